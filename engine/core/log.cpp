@@ -1,0 +1,32 @@
+#include "engine/core/log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+namespace eng {
+namespace {
+std::mutex logMutex;
+std::atomic<int> problemCount{0};
+
+const char* prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::debug: return "debug";
+    case LogLevel::info: return "info";
+    case LogLevel::warning: return "warning";
+    case LogLevel::error: return "error";
+  }
+  return "";
+}
+}  // namespace
+
+void logLine(LogLevel level, std::string_view message) {
+  if (level == LogLevel::warning || level == LogLevel::error) ++problemCount;
+  std::lock_guard lock(logMutex);
+  std::fprintf(stderr, "plomet: %s: %.*s\n", prefix(level), static_cast<int>(message.size()),
+               message.data());
+}
+
+int loggedProblemCount() { return problemCount.load(); }
+
+}  // namespace eng

@@ -1,0 +1,4 @@
+// The game's entry point: everything else lives in the core library.
+#include "app/main_entry.h"
+
+int main(int argc, char** argv) { return plometMain(argc, argv); }

@@ -1,0 +1,7 @@
+#!/bin/sh
+# Installs what Plomet needs, builds it and starts the game.
+set -e
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+exec build/plomet "$@"
