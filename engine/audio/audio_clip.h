@@ -1,0 +1,57 @@
+#pragma once
+// A sound that sources play: immutable samples in the mixer's layout, shared by every source
+// that plays it. Created by AudioSystem (from a file or from rendered samples).
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/sample_convert.h"
+
+struct Mix_Chunk;
+
+namespace eng {
+
+class AudioClip {
+ public:
+  /// `samples` are interleaved in `format`. With `forMixer` the clip hands out mixer chunks;
+  /// without (no sound device) it only knows its lengths.
+  AudioClip(std::string name, std::vector<int16_t> samples, SampleFormat format, bool forMixer);
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  /// The name sources record when they start this clip.
+  const std::string& name() const { return name_; }
+
+  /// Length in frames and seconds at pitch 1.
+  int frameCount() const;
+  double seconds() const;
+
+  /// Length in frames and seconds when played at `pitch` (quantised to whole cents).
+  int frameCountAt(float pitch) const;
+  double secondsAt(float pitch) const;
+
+  /// The mixer chunk that plays this clip at `pitch`, resampled once per cent step and kept for
+  /// the clip's lifetime; null without a mixer. Main thread only.
+  Mix_Chunk* chunkAt(float pitch) const;
+
+ private:
+  struct ChunkFree {
+    void operator()(Mix_Chunk* chunk) const;
+  };
+  struct Pitched {
+    std::vector<int16_t> samples;
+    std::unique_ptr<Mix_Chunk, ChunkFree> chunk;  // points into samples, freed first
+  };
+
+  std::string name_;
+  SampleFormat format_;
+  bool forMixer_;
+  std::vector<int16_t> samples_;
+  mutable std::map<int, Pitched> byCents_;
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_system.h"
+
+namespace eng {
+
+AudioSource::AudioSource(AudioSystem& system, std::string name)
+    : system_(system), name_(std::move(name)), id_(system.newSourceId()) {}
+
+AudioSource::~AudioSource() { system_.voices().stopOwner(id_); }
+
+void AudioSource::setVolume(float volume) {
+  volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  system_.voices().setOwnerVolume(id_, volume_);
+}
+
+void AudioSource::setPitch(float pitch) {
+  pitch_ = std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
+}
+
+void AudioSource::play() {
+  system_.voices().stop(main_);
+  main_ = {};
+  if (!clip_) return;
+  system_.recordStart(name_, clip_->name());
+  main_ = system_.voices().start(id_, clip_, pitch_, loop_, volume_, 1);
+}
+
+void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+  if (!clip) return;
+  system_.recordStart(name_, clip->name());
+  const float scale = std::isnan(volumeScale) ? 0.0f : volumeScale;
+  system_.voices().start(id_, std::move(clip), pitch_, false, volume_, scale);
+}
+
+void AudioSource::stop() {
+  system_.voices().stopOwner(id_);
+  main_ = {};
+}
+
+void AudioSource::pause() { system_.voices().pauseOwner(id_); }
+
+void AudioSource::unPause() { system_.voices().resumeOwner(id_); }
+
+int AudioSource::soundCount() const { return system_.voices().audibleCount(id_); }
+
+}  // namespace eng

@@ -1,0 +1,155 @@
+#include "engine/audio/audio_system.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+
+// SDL_mixer has one global device; a second system must not close it under the first.
+std::atomic<bool> deviceHeld{false};
+
+std::vector<int16_t> copySamples(const Uint8* bytes, size_t byteCount) {
+  std::vector<int16_t> samples(byteCount / sizeof(int16_t));
+  std::memcpy(samples.data(), bytes, samples.size() * sizeof(int16_t));
+  return samples;
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(bool noSound) {
+  hasDevice_ = !noSound && openDevice();
+  voices_ = std::make_unique<VoicePool>(hasDevice_);
+}
+
+AudioSystem::~AudioSystem() {
+  voices_.reset();  // halts the channels before the device goes
+  if (!hasDevice_) return;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  deviceHeld = false;
+}
+
+bool AudioSystem::openDevice() {
+  if (deviceHeld.exchange(true)) {
+    logWarning("sound: the device is already in use; this audio system plays silently");
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    logWarning("sound: no audio (", SDL_GetError(), "); playing silently");
+    deviceHeld = false;
+    return false;
+  }
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    logInfo("sound: OGG files cannot be decoded: ", Mix_GetError());
+  }
+  if (Mix_OpenAudio(kRequestedFormat.sampleRate, AUDIO_S16SYS, kRequestedFormat.channels,
+                    kBufferFrames) != 0) {
+    logWarning("sound: cannot open the sound device (", Mix_GetError(), "); playing silently");
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceHeld = false;
+    return false;
+  }
+  int rate = 0;
+  Uint16 sampleFormat = 0;
+  int channels = 0;
+  Mix_QuerySpec(&rate, &sampleFormat, &channels);
+  if (sampleFormat != AUDIO_S16SYS || rate <= 0 || channels <= 0) {
+    logWarning("sound: the device chose an unusable format; playing silently");
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceHeld = false;
+    return false;
+  }
+  format_ = {rate, channels};
+  Mix_MasterVolume(MIX_MAX_VOLUME);  // a muted predecessor must not silence this run
+  return true;
+}
+
+std::vector<int16_t> AudioSystem::decodeWithoutDevice(const std::string& path) {
+  SDL_AudioSpec spec;
+  Uint8* wav = nullptr;
+  Uint32 wavBytes = 0;
+  if (!SDL_LoadWAV(path.c_str(), &spec, &wav, &wavBytes)) {
+    logWarning("sound: cannot read ", path, " without a sound device: ", SDL_GetError());
+    return {};
+  }
+  SDL_AudioCVT cvt;
+  std::vector<int16_t> samples;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                        format_.channels, format_.sampleRate) < 0) {
+    logWarning("sound: cannot convert ", path, ": ", SDL_GetError());
+  } else {
+    std::vector<Uint8> buffer(static_cast<size_t>(wavBytes) * cvt.len_mult);
+    std::memcpy(buffer.data(), wav, wavBytes);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(wavBytes);
+    if (SDL_ConvertAudio(&cvt) == 0) {
+      samples = copySamples(buffer.data(), static_cast<size_t>(cvt.len_cvt));
+    } else {
+      logWarning("sound: cannot convert ", path, ": ", SDL_GetError());
+    }
+  }
+  SDL_FreeWAV(wav);
+  return samples;
+}
+
+std::shared_ptr<const AudioClip> AudioSystem::loadClip(const std::string& path,
+                                                       const std::string& name) {
+  std::vector<int16_t> samples;
+  if (hasDevice_) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
+    if (!chunk) {
+      logWarning("sound: cannot read ", path, ": ", Mix_GetError());
+      return nullptr;
+    }
+    samples = copySamples(chunk->abuf, chunk->alen);
+    Mix_FreeChunk(chunk);
+  } else {
+    samples = decodeWithoutDevice(path);
+  }
+  if (samples.empty()) {
+    logWarning("sound: ", path, " holds no sound");
+    return nullptr;
+  }
+  const std::string clipName = name.empty() ? std::filesystem::path(path).stem().string() : name;
+  return std::make_shared<const AudioClip>(clipName, std::move(samples), format_, hasDevice_);
+}
+
+std::shared_ptr<const AudioClip> AudioSystem::makeClip(const std::string& name,
+                                                       const PcmBuffer& pcm) {
+  std::vector<int16_t> samples = toDeviceSamples(pcm, format_);
+  if (samples.empty()) {
+    logWarning("sound: clip ", name, " has no usable samples (", pcm.channels, " channels at ",
+               pcm.sampleRate, " Hz, ", pcm.samples.size(), " samples)");
+    return nullptr;
+  }
+  return std::make_shared<const AudioClip>(name, std::move(samples), format_, hasDevice_);
+}
+
+void AudioSystem::setMuted(bool muted) {
+  muted_ = muted;
+  if (hasDevice_) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+}
+
+std::vector<SoundStart> AudioSystem::takeStarts() {
+  std::vector<SoundStart> taken;
+  taken.swap(starts_);
+  return taken;
+}
+
+void AudioSystem::recordStart(const std::string& sourceName, const std::string& clipName) {
+  starts_.push_back({sourceName, clipName, frameSource_ ? frameSource_() : frame_});
+}
+
+}  // namespace eng

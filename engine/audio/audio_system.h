@@ -1,0 +1,91 @@
+#pragma once
+// The game's sound output: opens the mixer (or, with "no sound", simulates it so every source
+// behaves the same without a device), makes clips, and records every sound started so headless
+// runs can check what was heard. One instance for the whole run; it must outlive every source
+// and should outlive the clips it made. Main thread only.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/pcm_buffer.h"
+#include "engine/audio/voice_pool.h"
+
+namespace eng {
+
+/// One recorded start of a sound: which source started which clip on which frame.
+struct SoundStart {
+  std::string sourceName;
+  std::string clipName;
+  int frame = 0;
+  bool operator==(const SoundStart&) const = default;
+};
+
+class AudioSystem {
+ public:
+  /// The device format asked for; the device may choose another rate or channel count.
+  static constexpr SampleFormat kRequestedFormat{44100, 2};
+  /// Frames per mixer buffer: small, so a tap is heard at once.
+  static constexpr int kBufferFrames = 512;
+
+  /// Opens the sound device unless `noSound`. A device that cannot be opened (or a second
+  /// system while one holds the device) is logged and simulated instead.
+  explicit AudioSystem(bool noSound);
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  /// True when sounds go to a real mixer (which may itself be SDL's dummy driver).
+  bool hasDevice() const { return hasDevice_; }
+  /// Layout of every clip's samples.
+  SampleFormat format() const { return format_; }
+
+  /// Loads a WAV or OGG file. Without a device only WAV can be decoded. `name` defaults to the
+  /// file name without folder and extension. Returns null (and logs) when it cannot be read.
+  std::shared_ptr<const AudioClip> loadClip(const std::string& path, const std::string& name = {});
+
+  /// Makes a clip from rendered samples, converted to the device format. Returns null (and
+  /// logs) for an empty or malformed buffer.
+  std::shared_ptr<const AudioClip> makeClip(const std::string& name, const PcmBuffer& pcm);
+
+  /// Silences every sound without changing the sources; starts are still recorded.
+  void setMuted(bool muted);
+  bool muted() const { return muted_; }
+
+  /// Advances the clock of simulated sounds by the frame time in seconds; call once a frame.
+  /// With a device, real time governs and this does nothing.
+  void advanceTime(double seconds) { voices_->advanceTime(seconds); }
+
+  /// Frame number stamped on recorded starts: a fixed value, or a function asked at each start
+  /// (which takes precedence while set; pass an empty function to go back to the fixed value).
+  void setFrame(int frame) { frame_ = frame; }
+  void setFrameSource(std::function<int()> frameSource) { frameSource_ = std::move(frameSource); }
+
+  /// Returns the starts recorded since the last call, oldest first, and forgets them.
+  std::vector<SoundStart> takeStarts();
+
+  /// Sounds of every source that are playing or paused.
+  int busyCount() const { return voices_->busyCount(); }
+
+ private:
+  friend class AudioSource;
+
+  int newSourceId() { return nextSourceId_++; }
+  VoicePool& voices() { return *voices_; }
+  void recordStart(const std::string& sourceName, const std::string& clipName);
+  bool openDevice();
+  std::vector<int16_t> decodeWithoutDevice(const std::string& path);
+
+  bool hasDevice_ = false;
+  bool muted_ = false;
+  SampleFormat format_ = kRequestedFormat;
+  std::unique_ptr<VoicePool> voices_;
+  int nextSourceId_ = 1;
+  int frame_ = 0;
+  std::function<int()> frameSource_;
+  std::vector<SoundStart> starts_;
+};
+
+}  // namespace eng

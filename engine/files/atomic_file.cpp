@@ -1,0 +1,147 @@
+#include "engine/files/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+
+constexpr std::string_view temporaryMarker = ".tmp-";
+
+// Tells temporaries of two writes in one process apart, also across threads.
+std::atomic<unsigned> temporaryCounter{0};
+
+std::filesystem::path temporaryPathFor(const std::filesystem::path& path) {
+  const std::string name = "." + path.filename().string() + std::string(temporaryMarker) +
+                           std::to_string(::getpid()) + "-" +
+                           std::to_string(temporaryCounter.fetch_add(1));
+  return path.parent_path() / name;
+}
+
+bool allDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Flushes the folder so the rename itself survives a power loss. Filesystems that cannot flush
+// a folder say so with EINVAL; their renames are as durable as they get.
+bool syncFolder(const std::filesystem::path& folder) {
+  const std::string name = folder.empty() ? std::string(".") : folder.string();
+  const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return synced;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  if (!path.has_filename()) {
+    logError("cannot save ", path.string(), ": not a file name");
+    return false;
+  }
+  // A temporary of a dead process may hold our name after pid reuse: take the next one.
+  std::filesystem::path temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    temporary = temporaryPathFor(path);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    logError("cannot save ", path.string(), ": ", std::strerror(errno));
+    return false;
+  }
+
+  // Each step runs only if the ones before it worked; the first failure is the one reported.
+  const char* failedStep = nullptr;
+  int error = 0;
+  auto step = [&](const char* name, bool worked) {
+    if (!failedStep && !worked) {
+      failedStep = name;
+      error = errno;
+    }
+  };
+  step("write", writeAll(fd, bytes));
+  if (!failedStep) step("flush", ::fsync(fd) == 0);
+  step("close", ::close(fd) == 0);  // never retried: the descriptor is gone either way
+  if (!failedStep) step("rename", ::rename(temporary.c_str(), path.c_str()) == 0);
+  if (failedStep) {
+    ::unlink(temporary.c_str());
+    logError("cannot save ", path.string(), " (", failedStep, "): ", std::strerror(error));
+    return false;
+  }
+  if (!syncFolder(path.parent_path())) {
+    // The new content is in place but may not survive a power loss; the caller may save again.
+    logError("cannot save ", path.string(), " (flush folder): ", std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes) {
+  return writeFileAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool isTemporaryFileName(std::string_view fileName) {
+  if (fileName.size() < 2 || fileName.front() != '.') return false;
+  const std::size_t marker = fileName.rfind(temporaryMarker);
+  if (marker == std::string_view::npos || marker < 2) return false;
+  const std::string_view suffix = fileName.substr(marker + temporaryMarker.size());
+  const std::size_t dash = suffix.find('-');
+  return dash != std::string_view::npos && allDigits(suffix.substr(0, dash)) &&
+         allDigits(suffix.substr(dash + 1));
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path,
+                                         std::size_t maxBytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<unsigned long long>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string content;
+  content.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 || content.size() + static_cast<std::size_t>(got) > maxBytes) {
+      ::close(fd);  // unreadable, or grew past the limit while we read
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    content.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return content;
+}
+
+}  // namespace eng

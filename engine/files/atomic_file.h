@@ -1,0 +1,34 @@
+#pragma once
+// Durable whole-file writes: a crash or power loss leaves either the old file or the new one under
+// the name, never a half-written one. Every saved file of the game goes through here.
+
+#include <cstddef>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+/// Replaces the file at `path` with `bytes`, all or nothing.
+/// The bytes go to a temporary in the same folder (see isTemporaryFileName), are flushed to disk,
+/// renamed over `path`, and the folder entry is flushed too. The folder must already exist.
+/// On any failure the temporary is removed, one line is logged and false is returned; the old
+/// file, if any, is then still in place. A process killed mid-write may leave a temporary behind.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes);
+
+/// True for the names writeFileAtomically gives its temporaries: a leading '.', then the target's
+/// name, then ".tmp-<pid>-<n>". Folder listings skip them; they may be deleted when found.
+/// `fileName` is a bare name, not a path.
+bool isTemporaryFileName(std::string_view fileName);
+
+/// The whole content of a regular file, or nothing (without a log line) when it is missing,
+/// unreadable or larger than `maxBytes`.
+std::optional<std::string> readWholeFile(
+    const std::filesystem::path& path,
+    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+#pragma once
+// Runs the routines of all components, each at the moment its wait is over.
+
+#include <functional>
+#include <vector>
+
+#include "engine/time/routine.h"
+
+namespace eng {
+
+class Component;
+
+class RoutineScheduler {
+ public:
+  ~RoutineScheduler();
+
+  /// Runs the routine up to its first wait (as the common engines do) and keeps it.
+  void start(Component* owner, Routine routine);
+  /// Calls fn after the given game seconds, unless the owner stops first.
+  void delayedCall(Component* owner, float seconds, std::function<void()> fn);
+  void stopAll(const Component* owner);
+  void clear();
+
+  /// The frame's routine pass: resumes routines waiting for a frame or for elapsed time.
+  void runFramePass(double gameTime, double realTime);
+  /// After drawing: resumes routines waiting for the end of the frame.
+  void runEndOfFramePass(double gameTime, double realTime);
+  int count() const { return static_cast<int>(entries_.size()); }
+
+ private:
+  struct Entry {
+    Component* owner = nullptr;
+    std::vector<Routine::Handle> stack;  // outermost first; the last one runs
+    RoutineWait wait;
+    double wakeAt = 0;
+    int startedFrame = 0;
+    bool dead = false;
+  };
+  void step(Entry& e, double gameTime, double realTime);
+  void stepGuarded(Entry& e, double gameTime, double realTime);
+  void runPass(bool endOfFramePass, double gameTime, double realTime);
+  void destroyEntry(Entry& e);
+  bool isDue(const Entry& e, bool endOfFramePass, double gameTime, double realTime) const;
+
+  std::vector<Entry> entries_;
+  std::vector<Entry> incoming_;  // started while a pass runs
+  bool running_ = false;
+  const Component* steppingOwner_ = nullptr;
+  bool stopStepping_ = false;
+  int frame_ = 0;
+  double lastGameTime_ = 0, lastRealTime_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+#include "engine/files/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "tests/engine/scratch_folder.h"
+
+namespace eng {
+namespace {
+
+using test::ScratchFolder;
+
+void writePlainFile(const std::filesystem::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+TEST(AtomicFile, WritesAndReplacesWithoutLeavingATemporary) {
+  ScratchFolder folder;
+  const auto target = folder / "prefs.json";
+  for (const std::string content : {"first", "", std::string("second\0with nul", 15)}) {
+    ASSERT_TRUE(writeFileAtomically(target, content));
+    EXPECT_EQ(readWholeFile(target), content);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"prefs.json"});
+  }
+  const std::byte bytes[] = {std::byte{0xff}, std::byte{0x00}, std::byte{0x7f}};
+  ASSERT_TRUE(writeFileAtomically(target, std::span<const std::byte>(bytes)));
+  EXPECT_EQ(readWholeFile(target), std::string("\xff\0\x7f", 3));
+}
+
+TEST(AtomicFile, FailureReturnsFalseKeepsTheOldFileAndRemovesTheTemporary) {
+  ScratchFolder folder;
+  // A non-empty folder under the target name makes the final rename fail after the write.
+  const auto blocked = folder / "blocked";
+  std::filesystem::create_directories(blocked / "inside");
+  EXPECT_FALSE(writeFileAtomically(blocked, "data"));
+  EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
+
+  EXPECT_FALSE(writeFileAtomically(folder / "missing" / "prefs.json", "data"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+  EXPECT_EQ(folder.names(), std::set<std::string>{"blocked"});
+}
+
+TEST(AtomicFile, FailedWriteMidFileKeepsTheOldContent) {
+  ScratchFolder folder;
+  const auto target = folder / "picture.jpg";
+  writePlainFile(target, "old picture");
+  // A file size limit makes write() fail part-way, as a full disk would.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(writeFileAtomically(target, std::string(100000, 'x')) ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a failed write was reported as success";
+  EXPECT_EQ(readWholeFile(target), "old picture");
+  EXPECT_EQ(folder.names(), std::set<std::string>{"picture.jpg"});
+}
+
+TEST(AtomicFile, RecognisesItsTemporaryNames) {
+  const struct {
+    const char* name;
+    bool temporary;
+  } cases[] = {
+      {".prefs.json.tmp-1234-0", true},
+      {".PIC_V02_240501134501_.jpg.tmp-99-17", true},
+      {"prefs.json", false},
+      {"PIC_V02_240501134501_.jpg", false},
+      {"prefs.json.tmp-1234-0", false},  // no leading dot: could be a user's file
+      {".tmp-1-2", false},               // no target name
+      {".prefs.json.tmp-1234-", false},
+      {".prefs.json.tmp-12x4-0", false},
+      {".prefs.json.tmp-1234-0.jpg", false},
+      {"prefs.json.corrupt-20240501-134501", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isTemporaryFileName(c.name), c.temporary) << c.name;
+}
+
+TEST(AtomicFile, ReadWholeFileRefusesMissingFoldersAndOversizedFiles) {
+  ScratchFolder folder;
+  writePlainFile(folder / "ten", "0123456789");
+  EXPECT_EQ(readWholeFile(folder / "ten", 10), "0123456789");
+  EXPECT_EQ(readWholeFile(folder / "ten", 9), std::nullopt);
+  EXPECT_EQ(readWholeFile(folder / "absent"), std::nullopt);
+  EXPECT_EQ(readWholeFile(folder.path()), std::nullopt);
+}
+
+}  // namespace
+}  // namespace eng
