@@ -85,8 +85,8 @@ std::vector<int16_t> AudioSystem::decodeWithoutDevice(const std::string& path) {
   }
   SDL_AudioCVT cvt;
   std::vector<int16_t> samples;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                        format_.channels, format_.sampleRate) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, format_.channels,
+                        format_.sampleRate) < 0) {
     logWarning("sound: cannot convert ", path, ": ", SDL_GetError());
   } else {
     std::vector<Uint8> buffer(static_cast<size_t>(wavBytes) * cvt.len_mult);
@@ -95,6 +95,7 @@ std::vector<int16_t> AudioSystem::decodeWithoutDevice(const std::string& path) {
     cvt.len = static_cast<int>(wavBytes);
     if (SDL_ConvertAudio(&cvt) == 0) {
       samples = copySamples(buffer.data(), static_cast<size_t>(cvt.len_cvt));
+      if (samples.empty()) logWarning("sound: ", path, " holds no sound");
     } else {
       logWarning("sound: cannot convert ", path, ": ", SDL_GetError());
     }
@@ -115,13 +116,11 @@ std::shared_ptr<const AudioClip> AudioSystem::loadClip(const std::string& path,
     }
     samples = copySamples(chunk->abuf, chunk->alen);
     Mix_FreeChunk(chunk);
+    if (samples.empty()) logWarning("sound: ", path, " holds no sound");
   } else {
     samples = decodeWithoutDevice(path);
   }
-  if (samples.empty()) {
-    logWarning("sound: ", path, " holds no sound");
-    return nullptr;
-  }
+  if (samples.empty()) return nullptr;
   const std::string clipName = name.empty() ? std::filesystem::path(path).stem().string() : name;
   return std::make_shared<const AudioClip>(clipName, std::move(samples), format_, hasDevice_);
 }

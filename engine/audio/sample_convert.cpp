@@ -76,8 +76,8 @@ std::vector<int16_t> resampleLinear(const std::vector<int16_t>& samples, int cha
 }
 
 std::vector<int16_t> toDeviceSamples(const PcmBuffer& pcm, SampleFormat format) {
-  if (pcm.channels <= 0 || pcm.sampleRate <= 0 || format.channels <= 0 ||
-      format.sampleRate <= 0 || pcm.frameCount() == 0) {
+  if (pcm.channels <= 0 || pcm.sampleRate <= 0 || format.channels <= 0 || format.sampleRate <= 0 ||
+      pcm.frameCount() == 0) {
     return {};
   }
   std::vector<float> mapped = mapChannels(pcm, format.channels);

@@ -32,8 +32,7 @@ int resampledFrameCount(int frames, double step);
 /// Reads `samples` (interleaved, `channels` > 0 per frame) at `step` input frames per output
 /// frame with linear interpolation: step 2 is twice as fast and half as long.
 std::vector<float> resampleLinear(const std::vector<float>& samples, int channels, double step);
-std::vector<int16_t> resampleLinear(const std::vector<int16_t>& samples, int channels,
-                                    double step);
+std::vector<int16_t> resampleLinear(const std::vector<int16_t>& samples, int channels, double step);
 
 /// Converts `pcm` to `format`: channels are mapped (mono is copied to every output channel,
 /// several to one are averaged), the rate is converted linearly, samples are clipped to -1..1.

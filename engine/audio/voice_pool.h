@@ -65,7 +65,7 @@ class VoicePool {
     bool simulatedOn = false;
   };
 
-  bool busy(int channel) const;    // playing or paused
+  bool busy(int channel) const;  // playing or paused
   bool paused(int channel) const;
   void halt(int channel);
   int takeFreeChannel();

@@ -19,9 +19,12 @@ constexpr std::string_view temporaryMarker = ".tmp-";
 std::atomic<unsigned> temporaryCounter{0};
 
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path) {
-  const std::string name = "." + path.filename().string() + std::string(temporaryMarker) +
-                           std::to_string(::getpid()) + "-" +
-                           std::to_string(temporaryCounter.fetch_add(1));
+  std::string name = ".";
+  name += path.filename().string();
+  name += temporaryMarker;
+  name += std::to_string(::getpid());
+  name += '-';
+  name += std::to_string(temporaryCounter.fetch_add(1));
   return path.parent_path() / name;
 }
 
@@ -52,7 +55,9 @@ bool syncFolder(const std::filesystem::path& folder) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  const int error = errno;
   ::close(fd);
+  errno = error;  // the caller reports why the flush failed, not the close
   return synced;
 }
 
@@ -117,8 +122,7 @@ bool isTemporaryFileName(std::string_view fileName) {
          allDigits(suffix.substr(dash + 1));
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path,
-                                         std::size_t maxBytes) {
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat info {};

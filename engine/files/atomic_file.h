@@ -16,7 +16,9 @@ namespace eng {
 /// The bytes go to a temporary in the same folder (see isTemporaryFileName), are flushed to disk,
 /// renamed over `path`, and the folder entry is flushed too. The folder must already exist.
 /// On any failure the temporary is removed, one line is logged and false is returned; the old
-/// file, if any, is then still in place. A process killed mid-write may leave a temporary behind.
+/// file, if any, is then still in place, except when only the last folder flush failed: then the
+/// new content is in place but may not survive a power loss, and saving again is the remedy.
+/// A process killed mid-write may leave a temporary behind.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes);
 

@@ -36,8 +36,9 @@ std::vector<Taps> tentTaps(int inSize, int outSize) {
   return taps;
 }
 
+// Weights are positive and sum to 1, so only rounding can leave 0..255.
 std::uint8_t toByte(float value) {
-  return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+  return static_cast<std::uint8_t>(std::min(value + 0.5f, 255.0f));
 }
 
 }  // namespace
@@ -52,35 +53,28 @@ Picture scaleBilinear(const Picture& picture, int width, int height) {
   const std::vector<Taps> across = tentTaps(picture.width, width);
   const std::vector<Taps> down = tentTaps(picture.height, height);
 
-  // Horizontal pass into floats (source rows × output columns), then the vertical pass.
+  // Vertical pass first, one output row at a time: whole source rows are summed into `blended`,
+  // a loop over contiguous memory that the compiler vectorises. The horizontal pass then only
+  // sees the output rows.
   const std::size_t inStride = static_cast<std::size_t>(picture.width) * 3;
-  const std::size_t outStride = static_cast<std::size_t>(width) * 3;
-  std::vector<float> rows(static_cast<std::size_t>(picture.height) * outStride);
-  for (int y = 0; y < picture.height; ++y) {
-    const std::uint8_t* in = &picture.rgb[static_cast<std::size_t>(y) * inStride];
-    float* out = &rows[static_cast<std::size_t>(y) * outStride];
-    for (int x = 0; x < width; ++x) {
-      const Taps& tap = across[static_cast<std::size_t>(x)];
-      float sum[3] = {0, 0, 0};
-      for (std::size_t k = 0; k < tap.weights.size(); ++k) {
-        const std::uint8_t* pixel = in + (static_cast<std::size_t>(tap.first) + k) * 3;
-        for (int c = 0; c < 3; ++c) sum[c] += tap.weights[k] * pixel[c];
-      }
-      for (int c = 0; c < 3; ++c) out[static_cast<std::size_t>(x) * 3 + c] = sum[c];
+  std::vector<float> blended(inStride);
+  Picture scaled{width, height,
+                 std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+  std::uint8_t* out = scaled.rgb.data();
+  for (const Taps& rows : down) {
+    std::fill(blended.begin(), blended.end(), 0.0f);
+    for (std::size_t k = 0; k < rows.weights.size(); ++k) {
+      const float weight = rows.weights[k];
+      const std::uint8_t* in = &picture.rgb[(static_cast<std::size_t>(rows.first) + k) * inStride];
+      for (std::size_t i = 0; i < inStride; ++i) blended[i] += weight * in[i];
     }
-  }
-
-  Picture scaled{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(height) *
-                                                          outStride)};
-  for (int y = 0; y < height; ++y) {
-    const Taps& tap = down[static_cast<std::size_t>(y)];
-    std::uint8_t* out = &scaled.rgb[static_cast<std::size_t>(y) * outStride];
-    for (std::size_t i = 0; i < outStride; ++i) {
-      float sum = 0;
-      for (std::size_t k = 0; k < tap.weights.size(); ++k) {
-        sum += tap.weights[k] * rows[(static_cast<std::size_t>(tap.first) + k) * outStride + i];
+    for (const Taps& columns : across) {
+      float sum[3] = {0, 0, 0};
+      const float* in = &blended[static_cast<std::size_t>(columns.first) * 3];
+      for (std::size_t k = 0; k < columns.weights.size(); ++k) {
+        for (int c = 0; c < 3; ++c) sum[c] += columns.weights[k] * in[k * 3 + c];
       }
-      out[i] = toByte(sum);
+      for (int c = 0; c < 3; ++c) *out++ = toByte(sum[c]);
     }
   }
   return scaled;
@@ -92,16 +86,15 @@ Picture cropPicture(const Picture& picture, int x, int y, int width, int height)
   const long long left = std::max<long long>(x, 0);
   const long long top = std::max<long long>(y, 0);
   const long long right = std::min<long long>(static_cast<long long>(x) + width, picture.width);
-  const long long bottom =
-      std::min<long long>(static_cast<long long>(y) + height, picture.height);
+  const long long bottom = std::min<long long>(static_cast<long long>(y) + height, picture.height);
   if (right <= left || bottom <= top) return {};
 
   Picture cropped{static_cast<int>(right - left), static_cast<int>(bottom - top), {}};
   const std::size_t rowBytes = static_cast<std::size_t>(cropped.width) * 3;
   cropped.rgb.resize(rowBytes * static_cast<std::size_t>(cropped.height));
   for (long long row = top; row < bottom; ++row) {
-    const auto from = picture.rgb.begin() +
-                      static_cast<std::ptrdiff_t>((row * picture.width + left) * 3);
+    const auto from =
+        picture.rgb.begin() + static_cast<std::ptrdiff_t>((row * picture.width + left) * 3);
     std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes),
               cropped.rgb.begin() + static_cast<std::ptrdiff_t>((row - top) * rowBytes));
   }

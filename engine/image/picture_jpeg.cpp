@@ -1,4 +1,5 @@
 // JPEG encoding and decoding with libjpeg directly, in memory; picture files on disk.
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -6,7 +7,10 @@
 #include <cstring>
 #include <new>
 
+// libjpeg's header needs size_t and FILE declared before it.
+// clang-format off
 #include <jpeglib.h>
+// clang-format on
 
 #include "engine/core/log.h"
 #include "engine/files/atomic_file.h"

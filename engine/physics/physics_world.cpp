@@ -1,9 +1,9 @@
 #include "engine/physics/physics_world.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <box2d/box2d.h>
 
 #include "engine/core/log.h"
 
@@ -278,8 +278,10 @@ void PhysicsWorld::step(float dt) {
     auto colliderIndex = static_cast<std::uint32_t>(pair.second >> 32);
     const BodySlot& body = bodies_[bodyIndex];
     const ColliderSlot& collider = colliders_[colliderIndex];
-    newContacts_.push_back({{bodyIndex, body.generation}, body.owner,
-                            {colliderIndex, collider.generation}, collider.owner});
+    newContacts_.push_back({{bodyIndex, body.generation},
+                            body.owner,
+                            {colliderIndex, collider.generation},
+                            collider.owner});
   }
   std::sort(newContacts_.begin(), newContacts_.end(),
             [this](const ContactEvent& x, const ContactEvent& y) {
@@ -359,7 +361,8 @@ void PhysicsWorld::syncShapes() {
     if (!slot.dirty) continue;
     slot.dirty = false;
     if (!slot.live) continue;
-    if (slot.ownBody) slot.ownBody->SetTransform(toB2(slot.placement.position), slot.placement.rotation);
+    if (slot.ownBody)
+      slot.ownBody->SetTransform(toB2(slot.placement.position), slot.placement.rotation);
     BuiltShape wanted = wantedShape(slot);
     if (wanted != slot.built) buildFixture(index, wanted);
   }

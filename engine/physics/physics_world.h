@@ -32,8 +32,8 @@ struct BodyHandle {
   constexpr bool operator==(const BodyHandle&) const = default;
 };
 
-/// A collider began touching a body's collider during the last step. A pair is listed once per
-/// entry however many of the body's colliders touch it. The owners are null when the body or the
+/// A collider began touching a body's collider during the last step; at least one of the two is
+/// a trigger. A pair is listed once per entry however many of the body's colliders touch it. The owners are null when the body or the
 /// collider was removed after the step, so a loop over the list survives its own removals.
 struct ContactEvent {
   BodyHandle body;
@@ -57,8 +57,7 @@ class PhysicsWorld {
                            BodyHandle body = {});
 
   /// Adds a box of `size` (full width and height, world units) centred at `offset`, as addCircle.
-  ColliderHandle addBox(Vec2 size, Vec2 offset, bool isTrigger, void* owner,
-                        BodyHandle body = {});
+  ColliderHandle addBox(Vec2 size, Vec2 offset, bool isTrigger, void* owner, BodyHandle body = {});
 
   /// Moves a collider to its node's world placement. Under non-uniform scale a box stretches
   /// along its own axes and a circle takes the larger axis. Non-finite values are refused.
@@ -126,8 +125,8 @@ class PhysicsWorld {
     bool isTrigger = false;
     bool enabled = true;
     void* owner = nullptr;
-    BodyHandle body;             // valid when attached to a body
-    b2Body* ownBody = nullptr;   // the static carrier of a free collider
+    BodyHandle body;            // valid when attached to a body
+    b2Body* ownBody = nullptr;  // the static carrier of a free collider
     b2Fixture* fixture = nullptr;
     Placement placement;
     BuiltShape built;

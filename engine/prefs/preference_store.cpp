@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <ctime>
 #include <limits>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -103,8 +103,7 @@ void PreferenceStore::load() {
   }
   if (dropped > 0) {
     logWarning(file_.string(), ": dropped ", dropped,
-               " entries that are no int, float or string, the first being \"", firstDropped,
-               "\"");
+               " entries that are no int, float or string, the first being \"", firstDropped, "\"");
   }
 }
 
@@ -188,8 +187,8 @@ void PreferenceStore::deleteAll() {
 
 bool PreferenceStore::save() {
   Json document = Json::object();
-  for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& v) { document[key] = v; }, value);
+  for (const auto& entry : values_) {
+    std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
   }
   const std::string text =
       document.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + "\n";

@@ -44,6 +44,8 @@ class PreferenceStore {
   void setString(std::string_view key, std::string_view value);
 
   bool hasKey(std::string_view key) const;
+  /// Every value by key, as the state dump of a scenario shows them.
+  const std::map<std::string, Value, std::less<>>& values() const { return values_; }
   void deleteKey(std::string_view key);
   void deleteAll();
 

@@ -20,6 +20,7 @@ class AudioSystem;
 class PhysicsWorld;
 class WebClient;
 struct Platform;
+class FontLibrary;
 
 class Runtime {
  public:
@@ -46,6 +47,7 @@ class Runtime {
   PhysicsWorld* physics = nullptr;
   WebClient* web = nullptr;
   Platform* platform = nullptr;
+  FontLibrary* fonts = nullptr;
 
   /// Book-keeping of live components, so frame passes skip ones destroyed mid-pass.
   static void rememberComponent(Component* c);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -83,16 +84,18 @@ class Schema {
  public:
   explicit Schema(ComponentType& type) : type_(type) {}
 
-  template <typename M>
-  Schema& field(std::string name, M T::*member) {
+  /// A field of T or of one of its bases.
+  template <typename M, typename C>
+    requires std::is_base_of_v<C, T>
+  Schema& field(std::string name, M C::*member) {
     FieldDescription d;
     d.name = std::move(name);
     d.typeName = FieldCodec<M>::typeName();
     d.read = [member](Component& c, const nlohmann::json& j, FieldReader& r) {
-      return FieldCodec<M>::read(j, static_cast<T&>(c).*member, r);
+      return FieldCodec<M>::read(j, static_cast<C&>(static_cast<T&>(c)).*member, r);
     };
     d.write = [member](const Component& c) {
-      return FieldCodec<M>::write(static_cast<const T&>(c).*member);
+      return FieldCodec<M>::write(static_cast<const C&>(static_cast<const T&>(c)).*member);
     };
     type_.fields_.push_back(std::move(d));
     return *this;

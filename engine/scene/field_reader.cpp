@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/runtime/resources.h"
 #include "engine/scene/component.h"
@@ -38,6 +39,13 @@ bool FieldReader::resolveReferences(const std::function<Node*(const std::string&
   }
   deferred_.clear();
   return true;
+}
+
+Component* firstComponent(Node* node, bool (*matches)(const Component*)) {
+  for (auto& c : node->components()) {
+    if (matches(c.get())) return c.get();
+  }
+  return nullptr;
 }
 
 nlohmann::json pathOfComponentNode(const Component* c) {
@@ -149,8 +157,8 @@ nlohmann::json FieldCodec<std::shared_ptr<Sprite>>::write(const std::shared_ptr<
   return v ? nlohmann::json(v->name()) : nlohmann::json(nullptr);
 }
 
-bool FieldCodec<std::shared_ptr<AudioClip>>::read(const nlohmann::json& j,
-                                                  std::shared_ptr<AudioClip>& out, FieldReader& r) {
+bool FieldCodec<std::shared_ptr<const AudioClip>>::read(const nlohmann::json& j,
+                                                  std::shared_ptr<const AudioClip>& out, FieldReader& r) {
   if (j.is_null()) { out = nullptr; return true; }
   if (!j.is_string()) return r.fail(typeName());
   if (!r.resources()) return r.fail("a clip, but no resources are loaded");
@@ -159,8 +167,8 @@ bool FieldCodec<std::shared_ptr<AudioClip>>::read(const nlohmann::json& j,
   return true;
 }
 
-nlohmann::json FieldCodec<std::shared_ptr<AudioClip>>::write(const std::shared_ptr<AudioClip>& v) {
-  return v ? nlohmann::json(Resources::clipName(*v)) : nlohmann::json(nullptr);
+nlohmann::json FieldCodec<std::shared_ptr<const AudioClip>>::write(const std::shared_ptr<const AudioClip>& v) {
+  return v ? nlohmann::json(v->name()) : nlohmann::json(nullptr);
 }
 
 bool FieldCodec<TemplateRef>::read(const nlohmann::json& j, TemplateRef& out, FieldReader& r) {

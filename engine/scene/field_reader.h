@@ -113,10 +113,10 @@ struct FieldCodec<std::shared_ptr<Sprite>> {
   static nlohmann::json write(const std::shared_ptr<Sprite>& v);
 };
 template <>
-struct FieldCodec<std::shared_ptr<AudioClip>> {
+struct FieldCodec<std::shared_ptr<const AudioClip>> {
   static const char* typeName() { return "clip name"; }
-  static bool read(const nlohmann::json& j, std::shared_ptr<AudioClip>& out, FieldReader& r);
-  static nlohmann::json write(const std::shared_ptr<AudioClip>& v);
+  static bool read(const nlohmann::json& j, std::shared_ptr<const AudioClip>& out, FieldReader& r);
+  static nlohmann::json write(const std::shared_ptr<const AudioClip>& v);
 };
 template <>
 struct FieldCodec<TemplateRef> {
@@ -134,6 +134,9 @@ struct FieldCodec<Node*> {
 /// The path of a component's node, or null: how component references appear in dumps.
 nlohmann::json pathOfComponentNode(const Component* component);
 
+/// The node's first component that `matches` accepts, or null.
+Component* firstComponent(Node* node, bool (*matches)(const Component*));
+
 /// Components referenced by the path of their node.
 template <typename T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
@@ -143,7 +146,9 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     if (!j.is_string()) return r.fail(typeName());
     T** slot = &out;
     r.deferNodeReference(j.get<std::string>(), [slot](Node* n) {
-      *slot = n->template getComponent<T>();
+      *slot = dynamic_cast<T*>(firstComponent(n, [](const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
+      }));
       return *slot != nullptr;
     });
     return true;

@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/runtime/runtime.h"
 #include "engine/scene/component.h"
@@ -8,10 +9,24 @@
 
 namespace eng {
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+namespace {
+std::unordered_map<const Node*, std::uint64_t>& liveNodes() {
+  static std::unordered_map<const Node*, std::uint64_t> map;
+  return map;
+}
+std::uint64_t nextNodeId = 1;
+}  // namespace
+
+Node::Node(std::string name) : id_(nextNodeId++), name_(std::move(name)) { liveNodes()[this] = id_; }
 
 Node::~Node() {
   for (auto& c : components_) Runtime::forgetComponent(c.get());
+  liveNodes().erase(this);
+}
+
+bool Node::exists(const Node* node, std::uint64_t id) {
+  auto it = liveNodes().find(node);
+  return it != liveNodes().end() && it->second == id;
 }
 
 std::string Node::path() const {

@@ -2,6 +2,7 @@
 // A node of the scene tree: name, parent, ordered children (first drawn behind), active flags,
 // components and a rect transform with the common engines' UI semantics.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ class Scene;
 
 class Node {
  public:
+  /// Identity that is never reused, for references that must notice a destroyed node.
+  std::uint64_t id() const { return id_; }
+  /// Whether a node with this address and id still exists.
+  static bool exists(const Node* node, std::uint64_t id);
+
   explicit Node(std::string name = "Node");
   ~Node();
   Node(const Node&) = delete;
@@ -129,6 +135,7 @@ class Node {
   void runDestroy();
   Vec2 parentSize() const;
 
+  std::uint64_t id_;
   std::string name_;
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
@@ -144,6 +151,20 @@ class Node {
   float localZ_ = 0;
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
+};
+
+/// A reference to a node that answers null once the node is gone.
+class NodeHandle {
+ public:
+  NodeHandle() = default;
+  NodeHandle(Node* node) : node_(node), id_(node ? node->id() : 0) {}  // NOLINT: implicit on purpose
+  Node* get() const { return node_ && Node::exists(node_, id_) ? node_ : nullptr; }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const NodeHandle& o) const { return get() == o.get(); }
+
+ private:
+  Node* node_ = nullptr;
+  std::uint64_t id_ = 0;
 };
 
 }  // namespace eng

@@ -24,6 +24,10 @@ class Scene {
   /// First active node with that name, depth first through the roots in order.
   Node* findActiveByName(std::string_view name) const;
 
+  /// Roots the scene file marked persistent; the scene manager moves them when it activates.
+  void requestPersistent(Node* root) { persistentRequests_.push_back(root); }
+  std::vector<Node*> takePersistentRequests() { return std::move(persistentRequests_); }
+
   void queueDestroy(Node* node);
   void forgetPendingDestroy(Node* node);
   /// Destroys the queued nodes (called at the end of the frame).
@@ -35,6 +39,7 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<Node>> roots_;
   std::vector<Node*> pendingDestroy_;
+  std::vector<Node*> persistentRequests_;
 };
 
 }  // namespace eng

@@ -21,7 +21,13 @@ bool SceneManager::loadNow(const std::string& name) {
   if (!next) return false;
   if (active_) active_->destroyAll();
   active_ = std::move(next);
-  for (auto& r : active_->roots()) {
+  for (Node* keep : active_->takePersistentRequests()) markPersistent(keep);
+  std::vector<Node*> fresh;
+  for (auto& r : active_->roots()) fresh.push_back(r.get());
+  for (auto& r : persistent_.roots()) {
+    if (!r->live()) fresh.push_back(r.get());
+  }
+  for (Node* r : fresh) {
     if (!r->live()) r->goLive();
   }
   return true;

@@ -82,6 +82,13 @@ bool RoutineScheduler::isDue(const Entry& e, bool endOfFramePass, double gameTim
   return false;
 }
 
+bool RoutineScheduler::hasEndOfFrameWaiters() const {
+  for (const auto& e : entries_) {
+    if (!e.dead && e.wait.kind == RoutineWait::Kind::endOfFrame) return true;
+  }
+  return false;
+}
+
 void RoutineScheduler::runFramePass(double gameTime, double realTime) {
   ++frame_;
   runPass(false, gameTime, realTime);

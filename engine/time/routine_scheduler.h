@@ -26,6 +26,8 @@ class RoutineScheduler {
   /// After drawing: resumes routines waiting for the end of the frame.
   void runEndOfFramePass(double gameTime, double realTime);
   int count() const { return static_cast<int>(entries_.size()); }
+  /// Whether a routine waits for the end of the frame (the frame must then be drawn).
+  bool hasEndOfFrameWaiters() const;
 
  private:
   struct Entry {

@@ -1,72 +1,56 @@
 #pragma once
-// HTTP GET for the game's small web calls (usage hit, remote settings). Requests run on one
-// worker thread; their results wait in a queue until the frame loop calls deliverCompleted(),
-// so every callback runs on the main thread. With "offline" nothing touches the network.
+// HTTP GET for the game's small web calls (usage hit, remote settings). Requests run on a
+// worker thread; their results wait until the frame loop calls deliverCompleted(), so every
+// callback runs on the main thread. With "offline" nothing touches the network.
 
-#include <condition_variable>
-#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
+
+#include "engine/web/curl_worker.h"
+#include "engine/web/web_response.h"
 
 namespace eng {
 
-/// The outcome of one GET.
-struct WebResponse {
-  bool ok = false;         ///< transfer completed with a 2xx status
-  long status = 0;         ///< HTTP status, 0 when no response arrived
-  std::string body;        ///< response body (also kept for error statuses)
-  std::string error;       ///< why it failed, empty when ok
-  bool timedOut = false;   ///< the time-out ended it
-};
-
 class WebClient {
  public:
-  /// Largest body accepted; a longer response fails.
-  static constexpr std::size_t kMaxBodyBytes = 1 << 20;
-  /// Redirects followed, http and https only.
-  static constexpr long kMaxRedirects = 5;
+  using Callback = std::function<void(const WebResponse&)>;
 
   /// `offline`: every request fails with error "offline" and no network call is made.
   explicit WebClient(bool offline);
-  /// Cancels the requests in flight, drops undelivered results and joins the worker.
+  /// Aborts the requests in flight and drops undelivered results; their callbacks never run.
   ~WebClient();
   WebClient(const WebClient&) = delete;
   WebClient& operator=(const WebClient&) = delete;
 
-  void setOffline(bool offline);
-  bool offline() const;
+  void setOffline(bool offline) { offline_ = offline; }
+  bool offline() const { return offline_; }
 
-  /// Starts a GET of `url` (http or https) that gives up after `timeoutSeconds` (> 0) in all,
-  /// connecting included. `onDone` (may be empty) runs inside a later deliverCompleted().
-  /// A bad time-out, another scheme or offline mode completes with an error without connecting.
-  void get(std::string url, double timeoutSeconds, std::function<void(const WebResponse&)> onDone);
+  /// Starts a GET of `url` (http or https; redirects stay on those) that gives up after
+  /// `timeoutSeconds` (> 0, at most a day) in all, connecting included. `onDone` (may be
+  /// empty) runs inside a later deliverCompleted(). Offline mode, a time-out that is not
+  /// positive and another scheme complete with an error without connecting.
+  /// Main thread only.
+  void get(std::string url, double timeoutSeconds, Callback onDone);
 
-  /// Runs the callbacks of the requests finished so far, on the calling (main) thread. A
-  /// callback that throws is logged and does not stop the others.
+  /// Runs the callbacks of the requests finished so far, on the calling (main) thread, oldest
+  /// first. A callback that throws is logged and does not stop the others.
   void deliverCompleted();
 
  private:
-  struct Request {
-    std::string url;
-    long timeoutMs = 0;
-    std::function<void(const WebResponse&)> onDone;
-  };
-  struct Completion {
-    WebResponse response;
-    std::function<void(const WebResponse&)> onDone;
-  };
-  class Worker;
+  void finished(std::uint64_t id, WebResponse response);  // any thread
 
-  void complete(std::function<void(const WebResponse&)> onDone, WebResponse response);
-
-  mutable std::mutex mutex_;
   bool offline_;
-  std::vector<Completion> completed_;
-  std::unique_ptr<Worker> worker_;  // started by the first online request
+  std::uint64_t nextId_ = 1;
+  std::map<std::uint64_t, Callback> waiting_;  // main thread only
+  std::mutex finishedMutex_;
+  std::vector<std::pair<std::uint64_t, WebResponse>> finished_;
+  std::unique_ptr<CurlWorker> worker_;  // started by the first online request
 };
 
 }  // namespace eng

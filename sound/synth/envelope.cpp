@@ -4,7 +4,9 @@
 
 namespace synth {
 namespace {
-float releaseSeconds(const Envelope& envelope) { return std::max(envelope.release, kMinRampSeconds); }
+float releaseSeconds(const Envelope& envelope) {
+  return std::max(envelope.release, kMinRampSeconds);
+}
 
 // Level while the note is held.
 float heldLevel(const Envelope& envelope, float t) {
@@ -23,6 +25,8 @@ float envelopeLevel(const Envelope& envelope, float t, float held) {
   return released >= 1.0f ? 0.0f : heldLevel(envelope, held) * (1.0f - released);
 }
 
-float envelopeSeconds(const Envelope& envelope, float held) { return held + releaseSeconds(envelope); }
+float envelopeSeconds(const Envelope& envelope, float held) {
+  return held + releaseSeconds(envelope);
+}
 
 }  // namespace synth

@@ -8,7 +8,8 @@
 namespace synth {
 
 void fadeEdges(std::span<float> samples) {
-  std::size_t fade = std::min(static_cast<std::size_t>(kEdgeFadeSeconds * kSampleRate), samples.size() / 2);
+  std::size_t fade =
+      std::min(static_cast<std::size_t>(kEdgeFadeSeconds * kSampleRate), samples.size() / 2);
   std::size_t last = samples.size() - 1;
   for (std::size_t i = 0; i < fade; ++i) {
     float gain = static_cast<float>(i) / static_cast<float>(fade);

@@ -37,13 +37,19 @@ float Oscillator::next(float hz) {
   double p = phase_;
   double value = 0;
   switch (wave_) {
-    case Wave::sine: value = std::sin(2.0 * eng::kPi * p); break;
+    case Wave::sine:
+      value = std::sin(2.0 * eng::kPi * p);
+      break;
     // Shifted so that it starts at 0 and rises, like the sine.
-    case Wave::triangle: value = 4.0 * std::abs(std::fmod(p + 0.75, 1.0) - 0.5) - 1.0; break;
+    case Wave::triangle:
+      value = 4.0 * std::abs(std::fmod(p + 0.75, 1.0) - 0.5) - 1.0;
+      break;
     case Wave::square:
       value = (p < 0.5 ? 1.0 : -1.0) + polyBlep(p, step) - polyBlep(std::fmod(p + 0.5, 1.0), step);
       break;
-    case Wave::saw: value = 2.0 * p - 1.0 - polyBlep(p, step); break;
+    case Wave::saw:
+      value = 2.0 * p - 1.0 - polyBlep(p, step);
+      break;
     case Wave::noise:
       if (hz <= 0 || p + step >= 1.0) heldNoise_ = noise_.next();
       value = heldNoise_;

@@ -5,7 +5,7 @@
 // frequencies Hz, volumes and levels 0..1. Unknown fields are errors, so typos are caught.
 //
 //   {
-//     "seed": 7,                      optional, default 1: seeds the noise, same recipe = same samples
+//     "seed": 7,                      optional, default 1: seeds the noise; renders repeat exactly
 //     "voices": [ <voice>, ... ],     sounds placed on a time line (effects)
 //     "sequence": <sequence>          a step sequencer (music); at least one of the two is present
 //   }
@@ -17,18 +17,18 @@
 //   "volume": 1.0                     optional, default 1
 //   "envelope": <envelope>            optional
 //   and exactly one way of giving the pitch (noise may give none: plain white noise):
-//   "pitch": 880 or "A5"              one frequency, in Hz or as a note name (C4 = middle C, F#3, Bb5)
+//   "pitch": 880 or "A5"              one frequency, in Hz or a note name (C4 = middle C, F#3, Bb5)
 //   "chord": ["C5", "E5", "G5"]       several frequencies at once, sharing the volume
 //   "arpeggio": {"notes": ["C5", "E5", "G5"], "rate": 16}
 //                                     the notes one after another, `rate` notes per second, cycling
-//   "sweep": <sweep>                  optional: bends every frequency of the voice over its duration
+//   "sweep": <sweep>                  optional: bends every frequency of the voice while it is held
 //   For noise a pitch sets how often a new random value is drawn: low pitches rumble, high hiss.
 //
 // <envelope> (ADSR; every field optional):
 //   "attack": 0.005, "decay": 0.05   seconds to full level, then seconds down to the sustain level
 //   "sustain": 0.7                   level held until the duration ends
 //   "release": 0.05                  seconds from there to silence
-//   Attack and release are never shorter than kMinRampSeconds, so no note starts or stops with a click.
+//   Attack and release last at least kMinRampSeconds, so no note starts or stops with a click.
 //
 // <sweep>: {"to": "C6"} (only with "pitch") or {"semitones": -12}, and "curve": "exp" (default,
 //   even in pitch) or "linear" (even in Hz). The end frequency is reached when the duration ends.
@@ -44,8 +44,8 @@
 //   "wave", "volume", "envelope" as for a voice; "sweep" only as {"semitones": n}
 //   "gate": 0.8                       optional: part of its steps a note is held before its release
 //   "pattern": "C4 . E4 - | G4 ..."   one token a step: a note name plays, "." holds the note
-//                                     before it one step longer, "-" rests; "|" marks bars for the
-//                                     reader and counts for nothing. The pattern repeats to fill the
+//                                     before it one step longer, "-" rests; "|" marks bars for
+//                                     the reader and is no step. The pattern repeats to fill the
 //                                     sequence, so its step count must divide the sequence's.
 
 #include <cstdint>
@@ -94,7 +94,7 @@ struct Voice {
 /// A note of a track's pattern, in steps from the pattern start.
 struct PatternNote {
   int step = 0;
-  int length = 1;  ///< steps, including the steps held with "."
+  int length = 1;   ///< steps, including the steps held with "."
   float pitch = 0;  ///< Hz
 };
 
@@ -109,7 +109,7 @@ struct Track {
   std::vector<PatternNote> notes;
 };
 
-/// A step sequencer for music: `bars` × `beatsPerBar` × `stepsPerBeat` steps at `bpm` beats a minute.
+/// A step sequencer for music: bars × beatsPerBar × stepsPerBeat steps, `bpm` beats a minute.
 struct Sequence {
   float bpm = 120;
   int beatsPerBar = 4;

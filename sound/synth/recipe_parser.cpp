@@ -14,7 +14,8 @@ namespace {
 using nlohmann::json;
 
 // Names as the files write them, indexed by the enum's value.
-constexpr std::array<std::string_view, 5> kWaveNames = {"sine", "triangle", "square", "saw", "noise"};
+constexpr std::array<std::string_view, 5> kWaveNames = {"sine", "triangle", "square", "saw",
+                                                        "noise"};
 constexpr std::array<std::string_view, 2> kCurveNames = {"exp", "linear"};
 
 constexpr float kMinHz = 1.0f;
@@ -52,7 +53,8 @@ class Reader {
     for (const auto& item : value.items()) {
       bool isKnown = false;
       for (std::string_view name : known) isKnown = isKnown || item.key() == name;
-      if (!isKnown) return fail(path + "/" + item.key(), "unknown field; expected one of " + joined(known));
+      if (!isKnown)
+        return fail(path + "/" + item.key(), "unknown field; expected one of " + joined(known));
     }
     return true;
   }
@@ -162,7 +164,8 @@ bool readEnvelope(Reader& r, const json& owner, const std::string& ownerPath, En
          r.number(*it, at, "release", 0, kMaxClipSeconds, out.release);
 }
 
-// `startPitch` is the single pitch a sweep "to" a frequency starts from, or null where there is none.
+// `startPitch` is the single pitch a sweep "to" a frequency starts from, or null where there is
+// none.
 bool readSweep(Reader& r, const json& owner, const std::string& ownerPath, const float* startPitch,
                Sweep& out) {
   auto it = owner.find("sweep");
@@ -173,8 +176,10 @@ bool readSweep(Reader& r, const json& owner, const std::string& ownerPath, const
   if (!r.choice(*it, at, "curve", kCurveNames, curve, false)) return false;
   out.curve = static_cast<SweepCurve>(curve);
   bool hasTo = it->contains("to");
-  if (hasTo && !startPitch) return r.fail(at + "/to", "expected semitones: only a single pitch sweeps to a frequency");
-  if (hasTo == it->contains("semitones")) return r.fail(at, "expected exactly one of to, semitones");
+  if (hasTo && !startPitch)
+    return r.fail(at + "/to", "expected semitones: only a single pitch sweeps to a frequency");
+  if (hasTo == it->contains("semitones"))
+    return r.fail(at, "expected exactly one of to, semitones");
   if (hasTo) {
     float to = 0;
     if (!r.pitch((*it)["to"], at + "/to", to)) return false;
@@ -188,8 +193,9 @@ bool readSweep(Reader& r, const json& owner, const std::string& ownerPath, const
 }
 
 bool readVoice(Reader& r, const json& value, const std::string& at, Voice& out) {
-  if (!r.object(value, at, {"start", "duration", "wave", "volume", "envelope", "pitch", "chord",
-                            "arpeggio", "sweep"}) ||
+  if (!r.object(value, at,
+                {"start", "duration", "wave", "volume", "envelope", "pitch", "chord", "arpeggio",
+                 "sweep"}) ||
       !r.number(value, at, "start", 0, kMaxClipSeconds, out.start) ||
       !r.number(value, at, "duration", kMinDuration, kMaxClipSeconds, out.duration, true) ||
       !r.wave(value, at, out.wave) || !r.number(value, at, "volume", 0, 1, out.volume) ||
@@ -236,7 +242,8 @@ bool readPattern(Reader& r, const json& track, const std::string& trackPath, Tra
   while (tokens >> token) {
     if (token == "|") continue;
     if (token == ".") {
-      if (!holding) return r.fail(at, eng::concat("step ", step + 1, ": expected a note before '.'"));
+      if (!holding)
+        return r.fail(at, eng::concat("step ", step + 1, ": expected a note before '.'"));
       ++out.notes.back().length;
     } else if (token == "-") {
       holding = false;
@@ -244,8 +251,9 @@ bool readPattern(Reader& r, const json& track, const std::string& trackPath, Tra
       out.notes.push_back({step, 1, *hz});
       holding = true;
     } else {
-      return r.fail(at, eng::concat("step ", step + 1, ": expected a note name like C4, F#3 or Bb5, ",
-                                    "'.' or '-', got '", token, "'"));
+      return r.fail(at,
+                    eng::concat("step ", step + 1, ": expected a note name like C4, F#3 or Bb5, ",
+                                "'.' or '-', got '", token, "'"));
     }
     ++step;
   }
@@ -266,11 +274,13 @@ bool readSequence(Reader& r, const json& value, const std::string& at, Sequence&
       !r.number(value, at, "bpm", 20, 400, out.bpm, true) ||
       !r.integer(value, at, "beatsPerBar", 1, 16, out.beatsPerBar) ||
       !r.integer(value, at, "stepsPerBeat", 1, 16, out.stepsPerBeat) ||
-      !r.integer(value, at, "bars", 1, 256, out.bars, true) || !r.boolean(value, at, "loop", out.loop)) {
+      !r.integer(value, at, "bars", 1, 256, out.bars, true) ||
+      !r.boolean(value, at, "loop", out.loop)) {
     return false;
   }
   if (out.stepCount() * out.stepSeconds() > kMaxClipSeconds) {
-    return r.fail(at + "/bars", eng::concat("expected the sequence to last at most ", kMaxClipSeconds, " s"));
+    return r.fail(at + "/bars",
+                  eng::concat("expected the sequence to last at most ", kMaxClipSeconds, " s"));
   }
   auto tracks = value.find("tracks");
   if (tracks == value.end() || !tracks->is_array() || tracks->empty()) {
@@ -282,8 +292,8 @@ bool readSequence(Reader& r, const json& value, const std::string& at, Sequence&
     if (!readTrack(r, (*tracks)[i], trackAt, out.tracks[i])) return false;
     if (out.stepCount() % out.tracks[i].patternSteps != 0) {
       return r.fail(trackAt + "/pattern",
-                    eng::concat("expected a step count that divides the sequence's ", out.stepCount(),
-                                " steps, got ", out.tracks[i].patternSteps));
+                    eng::concat("expected a step count that divides the sequence's ",
+                                out.stepCount(), " steps, got ", out.tracks[i].patternSteps));
     }
   }
   return true;
@@ -300,7 +310,8 @@ bool readRecipe(Reader& r, const json& root, Recipe& out) {
     return r.fail("", "expected voices, a sequence or both");
   }
   if (auto voices = root.find("voices"); voices != root.end()) {
-    if (!voices->is_array() || voices->empty()) return r.fail("/voices", "expected a list of voices");
+    if (!voices->is_array() || voices->empty())
+      return r.fail("/voices", "expected a list of voices");
     out.voices.resize(voices->size());
     for (std::size_t i = 0; i < voices->size(); ++i) {
       if (!readVoice(r, (*voices)[i], "/voices/" + std::to_string(i), out.voices[i])) return false;

@@ -25,7 +25,8 @@ eng::PcmBuffer renderRecipe(const Recipe& recipe) {
   }
   if (!recipe.isLoop()) {
     for (const Voice& voice : voices) {
-      auto end = static_cast<std::size_t>(std::lround(voice.start * kSampleRate)) + voiceFrameCount(voice);
+      auto end =
+          static_cast<std::size_t>(std::lround(voice.start * kSampleRate)) + voiceFrameCount(voice);
       frames = std::max(frames, end);
     }
   }

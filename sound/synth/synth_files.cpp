@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -30,10 +29,13 @@ std::filesystem::path temporaryNameFor(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return std::nullopt;
   return bytes;
 }
 
@@ -43,7 +45,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
   std::filesystem::path temporary = temporaryNameFor(path);
   std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
   if (!file) return false;
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && flushToDisk(file);
+  bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && flushToDisk(file);
   written = std::fclose(file) == 0 && written;
   if (written) std::filesystem::rename(temporary, path, error);
   if (!written || error) {

@@ -1,5 +1,6 @@
 #include "sound/synth/voice_mixer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,7 +17,8 @@ float sweepFactor(const Sweep& sweep, float progress) {
 }  // namespace
 
 int voiceFrameCount(const Voice& voice) {
-  return static_cast<int>(std::lround(envelopeSeconds(voice.envelope, voice.duration) * kSampleRate));
+  return static_cast<int>(
+      std::lround(envelopeSeconds(voice.envelope, voice.duration) * kSampleRate));
 }
 
 void mixVoice(const Voice& voice, std::uint64_t noiseSeed, std::span<float> clip, bool wrap) {
@@ -25,7 +27,8 @@ void mixVoice(const Voice& voice, std::uint64_t noiseSeed, std::span<float> clip
   bool arpeggio = voice.arpeggioRate > 0;
   std::size_t oscillatorCount = arpeggio || voice.pitches.empty() ? 1 : voice.pitches.size();
   std::vector<Oscillator> oscillators;
-  for (std::size_t i = 0; i < oscillatorCount; ++i) oscillators.emplace_back(voice.wave, noiseSeed + i);
+  for (std::size_t i = 0; i < oscillatorCount; ++i)
+    oscillators.emplace_back(voice.wave, noiseSeed + i);
   float gain = voice.volume / static_cast<float>(oscillatorCount);
 
   std::size_t startFrame = static_cast<std::size_t>(std::lround(voice.start * kSampleRate));
@@ -45,7 +48,8 @@ void mixVoice(const Voice& voice, std::uint64_t noiseSeed, std::span<float> clip
       auto note = static_cast<std::size_t>(t * voice.arpeggioRate) % voice.pitches.size();
       sum = oscillators[0].next(voice.pitches[note] * factor);
     } else {
-      for (std::size_t k = 0; k < oscillatorCount; ++k) sum += oscillators[k].next(voice.pitches[k] * factor);
+      for (std::size_t k = 0; k < oscillatorCount; ++k)
+        sum += oscillators[k].next(voice.pitches[k] * factor);
     }
     clip[at] += gain * envelopeLevel(voice.envelope, t, voice.duration) * sum;
   }

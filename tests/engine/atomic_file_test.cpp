@@ -22,7 +22,8 @@ void writePlainFile(const std::filesystem::path& path, const std::string& conten
 TEST(AtomicFile, WritesAndReplacesWithoutLeavingATemporary) {
   ScratchFolder folder;
   const auto target = folder / "prefs.json";
-  for (const std::string content : {"first", "", std::string("second\0with nul", 15)}) {
+  for (const std::string& content :
+       {std::string("first"), std::string(), std::string("second\0with nul", 15)}) {
     ASSERT_TRUE(writeFileAtomically(target, content));
     EXPECT_EQ(readWholeFile(target), content);
     EXPECT_EQ(folder.names(), std::set<std::string>{"prefs.json"});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/files/atomic_file.h"
 #include "tests/engine/scratch_folder.h"
@@ -18,7 +19,9 @@ using test::ScratchFolder;
 class PreferenceStoreTest : public ::testing::Test {
  protected:
   std::filesystem::path file() const { return folder / "prefs.json"; }
-  void writeRaw(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
+  void writeRaw(const std::string& bytes) const {
+    std::ofstream(file(), std::ios::binary) << bytes;
+  }
 
   ScratchFolder folder;
 };
@@ -100,7 +103,7 @@ TEST_F(PreferenceStoreTest, ReadingAsAnotherTypeGivesTheDefault) {
   written.setString("STRING", "12");
   ASSERT_TRUE(written.save());
   const PreferenceStore reopened(file());
-  for (const PreferenceStore* store : {&written, &reopened}) {
+  for (const PreferenceStore* store : {&std::as_const(written), &reopened}) {
     SCOPED_TRACE(store == &written ? "in memory" : "after reopening");
     EXPECT_EQ(store->getFloat("INT", -1.5f), -1.5f);
     EXPECT_EQ(store->getString("INT", "def"), "def");

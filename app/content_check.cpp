@@ -1,0 +1,45 @@
+#include "app/content_check.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/core/log.h"
+#include "engine/render/sprite.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/resources.h"
+#include "engine/scene/scene_loader.h"
+
+bool checkContent(eng::Engine& engine) {
+  eng::Resources& res = engine.resources();
+  int checked = 0;
+  for (const auto& name : res.spriteNames()) {
+    auto sprite = res.sprite(name);
+    // Rasterise once at native size: the SVG must be one the rasteriser reads.
+    if (sprite && !sprite->texture(engine.renderer().sdl(), sprite->nativeSize())) {
+      eng::logError("sprite ", name, " cannot be drawn");
+    }
+    ++checked;
+  }
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(res.assets() / "audio", ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    auto ext = it->path().extension();
+    if (ext != ".json" && ext != ".wav" && ext != ".ogg") continue;
+    if (!res.clip(it->path().stem().string())) eng::logError("clip ", it->path().stem().string(), " does not load");
+    ++checked;
+  }
+  eng::SceneLoader loader(res);
+  for (const auto& name : res.templateNames()) {
+    std::string error;
+    if (!loader.instantiate(name, error)) eng::logError(error);
+    ++checked;
+  }
+  for (const auto& name : res.sceneNames()) {
+    std::string error;
+    if (!loader.buildScene(name, error)) eng::logError(error);
+    ++checked;
+  }
+  int problems = eng::loggedProblemCount();
+  std::cout << "checked " << checked << " assets: " << problems << " problem(s)\n";
+  return problems == 0;
+}

@@ -1,0 +1,20 @@
+#include "app/game_clips.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "sound/synth/clip_lookup.h"
+
+eng::Resources::ClipProvider makeClipProvider(std::filesystem::path assets, synth::SynthCache& cache,
+                                              eng::AudioSystem& audio) {
+  return [assets = std::move(assets), &cache, &audio](const std::string& name)
+             -> std::shared_ptr<const eng::AudioClip> {
+    synth::ClipSource source = synth::resolveClip(assets, name, cache);
+    if (!source.error.empty()) {
+      eng::logError(source.error);
+      return nullptr;
+    }
+    if (!source.recording.empty()) return audio.loadClip(source.recording.string(), name);
+    return audio.makeClip(name, *source.pcm);
+  };
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Device facts and the few things the game asks of the system: language, display density,
+// safe area, opening a web page, the clipboard.
+
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+struct SafeArea {
+  float left = 0, right = 0, top = 0, bottom = 0;  // insets in screen pixels
+};
+
+struct Platform {
+  /// "ja" or "en": the --lang setting, else LANGUAGE, LC_ALL, LC_MESSAGES, LANG, else SDL's
+  /// preferred locales; Japanese only when asked for, English otherwise.
+  std::string language = "en";
+  /// Dots per inch; desktop screens report about 96.
+  float density = 96;
+  SafeArea safeArea;
+  std::string name = "desktop";
+
+  /// Works out the language from the environment when `override` is empty.
+  static std::string detectLanguage(const std::string& override);
+  /// Opens a web address in the system's browser; only http and https addresses are opened.
+  static bool openUrl(const std::string& url);
+  static std::string clipboardText();
+  static bool setClipboardText(const std::string& text);
+};
+
+}  // namespace eng

@@ -1,0 +1,136 @@
+#include "engine/render/font_library.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+std::string FontLibrary::findSystemFont() {
+  if (!FcInit()) return {};
+  std::string found;
+  for (const char* family : kFamilies) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) continue;
+    FcChar8* matchedFamily = nullptr;
+    FcChar8* file = nullptr;
+    // fontconfig always answers with something; only take it if it is the family we asked for.
+    bool same = false;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &matchedFamily) == FcResultMatch; ++i) {
+      if (std::strcmp(reinterpret_cast<char*>(matchedFamily), family) == 0) same = true;
+    }
+    if (same && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+      found = reinterpret_cast<char*>(file);
+    }
+    FcPatternDestroy(match);
+    if (!found.empty()) break;
+  }
+  return found;
+}
+
+FontLibrary::FontLibrary(std::string configuredFile) {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    logError("cannot start the font renderer: ", TTF_GetError());
+    return;
+  }
+  file_ = configuredFile.empty() ? findSystemFont() : std::move(configuredFile);
+  if (file_.empty()) {
+    logError("no font found: install fonts-motoya-l-maruberi or fonts-vlgothic, or set font=FILE");
+  }
+}
+
+FontLibrary::~FontLibrary() {
+  releaseTextures();
+  for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* FontLibrary::font(int pixelSize) {
+  if (file_.empty()) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(file_.c_str(), pixelSize);
+  if (!f) {
+    logError("cannot open font ", file_, ": ", TTF_GetError());
+    file_.clear();
+    return nullptr;
+  }
+  fonts_[pixelSize] = f;
+  return f;
+}
+
+float FontLibrary::lineHeight(int pixelSize) {
+  TTF_Font* f = font(pixelSize);
+  return f ? static_cast<float>(TTF_FontHeight(f)) : static_cast<float>(pixelSize);
+}
+
+float FontLibrary::ascent(int pixelSize) {
+  TTF_Font* f = font(pixelSize);
+  return f ? static_cast<float>(TTF_FontAscent(f)) : static_cast<float>(pixelSize);
+}
+
+GlyphMetrics FontLibrary::metrics(int pixelSize, char32_t cp) {
+  TTF_Font* f = font(pixelSize);
+  GlyphMetrics m;
+  int minx, maxx, miny, maxy, advance;
+  if (f && TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+    m.advance = static_cast<float>(advance);
+    m.present = TTF_GlyphIsProvided32(f, cp) != 0;
+  }
+  return m;
+}
+
+GlyphTexture FontLibrary::glyph(SDL_Renderer* renderer, int pixelSize, char32_t cp) {
+  if (owner_ != renderer) releaseTextures();
+  owner_ = renderer;
+  auto key = std::make_pair(pixelSize, cp);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  GlyphTexture g;
+  if (TTF_Font* f = font(pixelSize)) {
+    if (SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255})) {
+      g.texture = SDL_CreateTextureFromSurface(renderer, s);
+      g.width = s->w;
+      g.height = s->h;
+      if (g.texture) SDL_SetTextureScaleMode(g.texture, SDL_ScaleModeLinear);
+      SDL_FreeSurface(s);
+    }
+  }
+  glyphs_[key] = g;
+  return g;
+}
+
+void FontLibrary::releaseTextures() {
+  for (auto& [key, g] : glyphs_) {
+    if (g.texture) SDL_DestroyTexture(g.texture);
+  }
+  glyphs_.clear();
+}
+
+std::u32string decodeUtf8(std::string_view s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = s[i];
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) { out.push_back(0xFFFD); ++i; continue; }
+    char32_t cp = len == 1 ? c : c & (0x7F >> len);
+    bool valid = true;
+    for (int k = 1; k < len; ++k) {
+      unsigned char cc = s[i + k];
+      if ((cc >> 6) != 2) { valid = false; break; }
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (!valid) { out.push_back(0xFFFD); ++i; continue; }
+    out.push_back(cp);
+    i += len;
+  }
+  return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+// The game's font, found through fontconfig (Motoya L Maruberi, VL Gothic as fallback) or given
+// as a file by the configuration, opened at each pixel size in use, with glyph textures cached.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace eng {
+
+struct GlyphMetrics {
+  float advance = 0;
+  bool present = false;
+};
+
+struct GlyphTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+};
+
+class FontLibrary {
+ public:
+  /// The families tried in order when no font file is configured.
+  static constexpr const char* kFamilies[] = {"MotoyaLMaru", "VL Gothic"};
+
+  /// `configuredFile` (may be empty) wins over the fontconfig search.
+  explicit FontLibrary(std::string configuredFile = {});
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  bool ok() const { return !file_.empty(); }
+  const std::string& file() const { return file_; }
+
+  /// Font opened at a pixel size (1..512), null if the file cannot be opened.
+  TTF_Font* font(int pixelSize);
+  float lineHeight(int pixelSize);
+  float ascent(int pixelSize);
+  GlyphMetrics metrics(int pixelSize, char32_t codepoint);
+  /// White glyph picture at that pixel size (tinted when drawn); cached per renderer.
+  GlyphTexture glyph(SDL_Renderer* renderer, int pixelSize, char32_t codepoint);
+  void releaseTextures();
+
+  /// Path of the first installed family of kFamilies, or empty.
+  static std::string findSystemFont();
+
+ private:
+  std::string file_;
+  std::map<int, TTF_Font*> fonts_;
+  SDL_Renderer* owner_ = nullptr;
+  std::map<std::pair<int, char32_t>, GlyphTexture> glyphs_;
+};
+
+/// Splits UTF-8 text into code points; invalid bytes become U+FFFD.
+std::u32string decodeUtf8(std::string_view text);
+
+}  // namespace eng

@@ -1,0 +1,178 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+// The design is portrait 750 x 1334; a window leaves room for the desktop's panels.
+constexpr float kDesignAspect = 750.0f / 1334.0f;
+constexpr float kDesktopShare = 0.9f;
+
+SDL_Color toSdl(Color c) {
+  auto byte = [](float f) { return static_cast<Uint8>(std::lround(clamp01(f) * 255)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::create(const WindowOptions& options) {
+  std::unique_ptr<Renderer> r(new Renderer());
+  if (options.headless) {
+    r->width_ = options.width > 0 ? options.width : 750;
+    r->height_ = options.height > 0 ? options.height : 1334;
+    r->offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, r->width_, r->height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!r->offscreen_) {
+      logError("cannot make the offscreen surface: ", SDL_GetError());
+      return nullptr;
+    }
+    r->renderer_ = SDL_CreateSoftwareRenderer(r->offscreen_);
+  } else {
+    int w = options.width, h = options.height;
+    if (w <= 0 || h <= 0) {
+      SDL_Rect usable{0, 0, 750, 1334};
+      SDL_GetDisplayUsableBounds(0, &usable);
+      h = static_cast<int>(usable.h * kDesktopShare);
+      w = static_cast<int>(h * kDesignAspect);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    r->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!r->window_) {
+      logError("cannot open a window: ", SDL_GetError());
+      return nullptr;
+    }
+    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!r->renderer_) {
+    logError("cannot make a renderer: ", SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  r->refreshSize();
+  r->white_ = SDL_CreateTexture(r->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  Uint32 whitePixel = 0xffffffff;
+  SDL_UpdateTexture(r->white_, nullptr, &whitePixel, 4);
+  SDL_SetTextureBlendMode(r->white_, SDL_BLENDMODE_BLEND);
+  return r;
+}
+
+Renderer::~Renderer() {
+  if (white_) SDL_DestroyTexture(white_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (offscreen_) SDL_FreeSurface(offscreen_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool Renderer::refreshSize() {
+  int w = width_, h = height_;
+  if (window_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  bool changed = w != width_ || h != height_;
+  width_ = w;
+  height_ = h;
+  return changed;
+}
+
+void Renderer::beginFrame(Color clear) {
+  SDL_Color c = toSdl(clear);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+  masks_.clear();
+  drawCalls_ = 0;
+}
+
+void Renderer::emit(SDL_Texture* texture, const ScreenVertex* v, int count) {
+  if (count < 3) return;
+  if (!texture) texture = white_;
+  if (texture != batchTexture_) {
+    flush();
+    batchTexture_ = texture;
+  }
+  int base = static_cast<int>(batchVertices_.size());
+  for (int i = 0; i < count; ++i) {
+    batchVertices_.push_back({{v[i].position.x, v[i].position.y}, toSdl(v[i].color), {v[i].uv.x, v[i].uv.y}});
+  }
+  for (int i = 1; i + 1 < count; ++i) {
+    batchIndices_.push_back(base);
+    batchIndices_.push_back(base + i);
+    batchIndices_.push_back(base + i + 1);
+  }
+}
+
+void Renderer::drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, int count) {
+  if (masks_.empty()) {
+    emit(texture, vertices, count);
+    return;
+  }
+  auto clipped = clipPolygon(std::vector<ScreenVertex>(vertices, vertices + count), masks_.back());
+  emit(texture, clipped.data(), static_cast<int>(clipped.size()));
+}
+
+void Renderer::pushMask(const std::vector<Vec2>& polygon) {
+  if (masks_.empty()) {
+    masks_.push_back(polygon);
+    return;
+  }
+  std::vector<ScreenVertex> subject;
+  for (Vec2 p : polygon) subject.push_back({p, {}, {}});
+  std::vector<Vec2> merged;
+  for (auto& v : clipPolygon(subject, masks_.back())) merged.push_back(v.position);
+  masks_.push_back(std::move(merged));  // may be empty: then nothing inside draws
+}
+
+void Renderer::popMask() {
+  if (!masks_.empty()) masks_.pop_back();
+}
+
+bool Renderer::insideMasks(Vec2 p) const {
+  if (masks_.empty()) return true;
+  std::vector<ScreenVertex> dot{{p, {}, {}}, {p + Vec2{0.01f, 0}, {}, {}}, {p + Vec2{0, 0.01f}, {}, {}}};
+  return !clipPolygon(dot, masks_.back()).empty();
+}
+
+void Renderer::drawScreenOverlay(SDL_Texture* texture, Color color) {
+  float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  ScreenVertex quad[4] = {{{0, 0}, {0, 0}, color}, {{w, 0}, {1, 0}, color},
+                          {{w, h}, {1, 1}, color}, {{0, h}, {0, 1}, color}};
+  auto saved = std::move(masks_);
+  masks_.clear();
+  emit(texture, quad, 4);
+  masks_ = std::move(saved);
+}
+
+void Renderer::flush() {
+  if (batchIndices_.empty()) return;
+  SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(),
+                     static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                     static_cast<int>(batchIndices_.size()));
+  ++drawCalls_;
+  batchVertices_.clear();
+  batchIndices_.clear();
+}
+
+Picture Renderer::readPixels(SDL_Rect region) {
+  flush();
+  SDL_Rect full{0, 0, width_, height_};
+  SDL_Rect r;
+  if (!SDL_IntersectRect(&region, &full, &r)) return {};
+  Picture pic;
+  pic.width = r.w;
+  pic.height = r.h;
+  pic.rgb.resize(static_cast<size_t>(r.w) * r.h * 3);
+  if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGB24, pic.rgb.data(), r.w * 3) != 0) {
+    logWarning("cannot read the drawn frame: ", SDL_GetError());
+    return {};
+  }
+  return pic;
+}
+
+void Renderer::present() {
+  flush();
+  drawCallsLastFrame_ = drawCalls_;
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#pragma once
+// The window and the SDL renderer, and the only place that draws. Everything is drawn as
+// textured, tinted triangles through SDL_RenderGeometry, clipped on the CPU against the stack
+// of mask polygons, batched while the texture stays the same.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/image/picture.h"
+
+namespace eng {
+
+struct WindowOptions {
+  bool headless = false;   // no window: draw into an offscreen surface
+  bool fullscreen = false;
+  int width = 0, height = 0;  // 0: a portrait window that fits the desktop
+  std::string title = "Plomet";
+};
+
+/// A vertex in screen pixels of the renderer (origin top left, y down).
+struct ScreenVertex {
+  Vec2 position;
+  Vec2 uv;
+  Color color;
+};
+
+class Renderer {
+ public:
+  /// Null (with a log line) when no window or renderer can be made.
+  static std::unique_ptr<Renderer> create(const WindowOptions& options);
+  ~Renderer();
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
+  bool headless() const { return window_ == nullptr; }
+  /// Drawable size in pixels.
+  int width() const { return width_; }
+  int height() const { return height_; }
+  /// Re-reads the drawable size (after a window resize); true when it changed.
+  bool refreshSize();
+
+  void beginFrame(Color clear);
+  /// A convex polygon (3 to 8 vertices, any winding) with one texture; null texture draws white.
+  void drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, int count);
+  void drawQuad(SDL_Texture* texture, const ScreenVertex quad[4]) { drawPolygon(texture, quad, 4); }
+
+  /// Clips everything drawn until the matching pop to the convex polygon (screen pixels),
+  /// intersected with the masks already pushed.
+  void pushMask(const std::vector<Vec2>& polygon);
+  void popMask();
+  bool insideMasks(Vec2 screenPoint) const;
+
+  /// The whole screen tinted: a texture (or white) drawn over everything with that colour.
+  void drawScreenOverlay(SDL_Texture* texture, Color color);
+  /// Sends the batched triangles to SDL.
+  void flush();
+  /// The drawn frame inside the rectangle (pixels, origin top left), before present.
+  Picture readPixels(SDL_Rect region);
+  void present();
+
+  int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+  /// A 1x1 white texture for untextured shapes.
+  SDL_Texture* whiteTexture() const { return white_; }
+
+ private:
+  Renderer() = default;
+  void emit(SDL_Texture* texture, const ScreenVertex* vertices, int count);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* offscreen_ = nullptr;
+  SDL_Texture* white_ = nullptr;
+  int width_ = 0, height_ = 0;
+  std::vector<std::vector<Vec2>> masks_;  // each already intersected with the ones below
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  int drawCalls_ = 0, drawCallsLastFrame_ = 0;
+};
+
+/// Clips a convex polygon against a convex polygon (Sutherland–Hodgman), interpolating uv and
+/// colour; either winding.
+std::vector<ScreenVertex> clipPolygon(const std::vector<ScreenVertex>& subject,
+                                      const std::vector<Vec2>& clip);
+
+}  // namespace eng

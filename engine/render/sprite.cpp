@@ -1,0 +1,138 @@
+#include "engine/render/sprite.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <regex>
+
+#include "engine/core/log.h"
+#include "engine/files/atomic_file.h"
+#include "engine/render/sprite_raster_cache.h"
+
+namespace eng {
+namespace {
+constexpr size_t kMaxArtFileBytes = 16 << 20;
+
+// The SVG root's width and height (plain numbers or px), else its viewBox size.
+Vec2 svgSize(const std::string& text) {
+  std::smatch m;
+  static const std::regex svgTag(R"(<svg\b[^>]*>)");
+  if (!std::regex_search(text, m, svgTag)) return {};
+  std::string tag = m.str();
+  auto attr = [&tag](const char* name) -> float {
+    std::smatch a;
+    std::regex re(std::string(R"(\s)") + name + R"(\s*=\s*["']\s*([0-9.]+)\s*(px)?\s*["'])");
+    return std::regex_search(tag, a, re) ? std::stof(a[1].str()) : 0.0f;
+  };
+  Vec2 size{attr("width"), attr("height")};
+  if (size.x > 0 && size.y > 0) return size;
+  std::smatch vb;
+  static const std::regex viewBox(
+      R"(viewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+)\s*["'])");
+  if (std::regex_search(tag, vb, viewBox)) return {std::stof(vb[1].str()), std::stof(vb[2].str())};
+  return {};
+}
+}  // namespace
+
+Sprite::Sprite(std::string name, std::filesystem::path file, std::string bytes, Vec2 nativeSize,
+               bool isVector, SpriteRasterCache* cache)
+    : name_(std::move(name)), file_(std::move(file)), bytes_(std::move(bytes)),
+      nativeSize_(nativeSize), isVector_(isVector), cache_(cache) {}
+
+Sprite::~Sprite() { releaseTextures(); }
+
+std::shared_ptr<Sprite> Sprite::load(std::string name, const std::filesystem::path& file,
+                                     SpriteRasterCache* cache) {
+  auto bytes = readWholeFile(file, kMaxArtFileBytes);
+  if (!bytes) {
+    logError("sprite ", name, ": cannot read ", file.string());
+    return nullptr;
+  }
+  bool vector = file.extension() == ".svg";
+  Vec2 size;
+  if (vector) {
+    size = svgSize(*bytes);
+    if (size.x <= 0 || size.y <= 0) {
+      logError(file.string(), ": the <svg> element needs a width and height (or a viewBox)");
+      return nullptr;
+    }
+  } else {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    if (!s) {
+      logError(file.string(), ": not a picture (", IMG_GetError(), ")");
+      return nullptr;
+    }
+    size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+    SDL_FreeSurface(s);
+  }
+  return std::make_shared<Sprite>(std::move(name), file, std::move(*bytes), size, vector, cache);
+}
+
+int Sprite::quantisedPixels(float pixels) {
+  if (!(pixels > 8)) return 8;
+  float steps = std::ceil(std::log2(pixels) * 4.0f - 1e-4f);
+  return static_cast<int>(std::lround(std::exp2(steps / 4.0f)));
+}
+
+SDL_Surface* Sprite::rasterise(int w, int h) {
+  if (cache_) {
+    if (SDL_Surface* cached = cache_->find(bytes_, w, h)) return cached;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (!s) {
+    logError("sprite ", name_, ": cannot rasterise (", IMG_GetError(), ")");
+    return nullptr;
+  }
+  if (cache_) cache_->store(bytes_, w, h, s);
+  return s;
+}
+
+SDL_Texture* Sprite::texture(SDL_Renderer* renderer, Vec2 drawnPixels) {
+  if (owner_ != renderer) releaseTextures();
+  owner_ = renderer;
+  if (!isVector_) {
+    if (!texture_) {
+      SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+      SDL_Surface* s = IMG_Load_RW(rw, 1);
+      if (!s) return nullptr;
+      texture_ = SDL_CreateTextureFromSurface(renderer, s);
+      rasterW_ = s->w;
+      rasterH_ = s->h;
+      SDL_FreeSurface(s);
+      if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    }
+    return texture_;
+  }
+  // Raster along the long side of the drawn size, keeping the art's aspect.
+  float aspect = nativeSize_.x / nativeSize_.y;
+  float longSide = std::max(std::fabs(drawnPixels.x), std::fabs(drawnPixels.y));
+  if (aspect >= 1) longSide = std::max(longSide, std::fabs(drawnPixels.y) * aspect);
+  else longSide = std::max(longSide, std::fabs(drawnPixels.x) / aspect);
+  int target = std::min(quantisedPixels(longSide), 4096);
+  int w = aspect >= 1 ? target : std::max(1, static_cast<int>(std::lround(target * aspect)));
+  int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(target / aspect))) : target;
+  // Keep a larger raster when drawn smaller: downscaling stays crisp, rasterising costs.
+  if (texture_ && w <= rasterW_ && h <= rasterH_) return texture_;
+  SDL_Surface* s = rasterise(w, h);
+  if (!s) return texture_;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+  SDL_FreeSurface(s);
+  if (!t) return texture_;
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = t;
+  rasterW_ = w;
+  rasterH_ = h;
+  return texture_;
+}
+
+void Sprite::releaseTextures() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  rasterW_ = rasterH_ = 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+// A picture from assets/art. Vector sprites (SVG) are rasterised at the pixel size they are drawn
+// at, in steps of a quarter octave, and again when drawn noticeably larger; bitmaps load once.
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+class SpriteRasterCache;
+
+class Sprite {
+ public:
+  Sprite(std::string name, std::filesystem::path file, std::string bytes, Vec2 nativeSize,
+         bool isVector, SpriteRasterCache* cache);
+  ~Sprite();
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+
+  /// Reads the file; null (with a log line) when it is missing or not a picture.
+  static std::shared_ptr<Sprite> load(std::string name, const std::filesystem::path& file,
+                                      SpriteRasterCache* cache);
+
+  const std::string& name() const { return name_; }
+  /// Size in canvas units: the SVG's width and height, or the bitmap's pixels.
+  Vec2 nativeSize() const { return nativeSize_; }
+  bool isVector() const { return isVector_; }
+
+  /// A texture good for drawing at about this many screen pixels (null if it cannot be made).
+  SDL_Texture* texture(SDL_Renderer* renderer, Vec2 drawnPixels);
+  /// Pixel size of the current raster (0 before the first draw).
+  int rasterWidth() const { return rasterW_; }
+  int rasterHeight() const { return rasterH_; }
+  /// Drops the textures (renderer gone or recreated).
+  void releaseTextures();
+
+  /// The raster step for a drawn size: powers of 2^(1/4), at least 8 pixels on the long side.
+  static int quantisedPixels(float pixels);
+
+ private:
+  SDL_Surface* rasterise(int width, int height);
+
+  std::string name_;
+  std::filesystem::path file_;
+  std::string bytes_;
+  Vec2 nativeSize_;
+  bool isVector_;
+  SpriteRasterCache* cache_;
+  SDL_Renderer* owner_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int rasterW_ = 0, rasterH_ = 0;
+};
+
+}  // namespace eng

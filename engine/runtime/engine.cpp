@@ -1,0 +1,250 @@
+#include "engine/runtime/engine.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <system_error>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/font_library.h"
+#include "engine/runtime/resources.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/graphic_walk.h"
+#include "engine/ui/screen_overlay.h"
+#include "engine/web/web_client.h"
+
+namespace eng {
+namespace {
+constexpr double kFrameSeconds = 1.0 / GameTime::kTargetFrameRate;
+constexpr const char* kPreferenceFile = "prefs.json";
+constexpr const char* kSpriteCacheFolder = "cache/sprites";
+// The mouse is one finger with an id no real touch gets.
+constexpr long long kMouseFingerKey = -1;
+}  // namespace
+
+Engine::Engine() = default;
+
+Engine::~Engine() {
+  runtime_.scenes.clearAll();
+  runtime_.routines.clear();
+  if (preferences_ && preferences_->hasUnsavedChanges()) preferences_->save();
+  web_.reset();
+  audio_.reset();
+  if (resources_) resources_->releaseTextures();
+  if (fonts_) fonts_->releaseTextures();
+  fonts_.reset();
+  renderer_.reset();
+  if (sdlStarted_) {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+  }
+}
+
+bool Engine::start(const EngineConfig& config) {
+  config_ = config;
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    logError("cannot start SDL: ", SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  if (TTF_Init() != 0) {
+    logError("cannot start the font renderer: ", TTF_GetError());
+    return false;
+  }
+  renderer_ = Renderer::create(config.window);
+  if (!renderer_) return false;
+
+  std::error_code ec;
+  std::filesystem::create_directories(config.dataDir, ec);
+  if (ec) logWarning("data folder ", config.dataDir.string(), " cannot be made: ", ec.message());
+
+  resources_ = std::make_unique<Resources>(config.assets, config.dataDir / kSpriteCacheFolder);
+  fonts_ = std::make_unique<FontLibrary>(config.fontFile);
+  preferences_ = std::make_unique<PreferenceStore>(config.dataDir / kPreferenceFile);
+  audio_ = std::make_unique<AudioSystem>(config.noSound);
+  audio_->setFrameSource([this] { return runtime_.time.frameCount; });
+  physics_ = std::make_unique<PhysicsWorld>();
+  web_ = std::make_unique<WebClient>(config.offline);
+
+  runtime_.random.seed(config.seed);
+  runtime_.resources = resources_.get();
+  runtime_.renderer = renderer_.get();
+  runtime_.fonts = fonts_.get();
+  runtime_.preferences = preferences_.get();
+  runtime_.audio = audio_.get();
+  runtime_.physics = physics_.get();
+  runtime_.web = web_.get();
+  runtime_.scenes.setBuilder([this](const std::string& name) -> std::unique_ptr<Scene> {
+    SceneLoader loader(*resources_);
+    std::string error;
+    auto scene = loader.buildScene(name, error);
+    if (!scene) logError(error);
+    return scene;
+  });
+  return fonts_->ok();
+}
+
+bool Engine::loadFirstScene(const std::string& name) { return runtime_.scenes.loadNow(name); }
+
+void Engine::pumpEvents() {
+  SDL_Event e;
+  auto fingerId = [this](long long key) {
+    auto it = fingerIds_.find(key);
+    if (it != fingerIds_.end()) return it->second;
+    int id = 0;
+    for (bool used = true; used; ++id) {
+      used = false;
+      for (auto& [k, v] : fingerIds_) used |= v == id;
+      if (!used) break;
+    }
+    fingerIds_[key] = id;
+    return id;
+  };
+  float h = static_cast<float>(renderer_->height());
+  float w = static_cast<float>(renderer_->width());
+  // Window coordinates may differ from drawable pixels on high-density screens.
+  int winW = renderer_->width(), winH = renderer_->height();
+  if (renderer_->window()) SDL_GetWindowSize(renderer_->window(), &winW, &winH);
+  float sx = winW > 0 ? w / winW : 1, sy = winH > 0 ? h / winH : 1;
+  auto mouse = [&](int x, int y) { return Vec2{x * sx, h - y * sy}; };
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: requestQuit(); break;
+      case SDL_APP_WILLENTERBACKGROUND: goToBackground(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: goToBackground(false); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) goToBackground(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) goToBackground(false);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->refreshSize();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+          runtime_.input.queueDown(fingerId(kMouseFingerKey), mouse(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID && fingerIds_.count(kMouseFingerKey)) {
+          runtime_.input.queueMove(fingerIds_[kMouseFingerKey], mouse(e.motion.x, e.motion.y));
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && fingerIds_.count(kMouseFingerKey)) {
+          runtime_.input.queueUp(fingerIds_[kMouseFingerKey], mouse(e.button.x, e.button.y));
+          fingerIds_.erase(kMouseFingerKey);
+        }
+        break;
+      case SDL_MOUSEWHEEL: runtime_.input.queueWheel(e.wheel.preciseY); break;
+      case SDL_FINGERDOWN:
+        runtime_.input.queueDown(fingerId(e.tfinger.fingerId), {e.tfinger.x * w, h - e.tfinger.y * h});
+        break;
+      case SDL_FINGERMOTION:
+        if (fingerIds_.count(e.tfinger.fingerId)) {
+          runtime_.input.queueMove(fingerIds_[e.tfinger.fingerId], {e.tfinger.x * w, h - e.tfinger.y * h});
+        }
+        break;
+      case SDL_FINGERUP:
+        if (fingerIds_.count(e.tfinger.fingerId)) {
+          runtime_.input.queueUp(fingerIds_[e.tfinger.fingerId], {e.tfinger.x * w, h - e.tfinger.y * h});
+          fingerIds_.erase(e.tfinger.fingerId);
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+          runtime_.input.queueKey(InputKey::back);
+        } else if (e.key.keysym.sym == SDLK_HOME || e.key.keysym.sym == SDLK_AC_HOME) {
+          runtime_.input.queueKey(InputKey::home);
+        }
+        break;
+      default: break;
+    }
+  }
+}
+
+void Engine::goToBackground(bool background) {
+  if (background == inBackground_) return;
+  inBackground_ = background;
+  if (background) {
+    runtime_.input.queueCancelAll();
+    if (preferences_->hasUnsavedChanges()) preferences_->save();
+  }
+  if (onPause) onPause(background);
+}
+
+void Engine::draw() {
+  ScreenMapping mapping = currentMapping(runtime_.scenes, renderer_->width(), renderer_->height());
+  const Camera* camera = runtime_.scenes.findComponent<Camera>();
+  renderer_->beginFrame(camera ? camera->background : Camera{}.background);
+  DrawContext ctx{*renderer_, fonts_.get()};
+  GraphicVisitor v;
+  v.graphic = [&](Graphic* g, const Mat4& m, bool) { g->draw(ctx, m); };
+  v.pushMask = [&](const std::vector<Vec2>& poly) { renderer_->pushMask(poly); };
+  v.popMask = [&] { renderer_->popMask(); };
+  walkGraphics(runtime_.scenes, mapping, v);
+  // Overlays paint over the finished scene, in scene order.
+  for (Node* root : runtime_.scenes.roots()) {
+    std::vector<Component*> all;
+    root->getComponentsInChildren<Component>(all);
+    for (Component* c : all) {
+      if (auto* o = dynamic_cast<ScreenOverlay*>(c); o && c->isActiveAndEnabled()) o->drawOverlay(*renderer_);
+    }
+  }
+  renderer_->flush();
+}
+
+Picture Engine::drawAndReadBack() {
+  draw();
+  return renderer_->readPixels({0, 0, renderer_->width(), renderer_->height()});
+}
+
+void Engine::runFrame(double seconds) {
+  if (!renderer_->headless()) pumpEvents();
+  runtime_.time.advance(config_.fixedFrameTime ? kFrameSeconds : seconds);
+  if (audio_) audio_->advanceTime(runtime_.time.unscaledDeltaTime);
+  runtime_.input.beginFrame();
+  ScreenMapping mapping = currentMapping(runtime_.scenes, renderer_->width(), renderer_->height());
+  // Canvases are fitted before anything reads a rect this frame.
+  walkGraphics(runtime_.scenes, mapping, {});
+  runtime_.events.process(runtime_.input, runtime_.scenes, mapping);
+  runtime_.scenes.runUpdate();
+  runtime_.routines.runFramePass(runtime_.time.time, runtime_.time.realTime);
+  runtime_.scenes.runLateUpdate();
+  bool drawNow = !renderer_->headless() || drawEveryFrame_ || runtime_.routines.hasEndOfFrameWaiters();
+  if (drawNow) draw();
+  runtime_.routines.runEndOfFramePass(runtime_.time.time, runtime_.time.realTime);
+  if (!renderer_->headless()) renderer_->present();
+  bool loading = runtime_.scenes.loadPending();
+  runtime_.scenes.endOfFrame();
+  if (loading) runtime_.events.reset();
+  if (web_) web_->deliverCompleted();
+}
+
+int Engine::runLoop() {
+  Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!quit_) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double seconds = static_cast<double>(now - last) / frequency;
+    last = now;
+    runFrame(seconds);
+    if (inBackground_) {
+      SDL_Delay(50);  // nothing to show: do not spin
+      continue;
+    }
+    // Pace to 60 frames per second when vsync does not.
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+  }
+  return exitCode_;
+}
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+#pragma once
+// The frame loop and the services it owns. Each frame: input, pointer events, update,
+// routines, late update, drawing, end-of-frame routines (captures), present, then destroyed
+// nodes go and a requested scene loads.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/renderer.h"
+#include "engine/runtime/runtime.h"
+
+namespace eng {
+
+class Resources;
+class FontLibrary;
+class PreferenceStore;
+class AudioSystem;
+class PhysicsWorld;
+class WebClient;
+
+struct EngineConfig {
+  WindowOptions window;
+  std::filesystem::path assets;
+  std::filesystem::path dataDir;
+  std::string fontFile;
+  bool noSound = false;
+  bool offline = true;
+  unsigned seed = 0;
+  /// Every frame lasts exactly 1/60 s (headless runs), instead of the measured time.
+  bool fixedFrameTime = false;
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// Opens the window (or offscreen surface) and the services. False with a log line on failure.
+  bool start(const EngineConfig& config);
+  /// Builds the first scene; false (and the reason logged) if it does not load.
+  bool loadFirstScene(const std::string& name);
+
+  /// One frame of `seconds` (ignored with a fixed frame time).
+  void runFrame(double seconds);
+  /// Runs frames at 60 per second until quit is requested; returns the exit code.
+  int runLoop();
+  void requestQuit(int exitCode = 0) { quit_ = true; exitCode_ = exitCode; }
+  bool quitRequested() const { return quit_; }
+
+  /// Draws the current state now (without advancing time) and returns the frame.
+  Picture drawAndReadBack();
+  /// Whether the next frame is drawn headless too (screenshots and captures need it).
+  void setDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
+
+  /// Called with true when the app goes to the background, false when it returns.
+  std::function<void(bool)> onPause;
+
+  Runtime& runtime() { return runtime_; }
+  Renderer& renderer() { return *renderer_; }
+  Resources& resources() { return *resources_; }
+  const EngineConfig& config() const { return config_; }
+
+ private:
+  void pumpEvents();
+  void draw();
+  void goToBackground(bool background);
+
+  EngineConfig config_;
+  Runtime runtime_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<PreferenceStore> preferences_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<WebClient> web_;
+  bool sdlStarted_ = false;
+  bool quit_ = false;
+  int exitCode_ = 0;
+  bool drawEveryFrame_ = false;
+  bool inBackground_ = false;
+  std::unordered_map<long long, int> fingerIds_;  // SDL finger → small id
+};
+
+}  // namespace eng

@@ -1,0 +1,117 @@
+#include "engine/runtime/resources.h"
+
+#include <system_error>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/files/atomic_file.h"
+#include "engine/render/sprite.h"
+
+namespace eng {
+namespace {
+constexpr size_t kMaxJsonFileBytes = 8 << 20;
+
+std::vector<std::string> namesUnder(const std::filesystem::path& folder, const char* extension) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return out;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != extension) continue;
+    auto rel = std::filesystem::relative(it->path(), folder).replace_extension();
+    out.push_back(rel.generic_string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+}  // namespace
+
+std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, std::string& error) {
+  auto text = readWholeFile(file, kMaxJsonFileBytes);
+  if (!text) {
+    error = file.string() + ": cannot be read";
+    return std::nullopt;
+  }
+  try {
+    return nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // e.what() names the byte where the syntax breaks.
+    error = file.string() + ": not valid JSON: " + e.what();
+    return std::nullopt;
+  }
+}
+
+Resources::Resources(std::filesystem::path assets, std::filesystem::path spriteCacheFolder)
+    : assets_(std::move(assets)), rasterCache_(std::move(spriteCacheFolder)) {
+  for (const char* ext : {".svg", ".png", ".jpg"}) {
+    for (auto& name : namesUnder(assets_ / "art", ext)) {
+      auto file = assets_ / "art" / (name + ext);
+      auto [it, added] = spriteFiles_.emplace(name, file);
+      if (!added) logWarning("two art files are named ", name, "; using ", it->second.string());
+    }
+  }
+}
+
+Resources::~Resources() { releaseTextures(); }
+
+std::shared_ptr<Sprite> Resources::sprite(const std::string& name) {
+  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  auto file = spriteFiles_.find(name);
+  if (file == spriteFiles_.end()) return nullptr;
+  auto s = Sprite::load(name, file->second, &rasterCache_);
+  if (s) sprites_[name] = s;
+  return s;
+}
+
+std::vector<std::string> Resources::spriteNames() const {
+  std::vector<std::string> out;
+  for (auto& [name, file] : spriteFiles_) out.push_back(name);
+  return out;
+}
+
+std::shared_ptr<const AudioClip> Resources::clip(const std::string& name) {
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  if (!clipProvider_) return nullptr;
+  auto c = clipProvider_(name);
+  if (c) clips_[name] = c;
+  return c;
+}
+
+std::filesystem::path Resources::templateFile(const std::string& name) const {
+  return assets_ / "templates" / (name + ".json");
+}
+
+bool Resources::hasTemplate(const std::string& name) const {
+  if (name.empty() || name.find("..") != std::string::npos) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(templateFile(name), ec);
+}
+
+const nlohmann::json* Resources::templateJson(const std::string& name, std::string& error) {
+  if (auto it = templates_.find(name); it != templates_.end()) return &it->second;
+  if (!hasTemplate(name)) {
+    error = "no template named \"" + name + "\" under " + (assets_ / "templates").string();
+    return nullptr;
+  }
+  auto json = readJsonFile(templateFile(name), error);
+  if (!json) return nullptr;
+  return &(templates_[name] = std::move(*json));
+}
+
+std::vector<std::string> Resources::templateNames() const {
+  return namesUnder(assets_ / "templates", ".json");
+}
+
+std::filesystem::path Resources::sceneFile(const std::string& name) const {
+  return assets_ / "scenes" / (name + ".json");
+}
+
+std::vector<std::string> Resources::sceneNames() const {
+  return namesUnder(assets_ / "scenes", ".json");
+}
+
+void Resources::releaseTextures() {
+  for (auto& [name, s] : sprites_) s->releaseTextures();
+}
+
+}  // namespace eng

@@ -1,0 +1,378 @@
+#include "engine/runtime/scenario_runner.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <iostream>
+#include <regex>
+#include <system_error>
+#include <variant>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/files/atomic_file.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/sprite.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/resources.h"
+#include "engine/ui/graphic_walk.h"
+#include "engine/ui/handler_source.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+
+namespace eng {
+namespace {
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+// Step names and the keys each may carry besides its own.
+const std::vector<std::pair<std::string, std::vector<std::string>>> kSteps = {
+    {"frames", {}}, {"seconds", {}}, {"down", {"finger"}}, {"move", {"finger"}},
+    {"up", {"finger"}}, {"tap", {}}, {"press", {}}, {"key", {}}, {"expect", {}},
+    {"screenshot", {}}, {"dump", {}}};
+
+std::regex patternRegex(const std::string& pattern) {
+  std::string re = "^(.*/)?";
+  for (char c : pattern) {
+    if (c == '*') re += "[^/]*";
+    else if (std::string("\\^$.|?+()[]{}").find(c) != std::string::npos) { re += '\\'; re += c; }
+    else re += c;
+  }
+  return std::regex(re + "$");
+}
+
+bool isPoint(const json& j) {
+  return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number();
+}
+
+// A name inside the output folder, never a path that leaves it.
+bool isPlainFileName(const json& j) {
+  if (!j.is_string()) return false;
+  std::string s = j.get<std::string>();
+  return !s.empty() && s.find('/') == std::string::npos && s.find('\\') == std::string::npos &&
+         s != "." && s != "..";
+}
+
+bool isFolderInside(const std::string& s) {
+  fs::path p(s);
+  if (p.is_absolute()) return false;
+  for (auto& part : p) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+void visitAll(Node* n, const std::function<void(Node*)>& fn) {
+  fn(n);
+  for (auto& c : n->children()) visitAll(c.get(), fn);
+}
+
+std::string spriteName(Node* n) {
+  if (auto* img = n->getComponent<Image>(); img && img->sprite) return img->sprite->name();
+  if (auto* raw = n->getComponent<RawImage>(); raw && raw->texture) return raw->texture->name();
+  return {};
+}
+
+bool savePng(const fs::path& path, const Picture& pic) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pic.rgb.data()),
+                                                      pic.width, pic.height, 24, pic.width * 3,
+                                                      SDL_PIXELFORMAT_RGB24);
+  if (!s) return false;
+  int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  return rc == 0;
+}
+
+std::vector<std::string> dataFiles(const fs::path& root) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    std::string rel = fs::relative(it->path(), root).generic_string();
+    if (rel.starts_with("cache/") || isTemporaryFileName(it->path().filename().string())) continue;
+    out.push_back(rel);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(Engine& engine, ScenarioOptions options)
+    : engine_(engine), options_(std::move(options)) {}
+
+bool ScenarioRunner::validate(const json& script, std::string& error) {
+  if (!script.is_array()) {
+    error = "a scenario script is a JSON array of steps";
+    return false;
+  }
+  for (size_t i = 0; i < script.size(); ++i) {
+    const json& step = script[i];
+    std::string where = "step " + std::to_string(i) + " " + step.dump() + ": ";
+    auto bad = [&](const std::string& why) { error = where + why; return false; };
+    if (!step.is_object()) return bad("a step is an object");
+    const std::pair<std::string, std::vector<std::string>>* kind = nullptr;
+    for (auto& k : kSteps) {
+      if (step.contains(k.first)) {
+        if (kind) return bad("one action per step");
+        kind = &k;
+      }
+    }
+    if (!kind) return bad("no known action (frames, seconds, down, move, up, tap, press, key, expect, screenshot, dump)");
+    for (auto& [key, v] : step.items()) {
+      if (key != kind->first && std::find(kind->second.begin(), kind->second.end(), key) == kind->second.end()) {
+        return bad("unknown key \"" + key + "\"");
+      }
+    }
+    const json& v = step[kind->first];
+    const std::string& name = kind->first;
+    if (step.contains("finger") && (!step["finger"].is_number_integer() || step["finger"].get<int>() < 0 ||
+                                    step["finger"].get<int>() > 9)) {
+      return bad("\"finger\" is a number 0..9");
+    }
+    if (name == "frames" && !(v.is_number_integer() && v.get<int>() >= 0)) return bad("\"frames\" is a whole number >= 0");
+    if (name == "seconds" && !(v.is_number() && v.get<double>() >= 0)) return bad("\"seconds\" is a number >= 0");
+    if ((name == "down" || name == "move" || name == "up") && !isPoint(v)) return bad("a point [x, y]");
+    if (name == "tap" && !(v.is_string() && !v.get<std::string>().empty())) return bad("\"tap\" names a node");
+    if (name == "press") {
+      if (!v.is_object() || !v.contains("handler") || !v["handler"].is_string()) return bad("\"press\" needs a \"handler\" string");
+      for (auto& [k, x] : v.items()) {
+        if (k != "handler" && k != "args") return bad("\"press\" takes handler and args");
+        if (k == "args" && !x.is_string()) return bad("\"args\" is a string");
+      }
+    }
+    if (name == "key" && !(v == "back" || v == "home")) return bad("\"key\" is \"back\" or \"home\"");
+    if ((name == "screenshot" || name == "dump") && !isPlainFileName(v)) return bad("a plain file name");
+    if (name == "expect") {
+      if (!v.is_object()) return bad("\"expect\" is an object");
+      if (v.contains("scene")) {
+        if (v.size() != 1 || !v["scene"].is_string()) return bad("{\"scene\": NAME}");
+      } else if (v.contains("node")) {
+        if (!v["node"].is_string() || v.size() != 2) return bad("{\"node\": N, and one of active, text, sprite}");
+        bool ok = (v.contains("active") && v["active"].is_boolean()) || (v.contains("text") && v["text"].is_string()) ||
+                  (v.contains("sprite") && (v["sprite"].is_string() || v["sprite"].is_null()));
+        if (!ok) return bad("{\"node\": N, and one of active (bool), text (string), sprite (string)}");
+      } else if (v.contains("pref")) {
+        if (!v["pref"].is_string() || !v.contains("equals") || v.size() != 2 ||
+            !(v["equals"].is_number() || v["equals"].is_string())) {
+          return bad("{\"pref\": KEY, \"equals\": number or string}");
+        }
+      } else if (v.contains("files")) {
+        if (!v["files"].is_string() || !isFolderInside(v["files"].get<std::string>()) || v.size() != 2) {
+          return bad("{\"files\": FOLDER inside the data folder, and count or match}");
+        }
+        if (v.contains("count") ? !v["count"].is_number_integer() : !(v.contains("match") && v["match"].is_string())) {
+          return bad("\"count\" (whole number) or \"match\" (regular expression)");
+        }
+        if (v.contains("match")) {
+          try { std::regex re(v["match"].get<std::string>()); } catch (const std::regex_error&) {
+            return bad("\"match\" is not a valid regular expression");
+          }
+        }
+      } else {
+        return bad("expect one of scene, node, pref, files");
+      }
+    }
+  }
+  return true;
+}
+
+void ScenarioRunner::frames(int count) {
+  for (int i = 0; i < count && !engine_.quitRequested(); ++i) engine_.runFrame(0);
+}
+
+Node* ScenarioRunner::findNode(const std::string& pattern, bool activeOnly) const {
+  std::regex re = patternRegex(pattern);
+  Node* found = nullptr;
+  for (Node* root : engine_.runtime().scenes.roots()) {
+    visitAll(root, [&](Node* n) {
+      if (found || (activeOnly && !n->activeInHierarchy())) return;
+      if (std::regex_match(n->path(), re)) found = n;
+    });
+    if (found) break;
+  }
+  return found;
+}
+
+void ScenarioRunner::tapAt(Node* node, int finger) {
+  auto& r = engine_.renderer();
+  ScreenMapping m = currentMapping(engine_.runtime().scenes, r.width(), r.height());
+  Vec2 centreLocal = node->rectMin() + node->rectSize() * 0.5f;
+  Vec3 rendererPos = (m.worldToRenderer() * node->worldMatrix()).transformPoint({centreLocal.x, centreLocal.y, 0});
+  Vec2 screen = m.rendererToScreen(rendererPos.xy());
+  engine_.runtime().input.queueDown(finger, screen);
+  frames(1);
+  engine_.runtime().input.queueUp(finger, screen);
+  frames(1);
+}
+
+bool ScenarioRunner::expect(const json& e, std::string& failure) {
+  Runtime& rt = engine_.runtime();
+  if (e.contains("scene")) {
+    if (rt.scenes.activeName() == e["scene"]) return true;
+    failure = "scene is \"" + rt.scenes.activeName() + "\"";
+    return false;
+  }
+  if (e.contains("node")) {
+    Node* n = findNode(e["node"], false);
+    if (!n) { failure = "no node matches"; return false; }
+    if (e.contains("active")) {
+      if (n->activeInHierarchy() == e["active"].get<bool>()) return true;
+      failure = n->path() + " is " + (n->activeInHierarchy() ? "active" : "inactive");
+      return false;
+    }
+    if (e.contains("text")) {
+      auto* t = n->getComponent<Text>();
+      if (t && t->text == e["text"].get<std::string>()) return true;
+      failure = n->path() + (t ? " shows \"" + t->text + "\"" : " has no text");
+      return false;
+    }
+    std::string want = e["sprite"].is_null() ? "" : e["sprite"].get<std::string>();
+    if (spriteName(n) == want) return true;
+    failure = n->path() + " shows sprite \"" + spriteName(n) + "\"";
+    return false;
+  }
+  if (e.contains("pref")) {
+    std::string key = e["pref"];
+    PreferenceStore* prefs = rt.preferences;
+    if (!prefs || !prefs->hasKey(key)) { failure = "no preference \"" + key + "\""; return false; }
+    const json& want = e["equals"];
+    if (want.is_number_integer()) {
+      int got = prefs->getInt(key, want.get<int>() + 1);
+      if (got == want.get<int>()) return true;
+      failure = key + " = " + std::to_string(got);
+    } else if (want.is_number()) {
+      float got = prefs->getFloat(key, NAN);
+      if (std::fabs(got - want.get<float>()) <= 1e-5f * std::max(1.0f, std::fabs(got))) return true;
+      failure = key + " = " + std::to_string(got);
+    } else {
+      std::string got = prefs->getString(key, "\x01");
+      if (got == want.get<std::string>()) return true;
+      failure = key + " = \"" + got + "\"";
+    }
+    return false;
+  }
+  fs::path folder = options_.dataDir / e["files"].get<std::string>();
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (it->is_regular_file() && !isTemporaryFileName(name)) names.push_back(name);
+  }
+  if (e.contains("count")) {
+    if (static_cast<int>(names.size()) == e["count"].get<int>()) return true;
+    failure = std::to_string(names.size()) + " files in " + folder.string();
+    return false;
+  }
+  std::regex re(e["match"].get<std::string>());
+  for (auto& name : names) {
+    if (!std::regex_match(name, re)) { failure = "file \"" + name + "\" does not match"; return false; }
+  }
+  return true;
+}
+
+bool ScenarioRunner::runStep(const json& step, std::string& failure) {
+  Runtime& rt = engine_.runtime();
+  int finger = step.value("finger", 0);
+  if (step.contains("frames")) frames(step["frames"].get<int>());
+  else if (step.contains("seconds")) frames(static_cast<int>(std::lround(step["seconds"].get<double>() * GameTime::kTargetFrameRate)));
+  else if (step.contains("down")) { rt.input.queueDown(finger, {step["down"][0], step["down"][1]}); frames(1); }
+  else if (step.contains("move")) { rt.input.queueMove(finger, {step["move"][0], step["move"][1]}); frames(1); }
+  else if (step.contains("up")) { rt.input.queueUp(finger, {step["up"][0], step["up"][1]}); frames(1); }
+  else if (step.contains("key")) { rt.input.queueKey(step["key"] == "back" ? InputKey::back : InputKey::home); frames(1); }
+  else if (step.contains("tap")) {
+    Node* n = findNode(step["tap"], true);
+    if (!n) { failure = "no active node matches"; return false; }
+    tapAt(n, finger);
+  } else if (step.contains("press")) {
+    const json& p = step["press"];
+    Node* target = nullptr;
+    for (Node* root : rt.scenes.roots()) {
+      std::vector<Component*> all;
+      root->getComponentsInChildren<Component>(all);
+      for (Component* c : all) {
+        auto* h = dynamic_cast<HandlerSource*>(c);
+        if (!h || !c->isActiveAndEnabled() || h->handlerName() != p["handler"].get<std::string>()) continue;
+        if (p.contains("args") && h->handlerArgument() != p["args"].get<std::string>()) continue;
+        target = c->node();
+        break;
+      }
+      if (target) break;
+    }
+    if (!target) { failure = "no active button sends that handler"; return false; }
+    tapAt(target, finger);
+  } else if (step.contains("expect")) {
+    return expect(step["expect"], failure);
+  } else if (step.contains("screenshot")) {
+    fs::path path = options_.outDir / step["screenshot"].get<std::string>();
+    if (!savePng(path, engine_.drawAndReadBack())) { failure = "cannot write " + path.string(); return false; }
+  } else if (step.contains("dump")) {
+    fs::path path = options_.outDir / step["dump"].get<std::string>();
+    if (!writeFileAtomically(path, dump().dump(2))) { failure = "cannot write " + path.string(); return false; }
+  }
+  return true;
+}
+
+json ScenarioRunner::dump() {
+  Runtime& rt = engine_.runtime();
+  json out;
+  out["scene"] = rt.scenes.activeName();
+  out["frame"] = rt.time.frameCount;
+  json nodes = json::array();
+  for (Node* root : rt.scenes.roots()) {
+    visitAll(root, [&](Node* n) {
+      json j;
+      j["path"] = n->path();
+      j["active"] = n->activeInHierarchy();
+      j["pos"] = {n->anchoredPosition().x, n->anchoredPosition().y};
+      j["size"] = {n->rectSize().x, n->rectSize().y};
+      Vec3 e = n->localEulerAngles();
+      j["rot"] = {e.x, e.y, e.z};
+      j["scale"] = {n->localScale().x, n->localScale().y, n->localScale().z};
+      if (auto* t = n->getComponent<Text>()) j["text"] = t->text;
+      if (std::string s = spriteName(n); !s.empty()) j["sprite"] = s;
+      nodes.push_back(std::move(j));
+    });
+  }
+  out["nodes"] = std::move(nodes);
+  json prefs = json::object();
+  if (rt.preferences) {
+    for (auto& [key, value] : rt.preferences->values()) {
+      std::visit([&](const auto& v) { prefs[key] = v; }, value);
+    }
+  }
+  out["preferences"] = std::move(prefs);
+  json sounds = json::array();
+  if (rt.audio) {
+    for (auto& s : rt.audio->takeStarts()) sounds.push_back({{"source", s.sourceName}, {"clip", s.clipName}, {"frame", s.frame}});
+  }
+  out["sounds"] = std::move(sounds);
+  out["files"] = dataFiles(options_.dataDir);
+  return out;
+}
+
+int ScenarioRunner::run(const json& script) {
+  std::error_code ec;
+  fs::create_directories(options_.outDir, ec);
+  for (size_t i = 0; i < script.size(); ++i) {
+    std::string failure;
+    if (!runStep(script[i], failure)) {
+      std::cerr << "scenario failed at step " << i << " " << script[i].dump() << ": " << failure << "\n";
+      return kExpectationFailed;
+    }
+  }
+  return kPassed;
+}
+
+int ScenarioRunner::runFile(const fs::path& file) {
+  std::string error;
+  auto script = readJsonFile(file, error);
+  if (!script || !validate(*script, error)) {
+    std::cerr << file.string() << ": " << error << "\n";
+    return kBadScript;
+  }
+  return run(*script);
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+// Plays a JSON script of touches, keys, waits, expectations, screenshots and state dumps
+// against the running game, headless, one fixed frame at a time. Steps:
+//   {"frames": N}  {"seconds": S}
+//   {"down"|"move"|"up": [x, y], "finger": 0}           screen pixels, origin bottom left
+//   {"tap": "NAME"}  press and release at the first active node whose name or path suffix
+//                    matches (* wildcards)
+//   {"press": {"handler": "H", "args": "A"}}             tap the active button sending H (A)
+//   {"key": "back"|"home"}
+//   {"expect": {"scene": S} | {"node": N, "active"|"text"|"sprite": V} |
+//              {"pref": K, "equals": V} | {"files": DIR, "count": N | "match": REGEX}}
+//   {"screenshot": "name.png"}  {"dump": "name.json"}   written into the output folder
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class Engine;
+class Node;
+
+struct ScenarioOptions {
+  std::filesystem::path outDir;
+  std::filesystem::path dataDir;
+};
+
+class ScenarioRunner {
+ public:
+  static constexpr int kPassed = 0;
+  static constexpr int kExpectationFailed = 1;
+  static constexpr int kBadScript = 2;
+
+  ScenarioRunner(Engine& engine, ScenarioOptions options);
+
+  /// Checks every step before anything runs; false with `error` naming the step.
+  static bool validate(const nlohmann::json& script, std::string& error);
+  /// Runs a validated script; returns one of the exit codes above and reports on stderr.
+  int run(const nlohmann::json& script);
+
+  /// Reads and validates a script file, then runs it.
+  int runFile(const std::filesystem::path& file);
+
+  /// The state dump: scene, frame, nodes, preferences, sounds started since the last dump,
+  /// files under the data folder.
+  nlohmann::json dump();
+
+  /// First node (in draw order) whose name or path suffix matches the pattern.
+  Node* findNode(const std::string& pattern, bool activeOnly) const;
+
+ private:
+  bool runStep(const nlohmann::json& step, std::string& failure);
+  bool expect(const nlohmann::json& e, std::string& failure);
+  void tapAt(Node* node, int finger);
+  void frames(int count);
+
+  Engine& engine_;
+  ScenarioOptions options_;
+};
+
+}  // namespace eng

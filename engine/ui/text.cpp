@@ -1,0 +1,147 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/font_library.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/node.h"
+
+namespace eng {
+namespace {
+bool breaksAnywhere(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+struct Alignment {
+  float x = 0, y = 1;  // 0 left/lower, 0.5 centre/middle, 1 right/upper
+};
+
+Alignment parseAlignment(const std::string& a) {
+  Alignment out;
+  if (a.starts_with("Middle")) out.y = 0.5f;
+  else if (a.starts_with("Lower")) out.y = 0;
+  if (a.ends_with("Center")) out.x = 0.5f;
+  else if (a.ends_with("Right")) out.x = 1;
+  return out;
+}
+}  // namespace
+
+void Text::describe(Schema<Text>& s) {
+  s.field("text", &Text::text)
+      .field("fontSize", &Text::fontSize)
+      .field("color", &Text::color)
+      .field("alignment", &Text::alignment)
+      .field("lineSpacing", &Text::lineSpacing)
+      .field("wrap", &Text::wrap)
+      .field("raycastTarget", &Text::raycastTarget);
+}
+PLOMET_COMPONENT(Text);
+
+const std::vector<GlyphQuad>& Text::glyphs() {
+  Runtime* rt = Runtime::current();
+  layoutIfNeeded(rt ? rt->fonts : nullptr);
+  return glyphs_;
+}
+
+Vec2 Text::preferredSize() {
+  glyphs();
+  return laidOutSize_;
+}
+
+void Text::layoutIfNeeded(FontLibrary* fonts) {
+  Vec2 size = node()->rectSize();
+  std::string key = text + '\x1f' + std::to_string(fontSize) + '\x1f' + alignment + '\x1f' +
+                    std::to_string(lineSpacing) + '\x1f' + (wrap ? "w" : "") + '\x1f' +
+                    std::to_string(size.x) + 'x' + std::to_string(size.y);
+  if (key == laidOutKey_) return;
+  laidOutKey_ = key;
+  glyphs_.clear();
+  int px = std::clamp(fontSize, 1, 512);
+  float lineHeight = (fonts ? fonts->lineHeight(px) : static_cast<float>(px)) * lineSpacing;
+  std::u32string cps = decodeUtf8(text);
+
+  // Break into lines of (index, advance).
+  struct Item { int index; char32_t cp; float advance; };
+  std::vector<std::vector<Item>> lines(1);
+  float lineWidth = 0;
+  for (int i = 0; i < static_cast<int>(cps.size()); ++i) {
+    char32_t c = cps[i];
+    if (c == U'\n') { lines.emplace_back(); lineWidth = 0; continue; }
+    float adv = fonts ? fonts->metrics(px, c).advance : px * 0.6f;
+    if (wrap && size.x > 0 && lineWidth + adv > size.x && !lines.back().empty()) {
+      auto& cur = lines.back();
+      std::vector<Item> carry;
+      if (!breaksAnywhere(c) && c != U' ') {
+        // Move the word being written to the next line, if it started on this one.
+        auto space = std::find_if(cur.rbegin(), cur.rend(), [](const Item& it) {
+          return it.cp == U' ' || breaksAnywhere(it.cp);
+        });
+        if (space != cur.rend() && space != cur.rbegin()) {
+          auto cut = space.base();
+          carry.assign(cut, cur.end());
+          cur.erase(cut, cur.end());
+        }
+      }
+      while (!cur.empty() && cur.back().cp == U' ') cur.pop_back();
+      lines.push_back(std::move(carry));
+      lineWidth = 0;
+      for (auto& it : lines.back()) lineWidth += it.advance;
+      if (c == U' ') continue;
+    }
+    lines.back().push_back({i, c, adv});
+    lineWidth += adv;
+  }
+
+  Alignment align = parseAlignment(alignment);
+  Vec2 rectMin = node()->rectMin();
+  float blockHeight = lineHeight * static_cast<float>(lines.size());
+  float top = rectMin.y + size.y - (size.y - blockHeight) * (1 - align.y);
+  float widest = 0;
+  for (size_t l = 0; l < lines.size(); ++l) {
+    float w = 0;
+    for (auto& it : lines[l]) w += it.advance;
+    widest = std::max(widest, w);
+    float x = rectMin.x + (size.x - w) * align.x;
+    float lineTop = top - lineHeight * static_cast<float>(l);
+    for (auto& it : lines[l]) {
+      glyphs_.push_back({it.index, it.cp, {x, lineTop - lineHeight}, {x + it.advance, lineTop},
+                         static_cast<int>(l)});
+      x += it.advance;
+    }
+  }
+  laidOutSize_ = {widest, blockHeight};
+  if (onLayout) onLayout(*this);
+}
+
+void Text::draw(DrawContext& ctx, const Mat4& m) {
+  if (color.a <= 0 || text.empty() || !ctx.fonts) return;
+  layoutIfNeeded(ctx.fonts);
+  // Raster at the size the text appears on screen, so it stays sharp at any scale.
+  Vec3 ux = m.transformVector({1, 0, 0});
+  Vec3 uy = m.transformVector({0, 1, 0});
+  float pixelsPerUnit = std::max(std::hypot(ux.x, ux.y), std::hypot(uy.x, uy.y));
+  int rasterPx = std::clamp(static_cast<int>(std::lround(fontSize * pixelsPerUnit)), 1, 512);
+  int layoutPx = std::clamp(fontSize, 1, 512);
+  float unitsPerRasterPixel = static_cast<float>(layoutPx) / static_cast<float>(rasterPx);
+  float lineHeight = ctx.fonts->lineHeight(layoutPx) * lineSpacing;
+  float extraSpacing = lineHeight - ctx.fonts->lineHeight(layoutPx);
+  for (const GlyphQuad& g : glyphs_) {
+    if (g.codepoint == U' ') continue;
+    GlyphTexture tex = ctx.fonts->glyph(ctx.renderer.sdl(), rasterPx, g.codepoint);
+    if (!tex.texture) continue;
+    float w = tex.width * unitsPerRasterPixel;
+    float h = tex.height * unitsPerRasterPixel;
+    float x0 = g.min.x, y1 = g.max.y - extraSpacing / 2;
+    Vec3 corners[4] = {{x0, y1 - h, 0}, {x0 + w, y1 - h, 0}, {x0 + w, y1, 0}, {x0, y1, 0}};
+    ScreenVertex quad[4] = {
+        {m.transformPoint(corners[0]).xy(), {0, 1}, color},
+        {m.transformPoint(corners[1]).xy(), {1, 1}, color},
+        {m.transformPoint(corners[2]).xy(), {1, 0}, color},
+        {m.transformPoint(corners[3]).xy(), {0, 0}, color},
+    };
+    ctx.renderer.drawQuad(tex.texture, quad);
+  }
+}
+
+}  // namespace eng

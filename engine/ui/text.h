@@ -1,0 +1,50 @@
+#pragma once
+// A text in the node's rect: font size in canvas units, colour, alignment, line spacing, line
+// breaks at '\n' and, when wrapping, before a word (or any CJK character) that would overflow.
+// Each character's quad is available to components that place things over characters.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+
+namespace eng {
+
+/// Where one character sits, in the node's local units (the pivot at the origin).
+struct GlyphQuad {
+  int index = 0;          // position in the text's code points
+  char32_t codepoint = 0;
+  Vec2 min, max;          // the character's cell: advance wide, one line high
+  int line = 0;
+};
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  int fontSize = 32;
+  /// "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", ... "LowerRight".
+  std::string alignment = "UpperLeft";
+  float lineSpacing = 1;
+  bool wrap = true;
+
+  Text() { raycastTarget = false; }
+  static void describe(Schema<Text>& s);
+  void draw(DrawContext& context, const Mat4& toRenderer) override;
+
+  void setText(std::string value) { text = std::move(value); }
+  /// Character quads of the current text and rect (laid out on demand).
+  const std::vector<GlyphQuad>& glyphs();
+  /// Size the laid-out text takes, in local units.
+  Vec2 preferredSize();
+  /// Called each time the text is laid out again, e.g. to place reading aids over characters.
+  std::function<void(Text&)> onLayout;
+
+ private:
+  void layoutIfNeeded(FontLibrary* fonts);
+  std::vector<GlyphQuad> glyphs_;
+  Vec2 laidOutSize_;
+  std::string laidOutKey_;
+};
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+#include "engine/web/web_client.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+
+constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
+
+}  // namespace
+
+WebClient::WebClient(bool offline) : offline_(offline) {}
+
+// The worker reports into finished_, so it is joined before the queues go.
+WebClient::~WebClient() { worker_.reset(); }
+
+void WebClient::get(std::string url, double timeoutSeconds, Callback onDone) {
+  const std::uint64_t id = nextId_++;
+  waiting_.emplace(id, std::move(onDone));
+  if (offline_) {
+    finished(id, WebResponse::failure("offline"));
+    return;
+  }
+  if (!(timeoutSeconds > 0)) {
+    finished(id, WebResponse::failure(concat("invalid time-out ", timeoutSeconds, " s")));
+    return;
+  }
+  const double seconds = std::min(timeoutSeconds, kLongestTimeoutSeconds);
+  const long timeoutMs = std::max(1L, static_cast<long>(std::lround(seconds * 1000)));
+  if (!worker_) {
+    worker_ = std::make_unique<CurlWorker>([this](std::uint64_t doneId, WebResponse response) {
+      finished(doneId, std::move(response));
+    });
+  }
+  worker_->enqueue(id, std::move(url), timeoutMs);
+}
+
+void WebClient::finished(std::uint64_t id, WebResponse response) {
+  std::lock_guard lock(finishedMutex_);
+  finished_.emplace_back(id, std::move(response));
+}
+
+void WebClient::deliverCompleted() {
+  std::vector<std::pair<std::uint64_t, WebResponse>> ready;
+  {
+    std::lock_guard lock(finishedMutex_);
+    ready.swap(finished_);
+  }
+  for (const auto& [id, response] : ready) {
+    auto found = waiting_.find(id);
+    if (found == waiting_.end()) continue;
+    Callback onDone = std::move(found->second);
+    waiting_.erase(found);
+    if (!onDone) continue;
+    try {
+      onDone(response);
+    } catch (const std::exception& e) {
+      logError("web: a request callback threw: ", e.what());
+    } catch (...) {
+      logError("web: a request callback threw");
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+// Fuzzes the preference file reader: any bytes on disk must open without a crash, and whatever
+// the store then saves must open again cleanly.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/prefs/preference_store.h"
+
+namespace {
+
+const std::filesystem::path& scratchFolder() {
+  static const std::filesystem::path folder = [] {
+    auto path =
+        std::filesystem::temp_directory_path() / ("prefs_file_fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return folder;
+}
+
+std::size_t entryCount(const std::filesystem::path& folder) {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
+  return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::filesystem::path& folder = scratchFolder();
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::filesystem::remove_all(entry.path());
+  }
+  const std::filesystem::path file = folder / "prefs.json";
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+  eng::PreferenceStore store(file);
+  store.getInt("SE", 0);
+  store.getFloat("SE", 0);
+  store.getString("FROMSCENENO", "s01_Title");
+  if (!store.save()) std::abort();
+
+  // What we wrote ourselves must never be taken for a damaged file.
+  const std::size_t entriesBefore = entryCount(folder);
+  const eng::PreferenceStore reopened(file);
+  if (entryCount(folder) != entriesBefore || reopened.hasUnsavedChanges()) std::abort();
+  return 0;
+}

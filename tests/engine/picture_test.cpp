@@ -1,0 +1,212 @@
+#include "engine/image/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <cstdlib>
+
+#include "tests/engine/scratch_folder.h"
+
+namespace eng {
+namespace {
+
+using Rgb = std::array<int, 3>;
+constexpr Rgb red{230, 30, 40}, green{40, 200, 60}, blue{30, 50, 220}, yellow{250, 220, 40};
+
+// Top-left red, top-right green, bottom-left blue, bottom-right yellow.
+Picture quadrantPicture(int width, int height) {
+  Picture picture{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 3)};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool right = x >= width / 2, bottom = y >= height / 2;
+      const Rgb& colour = bottom ? (right ? yellow : blue) : (right ? green : red);
+      for (int c = 0; c < 3; ++c) picture.rgb[(std::size_t(y) * width + x) * 3 + c] = colour[c];
+    }
+  }
+  return picture;
+}
+
+// Mean colour of the rectangle [x0, x1) × [y0, y1).
+Rgb meanColour(const Picture& picture, int x0, int y0, int x1, int y1) {
+  long long sum[3] = {0, 0, 0};
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      for (int c = 0; c < 3; ++c)
+        sum[c] += picture.rgb[(std::size_t(y) * picture.width + x) * 3 + c];
+    }
+  }
+  const long long count = static_cast<long long>(x1 - x0) * (y1 - y0);
+  return {int(sum[0] / count), int(sum[1] / count), int(sum[2] / count)};
+}
+
+// Checks the middle half of each quadrant, away from the edges where colours may blend.
+void expectQuadrants(const Picture& picture, int tolerance) {
+  const int w = picture.width, h = picture.height;
+  const struct {
+    const char* name;
+    Rgb colour;
+    int x0, y0;
+  } quadrants[] = {{"top left", red, 0, 0},
+                   {"top right", green, w / 2, 0},
+                   {"bottom left", blue, 0, h / 2},
+                   {"bottom right", yellow, w / 2, h / 2}};
+  for (const auto& q : quadrants) {
+    const Rgb mean =
+        meanColour(picture, q.x0 + w / 8, q.y0 + h / 8, q.x0 + w / 2 - w / 8, q.y0 + h / 2 - h / 8);
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_NEAR(mean[c], q.colour[c], tolerance) << q.name << " channel " << c;
+    }
+  }
+}
+
+TEST(Picture, JpegRoundTripKeepsSizeAndColours) {
+  for (const auto& [width, height] : {std::pair{64, 64}, {210, 210}, {100, 60}, {33, 17}}) {
+    SCOPED_TRACE(::testing::Message() << width << "x" << height);
+    const std::optional<std::string> jpeg = encodeJpeg(quadrantPicture(width, height));
+    ASSERT_TRUE(jpeg);
+    const std::optional<Picture> decoded = decodeJpeg(*jpeg);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, width);
+    EXPECT_EQ(decoded->height, height);
+    ASSERT_TRUE(decoded->isValid());
+    expectQuadrants(*decoded, 6);
+  }
+}
+
+TEST(Picture, EncodeRefusesInvalidPictures) {
+  const Picture cases[] = {Picture{}, Picture{4, 4, std::vector<std::uint8_t>(47)},
+                           Picture{0, 4, {}}, Picture{-1, -1, std::vector<std::uint8_t>(3)},
+                           Picture{70000, 1, std::vector<std::uint8_t>(70000 * 3)}};
+  for (const Picture& picture : cases) {
+    EXPECT_FALSE(encodeJpeg(picture)) << picture.width << "x" << picture.height;
+  }
+}
+
+TEST(Picture, DecodeRefusesDataThatIsNotACompleteJpeg) {
+  const std::string good = *encodeJpeg(quadrantPicture(64, 64));
+  std::string corrupted = good;
+  for (std::size_t i = good.size() / 2; i < good.size() - 2; ++i) corrupted[i] = char(0xff);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"text", "not a picture"},
+      {"png signature", "\x89PNG\r\n\x1a\n"},
+      {"header only", good.substr(0, 200)},
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"missing end marker", good.substr(0, good.size() - 2)},
+      {"corrupted scan", corrupted},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(decodeJpeg(c.bytes)) << c.name;
+}
+
+TEST(Picture, ScaleGivesTheExactSizeAndKeepsTheColours) {
+  const struct {
+    int fromW, fromH, toW, toH;
+  } cases[] = {{1080, 1080, 210, 210}, {750, 1334, 210, 210}, {64, 32, 210, 210},
+               {8, 8, 16, 24},         {4, 4, 64, 64},        {210, 210, 210, 210}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.fromW << "x" << c.fromH << " to " << c.toW << "x" << c.toH);
+    const Picture scaled = scaleBilinear(quadrantPicture(c.fromW, c.fromH), c.toW, c.toH);
+    EXPECT_EQ(scaled.width, c.toW);
+    EXPECT_EQ(scaled.height, c.toH);
+    ASSERT_TRUE(scaled.isValid());
+    expectQuadrants(scaled, 1);
+  }
+}
+
+TEST(Picture, ScaleInterpolatesBetweenPixelCentres) {
+  const Picture blackWhite{2, 1, {0, 0, 0, 255, 255, 255}};
+  const Picture scaled = scaleBilinear(blackWhite, 4, 1);
+  ASSERT_TRUE(scaled.isValid());
+  const std::uint8_t expected[] = {0, 64, 191, 255};
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(scaled.rgb[x * 3], expected[x]) << "x " << x;
+
+  const Rgb mean = meanColour(scaleBilinear(quadrantPicture(400, 400), 1, 1), 0, 0, 1, 1);
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_NEAR(mean[c], (red[c] + green[c] + blue[c] + yellow[c]) / 4.0, 1) << "channel " << c;
+  }
+}
+
+TEST(Picture, ShrinkingAFinePatternAveragesInsteadOfAliasing) {
+  // One-pixel black and white stripes must shrink to an even grey, not to stripes or moiré.
+  Picture stripes{1080, 1080, std::vector<std::uint8_t>(1080 * 1080 * 3)};
+  for (std::size_t i = 0; i < stripes.rgb.size(); ++i) stripes.rgb[i] = (i / 3) % 2 ? 255 : 0;
+  const Picture thumbnail = scaleBilinear(stripes, 210, 210);
+  ASSERT_TRUE(thumbnail.isValid());
+  for (std::size_t i = 0; i < thumbnail.rgb.size(); ++i) {
+    ASSERT_NEAR(thumbnail.rgb[i], 127.5, 12) << "byte " << i;
+  }
+}
+
+TEST(Picture, ScaleOfNothingIsEmpty) {
+  EXPECT_FALSE(scaleBilinear(Picture{}, 10, 10).isValid());
+  EXPECT_FALSE(scaleBilinear(quadrantPicture(4, 4), 0, 10).isValid());
+  EXPECT_FALSE(scaleBilinear(quadrantPicture(4, 4), 10, -1).isValid());
+}
+
+TEST(Picture, CropIsClampedToThePicture) {
+  // Each pixel records its own position, so a crop shows where it was taken from.
+  Picture positions{20, 10, std::vector<std::uint8_t>(20 * 10 * 3)};
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      positions.rgb[(y * 20 + x) * 3] = x;
+      positions.rgb[(y * 20 + x) * 3 + 1] = y;
+    }
+  }
+  const struct {
+    int x, y, w, h;
+    int left, top, width, height;  // expected; width 0 means empty
+  } cases[] = {
+      {2, 3, 5, 4, 2, 3, 5, 4},                // inside
+      {0, 0, 20, 10, 0, 0, 20, 10},            // whole
+      {-5, -2, 10, 5, 0, 0, 5, 3},             // over the top-left corner
+      {15, 8, 10, 10, 15, 8, 5, 2},            // over the bottom-right corner
+      {-100, -100, 1000, 1000, 0, 0, 20, 10},  // around
+      {INT_MAX, 0, INT_MAX, 5, 0, 0, 0, 0},    // outside, no overflow
+      {1, 1, INT_MAX, INT_MAX, 1, 1, 19, 9},   // no overflow
+      {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0, 0, 0},
+      {20, 0, 5, 5, 0, 0, 0, 0},  // just right of the picture
+      {3, 3, 0, 4, 0, 0, 0, 0},   // no width
+      {3, 3, -4, 4, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
+    const Picture cropped = cropPicture(positions, c.x, c.y, c.w, c.h);
+    if (c.width == 0) {
+      EXPECT_FALSE(cropped.isValid());
+      continue;
+    }
+    ASSERT_TRUE(cropped.isValid());
+    EXPECT_EQ(cropped.width, c.width);
+    EXPECT_EQ(cropped.height, c.height);
+    EXPECT_EQ(cropped.rgb[0], c.left);
+    EXPECT_EQ(cropped.rgb[1], c.top);
+    const std::size_t last = cropped.rgb.size() - 3;
+    EXPECT_EQ(cropped.rgb[last], c.left + c.width - 1);
+    EXPECT_EQ(cropped.rgb[last + 1], c.top + c.height - 1);
+  }
+}
+
+TEST(Picture, SavedFilesLoadBack) {
+  test::ScratchFolder folder;
+  const auto path = folder / "PIC_V02_240501134501_016000036000.jpg";
+  ASSERT_TRUE(savePictureJpeg(path, quadrantPicture(80, 40)));
+  const std::optional<Picture> loaded = loadPictureFile(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->width, 80);
+  EXPECT_EQ(loaded->height, 40);
+  expectQuadrants(*loaded, 6);
+  EXPECT_EQ(folder.names(), std::set<std::string>{path.filename().string()});
+
+  EXPECT_FALSE(savePictureJpeg(folder / "missing" / "a.jpg", quadrantPicture(8, 8)));
+  EXPECT_FALSE(savePictureJpeg(folder / "b.jpg", Picture{}));
+  EXPECT_FALSE(loadPictureFile(folder / "absent.jpg"));
+  EXPECT_EQ(folder.names().size(), 1u);
+}
+
+}  // namespace
+}  // namespace eng
