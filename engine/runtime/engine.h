@@ -51,7 +51,9 @@ class Engine {
   void requestQuit(int exitCode = 0) { quit_ = true; exitCode_ = exitCode; }
   bool quitRequested() const { return quit_; }
 
-  /// Draws the current state now (without advancing time) and returns the frame.
+  /// Draws the current state now (without advancing time or presenting).
+  void draw();
+  /// Draws the current state now and returns the frame.
   Picture drawAndReadBack();
   /// Whether the next frame is drawn headless too (screenshots and captures need it).
   void setDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
@@ -66,7 +68,6 @@ class Engine {
 
  private:
   void pumpEvents();
-  void draw();
   void goToBackground(bool background);
 
   EngineConfig config_;
