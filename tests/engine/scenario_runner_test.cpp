@@ -1,0 +1,120 @@
+// The headless runner: malformed scripts are refused naming the step, a failed expectation
+// makes the run fail, and the dump holds the state a scenario asserts on.
+
+#include "engine/runtime/scenario_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/prefs/preference_store.h"
+#include "engine/runtime/engine.h"
+#include "tests/engine/scratch_folder.h"
+
+namespace eng {
+namespace {
+using json = nlohmann::json;
+
+struct BadScript {
+  const char* script;
+  const char* mentions;
+};
+
+class ScenarioValidation : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(ScenarioValidation, RefusesNamingTheStep) {
+  std::string error;
+  EXPECT_FALSE(ScenarioRunner::validate(json::parse(GetParam().script), error));
+  EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ScenarioValidation,
+    ::testing::Values(BadScript{R"({"frames": 1})", "array"},
+                      BadScript{R"([{"frames": 1}, {"jump": 3}])", "step 1"},
+                      BadScript{R"([{"frames": -2}])", "step 0"},
+                      BadScript{R"([{"tap": "A", "frames": 1}])", "one action"},
+                      BadScript{R"([{"down": [1]}])", "[x, y]"},
+                      BadScript{R"([{"down": [1, 2], "finger": 12}])", "finger"},
+                      BadScript{R"([{"key": "menu"}])", "back"},
+                      BadScript{R"([{"screenshot": "../escape.png"}])", "plain file name"},
+                      BadScript{R"([{"expect": {"files": "/etc", "count": 1}}])", "inside the data folder"},
+                      BadScript{R"([{"expect": {"files": "Save", "match": "("}}])", "regular expression"},
+                      BadScript{R"([{"expect": {"node": "A"}}])", "one of active"},
+                      BadScript{R"([{"press": {"handler": "H", "args": 2}}])", "args"},
+                      BadScript{R"([{"expect": {"weather": "fine"}}])", "expect one of"}));
+
+class ScenarioRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    config_.window.headless = true;
+    config_.assets = PLOMET_SOURCE_ASSETS;
+    config_.dataDir = data_.path();
+    config_.noSound = true;
+    config_.fixedFrameTime = true;
+    ASSERT_TRUE(engine_.start(config_));
+    ASSERT_TRUE(engine_.loadFirstScene("demo"));
+  }
+  int run(const char* script) {
+    ScenarioRunner runner(engine_, {out_.path(), data_.path()});
+    json j = json::parse(script);
+    std::string error;
+    if (!ScenarioRunner::validate(j, error)) return -1;
+    return runner.run(j);
+  }
+  test::ScratchFolder data_, out_;
+  EngineConfig config_;
+  Engine engine_;
+};
+
+TEST_F(ScenarioRun, ExpectationsDecideTheExitCode) {
+  EXPECT_EQ(run(R"([{"frames": 1}, {"expect": {"scene": "demo"}}])"), ScenarioRunner::kPassed);
+  EXPECT_EQ(run(R"([{"expect": {"scene": "s01_Title"}}])"), ScenarioRunner::kExpectationFailed);
+  EXPECT_EQ(run(R"([{"expect": {"node": "NoSuchNode", "active": true}}])"), ScenarioRunner::kExpectationFailed);
+  EXPECT_EQ(run(R"([{"tap": "NoSuchNode"}])"), ScenarioRunner::kExpectationFailed);
+  EXPECT_EQ(run(R"([{"expect": {"pref": "SE", "equals": 0}}])"), ScenarioRunner::kExpectationFailed);
+}
+
+TEST_F(ScenarioRun, TapAndPressReachTheButton) {
+  EXPECT_EQ(run(R"([{"frames": 1}, {"tap": "Play*"}, {"press": {"handler": "Pressed"}},
+                    {"expect": {"node": "Canvas/CountLabel", "text": "タップ 2 かい"}}])"),
+            ScenarioRunner::kPassed);
+  EXPECT_EQ(run(R"([{"press": {"handler": "Pressed", "args": "7"}}])"), ScenarioRunner::kExpectationFailed);
+}
+
+TEST_F(ScenarioRun, PreferencesAndFilesAreChecked) {
+  engine_.runtime().preferences->setInt("SE", -1);
+  engine_.runtime().preferences->setString("FROMSCENENO", "s05_Game");
+  std::filesystem::create_directories(data_.path() / "Save");
+  std::ofstream(data_.path() / "Save" / "PIC_V02_1.jpg") << "x";
+  EXPECT_EQ(run(R"([{"expect": {"pref": "SE", "equals": -1}},
+                    {"expect": {"pref": "FROMSCENENO", "equals": "s05_Game"}},
+                    {"expect": {"files": "Save", "count": 1}},
+                    {"expect": {"files": "Save", "match": "PIC_V02_.*\\.jpg"}}])"),
+            ScenarioRunner::kPassed);
+  EXPECT_EQ(run(R"([{"expect": {"files": "Save", "match": "THUMB.*"}}])"), ScenarioRunner::kExpectationFailed);
+}
+
+TEST_F(ScenarioRun, DumpHoldsSceneNodesPreferencesAndFiles) {
+  engine_.runtime().preferences->setFloat("volume", 0.5f);
+  engine_.runFrame(0);
+  ScenarioRunner runner(engine_, {out_.path(), data_.path()});
+  json d = runner.dump();
+  EXPECT_EQ(d["scene"], "demo");
+  EXPECT_EQ(d["frame"], 1);
+  EXPECT_EQ(d["preferences"]["volume"], 0.5);
+  bool sawLabel = false;
+  for (auto& n : d["nodes"]) {
+    if (n["path"] == "Canvas/CountLabel") {
+      sawLabel = true;
+      EXPECT_EQ(n["text"], "タップ 0 かい");
+      EXPECT_TRUE(n["active"].get<bool>());
+    }
+  }
+  EXPECT_TRUE(sawLabel);
+  EXPECT_TRUE(d["sounds"].is_array());
+  EXPECT_TRUE(d["files"].is_array());
+}
+
+}  // namespace
+}  // namespace eng
