@@ -16,10 +16,14 @@ struct Platform {
   /// "ja" or "en": the --lang setting, else LANGUAGE, LC_ALL, LC_MESSAGES, LANG, else SDL's
   /// preferred locales; Japanese only when asked for, English otherwise.
   std::string language = "en";
-  /// Dots per inch; desktop screens report about 96.
-  float density = 96;
+  /// Physical pixels per density-independent pixel, as phones report it. A desktop window has
+  /// none, so it is taken from the window: the 1334-pixel-high design counts as density 2.
+  float density = 2;
   SafeArea safeArea;
   std::string name = "desktop";
+
+  /// The density a screen of that height is given when the configuration sets none.
+  static float densityForScreenHeight(int pixels) { return pixels > 0 ? pixels / 667.0f : 2.0f; }
 
   /// Works out the language from the environment when `override` is empty.
   static std::string detectLanguage(const std::string& override);
