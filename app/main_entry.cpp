@@ -8,6 +8,7 @@
 
 #include "app/content_check.h"
 #include "app/game_clips.h"
+#include "catalog/app_define.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -19,8 +20,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-// The scene the game opens on.
-constexpr const char* kFirstScene = "demo";
+// The scene the game opens on: the title, the hub every way back leads to.
+constexpr const char* kFirstScene = AppDefine::Scene_Title;
 constexpr const char* kSynthCacheFolder = "cache/sounds";
 
 std::vector<eng::OptionSpec> optionSpecs() {

@@ -21,6 +21,8 @@ struct Platform {
   float density = 2;
   SafeArea safeArea;
   std::string name = "desktop";
+  /// A parents' switch: the back key on the title does not quit.
+  bool noQuit = false;
 
   /// The density a screen of that height is given when the configuration sets none.
   static float densityForScreenHeight(int pixels) { return pixels > 0 ? pixels / 667.0f : 2.0f; }

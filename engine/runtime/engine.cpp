@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_step.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/font_library.h"
@@ -209,12 +210,14 @@ Picture Engine::drawAndReadBack() {
 void Engine::runFrame(double seconds) {
   if (!renderer_->headless()) pumpEvents();
   runtime_.time.advance(config_.fixedFrameTime ? kFrameSeconds : seconds);
+  runtime_.routines.beginFrame(runtime_.time.time, runtime_.time.realTime);
   if (audio_) audio_->advanceTime(runtime_.time.unscaledDeltaTime);
   runtime_.input.beginFrame();
   ScreenMapping mapping = currentMapping(runtime_.scenes, renderer_->width(), renderer_->height());
   // Canvases are fitted before anything reads a rect this frame.
   walkGraphics(runtime_.scenes, mapping, {});
   runtime_.events.process(runtime_.input, runtime_.scenes, mapping);
+  stepPhysics(runtime_, runtime_.time.deltaTime);
   runtime_.scenes.runUpdate();
   runtime_.routines.runFramePass(runtime_.time.time, runtime_.time.realTime);
   runtime_.scenes.runLateUpdate();
@@ -231,7 +234,7 @@ void Engine::runFrame(double seconds) {
 int Engine::runLoop() {
   Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
-  while (!quit_) {
+  while (!quitRequested()) {
     Uint64 now = SDL_GetPerformanceCounter();
     double seconds = static_cast<double>(now - last) / frequency;
     last = now;

@@ -49,7 +49,7 @@ class Engine {
   /// Runs frames at 60 per second until quit is requested; returns the exit code.
   int runLoop();
   void requestQuit(int exitCode = 0) { quit_ = true; exitCode_ = exitCode; }
-  bool quitRequested() const { return quit_; }
+  bool quitRequested() const { return quit_ || runtime_.quitRequested; }
 
   /// Draws the current state now (without advancing time or presenting).
   void draw();

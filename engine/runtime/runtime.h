@@ -37,6 +37,8 @@ class Runtime {
   RoutineScheduler routines;
   SceneManager scenes;
   EventSystem events;
+  /// Set to end the run after this frame (the game's own quit).
+  bool quitRequested = false;
   /// The engine's uniform random source; seeded from --seed for repeatable runs.
   std::mt19937 random{12345};
 

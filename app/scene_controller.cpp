@@ -1,0 +1,56 @@
+#include "app/scene_controller.h"
+
+#include "app/android_info.h"
+#include "app/screen_geometry.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scene_loader.h"
+#include "services/google_mobile_ads_client.h"
+
+namespace {
+constexpr const char* kAdClientName = "GoogleMobileAdsClient";
+}  // namespace
+
+void SceneController::controllerStart(const Settings& settings) {
+  settings_ = settings;
+  eng::Runtime& rt = eng::runtime();
+  eng::Node* client = rt.scenes.find(kAdClientName);
+  if (!client) {
+    client = eng::instantiateTemplate({kAdClientName}, nullptr);
+    if (client) client->setName(kAdClientName);
+  }
+  googleMobileAdsClient = client ? client->getComponent<GoogleMobileAdsClient>() : nullptr;
+  AndroidInfo::getSeBgm(snd, asBgm, settings.bgmNo);
+  if (settings.usesTapEffect) touchEffect = ScreenGeometry::getTapEffect();
+  scrInfo = ScreenGeometry::makeScreenInfo(cam, cnv, snd, googleMobileAdsClient);
+  for (eng::Node* n : liftOnBanner) {
+    if (n) notedPositions_.push_back({n, n->anchoredPosition()});
+  }
+  layOut();
+}
+
+void SceneController::layOut() {
+  if (settings_.gameLayout) {
+    ScreenGeometry::setBodyAdSize(panelBody, panelAd, scrInfo.cnvW, scrInfo.AdSize2);
+  } else {
+    ScreenGeometry::setBodyAdSize2(panelBody, panelAd, scrInfo.cnvW, scrInfo.AdSize2, scrInfo.AdSize2Per);
+  }
+  for (auto& [handle, start] : notedPositions_) {
+    if (eng::Node* n = handle.get()) n->setAnchoredPosition(start + eng::Vec2{0, scrInfo.AdSize2Per});
+  }
+}
+
+bool SceneController::controllerUpdate() {
+  if (isUpdateDisable) return false;
+  eng::Runtime& rt = eng::runtime();
+  if (settings_.usesTapEffect && touchEffect) scrInfo.tapEffect(touchEffect);
+  // Escape stands in for the phone's back key on every platform, so desktops can go back too.
+  bool backKey = rt.input.keyDown(eng::InputKey::back) || rt.input.keyDown(eng::InputKey::home);
+  if (settings_.backKey && backKey && !isBackKeyOff()) PushBack();
+  if (isUpdateDisable) return false;
+  if (googleMobileAdsClient && googleMobileAdsClient->isChangeBannerHeightInPixels) {
+    googleMobileAdsClient->isChangeBannerHeightInPixels = false;
+    ScreenGeometry::setAdSize(scrInfo, googleMobileAdsClient);
+    layOut();
+  }
+  return true;
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Writes the scene files of the scenes whose real content is still to come: each is a calm
+screen with its emblem and icon buttons for the ways out, wired by handler name to the scene's
+controller. Run from the repository root; the output is committed."""
+
+import json
+
+SCENES = {
+    # name: (controller, background, emblem sprite, emblem size, buttons)
+    "s01_Title": ("s01Controller", "#1d2b6e", "demo/planet", [420, 280],
+                  [("SpaceButton", "ui/button_space", "PushSpace", [0, -330], 240),
+                   ("BookButton", "ui/button_book", "PushDic", [0, -560], 160)]),
+    "s02_Choice": ("s02Choice", "#23307a", "scenes/rocket", [240, 360],
+                   [("StartButton", "ui/button_go", "PushStart", [150, -520], 200),
+                    ("CustomButton", "scenes/gear", "PushCustomRocket", [-150, -520], 200),
+                    ("BackButton", "ui/button_back", "PushBack", [-270, 560], 140)]),
+    "s03_Factory": ("s03Factory", "#2a2a72", "scenes/gear", [300, 300],
+                    [("OkButton", "ui/button_yes", "PushOk", [150, -520], 200),
+                     ("BackButton", "ui/button_back", "PushBack", [-270, 560], 140)]),
+    "s04_Launch": ("S04LaunchV3", "#101a4a", "scenes/rocket_flame", [240, 360],
+                   [("SkipButton", "ui/button_go", "PushSkip", [230, -520], 160),
+                    ("BackButton", "ui/button_back", "PushBack", [-270, 560], 140)]),
+    "s05_Game": ("s05Game", "#0b1033", "demo/star", [240, 240],
+                 [("BookButton", "ui/button_book", "PushBook", [250, 560], 140),
+                  ("BackButton", "ui/button_back", "PushBack", [-270, 560], 140)]),
+    "s06_Book": ("s06Book", "#2b3f8c", "scenes/book", [320, 240],
+                 [("BackButton", "ui/button_back", "PushBack", [-270, 560], 140)]),
+    "s99_Loading": ("s99Loading", "#1d2b6e", "demo/star", [200, 200], []),
+}
+
+
+def button(name, sprite, handler, pos, size):
+    return {"name": name, "pos": pos, "size": [size, size],
+            "components": [{"type": "Image", "sprite": sprite},
+                           {"type": "ClickMessage", "target": "Controller", "handler": handler}]}
+
+
+def scene(name, controller, background, emblem, emblem_size, buttons):
+    body = [{"name": "Emblem", "pos": [0, 120], "size": emblem_size,
+             "components": [{"type": "Image", "sprite": emblem, "raycastTarget": False}]}]
+    body += [button(*b) for b in buttons]
+    if name == "s05_Game":
+        body.append({"name": "PanelBackConfirm", "active": False, "size": [620, 360],
+                     "components": [{"type": "Image", "sprite": "demo/panel"}],
+                     "children": [button("YesButton", "ui/button_yes", "PushBackOK", [-130, 0], 180),
+                                  button("NoButton", "ui/button_no", "PushBackConfirmWinClose", [130, 0], 180)]})
+    if name == "s99_Loading":
+        body.append({"name": "textLoading", "pos": [0, -200], "size": [600, 80],
+                     "components": [{"type": "Text", "text": "・・・", "fontSize": 60,
+                                     "alignment": "MiddleCenter", "color": "#ffffff"}]})
+    controller_fields = {"type": controller, "cam": "Main Camera", "cnv": "Canvas",
+                         "panelBody": "Canvas/panelBody", "panelAd": "Canvas/panelAd",
+                         # buttons in the lower half move up clear of the banner
+                         "liftOnBanner": ["Canvas/panelBody/" + b[0] for b in buttons if b[3][1] < 0]}
+    if name == "s05_Game":
+        controller_fields["PanelBackConfirm"] = "Canvas/panelBody/PanelBackConfirm"
+    if name == "s99_Loading":
+        controller_fields["textLoading"] = "Canvas/panelBody/textLoading"
+    return {"nodes": [
+        {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": background}]},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "panelBody", "size": [750, 1334], "children": body},
+            {"name": "panelAd", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 0]}]},
+        {"name": "Controller", "components": [controller_fields]}]}
+
+
+for name, (controller, background, emblem, size, buttons) in SCENES.items():
+    with open(f"assets/scenes/{name}.json", "w", encoding="utf-8") as out:
+        json.dump(scene(name, controller, background, emblem, size, buttons), out, ensure_ascii=False, indent=2)
+        out.write("\n")
