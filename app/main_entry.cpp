@@ -7,22 +7,19 @@
 #include <random>
 
 #include "app/content_check.h"
-#include "app/game_clips.h"
+#include "app/game_content.h"
 #include "catalog/app_define.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/scenario_runner.h"
-#include "sound/synth/synth_cache.h"
 
 namespace {
 namespace fs = std::filesystem;
 
 // The scene the game opens on: the title, the hub every way back leads to.
 constexpr const char* kFirstScene = AppDefine::Scene_Title;
-constexpr const char* kSynthCacheFolder = "cache/sounds";
 
 std::vector<eng::OptionSpec> optionSpecs() {
   return {
@@ -37,6 +34,7 @@ std::vector<eng::OptionSpec> optionSpecs() {
       {"offline", false, "no network call of any kind (the default)"},
       {"data-dir", true, "folder for preferences, pictures and caches"},
       {"font", true, "font file to use instead of the system's"},
+      {"density", true, "pixels per density-independent pixel (default: from the window)"},
       {"scene", true, "scene to start in"},
       {"check-content", false, "load every asset headless; non-zero exit on any problem"},
       {"headless", false, "no window, fixed 1/60 s frames (with --script)"},
@@ -118,6 +116,16 @@ int plometMain(int argc, char** argv) {
   config.assets = assetsFolder();
   config.fontFile = options.get("font");
   config.noSound = options.flag("nosound");
+  config.language = options.get("lang");
+  config.noQuit = options.flag("noquit");
+  if (options.has("density")) {
+    try {
+      config.density = std::stof(options.get("density"));
+    } catch (...) {
+      std::cerr << "plomet: --density wants a number\n";
+      return 2;
+    }
+  }
   config.offline = true;  // nothing in the game goes online yet
   config.fixedFrameTime = headless;
   try {
@@ -133,12 +141,7 @@ int plometMain(int argc, char** argv) {
 
   eng::Engine engine;
   if (!engine.start(config)) return 1;
-  eng::Platform platform;
-  platform.language = eng::Platform::detectLanguage(options.get("lang"));
-  engine.runtime().platform = &platform;
-  synth::SynthCache synthCache(config.dataDir / kSynthCacheFolder);
-  engine.resources().setClipProvider(
-      makeClipProvider(config.assets, synthCache, *engine.runtime().audio));
+  GameContent content(engine);
 
   if (options.flag("check-content")) return checkContent(engine) ? 0 : 1;
 

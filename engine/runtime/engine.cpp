@@ -76,6 +76,10 @@ bool Engine::start(const EngineConfig& config) {
   physics_ = std::make_unique<PhysicsWorld>();
   web_ = std::make_unique<WebClient>(config.offline);
 
+  platform_.language = Platform::detectLanguage(config.language);
+  platform_.density = config.density > 0 ? config.density : Platform::densityForScreenHeight(renderer_->height());
+  platform_.noQuit = config.noQuit;
+  runtime_.platform = &platform_;
   runtime_.random.seed(config.seed);
   runtime_.resources = resources_.get();
   runtime_.renderer = renderer_.get();

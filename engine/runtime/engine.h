@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/runtime.h"
 
@@ -26,6 +27,11 @@ struct EngineConfig {
   std::filesystem::path dataDir;
   std::string fontFile;
   bool noSound = false;
+  /// "ja", "en" or empty for the system language.
+  std::string language;
+  /// Physical pixels per density-independent pixel; 0 takes it from the screen.
+  float density = 0;
+  bool noQuit = false;
   bool offline = true;
   unsigned seed = 0;
   /// Every frame lasts exactly 1/60 s (headless runs), instead of the measured time.
@@ -79,6 +85,7 @@ class Engine {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<WebClient> web_;
+  Platform platform_;
   bool sdlStarted_ = false;
   bool quit_ = false;
   int exitCode_ = 0;

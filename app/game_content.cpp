@@ -1,0 +1,14 @@
+#include "app/game_content.h"
+
+#include "app/game_clips.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/resources.h"
+
+namespace {
+constexpr const char* kSynthCacheFolder = "cache/sounds";
+}  // namespace
+
+GameContent::GameContent(eng::Engine& engine) : synthCache_(engine.config().dataDir / kSynthCacheFolder) {
+  engine.resources().setClipProvider(
+      makeClipProvider(engine.config().assets, synthCache_, *engine.runtime().audio));
+}
