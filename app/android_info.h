@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/screen_geometry.h"
 #include "engine/core/math.h"
 
 namespace eng {
@@ -18,8 +19,10 @@ class Node;
 }  // namespace eng
 class AudioSourceNode;
 class mainSound;
+struct ScreenInfo;
 
-class AndroidInfo {
+// The screen geometry helpers are part of AndroidInfo too (AndroidInfo::makeScreenInfo ...).
+class AndroidInfo : public ScreenGeometry {
  public:
   /// 2π in single precision.
   static constexpr float PI2 = 6.2831855f;
@@ -116,6 +119,8 @@ class AndroidInfo {
   static void Log(const eng::Node* rect);
   /// One log line with a camera's placement and size.
   static void Log(const eng::Camera* camera);
+  /// The scene's geometry record as a block of log lines.
+  static void deblogInfo(const ScreenInfo& si);
   // --- scene switching; each returns true, which the caller keeps in its isUpdateDisable ---
   /// The previous scene ("FROMSCENENO", the title when absent).
   static std::string getFromSceneNo();

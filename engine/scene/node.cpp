@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -69,6 +70,11 @@ Node* Node::createChild(std::string name) { return addChild(std::make_unique<Nod
 
 void Node::setParent(Node* newParent, bool keepWorld) {
   if (newParent == parent_ || newParent == this || (newParent && newParent->isDescendantOf(this))) {
+    return;
+  }
+  if (!newParent && !scene()) {
+    // Only a scene can own a root; detaching here would delete the node.
+    logWarning("node ", path(), " has no scene to become a root of; it stays where it is");
     return;
   }
   Mat4 world = worldMatrix();

@@ -89,8 +89,13 @@ bool RoutineScheduler::hasEndOfFrameWaiters() const {
   return false;
 }
 
-void RoutineScheduler::runFramePass(double gameTime, double realTime) {
+void RoutineScheduler::beginFrame(double gameTime, double realTime) {
   ++frame_;
+  lastGameTime_ = gameTime;
+  lastRealTime_ = realTime;
+}
+
+void RoutineScheduler::runFramePass(double gameTime, double realTime) {
   runPass(false, gameTime, realTime);
 }
 

@@ -21,6 +21,9 @@ class RoutineScheduler {
   void stopAll(const Component* owner);
   void clear();
 
+  /// Called once the frame's time has advanced, before any component runs: routines started
+  /// from here on count their waits from this frame and this moment.
+  void beginFrame(double gameTime, double realTime);
   /// The frame's routine pass: resumes routines waiting for a frame or for elapsed time.
   void runFramePass(double gameTime, double realTime);
   /// After drawing: resumes routines waiting for the end of the frame.

@@ -1,0 +1,76 @@
+#pragma once
+// Tiny components used in several scenes: a steady spinner, timers that switch off or remove
+// their node (left-over particle bursts), a trigger that fires once its node is first on screen,
+// and a picture loader that waits its turn so a long list of thumbnails loads a few at a time.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+
+namespace eng {
+class RawImage;
+}
+
+/// Turns every target about z by a full turn every HowManySecRotate360 seconds.
+class monoRoll : public eng::Component {
+ public:
+  std::vector<eng::Node*> rollTargets;
+  float HowManySecRotate360 = 1;
+  /// Clockwise (a negative angle) when set.
+  bool isRollRight = false;
+
+  static void describe(eng::Schema<monoRoll>& s);
+  void update() override;
+};
+
+/// Deactivates its node after tm seconds.
+class particleDeactive : public eng::Component {
+ public:
+  float tm = 1;
+
+  static void describe(eng::Schema<particleDeactive>& s);
+  void update() override;
+};
+
+/// Destroys its node after tm seconds.
+class particleDestroy : public eng::Component {
+ public:
+  float tm = 1;
+
+  static void describe(eng::Schema<particleDestroy>& s);
+  void update() override;
+};
+
+/// The first frame its node's rect overlaps the screen: sets isFirstTutorial, sends callMethod
+/// to ctrl (no receiver is no error) and destroys its node.
+class startCube : public eng::Component {
+ public:
+  eng::Node* ctrl = nullptr;
+  std::string callMethod;
+  bool isFirstTutorial = false;
+
+  static void describe(eng::Schema<startCube>& s);
+  void update() override;
+
+ private:
+  bool onScreen() const;
+};
+
+/// Loads a picture file into its node's raw image after a delay, then removes itself.
+class ImageLoadOnEnable : public eng::Component {
+ public:
+  static void describe(eng::Schema<ImageLoadOnEnable>& s);
+
+  /// Arms the loader: the picture at `file` loads i × timeInterval seconds from now.
+  void Init(int i, std::string file, float timeInterval);
+  void update() override;
+
+ private:
+  std::string file_;
+  float delay_ = 0;
+  float elapsed_ = 0;
+  eng::RawImage* image_ = nullptr;
+  bool armed_ = false;
+};

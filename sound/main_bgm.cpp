@@ -1,0 +1,8 @@
+#include "sound/main_bgm.h"
+
+void mainBgm::describe(eng::Schema<mainBgm>& s) {
+  s.field("bgms", &mainBgm::bgms)
+      .field("isStopAtSceneStart", &mainBgm::isStopAtSceneStart)
+      .field("bgmVolumes", &mainBgm::bgmVolumes);
+}
+PLOMET_COMPONENT(mainBgm);

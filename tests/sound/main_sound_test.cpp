@@ -1,0 +1,118 @@
+// The effects player: overlapping and cutting sources, the numbered table and the switch.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/android_info.h"
+#include "engine/runtime/resources.h"
+#include "sound/audio_source_node.h"
+#include "sound/main_sound.h"
+#include "tests/app/headless_game.h"
+
+namespace {
+
+using game::test::HeadlessGame;
+
+// The game's own sound object, made the way the first scene makes it.
+class MainSoundTest : public ::testing::Test {
+ protected:
+  void open(int effectsSwitch) {
+    ASSERT_TRUE(game.open());
+    AndroidInfo::setSe(effectsSwitch);
+    AudioSourceNode* asBgm = nullptr;
+    AndroidInfo::getSeBgm(snd, asBgm, -1);
+    ASSERT_NE(snd, nullptr);
+    ASSERT_NE(snd->as1, nullptr);
+    ASSERT_NE(snd->as2, nullptr);
+    tap = game.rt().resources->clip("test_tap");
+    game.startedClips();
+  }
+
+  HeadlessGame game;
+  mainSound* snd = nullptr;
+  std::shared_ptr<const eng::AudioClip> tap;
+};
+
+TEST_F(MainSoundTest, NumberedEffectsAreTheGameClips) {
+  open(AndroidInfo::kSwitchOn);
+  snd->PlaySoundSE(mainSound::_SE_BUTTON);
+  snd->PlaySoundSE(mainSound::_SE_FANFARE);
+  snd->PlaySoundSE2(mainSound::_SE_BUTTON_PEN);
+  EXPECT_EQ(game.startedClips(), (std::vector<std::string>{"se_button", "se_fanfare", "se_button_pen"}));
+}
+
+TEST_F(MainSoundTest, NumbersOutsideTheTablePlayNothing) {
+  open(AndroidInfo::kSwitchOn);
+  const int table = static_cast<int>(snd->SEs.size());
+  for (int n : {-1, table, table + 5}) {
+    snd->PlaySoundSE(n);
+    snd->PlaySoundSE2(n);
+  }
+  EXPECT_TRUE(game.startedClips().empty());
+}
+
+TEST_F(MainSoundTest, OverlappingAndCuttingSources) {
+  open(AndroidInfo::kSwitchOn);
+  snd->PlaySoundSE(tap);
+  snd->PlaySoundSE(tap);
+  EXPECT_EQ(game.rt().audio->busyCount(), 2);
+  snd->PlaySoundSE2(tap);
+  snd->PlaySoundSE2(tap);
+  EXPECT_EQ(game.rt().audio->busyCount(), 3);  // two on as1, only the second on as2
+  EXPECT_EQ(game.startedClips().size(), 4u);
+}
+
+TEST_F(MainSoundTest, IfStopDropsTheSoundWhileOneSounds) {
+  open(AndroidInfo::kSwitchOn);
+  snd->PlaySoundSEifStop(tap);
+  snd->PlaySoundSEifStop(tap);
+  EXPECT_EQ(game.startedClips().size(), 1u);
+  snd->PlaySoundSE_Stop();
+  snd->PlaySoundSEifStop(tap);
+  EXPECT_EQ(game.startedClips().size(), 1u);
+}
+
+TEST_F(MainSoundTest, AllStopSilencesBothSources) {
+  open(AndroidInfo::kSwitchOn);
+  snd->PlaySoundSE(tap);
+  snd->PlaySoundSE2(tap);
+  snd->allStop();
+  EXPECT_FALSE(snd->as1->isPlaying());
+  EXPECT_FALSE(snd->as2->isPlaying());
+}
+
+// Every way of playing an effect, for the switch-off cases.
+const std::vector<std::pair<const char*, std::function<void(mainSound&, const mainSound::Clip&)>>> kPlays = {
+    {"PlaySoundSE(n)", [](mainSound& s, const mainSound::Clip&) { s.PlaySoundSE(mainSound::_SE_BUTTON); }},
+    {"PlaySoundSE2(n)", [](mainSound& s, const mainSound::Clip&) { s.PlaySoundSE2(mainSound::_SE_BUTTON); }},
+    {"PlaySoundSE(clip)", [](mainSound& s, const mainSound::Clip& c) { s.PlaySoundSE(c); }},
+    {"PlaySoundSE2(clip)", [](mainSound& s, const mainSound::Clip& c) { s.PlaySoundSE2(c); }},
+    {"PlaySoundSEifStop", [](mainSound& s, const mainSound::Clip& c) { s.PlaySoundSEifStop(c); }},
+};
+
+TEST_F(MainSoundTest, EffectsOffAtCreationPlayNothing) {
+  open(AndroidInfo::kSwitchOff);
+  EXPECT_FALSE(snd->isSoundOK());
+  EXPECT_FLOAT_EQ(snd->as1->volume, 0);
+  EXPECT_FLOAT_EQ(snd->as2->volume, 0);
+  for (const auto& [name, play] : kPlays) {
+    play(*snd, tap);
+    EXPECT_TRUE(game.startedClips().empty()) << name;
+  }
+}
+
+TEST_F(MainSoundTest, SetSoundSwitchesOffAndOnAgain) {
+  open(AndroidInfo::kSwitchOn);
+  snd->setSound(AndroidInfo::kSwitchOff);
+  for (const auto& [name, play] : kPlays) {
+    play(*snd, tap);
+    EXPECT_TRUE(game.startedClips().empty()) << name;
+  }
+  snd->setSound(AndroidInfo::kSwitchOn);
+  EXPECT_FLOAT_EQ(snd->as1->volume, 1);
+  snd->PlaySoundSE(tap);
+  EXPECT_EQ(game.startedClips().size(), 1u);
+}
+
+}  // namespace

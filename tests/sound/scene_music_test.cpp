@@ -1,0 +1,139 @@
+// The scene's music at each scene start: which clip plays on, restarts or falls silent.
+
+#include <gtest/gtest.h>
+
+#include "app/android_info.h"
+#include "catalog/app_define.h"
+#include "engine/scene/node.h"
+#include "sound/audio_source_node.h"
+#include "sound/main_bgm.h"
+#include "sound/main_sound.h"
+#include "tests/app/headless_game.h"
+
+namespace {
+
+using game::test::HeadlessGame;
+
+// A sound object like the game's, with a small table: 0 and 1 share a clip, 2 has the stop flag,
+// 3 another clip, 4 an empty entry; 5 and beyond are not in the table.
+nlohmann::json soundObjectScene() {
+  return nlohmann::json::parse(R"({"nodes": [{
+    "name": "FadeManager", "persistent": true,
+    "components": [
+      {"type": "AudioSourceNode", "loop": true},
+      {"type": "mainSound", "as1": "FadeManager/SE1", "as2": "FadeManager/SE2"},
+      {"type": "mainBgm",
+       "bgms": ["test_music_a", "test_music_a", "test_music_a", "test_music_b", null],
+       "isStopAtSceneStart": [false, false, true],
+       "bgmVolumes": [0.3, 0.8, 0.5, 0.6, 0.7]}],
+    "children": [{"name": "SE1", "components": [{"type": "AudioSourceNode"}]},
+                 {"name": "SE2", "components": [{"type": "AudioSourceNode"}]}]}]})");
+}
+
+struct MusicCase {
+  const char* name;
+  int musicSwitch;  // the "BGM" preference
+  int first;        // music number of the first scene, -1 for no music before
+  int second;       // music number of the next scene
+  bool playing;
+  std::vector<std::string> startsInSecond;
+  const char* clip;  // the source's clip after the second scene start
+  float volume;
+};
+
+void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.name; }
+
+class SceneMusicTest : public ::testing::TestWithParam<MusicCase> {};
+
+TEST_P(SceneMusicTest, SecondSceneStart) {
+  const MusicCase& c = GetParam();
+  HeadlessGame game;
+  game.scenes["first"] = soundObjectScene();
+  ASSERT_TRUE(game.open("first"));
+  AndroidInfo::setBgm(c.musicSwitch);
+  mainSound* snd = nullptr;
+  AudioSourceNode* asBgm = nullptr;
+  if (c.first >= 0) AndroidInfo::getSeBgm(snd, asBgm, c.first);
+  game.frames(3);
+  game.switchTo("second");
+  game.startedClips();
+
+  eng::Node* object = AndroidInfo::getSeBgm(snd, asBgm, c.second);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->name(), "FadeManager");
+  ASSERT_NE(asBgm, nullptr);
+  EXPECT_NE(snd, nullptr);
+  game.frames(1);
+  EXPECT_EQ(asBgm->isPlaying(), c.playing);
+  EXPECT_EQ(game.startedClips(), c.startsInSecond);
+  EXPECT_EQ(asBgm->clip ? asBgm->clip->name() : "", c.clip);
+  EXPECT_FLOAT_EQ(asBgm->volume, c.volume);
+}
+
+const int on = AndroidInfo::kSwitchOn, off = AndroidInfo::kSwitchOff;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneMusicTest,
+    ::testing::Values(
+        MusicCase{"SharedClipPlaysOnWithTheNewVolume", on, 0, 1, true, {}, "test_music_a", 0.8f},
+        MusicCase{"SameNumberPlaysOn", on, 0, 0, true, {}, "test_music_a", 0.3f},
+        MusicCase{"OtherClipRestarts", on, 0, 3, true, {"test_music_b"}, "test_music_b", 0.6f},
+        MusicCase{"FirstMusicStarts", on, -1, 0, true, {"test_music_a"}, "test_music_a", 0.3f},
+        MusicCase{"StopFlagSilencesTheSameClip", on, 0, 2, false, {}, "test_music_a", 0.5f},
+        MusicCase{"StopFlagDoesNotStartIt", on, -1, 2, false, {}, "test_music_a", 0.5f},
+        MusicCase{"EmptyEntrySilences", on, 0, 4, false, {}, "test_music_a", 0.7f},
+        MusicCase{"NumberBeyondTheTableSilences", on, 0, 6, false, {}, "test_music_a", 0.3f},
+        MusicCase{"MusicOffLoadsButDoesNotStart", off, -1, 3, false, {}, "test_music_b", 0.6f},
+        MusicCase{"MusicOffStartsNothingOnChange", off, 0, 3, false, {}, "test_music_b", 0.6f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneMusic, FirstSceneMakesTheSoundObjectThatOutlivesSceneLoads) {
+  HeadlessGame game;
+  ASSERT_TRUE(game.open());
+  mainSound* snd = nullptr;
+  AudioSourceNode* asBgm = nullptr;
+  eng::Node* made = AndroidInfo::getSeBgm(snd, asBgm, AppDefine::Bgm_Title);
+  ASSERT_NE(made, nullptr);
+  ASSERT_NE(snd, nullptr);
+  ASSERT_NE(asBgm, nullptr);
+  EXPECT_EQ(made->name(), "FadeManager");
+  EXPECT_EQ(game.startedClips().size(), 1u);
+
+  game.switchTo("next");
+  EXPECT_EQ(game.rt().scenes.find("FadeManager"), made);
+  EXPECT_EQ(AndroidInfo::getSeBgm(snd, asBgm, AppDefine::Bgm_Title), made);
+  EXPECT_TRUE(asBgm->isPlaying());
+  EXPECT_TRUE(game.startedClips().empty());
+}
+
+TEST(SceneMusic, BgmChangeFollowsTheMusicSwitch) {
+  HeadlessGame game;
+  game.scenes["first"] = soundObjectScene();
+  ASSERT_TRUE(game.open("first"));
+  mainSound* snd = nullptr;
+  AudioSourceNode* asBgm = nullptr;
+  AndroidInfo::getSeBgm(snd, asBgm, 0);
+  auto other = game.rt().resources->clip("test_music_b");
+
+  AndroidInfo::bgmChange(asBgm, other);
+  EXPECT_EQ(game.startedClips(), (std::vector<std::string>{"test_music_a", "test_music_b"}));
+  AndroidInfo::setBgm(off);
+  AndroidInfo::bgmChange(asBgm, other);
+  EXPECT_FALSE(asBgm->isPlaying());
+  EXPECT_TRUE(game.startedClips().empty());
+}
+
+TEST(SceneMusic, SetBgmVolumeSilencesOrRestoresOnlyForSwitchValues) {
+  HeadlessGame game;
+  game.scenes["first"] = soundObjectScene();
+  ASSERT_TRUE(game.open("first"));
+  mainSound* snd = nullptr;
+  AudioSourceNode* asBgm = nullptr;
+  AndroidInfo::getSeBgm(snd, asBgm, 0);
+  const struct { int value; float volume; } steps[] = {{off, 0}, {7, 0}, {on, 1}, {-5, 1}};
+  for (const auto& s : steps) {
+    AndroidInfo::setBgmVolume(asBgm, s.value);
+    EXPECT_FLOAT_EQ(asBgm->volume, s.volume) << s.value;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "ui/button_message.h"
+
+#include "engine/scene/messages.h"
+
+void sendButtonMessage(eng::Node* go, std::string_view method, std::string_view args) {
+  if (!go || method.empty()) return;
+  if (args.empty()) eng::sendMessage(go, method);
+  else eng::sendMessage(go, method, args);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Relays a touch on its element with the event's own position: down, drag and up call
+// `orgMethod_Down`, `orgMethod_Drag` and `orgMethod_Over` on `call_PushBtn`.
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/handler_source.h"
+
+class inputterTouchPos : public eng::Component, public eng::HandlerSource {
+ public:
+  eng::Node* call_PushBtn = nullptr;
+  std::string orgMethod_Down;
+  std::string orgMethod_Drag;
+  std::string orgMethod_Over;
+
+  static void describe(eng::Schema<inputterTouchPos>& s);
+  unsigned pointerHandlers() const override {
+    return eng::kHandlesDown | eng::kHandlesUp | eng::kHandlesDrag;
+  }
+  void onPointerDown(eng::PointerEvent& event) override;
+  void onDrag(eng::PointerEvent& event) override;
+  void onPointerUp(eng::PointerEvent& event) override;
+
+  std::string_view handlerName() const override { return orgMethod_Down; }
+
+ protected:
+  template <typename T>
+  static void describeFields(eng::Schema<T>& s);
+  /// The position sent for an event: here its screen pixels.
+  virtual eng::Vec2 positionOf(const eng::PointerEvent& event);
+
+ private:
+  void relay(std::string_view method, const eng::PointerEvent& event);
+};
+
+template <typename T>
+void inputterTouchPos::describeFields(eng::Schema<T>& s) {
+  s.field("call_PushBtn", &inputterTouchPos::call_PushBtn)
+      .field("orgMethod_Down", &inputterTouchPos::orgMethod_Down)
+      .field("orgMethod_Drag", &inputterTouchPos::orgMethod_Drag)
+      .field("orgMethod_Over", &inputterTouchPos::orgMethod_Over);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Touch relays that send the touch as a point of their own rect (relative to its pivot):
+// V2 converts through the scene's main camera, V3 through the camera in `cam`.
+
+#include "engine/render/camera.h"
+#include "ui/inputter_touch_pos.h"
+
+/// The screen point as a local point of the rect, through that camera (null: the main one).
+eng::Vec2 screenToLocalPointInRect(const eng::Node* rect, eng::Vec2 screen, const eng::Camera* camera);
+
+class inputterTouchPosV2 : public inputterTouchPos {
+ public:
+  // runtime: own rect and the last point sent
+  eng::Node* rec = nullptr;
+  eng::Vec2 v2;
+
+  static void describe(eng::Schema<inputterTouchPosV2>& s);
+  void start() override;
+
+ protected:
+  eng::Vec2 positionOf(const eng::PointerEvent& event) override;
+  virtual const eng::Camera* camera() const { return nullptr; }
+};
+
+class inputterTouchPosV3 : public inputterTouchPosV2 {
+ public:
+  eng::Camera* cam = nullptr;
+
+  static void describe(eng::Schema<inputterTouchPosV3>& s);
+
+ protected:
+  const eng::Camera* camera() const override { return cam; }
+};

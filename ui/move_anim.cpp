@@ -1,0 +1,46 @@
+#include "ui/move_anim.h"
+
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/node.h"
+#include "ui/tween_type_field.h"
+
+void moveAnim::describe(eng::Schema<moveAnim>& s) {
+  s.field("recT", &moveAnim::recT)
+      .field("Parent", &moveAnim::Parent)
+      .field("moveSec", &moveAnim::moveSec)
+      .field("MovementType", &moveAnim::MovementType);
+}
+PLOMET_COMPONENT(moveAnim);
+
+void moveAnim::Init(bool isStart) {
+  if (!recT || !Parent) {
+    eng::logWarning("moveAnim on ", node()->path(), " needs recT and Parent");
+    return;
+  }
+  float y = recT->anchoredPosition().y;
+  posS = {0, y};
+  posE = {Parent->rectSize().x - recT->rectSize().x, y};
+  recT->setAnchoredPosition({isStart ? 0 : posE.x, y});
+  isMove = false;
+}
+
+void moveAnim::Set(bool isStart) {
+  if (!recT) return;
+  tm = 0;
+  posN = recT->anchoredPosition();
+  posN2 = isStart ? posS : posE;
+  vecN = posN2 - posN;
+  isMove = true;
+}
+
+void moveAnim::update() {
+  if (!isMove || !recT) return;
+  tm += eng::gameTime().deltaTime;
+  if (tm >= moveSec) {
+    recT->setAnchoredPosition(posN2);
+    isMove = false;
+    return;
+  }
+  recT->setAnchoredPosition(ease(MovementType, tm, posN, vecN, moveSec));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The plain button: a click (down and up on the same element) calls `pushMethod`.
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/handler_source.h"
+
+class pushButton : public eng::Component, public eng::HandlerSource {
+ public:
+  eng::Node* go = nullptr;
+  std::string pushMethod;
+  std::string args;
+
+  static void describe(eng::Schema<pushButton>& s);
+  unsigned pointerHandlers() const override { return eng::kHandlesClick; }
+  void onPointerClick(eng::PointerEvent& event) override;
+
+  std::string_view handlerName() const override { return pushMethod; }
+  std::string_view handlerArgument() const override { return args; }
+};

@@ -1,0 +1,31 @@
+#pragma once
+// A hold button: down calls `pushOnMethod` and shows the pressed size, up calls
+// `pushOffMethod` and restores the rest size.
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/handler_source.h"
+
+class pushButtonCustomTouch : public eng::Component, public eng::HandlerSource {
+ public:
+  eng::Node* go = nullptr;
+  std::string pushOnMethod;
+  std::string pushOffMethod;
+  std::string args;
+  float pushSize = 0;
+
+  // runtime
+  eng::Vec3 sizeF{1, 1, 1};
+  eng::Vec3 sizeT{1, 1, 1};
+
+  static void describe(eng::Schema<pushButtonCustomTouch>& s);
+  void awake() override;
+  unsigned pointerHandlers() const override { return eng::kHandlesDown | eng::kHandlesUp; }
+  void onPointerDown(eng::PointerEvent& event) override;
+  void onPointerUp(eng::PointerEvent& event) override;
+
+  std::string_view handlerName() const override { return pushOnMethod; }
+  std::string_view handlerArgument() const override { return args; }
+};

@@ -1,0 +1,20 @@
+#pragma once
+// A button that also knows a long press: down calls `pushMethod` like pushButtonCustom, and
+// holding it for `runToLongPressTime` seconds calls `endMethod` and puts it back at rest.
+
+#include "ui/push_button_custom.h"
+
+class pushButtonLongPush : public pushButtonCustom {
+ public:
+  float runToLongPressTime = 0;
+
+  // runtime: held time, kept across short presses until a long press is reached
+  float pressTime = 0;
+
+  static void describe(eng::Schema<pushButtonLongPush>& s);
+  void awake() override;
+  void update() override;
+
+ protected:
+  void finishRelease() override;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The easing curves a sliding element can follow: Robert Penner's equations, each giving the
+// value at time t of a change c that starts at b and lasts d.
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+enum class TweenType {
+  Linear = 0,
+  EaseInQuad, EaseOutQuad, EaseInOutQuad, EaseOutInQuad,
+  EaseInCubic, EaseOutCubic, EaseInOutCubic, EaseOutInCubic,
+  EaseInQuart, EaseOutQuart, EaseInOutQuart, EaseOutInQuart,
+  EaseInQuint, EaseOutQuint, EaseInOutQuint, EaseOutInQuint,
+  EaseInSine, EaseOutSine, EaseInOutSine, EaseOutInSine,
+  EaseInExpo, EaseOutExpo, EaseInOutExpo, EaseOutInExpo,
+  EaseInCirc, EaseOutCirc, EaseInOutCirc, EaseOutInCirc,
+  EaseInElastic, EaseOutElastic, EaseInOutElastic, EaseOutInElastic,
+  EaseInBack, EaseOutBack, EaseInOutBack, EaseOutInBack,
+  EaseInBounce, EaseOutBounce, EaseInOutBounce, EaseOutInBounce,
+};
+
+/// Number of curves; their values are 0 … kTweenTypeCount − 1.
+inline constexpr int kTweenTypeCount = static_cast<int>(TweenType::EaseOutInBounce) + 1;
+
+/// The curve's name as scene files spell it ("EaseOutQuad").
+std::string_view tweenTypeName(TweenType type);
+/// The curve of that name, or nothing.
+std::optional<TweenType> tweenTypeFromName(std::string_view name);
+
+/// Value of the curve at time t for a change c from b over d seconds; a duration of 0 or less
+/// has already ended (b + c).
+float ease(TweenType type, float t, float b, float c, float d);
+eng::Vec2 ease(TweenType type, float t, eng::Vec2 b, eng::Vec2 c, float d);
+eng::Vec3 ease(TweenType type, float t, eng::Vec3 b, eng::Vec3 c, float d);
