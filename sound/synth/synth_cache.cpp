@@ -7,7 +7,7 @@
 #include "sound/synth/clip_file.h"
 #include "sound/synth/recipe_parser.h"
 #include "sound/synth/renderer.h"
-#include "sound/synth/synth_files.h"
+#include "engine/files/atomic_file.h"
 
 namespace synth {
 namespace {
@@ -41,7 +41,7 @@ ClipResult SynthCache::obtain(std::string_view recipeText, std::string_view sour
 }
 
 ClipResult SynthCache::obtainFile(const std::filesystem::path& recipeFile) {
-  std::optional<std::string> text = readWholeFile(recipeFile);
+  std::optional<std::string> text = eng::readWholeFile(recipeFile);
   if (!text)
     return {nullptr, eng::concat(recipeFile.string(), ": expected a readable recipe file")};
   return obtain(*text, recipeFile.string());
@@ -55,7 +55,7 @@ std::filesystem::path SynthCache::clipFilePath(std::uint64_t key) const {
 
 std::shared_ptr<const eng::PcmBuffer> SynthCache::loadStored(std::uint64_t key) const {
   if (cacheFolder_.empty()) return nullptr;
-  std::optional<std::string> bytes = readWholeFile(clipFilePath(key));
+  std::optional<std::string> bytes = eng::readWholeFile(clipFilePath(key));
   if (!bytes) return nullptr;
   std::optional<eng::PcmBuffer> pcm = decodeClipFile(bytesOf(*bytes), key);
   if (!pcm) {
@@ -68,7 +68,9 @@ std::shared_ptr<const eng::PcmBuffer> SynthCache::loadStored(std::uint64_t key) 
 void SynthCache::store(std::uint64_t key, const eng::PcmBuffer& pcm) const {
   if (cacheFolder_.empty()) return;
   // A clip that cannot be stored is only rendered again next time, so this is no content problem.
-  if (!writeFileAtomically(clipFilePath(key), encodeClipFile(key, pcm))) {
+  std::error_code ignored;
+  std::filesystem::create_directories(cacheFolder_, ignored);
+  if (!eng::writeFileAtomically(clipFilePath(key), encodeClipFile(key, pcm))) {
     eng::logInfo("could not store the rendered clip ", clipFilePath(key).string());
   }
 }

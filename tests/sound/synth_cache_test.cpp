@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "sound/synth/synth_files.h"
+#include "engine/files/atomic_file.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace synth {
@@ -64,7 +64,7 @@ TEST_F(SynthCacheTest, DamagedStoredClipIsRenderedAgainAndReplaced) {
     SCOPED_TRACE(damage.name);
     SynthCache(folder.path()).obtain(kRecipe, "clip.json");
     std::filesystem::path stored = folder / *folder.names().begin();
-    std::string bytes = readWholeFile(stored).value();
+    std::string bytes = eng::readWholeFile(stored).value();
     damage.apply(bytes);
     std::ofstream(stored, std::ios::binary | std::ios::trunc) << bytes;
 

@@ -10,7 +10,7 @@
 #include "sound/synth/mastering.h"
 #include "sound/synth/recipe_parser.h"
 #include "sound/synth/renderer.h"
-#include "sound/synth/synth_files.h"
+#include "engine/files/atomic_file.h"
 
 namespace synth {
 namespace {
@@ -58,7 +58,7 @@ TEST(SynthRenderTest, ExampleRecipesAreLevelAndJoinCleanly) {
   ASSERT_FALSE(files.empty());
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
-    RecipeResult result = parseRecipe(readWholeFile(file).value_or(""), file.string());
+    RecipeResult result = parseRecipe(eng::readWholeFile(file).value_or(""), file.string());
     ASSERT_TRUE(result.recipe.has_value()) << result.error;
     eng::PcmBuffer pcm = renderRecipe(*result.recipe);
     ASSERT_GT(pcm.frameCount(), 1);
@@ -139,7 +139,7 @@ TEST(SynthRenderTest, SameRecipeGivesSameSamplesAndTheSeedChangesTheNoise) {
   EXPECT_EQ(renderRecipe(recipe).samples, renderRecipe(recipe).samples);
   EXPECT_NE(renderRecipe(recipe).samples, renderRecipe(reseeded).samples);
   for (const auto& file : exampleRecipes()) {
-    Recipe example = parsed(readWholeFile(file).value_or(""));
+    Recipe example = parsed(eng::readWholeFile(file).value_or(""));
     EXPECT_EQ(renderRecipe(example).samples, renderRecipe(example).samples) << file;
   }
 }
