@@ -2,7 +2,7 @@
 
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
-#include "ui/curve_field.h"
+#include "engine/anim/curve_field.h"
 
 void uguiPopupText::describe(eng::Schema<uguiPopupText>& s) {
   s.field("rectTxt", &uguiPopupText::rectTxt)

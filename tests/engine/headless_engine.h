@@ -20,7 +20,6 @@ class HeadlessEngine {
 
  public:
   HeadlessEngine() {
-    // Set member by member: g++ 12 leaves string members that a designated list skips garbage.
     EngineConfig config;
     config.window.headless = true;
     config.assets = PLOMET_SOURCE_ASSETS;

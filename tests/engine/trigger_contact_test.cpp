@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/colliders.h"
@@ -100,6 +101,17 @@ TEST(TriggerContactTest, TouchingAgainAfterLeavingIsANewContact) {
   }
   EXPECT_EQ(heard(), (std::vector<std::string>{"Rocket<-Other", "Other<-Rocket", "Rocket<-Other",
                                                "Other<-Rocket"}));
+}
+
+TEST(TriggerContactTest, ColliderListedBeforeItsBodyStillBelongsToIt) {
+  test::HeadlessEngine h;
+  json nodes = scene("", "", false);
+  std::swap(nodes[0]["components"][0], nodes[0]["components"][1]);
+  ASSERT_TRUE(h.open(nodes));
+  heard().clear();
+  h.find("Other")->setLocalPosition({1.5f, 0, 0});
+  h.frames(2);
+  EXPECT_EQ(heard(), (std::vector<std::string>{"Rocket<-Other", "Other<-Rocket"}));
 }
 
 TEST(TriggerContactTest, TwoSolidCollidersDoNotTouch) {

@@ -1,0 +1,57 @@
+#include "catalog/picture_date.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr int kCentury = 2000;
+constexpr std::size_t kDigits = 12;
+
+// The number spelled by the two digits at `at`, or -1 when they are not both ASCII digits.
+int twoDigits(std::string_view text, std::size_t at) {
+  const char a = text[at], b = text[at + 1];
+  if (a < '0' || a > '9' || b < '0' || b > '9') return -1;
+  return (a - '0') * 10 + (b - '0');
+}
+
+int daysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+void appendTwoDigits(std::string& out, int value) {
+  out += static_cast<char>('0' + value / 10 % 10);
+  out += static_cast<char>('0' + value % 10);
+}
+
+}  // namespace
+
+PictureDate PictureDate::now() {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  if (!localtime_r(&seconds, &local)) return {};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::optional<PictureDate> PictureDate::parse(std::string_view text) {
+  if (text.size() != kDigits) return std::nullopt;
+  int part[6];
+  for (std::size_t i = 0; i < 6; ++i) {
+    part[i] = twoDigits(text, i * 2);
+    if (part[i] < 0) return std::nullopt;
+  }
+  const PictureDate date{kCentury + part[0], part[1], part[2], part[3], part[4], part[5]};
+  if (date.month < 1 || date.month > 12) return std::nullopt;
+  if (date.day < 1 || date.day > daysInMonth(date.year, date.month)) return std::nullopt;
+  if (date.hour > 23 || date.minute > 59 || date.second > 59) return std::nullopt;
+  return date;
+}
+
+std::string PictureDate::format() const {
+  std::string out;
+  out.reserve(kDigits);
+  for (int value : {year % 100, month, day, hour, minute, second}) appendTwoDigits(out, value);
+  return out;
+}

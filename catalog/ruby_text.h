@@ -1,0 +1,63 @@
+#pragma once
+// Reading aids over a UI text: the text is written with its readings inline, as in
+// "ごつごつ[小惑星:しょうわくせい]". When this component is enabled it shows the plain text
+// ("ごつごつ小惑星") and puts one small label from the template "pf_ruby" over each marked group,
+// centred above its base characters. Set the marked string while the component is disabled (or
+// its node inactive), then enable it; disabling removes the labels.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/node.h"
+
+namespace eng {
+class Text;
+struct GlyphQuad;
+}  // namespace eng
+
+/// One marked group: its base characters, by code-point index in the plain string, and its reading.
+struct ruby_data {
+  int num1 = 0;  // first base character
+  int num2 = 0;  // last base character (num1 - 1 for an empty base)
+  std::string txt;
+};
+
+class ruby_text : public eng::Component {
+ public:
+  static constexpr int kMaxGroups = 50;
+  static constexpr int kMaxGlyphs = 200;
+  static constexpr const char* kLabelTemplate = "pf_ruby";
+
+  /// Height of the labels above the glyph centres, as a multiple of the text's font size.
+  float fontSizeSpace = 0.8f;
+
+  std::array<eng::NodeHandle, kMaxGroups> ruby_txt{};
+  std::array<ruby_data, kMaxGroups> ruby_d{};
+  /// Centre of each character's cell, by code-point index, in the text node's local units.
+  std::array<eng::Vec2, kMaxGlyphs> mojipos{};
+  /// Marked groups (and labels) in use.
+  int ruby_alot = 0;
+
+  static void describe(eng::Schema<ruby_text>& s);
+
+  /// The plain string of a marked one; records each group in ruby_d after the ruby_alot already
+  /// there (the caller resets it). Malformed markup is left as it is; groups past kMaxGroups
+  /// lose their reading but not their base.
+  std::string cut_ruby(std::string_view txt1);
+  /// Moves the labels over the given character cells (the text's current layout).
+  void ModifyVertices(const std::vector<eng::GlyphQuad>& glyphs);
+
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+ private:
+  void removeLabels();
+  /// Characters of the current layout with a centre in mojipos.
+  int glyphCount_ = 0;
+};
