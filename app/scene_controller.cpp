@@ -5,6 +5,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_loader.h"
 #include "services/google_mobile_ads_client.h"
+#include "sound/main_sound.h"
 
 namespace {
 constexpr const char* kAdClientName = "GoogleMobileAdsClient";
@@ -37,6 +38,10 @@ void SceneController::layOut() {
   for (auto& [handle, start] : notedPositions_) {
     if (eng::Node* n = handle.get()) n->setAnchoredPosition(start + eng::Vec2{0, scrInfo.AdSize2Per});
   }
+}
+
+void SceneController::PushBtnSound() {
+  if (snd) snd->PlaySoundSE(mainSound::_SE_BUTTON);
 }
 
 bool SceneController::controllerUpdate() {

@@ -42,7 +42,11 @@ class SceneController : public eng::Component {
         .field("panelBody", &SceneController::panelBody)
         .field("panelAd", &SceneController::panelAd)
         .field("liftOnBanner", &SceneController::liftOnBanner);
+    s.message("PushBtnSound", &SceneController::PushBtnSound);
   }
+
+  /// Every button's sound when it is pressed.
+  void PushBtnSound();
 
  protected:
   struct Settings {

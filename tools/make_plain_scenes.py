@@ -32,7 +32,8 @@ SCENES = {
 def button(name, sprite, handler, pos, size):
     return {"name": name, "pos": pos, "size": [size, size],
             "components": [{"type": "Image", "sprite": sprite},
-                           {"type": "ClickMessage", "target": "Controller", "handler": handler}]}
+                           {"type": "pushButtonCustom", "go": "Controller", "pushMethod": "PushBtnSound",
+                            "endMethod": handler}]}
 
 
 def scene(name, controller, background, emblem, emblem_size, buttons):

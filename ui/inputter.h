@@ -34,7 +34,9 @@ class inputter : public eng::Component, public eng::HandlerSource {
   std::string_view dragMethod() const { return chosen(orgMethod_Drag, kDefaultDrag); }
   std::string_view overMethod() const { return chosen(orgMethod_Over, kDefaultOver); }
 
-  std::string_view handlerName() const override { return downMethod(); }
+  std::vector<std::string_view> handlerNames() const override {
+    return {downMethod(), dragMethod(), overMethod()};
+  }
 
  private:
   std::string_view chosen(const std::string& replacement, const char* fallback) const {

@@ -23,7 +23,9 @@ class inputterTouchPos : public eng::Component, public eng::HandlerSource {
   void onDrag(eng::PointerEvent& event) override;
   void onPointerUp(eng::PointerEvent& event) override;
 
-  std::string_view handlerName() const override { return orgMethod_Down; }
+  std::vector<std::string_view> handlerNames() const override {
+    return {orgMethod_Down, orgMethod_Drag, orgMethod_Over};
+  }
 
  protected:
   template <typename T>

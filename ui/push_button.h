@@ -17,6 +17,6 @@ class pushButton : public eng::Component, public eng::HandlerSource {
   unsigned pointerHandlers() const override { return eng::kHandlesClick; }
   void onPointerClick(eng::PointerEvent& event) override;
 
-  std::string_view handlerName() const override { return pushMethod; }
+  std::vector<std::string_view> handlerNames() const override { return {pushMethod}; }
   std::string_view handlerArgument() const override { return args; }
 };

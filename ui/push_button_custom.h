@@ -45,7 +45,7 @@ class pushButtonCustom : public eng::Component, public eng::HandlerSource {
   void onPointerDown(eng::PointerEvent& event) override;
   void onPointerUp(eng::PointerEvent& event) override;
 
-  std::string_view handlerName() const override { return pushMethod; }
+  std::vector<std::string_view> handlerNames() const override { return {pushMethod, endMethod}; }
   std::string_view handlerArgument() const override { return args; }
 
  protected:

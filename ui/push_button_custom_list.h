@@ -35,6 +35,6 @@ class PushButtonCustomList : public eng::Component, public eng::HandlerSource {
   unsigned pointerHandlers() const override { return eng::kHandlesClick; }
   void onPointerClick(eng::PointerEvent& event) override;
 
-  std::string_view handlerName() const override { return pushMethod; }
+  std::vector<std::string_view> handlerNames() const override { return {pushMethod, endMethod}; }
   std::string_view handlerArgument() const override { return args; }
 };

@@ -26,6 +26,6 @@ class pushButtonCustomTouch : public eng::Component, public eng::HandlerSource {
   void onPointerDown(eng::PointerEvent& event) override;
   void onPointerUp(eng::PointerEvent& event) override;
 
-  std::string_view handlerName() const override { return pushOnMethod; }
+  std::vector<std::string_view> handlerNames() const override { return {pushOnMethod, pushOffMethod}; }
   std::string_view handlerArgument() const override { return args; }
 };

@@ -17,6 +17,6 @@ class pushButtonDownOnly : public eng::Component, public eng::HandlerSource {
   unsigned pointerHandlers() const override { return eng::kHandlesDown; }
   void onPointerDown(eng::PointerEvent& event) override;
 
-  std::string_view handlerName() const override { return pushButtonDownMethod; }
+  std::vector<std::string_view> handlerNames() const override { return {pushButtonDownMethod}; }
   std::string_view handlerArgument() const override { return args; }
 };

@@ -33,6 +33,6 @@ class PushButtonUpDown : public eng::Component, public eng::HandlerSource {
   unsigned pointerHandlers() const override { return eng::kHandlesDown; }
   void onPointerDown(eng::PointerEvent& event) override;
 
-  std::string_view handlerName() const override { return pushMethod; }
+  std::vector<std::string_view> handlerNames() const override { return {pushMethod}; }
   std::string_view handlerArgument() const override { return args; }
 };

@@ -293,7 +293,7 @@ bool ScenarioRunner::runStep(const json& step, std::string& failure) {
       root->getComponentsInChildren<Component>(all);
       for (Component* c : all) {
         auto* h = dynamic_cast<HandlerSource*>(c);
-        if (!h || !c->isActiveAndEnabled() || h->handlerName() != p["handler"].get<std::string>()) continue;
+        if (!h || !c->isActiveAndEnabled() || !h->sendsHandler(p["handler"].get<std::string>())) continue;
         if (p.contains("args") && h->handlerArgument() != p["args"].get<std::string>()) continue;
         target = c->node();
         break;

@@ -101,24 +101,31 @@ class Schema {
     return *this;
   }
 
-  Schema& message(std::string name, void (T::*fn)()) {
+  /// Handlers of T or of one of its bases, with no argument, a text or a position.
+  template <typename C>
+    requires std::is_base_of_v<C, T>
+  Schema& message(std::string name, void (C::*fn)()) {
     MessageHandler h;
     h.argument = MessageHandler::Argument::none;
-    h.noArgument = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
+    h.noArgument = [fn](Component& c) { (static_cast<C&>(static_cast<T&>(c)).*fn)(); };
     type_.messages_[std::move(name)] = std::move(h);
     return *this;
   }
-  Schema& message(std::string name, void (T::*fn)(std::string_view)) {
+  template <typename C>
+    requires std::is_base_of_v<C, T>
+  Schema& message(std::string name, void (C::*fn)(std::string_view)) {
     MessageHandler h;
     h.argument = MessageHandler::Argument::text;
-    h.withText = [fn](Component& c, std::string_view s) { (static_cast<T&>(c).*fn)(s); };
+    h.withText = [fn](Component& c, std::string_view s) { (static_cast<C&>(static_cast<T&>(c)).*fn)(s); };
     type_.messages_[std::move(name)] = std::move(h);
     return *this;
   }
-  Schema& message(std::string name, void (T::*fn)(Vec2)) {
+  template <typename C>
+    requires std::is_base_of_v<C, T>
+  Schema& message(std::string name, void (C::*fn)(Vec2)) {
     MessageHandler h;
     h.argument = MessageHandler::Argument::position;
-    h.withPosition = [fn](Component& c, Vec2 p) { (static_cast<T&>(c).*fn)(p); };
+    h.withPosition = [fn](Component& c, Vec2 p) { (static_cast<C&>(static_cast<T&>(c)).*fn)(p); };
     type_.messages_[std::move(name)] = std::move(h);
     return *this;
   }

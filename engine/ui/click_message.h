@@ -21,7 +21,7 @@ class ClickMessage : public Component, public HandlerSource {
   unsigned pointerHandlers() const override { return kHandlesClick; }
   void onPointerClick(PointerEvent& event) override;
 
-  std::string_view handlerName() const override { return handler; }
+  std::vector<std::string_view> handlerNames() const override { return {handler}; }
   std::string_view handlerArgument() const override { return argument; }
 };
 

@@ -63,12 +63,14 @@ TEST(Inputter, SendsThePointerPositionInScreenPixels) {
   EXPECT_EQ(calls[3].position, points[2]);
 }
 
-TEST(Inputter, ReportsItsDownHandlerForScripts) {
+TEST(Inputter, ReportsTheHandlersItSendsForScripts) {
   inputter plain, replaced;
   replaced.useOrgMethod = true;
   replaced.orgMethod_Down = "PushPad";
-  EXPECT_EQ(plain.handlerName(), "MDown");
-  EXPECT_EQ(replaced.handlerName(), "PushPad");
+  EXPECT_TRUE(plain.sendsHandler("MDown"));
+  EXPECT_TRUE(replaced.sendsHandler("PushPad"));
+  EXPECT_FALSE(replaced.sendsHandler("MDown"));
+  EXPECT_TRUE(replaced.sendsHandler(replaced.dragMethod()));
 }
 
 json touchPos(const std::string& type) {

@@ -1,0 +1,108 @@
+// The random pick of the next object for the spawner.
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "catalog/app_define.h"
+#include "catalog/app_define_index.h"
+
+namespace {
+
+constexpr int kMaxPickAttempts = 1000;
+constexpr int kGemNo = 2;
+constexpr int kPlainPlanetsNo = 6;
+constexpr int kRarePlanetVariant = 12;  // "きいろい星": drawn again once, so it is rare
+constexpr int kAnyVariant = -2;         // in the draw tables: draw the variant as well
+
+// The pick groups of arySortGroup.
+enum PickGroup { kAliens, kVehicles, kFloating, kPlanets, kZodiac, kStrange };
+
+// Vehicles by draw: the shark rocket (15/5) only comes through the slot that draws any
+// variant of 15, so it is rare.
+constexpr Vector2Int kVehicleDraws[] = {
+    {14, 0}, {14, 1}, {14, 2}, {14, 3},           //
+    {15, 0}, {15, 1}, {15, 2}, {15, 3}, {15, 4},  //
+    {15, kAnyVariant},                            //
+    {15, 6}, {15, 7}, {15, 8},                    //
+    {16, 0}, {16, 1}, {16, 2}, {16, 3}};
+constexpr Vector2Int kFloatingDraws[] = {
+    {0, -1}, {1, -1}, {kGemNo, kAnyVariant}, {24, kAnyVariant}, {25, kAnyVariant}, {13, -1}};
+// Numbers whose recent pick rules out every variant.
+constexpr int kVariantBlindNumbers[] = {kGemNo, 24, 25};
+
+template <typename Table>
+int drawFrom(const Table& table, std::mt19937& rand) {
+  return AppDefine::RandomRange(0, static_cast<int>(std::size(table)), rand);
+}
+
+// A variant of a number with variants. The diamond, the last gem, is not drawn here: it only
+// comes within a group of gems.
+int drawVariant(int no, std::mt19937& rand) {
+  const int variants = catalogVariantCount(no);
+  return AppDefine::RandomRange(0, no == kGemNo ? variants - 1 : variants, rand);
+}
+
+Vector2Int fromDrawTable(Vector2Int drawn, std::mt19937& mtrNo2) {
+  if (drawn.y == kAnyVariant) drawn.y = drawVariant(drawn.x, mtrNo2);
+  return drawn;
+}
+
+Vector2Int drawOnce(std::mt19937& mtrCate1, std::mt19937& mtrNo1, std::mt19937& mtrNo2) {
+  switch (AppDefine::arySortGroup[drawFrom(AppDefine::arySortGroup, mtrCate1)]) {
+    case kAliens:
+      return {AppDefine::aryAlien[drawFrom(AppDefine::aryAlien, mtrNo1)], -1};
+    case kVehicles:
+      return fromDrawTable(kVehicleDraws[drawFrom(kVehicleDraws, mtrNo1)], mtrNo2);
+    case kFloating:
+      return fromDrawTable(kFloatingDraws[drawFrom(kFloatingDraws, mtrNo1)], mtrNo2);
+    case kPlanets: {
+      const int no = AppDefine::aryPlanet[drawFrom(AppDefine::aryPlanet, mtrNo1)];
+      if (catalogVariantCount(no) <= 1) return {no, -1};
+      int no2 = drawVariant(no, mtrNo2);
+      if (no == kPlainPlanetsNo && no2 == kRarePlanetVariant) no2 = drawVariant(no, mtrNo2);
+      return {no, no2};
+    }
+    case kZodiac:
+      return {AppDefine::aryZodiac[drawFrom(AppDefine::aryZodiac, mtrNo1)], -1};
+    default:
+      return {catalogStrange[drawFrom(catalogStrange, mtrNo1)].no, -1};
+  }
+}
+
+bool isRecentPick(Vector2Int pick, const std::vector<Vector2Int>& makedList) {
+  const bool anyVariant = std::find(std::begin(kVariantBlindNumbers), std::end(kVariantBlindNumbers),
+                                    pick.x) != std::end(kVariantBlindNumbers);
+  for (const Vector2Int& old : makedList) {
+    if (old.x == pick.x && (anyVariant || old.y == pick.y)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int AppDefine::RandomRange(int min, int max, std::mt19937& rand) {
+  if (max - min <= 1) return min;
+  // The 53-bit real of the reference Mersenne Twister: 27 bits of a, then 26 of b.
+  const double a = static_cast<double>(rand() >> 5);
+  const double b = static_cast<double>(rand() >> 6);
+  const double u = (a * 67108864.0 + b) / 9007199254740992.0;
+  return static_cast<int>(std::floor(u * (max - min))) + min;
+}
+
+void AppDefine::picObjects(int& no, int& no2, std::vector<Vector2Int>& makedList,
+                           std::mt19937& mtrCate1, std::mt19937& mtrNo1, std::mt19937& mtrNo2) {
+  Vector2Int pick{0, -1};
+  for (int attempts = 0; attempts < kMaxPickAttempts;) {
+    pick = drawOnce(mtrCate1, mtrNo1, mtrNo2);
+    if (!isRecentPick(pick, makedList)) break;
+    ++attempts;
+  }
+  // A list handed over longer than the memory is cut down to it as well.
+  while (makedList.size() >= static_cast<std::size_t>(_RememberOldObjectsCount)) {
+    makedList.erase(makedList.begin());
+  }
+  makedList.push_back(pick);
+  no = pick.x;
+  no2 = pick.y;
+}
