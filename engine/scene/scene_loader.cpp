@@ -1,5 +1,6 @@
 #include "engine/scene/scene_loader.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/log.h"
@@ -141,6 +142,12 @@ bool SceneLoader::applyNodeKeys(Node& node, const nlohmann::json& j, FieldReader
 }
 
 std::unique_ptr<Node> SceneLoader::buildTemplate(const std::string& name, FieldReader& outer, int depth) {
+  if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end()) {
+    std::string chain;
+    for (const auto& t : templateStack_) chain += t + " -> ";
+    outer.fail("a template that does not include itself (" + chain + name + ")");
+    return nullptr;
+  }
   if (depth >= kMaxTemplateDepth) {
     outer.fail("templates nested less than 16 deep (is \"" + name + "\" including itself?)");
     return nullptr;
@@ -157,7 +164,9 @@ std::unique_ptr<Node> SceneLoader::buildTemplate(const std::string& name, FieldR
     outer.fail("a template that loads: " + r.error());
     return nullptr;
   }
+  templateStack_.push_back(name);
   auto node = buildNode(*json, r, depth + 1);
+  templateStack_.pop_back();
   Node* root = node.get();
   if (node && !r.resolveReferences([root](const std::string& path) { return root->find(path); })) {
     node.reset();

@@ -49,6 +49,7 @@ class SceneLoader {
   std::unique_ptr<Node> buildTemplate(const std::string& name, FieldReader& outer, int depth);
 
   Resources& resources_;
+  std::vector<std::string> templateStack_;  // templates being built, outermost first
 };
 
 /// Instantiates a template under a parent (or as a root of the active scene when parent is
