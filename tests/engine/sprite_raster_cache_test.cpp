@@ -1,0 +1,95 @@
+// Sprites: rasterised at the size they are drawn, in quarter-octave steps, kept on disk so a
+// second start does not rasterise the same art again.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <fstream>
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_raster_cache.h"
+#include "tests/engine/scratch_folder.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kArt = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">
+  <rect width="200" height="100" fill="#ff0000"/></svg>)";
+
+TEST(SpriteRaster, StepsAreQuarterOctavesAndNeverShrink) {
+  struct Case { float pixels; int expected; };
+  for (Case c : {Case{0, 8}, Case{-5, 8}, Case{8, 8}, Case{100, 108}, Case{128, 128}, Case{129, 152}}) {
+    EXPECT_EQ(Sprite::quantisedPixels(c.pixels), c.expected) << c.pixels;
+  }
+}
+
+class SpriteCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    renderer_ = Renderer::create({.headless = true, .width = 64, .height = 64});
+    ASSERT_TRUE(renderer_);
+    std::ofstream(folder_ / "art.svg") << kArt;
+  }
+  void TearDown() override {
+    renderer_.reset();
+    SDL_Quit();
+  }
+  test::ScratchFolder folder_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+TEST_F(SpriteCacheTest, SecondStartLoadsTheRasterFromDisk) {
+  for (int start = 0; start < 2; ++start) {
+    SpriteRasterCache cache(folder_ / "cache");
+    auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->nativeSize(), (Vec2{200, 100}));
+    ASSERT_TRUE(sprite->texture(renderer_->sdl(), {100, 50}));
+    EXPECT_EQ(sprite->rasterWidth(), 108);  // the long side's step, aspect kept
+    EXPECT_EQ(sprite->rasterHeight(), 54);
+    EXPECT_EQ(cache.hits(), start);
+    EXPECT_EQ(cache.misses(), 1 - start);
+    sprite->releaseTextures();
+  }
+}
+
+TEST_F(SpriteCacheTest, DrawnLargerRasterisesAgainDrawnSmallerKeepsTheRaster) {
+  SpriteRasterCache cache({});
+  auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
+  sprite->texture(renderer_->sdl(), {100, 50});
+  sprite->texture(renderer_->sdl(), {40, 20});
+  EXPECT_EQ(sprite->rasterWidth(), 108);
+  sprite->texture(renderer_->sdl(), {300, 150});
+  EXPECT_EQ(sprite->rasterWidth(), 304);
+  sprite->releaseTextures();
+}
+
+TEST_F(SpriteCacheTest, DamagedCacheEntryIsRasterisedAgain) {
+  {
+    SpriteRasterCache cache(folder_ / "cache");
+    auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
+    sprite->texture(renderer_->sdl(), {100, 50});
+    sprite->releaseTextures();
+  }
+  for (auto& entry : std::filesystem::directory_iterator(folder_ / "cache")) {
+    std::ofstream(entry.path(), std::ios::trunc) << "not a png";
+  }
+  SpriteRasterCache cache(folder_ / "cache");
+  auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
+  EXPECT_TRUE(sprite->texture(renderer_->sdl(), {100, 50}));
+  EXPECT_EQ(cache.misses(), 1);
+  sprite->releaseTextures();
+}
+
+TEST_F(SpriteCacheTest, ArtWithoutASizeIsRefused) {
+  std::ofstream(folder_ / "bad.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="5" height="5"/></svg>)";
+  EXPECT_FALSE(Sprite::load("bad", folder_ / "bad.svg", nullptr));
+  EXPECT_FALSE(Sprite::load("missing", folder_ / "missing.svg", nullptr));
+}
+
+}  // namespace
+}  // namespace eng
