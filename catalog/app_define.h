@@ -5,11 +5,10 @@
 // lives in the preference store.
 
 #include <array>
+#include <nlohmann/ordered_map.hpp>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <nlohmann/ordered_map.hpp>
 
 #include "catalog/app_define_entries.h"
 #include "catalog/vector2_int.h"
@@ -53,9 +52,9 @@ class AppDefine {
   // --- picking tables ---
   /// Pick groups 0 aliens, 1 vehicles, 2 floating things, 3 planets, 4 constellations (7/36
   /// each) and 5 strange phenomena (1/36).
-  static constexpr std::array<int, 36> arySortGroup = {
-      0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2,
-      2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 5};
+  static constexpr std::array<int, 36> arySortGroup = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1,
+                                                       1, 1, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3,
+                                                       3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 5};
   // The number tables are the catalog rows' numbers, so each planet variant weighs one entry.
   static constexpr auto aryAlien = catalogNumbers(catalogAliens);
   static constexpr auto aryPlanet = catalogNumbers(catalogPlanets);
@@ -70,16 +69,15 @@ class AppDefine {
   static constexpr const char* kKeyResearchNo1 = "DICRESEARCHNO1";
   static constexpr const char* kKeyResearchNo2 = "DICRESEARCHNO2";
   static constexpr const char* kKeyFirstPlayQueued = "APPDEF_FIRSTPLAY";
-  static constexpr std::array<const char*, 5> kKeyNextObj = {
-      "APPDEF_NEXTOBJ1", "APPDEF_NEXTOBJ2", "APPDEF_NEXTOBJ3", "APPDEF_NEXTOBJ4",
-      "APPDEF_NEXTOBJ5"};
+  static constexpr std::array<const char*, 5> kKeyNextObj = {"APPDEF_NEXTOBJ1", "APPDEF_NEXTOBJ2",
+                                                             "APPDEF_NEXTOBJ3", "APPDEF_NEXTOBJ4",
+                                                             "APPDEF_NEXTOBJ5"};
 
   // --- names ---
   /// The names of (no, no2) in the game's language: name plain, name2 with reading aids (the
   /// English name twice). A negative no2 becomes 0. mojiCnt is name's length in UTF-16 units.
   /// Unknown pairs give empty names.
-  static void getObjectName(int& no, int& no2, std::string& name, std::string& name2,
-                            int& mojiCnt);
+  static void getObjectName(int& no, int& no2, std::string& name, std::string& name2, int& mojiCnt);
   /// Plain and marked Japanese name; names stay as they were when the pair is unknown.
   /// The floating things without variants (0, 1, 13) set no2 to 0.
   static void getObjectNameJp(int no, int& no2, std::string& name, std::string& name2);

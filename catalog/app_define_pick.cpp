@@ -20,12 +20,14 @@ enum PickGroup { kAliens, kVehicles, kFloating, kPlanets, kZodiac, kStrange };
 
 // Vehicles by draw: the shark rocket (15/5) only comes through the slot that draws any
 // variant of 15, so it is rare.
+// clang-format off
 constexpr Vector2Int kVehicleDraws[] = {
-    {14, 0}, {14, 1}, {14, 2}, {14, 3},           //
-    {15, 0}, {15, 1}, {15, 2}, {15, 3}, {15, 4},  //
-    {15, kAnyVariant},                            //
-    {15, 6}, {15, 7}, {15, 8},                    //
+    {14, 0}, {14, 1}, {14, 2}, {14, 3},
+    {15, 0}, {15, 1}, {15, 2}, {15, 3}, {15, 4},
+    {15, kAnyVariant},
+    {15, 6}, {15, 7}, {15, 8},
     {16, 0}, {16, 1}, {16, 2}, {16, 3}};
+// clang-format on
 constexpr Vector2Int kFloatingDraws[] = {
     {0, -1}, {1, -1}, {kGemNo, kAnyVariant}, {24, kAnyVariant}, {25, kAnyVariant}, {13, -1}};
 // Numbers whose recent pick rules out every variant.
@@ -65,14 +67,16 @@ Vector2Int drawOnce(std::mt19937& mtrCate1, std::mt19937& mtrNo1, std::mt19937& 
     }
     case kZodiac:
       return {AppDefine::aryZodiac[drawFrom(AppDefine::aryZodiac, mtrNo1)], -1};
+    case kStrange:
     default:
       return {catalogStrange[drawFrom(catalogStrange, mtrNo1)].no, -1};
   }
 }
 
 bool isRecentPick(Vector2Int pick, const std::vector<Vector2Int>& makedList) {
-  const bool anyVariant = std::find(std::begin(kVariantBlindNumbers), std::end(kVariantBlindNumbers),
-                                    pick.x) != std::end(kVariantBlindNumbers);
+  const bool anyVariant =
+      std::find(std::begin(kVariantBlindNumbers), std::end(kVariantBlindNumbers), pick.x) !=
+      std::end(kVariantBlindNumbers);
   for (const Vector2Int& old : makedList) {
     if (old.x == pick.x && (anyVariant || old.y == pick.y)) return true;
   }

@@ -11,8 +11,8 @@ namespace {
 constexpr int kUsedUp = -1;
 
 // What a new player meets first, as tally keys: 16/0, 36, 15/0, 24/0 and 15/5.
-constexpr std::array<int, AppDefine::kKeyNextObj.size()> kFirstPlayQueue = {1600, 3600, 1500,
-                                                                           2400, 1505};
+constexpr std::array<int, AppDefine::kKeyNextObj.size()> kFirstPlayQueue = {1600, 3600, 1500, 2400,
+                                                                            1505};
 
 }  // namespace
 

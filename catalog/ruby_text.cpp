@@ -20,6 +20,7 @@ std::string ruby_text::cut_ruby(std::string_view txt1) {
   // in UTF-8.
   std::string plain(txt1);
   size_t from = 0;
+  bool overLimit = false;
   while (true) {
     size_t lb = plain.find('[', from);
     if (lb == std::string::npos) break;
@@ -34,11 +35,12 @@ std::string ruby_text::cut_ruby(std::string_view txt1) {
       int first = codePointCount(std::string_view(plain).substr(0, lb));
       ruby_d[ruby_alot++] = {first, first + codePointCount(base) - 1, plain.substr(co + 1, rb - co - 1)};
     } else {
-      eng::logWarning("ruby_text: more than ", kMaxGroups, " readings in \"", txt1, "\"; the rest are left out");
+      overLimit = true;
     }
     plain = plain.substr(0, lb) + base + plain.substr(rb + 1);
     from = lb + base.size();
   }
+  if (overLimit) eng::logWarning("ruby_text: more than ", kMaxGroups, " readings in \"", txt1, "\"; the rest are left out");
   return plain;
 }
 

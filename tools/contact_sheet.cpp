@@ -35,7 +35,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kCellWidth = 300;   // pixels of the sheet per cell
-constexpr int kCellHeight = 470;
+constexpr int kCellHeight = 500;
+/// Share of the cell's width a 240-wide rocket takes.
+constexpr float kLookScale = 0.85f;
 constexpr int kLabelHeight = 60;
 constexpr int kMaxColumns = 5;
 /// The charred tint of a burning rocket.
@@ -168,8 +170,9 @@ bool renderSheet(const fs::path& assets, const std::vector<Cell>& cells, const f
                                (height / 2.0f - (row + 0.5f) * kCellHeight) * k});
     slot->setRectSize({kCellWidth * k, kCellHeight * k});
     if (auto look = buildLook(engine.resources(), cells[i])) {
-      look->setAnchoredPosition({0, kLabelHeight * 0.5f * k});
-      look->setLocalScale({k, k, 1});
+      // raised so the flames below the rocket end above the label
+      look->setAnchoredPosition({0, kLabelHeight * 1.5f * k});
+      look->setLocalScale({k * kLookScale, k * kLookScale, 1});
       slot->addChild(std::move(look));
     } else {
       ok = false;

@@ -30,11 +30,12 @@ class Part:
 
     def grad(self, gid, c0, c1, radial=True, cx=0.35, cy=0.3, r=0.8):
         if radial:
-            self.defs.append(f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}">'
+            # percentages: the rasteriser reads bare numbers as pixels even in bounding-box units
+            self.defs.append(f'<radialGradient id="{gid}" cx="{cx * 100:g}%" cy="{cy * 100:g}%" r="{r * 100:g}%">'
                              f'<stop offset="0" stop-color="{c0}"/><stop offset="1" stop-color="{c1}"/>'
                              f'</radialGradient>')
         else:
-            self.defs.append(f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            self.defs.append(f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
                              f'<stop offset="0" stop-color="{c0}"/><stop offset="1" stop-color="{c1}"/>'
                              f'</linearGradient>')
         return f"url(#{gid})"
@@ -282,12 +283,13 @@ def skirt_parts(b, kind):
                    grey(p))
             fires.append((cx, yb + 38, 40))
     elif kind == 3:  # a round skirt in the accent colour with three small nozzles
-        for cx in (120 - hb + 10, 120, 120 + hb - 10):
-            p.path(f"M{cx - 10} {yb + 14} L{cx + 10} {yb + 14} L{cx + 14} {yb + 36} L{cx - 14} {yb + 36} Z", grey(p), width=7)
-            fires.append((cx, yb + 34, 28))
-        p.path(f"M{120 - hb + 6} {yb - 18} Q120 {yb - 6} {120 + hb - 6} {yb - 18} L{120 + hb + 12} {yb + 16} "
-               f"Q120 {yb + 34} {120 - hb - 12} {yb + 16} Z", p.grad("skirt", b.pal[2], b.pal[3], cx=0.3, cy=0.2))
-        p.ellipse(120 - hb * 0.5, yb + 2, 10, 4, "#ffffff", opacity=0.6)
+        for cx in (120 - hb + 12, 120, 120 + hb - 12):
+            p.path(f"M{cx - 10} {yb + 24} L{cx + 10} {yb + 24} L{cx + 14} {yb + 46} L{cx - 14} {yb + 46} Z", grey(p), width=7)
+            fires.append((cx, yb + 44, 28))
+        p.path(f"M{120 - hb + 10} {yb - 14} L{120 + hb - 10} {yb - 14} L{120 + hb + 10} {yb + 22} "
+               f"Q120 {yb + 40} {120 - hb - 10} {yb + 22} Z", p.grad("skirt", b.pal[2], b.pal[3], cx=0.3, cy=0.2))
+        p.path(f"M{120 - hb + 2} {yb + 12} Q120 {yb + 26} {120 + hb - 2} {yb + 12}", "none",
+               stroke="#ffffff", width=5, opacity=0.6)
     else:            # a tulip of three petals round one big nozzle
         p.path(f"M{120 - 22} {yb - 12} L{120 + 22} {yb - 12} L{120 + 32} {yb + 40} Q120 {yb + 48} {120 - 32} {yb + 40} Z",
                grey(p))

@@ -58,8 +58,8 @@ SDL_Surface* SpriteRasterCache::find(std::string_view bytes, int w, int h) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) { ++misses_; return nullptr; }
   SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s || s->w != w || s->h != h) {
-    if (s) SDL_FreeSurface(s);
+  // The rasteriser may round a pixel up, so the entry is known by the size asked for.
+  if (!s) {
     ++misses_;
     return nullptr;  // a damaged entry is simply made again
   }

@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"ja", 6, 13, "ソーダキャンディ星",
                  "[ソ:そ][ー:ー][ダ:だ][キ:き][ャ:ゃ][ン:ん][デ:で][ィ:ぃ][星:せい]", 13, 9},
         NameCase{"ja", 24, 3, "ぶどうあめ玉", "ぶどうのあめ[玉:だま]", 3, 6},
-        NameCase{"ja", 6, 17, "", "", 17, 0},
-        NameCase{"ja", 115, 0, "", "", 0, 0},
+        NameCase{"ja", 6, 17, "", "", 17, 0}, NameCase{"ja", 115, 0, "", "", 0, 0},
         NameCase{"ja", -1, 0, "", "", 0, 0},
         NameCase{"en", 44, 0, "Pitter Patter ", "Pitter Patter ", 0, 14},
         NameCase{"en", 14, 3, "Kelly the Jelly Fish", "Kelly the Jelly Fish", 3, 20},
@@ -107,8 +106,8 @@ struct ValidationCase {
 TEST(PicObjectsFromNo, ValidatesAKindAndClearsTheVariantOfPlainNumbers) {
   const ValidationCase cases[] = {
       {36, 0, true, -1}, {12, -1, false, -1}, {200, 0, false, -1}, {2, 7, true, 7},
-      {6, 16, true, 16}, {6, 17, false, 17}, {13, 5, true, -1},   {-1, 0, false, -1},
-      {57, 2, true, 2},  {57, 3, false, 3}, {114, -1, true, -1},
+      {6, 16, true, 16}, {6, 17, false, 17},  {13, 5, true, -1},   {-1, 0, false, -1},
+      {57, 2, true, 2},  {57, 3, false, 3},   {114, -1, true, -1},
   };
   for (const ValidationCase& c : cases) {
     int no = c.no, no2 = c.no2;

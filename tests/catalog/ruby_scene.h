@@ -36,7 +36,7 @@ class RubyScene {
                      {"components", {{{"type", "Camera"}, {"orthoSize", 5}, {"background", "#ffffff"}}}}});
     nodes.push_back({{"name", "Canvas"},
                      {"components", {{{"type", "Canvas"}}}},
-                     {"children", {{{"name", "Panel"}, {"size", {750, 400}}, {"children", {word}}}}}}});
+                     {"children", {{{"name", "Panel"}, {"size", {750, 400}}, {"children", {word}}}}}});
     if (!headless.open(nodes)) return false;
     headless.frames(1);
     return true;

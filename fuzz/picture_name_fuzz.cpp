@@ -1,0 +1,40 @@
+// Fuzzes the picture file name reader: any name found in the picture folders must read without
+// a crash, and a name that reads must give the same date and subjects when written again.
+// From the repository root:
+//   clang++-14 -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. $(pkg-config --cflags sdl2) \
+//       fuzz/picture_name_fuzz.cpp catalog/app_file_name.cpp catalog/picture_date.cpp \
+//       -o /tmp/picture_name_fuzz
+//   /tmp/picture_name_fuzz -max_len=256
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "catalog/app_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view name(reinterpret_cast<const char*>(data), size);
+
+  bool isOk = false;
+  std::string version, date, code;
+  AppFile::splitFileInfo(name, isOk, version, date, code);
+  if (!isOk && !(version.empty() && date.empty() && code.empty())) std::abort();
+  AppFile::readSubjectCode(code);
+
+  const auto read = AppFile::readPictureFileName(name);
+  if (!read) return 0;
+  std::vector<AppFile::pictSubject> subjects;
+  for (const Vector2Int& pair : read->subjects) {
+    if (pair.x < 0 || pair.x > 999 || pair.y < 0 || pair.y > 999) std::abort();
+    AppFile::pictSubject s;
+    s.no = pair.x;
+    s.no2 = pair.y;
+    subjects.push_back(s);
+  }
+  const std::string again =
+      AppFile::makeF(read->date.format(), AppFile::makeSubjectCode(subjects)) + AppFile::kFileExtension;
+  const auto reread = AppFile::readPictureFileName(again);
+  if (!reread || reread->date != read->date || reread->subjects != read->subjects) std::abort();
+  return 0;
+}

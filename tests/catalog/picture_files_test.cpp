@@ -1,0 +1,231 @@
+// The picture files on disk: saving both pictures, listing only valid pictures, loading into
+// images, deleting one picture or all of them.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/ui/raw_image.h"
+#include "tests/catalog/picture_folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using catalog::test::PictureFolders;
+
+AppFile::pictSubject subject(int no, int no2) {
+  AppFile::pictSubject s;
+  s.no = no;
+  s.no2 = no2;
+  return s;
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::set<std::string> listedNames() {
+  std::set<std::string> names;
+  for (const auto& picture : AppFile::listPictureFiles()) names.insert(picture.file);
+  return names;
+}
+
+TEST(PictureFiles, SaveWritesTheFullPictureAndAnExactThumbnailUnderOneName) {
+  PictureFolders run;
+  const eng::Picture shot = PictureFolders::twoTonePicture(320, 180);  // not square
+  const PictureDate before = PictureDate::now();
+  ASSERT_TRUE(AppFile::PictureFileSave(shot, {subject(16, 0), subject(36, 0)}));
+  const PictureDate after = PictureDate::now();
+
+  const auto listed = AppFile::listPictureFiles();
+  ASSERT_EQ(listed.size(), 1u);
+  const std::string& name = listed[0].file;
+  EXPECT_EQ(name, AppFile::makeF(listed[0].read.date.format(), "016000036000") + ".jpg");
+  EXPECT_LE(before, listed[0].read.date);
+  EXPECT_LE(listed[0].read.date, after);
+  // Nothing else is left in the folders: the temporaries were renamed.
+  EXPECT_EQ(namesIn(run.folder / "Save"), std::set<std::string>{name});
+  EXPECT_EQ(namesIn(run.folder / "SaveThum"), std::set<std::string>{name});
+
+  const auto full = AppFile::getImageToTexture2D(AppFile::getDataPath(name).string(), false);
+  const auto thumb = AppFile::getImageToTexture2D(name);
+  ASSERT_TRUE(full && thumb);
+  EXPECT_EQ(full->width, 320);
+  EXPECT_EQ(full->height, 180);
+  EXPECT_EQ(thumb->width, AppFile::_thumSizeX);
+  EXPECT_EQ(thumb->height, AppFile::_thumSizeY);
+  // Left half dark, right half light, in the thumbnail too.
+  EXPECT_LT(thumb->rgb[(105 * 210 + 20) * 3], 100);
+  EXPECT_GT(thumb->rgb[(105 * 210 + 190) * 3], 160);
+}
+
+TEST(PictureFiles, ASaveThatCannotWriteReportsFailureAndLeavesNoThumbnail) {
+  PictureFolders run;
+  EXPECT_FALSE(AppFile::PictureFileSave(eng::Picture{}, {subject(36, 0)}));
+  EXPECT_TRUE(AppFile::listPictureFiles().empty());
+  EXPECT_TRUE(fs::is_empty(run.folder / "Save"));
+
+  // A full-picture folder that is a file: nothing can be saved, and no thumbnail appears.
+  PictureFolders blocked;
+  PictureFolders::writeFile(blocked.folder / "Save", "not a folder");
+  EXPECT_FALSE(AppFile::PictureFileSave(PictureFolders::twoTonePicture(8, 8), {}));
+  EXPECT_TRUE(AppFile::listPictureFiles().empty());
+}
+
+TEST(PictureFiles, TheListHoldsExactlyTheValidPicturesAndBrokenOnesLeaveTheImageAlone) {
+  PictureFolders run;
+  enum class Content { jpeg, empty, truncated, readOnly, folder };
+  const struct {
+    std::string name;
+    Content content;
+    bool listed;
+    bool loads;
+  } cases[] = {
+      {"PIC_V02_240501134501_016000036000.jpg", Content::jpeg, true, true},
+      {"PIC_V02_240501134502_.jpg", Content::readOnly, true, true},
+      {"PIC_V02_240501134503_01x000036000.jpg", Content::jpeg, true, true},  // one bad piece
+      {"PIC_V02_240501134504_999000.jpg", Content::jpeg, true, true},        // unknown pair
+      {"PIC_V02_240501134505_036000.jpg", Content::truncated, true, false},
+      {"PIC_V02_240501134506_036000.jpg", Content::empty, false, false},
+      {"PIC_V02_240501134507_036000.jpg", Content::folder, false, false},
+      {"PIC_V01_240501134501_016000.jpg", Content::jpeg, false, true},
+      {"PIC_V02_241301134501_016000.jpg", Content::jpeg, false, true},
+      {"PIC_V02_240501134501.jpg", Content::jpeg, false, true},
+      {"notes.txt", Content::jpeg, false, true},
+      {".PIC_V02_240501134509_036000.jpg.tmp-42-1", Content::jpeg, false, true},
+  };
+  std::set<std::string> expected;
+  for (const auto& c : cases) {
+    const fs::path path = run.thum(c.name);
+    const std::string jpeg = PictureFolders::jpegBytes();
+    switch (c.content) {
+      case Content::jpeg: PictureFolders::writeFile(path, jpeg); break;
+      case Content::empty: PictureFolders::writeFile(path, ""); break;
+      case Content::truncated: PictureFolders::writeFile(path, jpeg.substr(0, jpeg.size() / 2)); break;
+      case Content::readOnly:
+        PictureFolders::writeFile(path, jpeg);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+        break;
+      case Content::folder: fs::create_directories(path); break;
+    }
+    if (c.listed) expected.insert(c.name);
+  }
+  EXPECT_EQ(listedNames(), expected);
+  std::set<std::string> inBook;
+  for (const auto& record : AppFile::makeList(PictureDate{})) inBook.insert(record.file);
+  EXPECT_EQ(inBook, expected);
+
+  const eng::Picture before = PictureFolders::twoTonePicture(3, 3);
+  for (const auto& c : cases) {
+    eng::RawImage image;
+    image.setPicture(before);
+    EXPECT_EQ(AppFile::getImageToSprite(&image, c.name), c.loads) << c.name;
+    EXPECT_TRUE(image.hasPicture()) << c.name;
+    EXPECT_EQ(AppFile::getImageToTexture2D(c.name).has_value(), c.loads) << c.name;
+  }
+}
+
+TEST(PictureFiles, LoadingNeverLeavesTheThumbnailFolder) {
+  PictureFolders run;
+  PictureFolders::writeFile(run.folder / "outside.jpg", PictureFolders::jpegBytes());
+  ASSERT_TRUE(AppFile::getImageToTexture2D((run.folder / "outside.jpg").string(), false));
+  for (const std::string name : {"../outside.jpg", "/etc/passwd", "..", ".", ""}) {
+    EXPECT_FALSE(AppFile::getImageToTexture2D(name)) << name;
+    EXPECT_TRUE(AppFile::getThumPath(name).empty()) << name;
+    EXPECT_TRUE(AppFile::getDataPath(name).empty()) << name;
+  }
+  EXPECT_FALSE(AppFile::getImageToSprite(nullptr, "PIC_V02_240501134501_.jpg"));
+  eng::RawImage image;
+  EXPECT_FALSE(AppFile::getImageToSpriteFpath(&image, run.folder / "missing.jpg"));
+  EXPECT_FALSE(image.hasPicture());
+  EXPECT_TRUE(AppFile::getImageToSpriteFpath(&image, run.folder / "outside.jpg"));
+  EXPECT_TRUE(image.hasPicture());
+}
+
+TEST(PictureFiles, RemoveFileDeletesOnlyThatPlainNameInsideTheTwoFolders) {
+  const std::string picture = "PIC_V02_240501134501_036000.jpg";
+  const struct {
+    std::string name;
+    bool removesPicture;
+  } cases[] = {
+      {picture, true},
+      {"PIC_V02_240501134501_016000.jpg", false},  // another, missing picture: no error
+      {"../victim.jpg", false},
+      {"../SaveThum/" + picture, false},
+      {"/tmp/victim.jpg", false},
+      {"..", false},
+      {".", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    PictureFolders run;
+    run.addThumbnail(picture);
+    PictureFolders::writeFile(run.data(picture), PictureFolders::jpegBytes());
+    fs::permissions(run.thum(picture), fs::perms::owner_read);
+    PictureFolders::writeFile(run.folder / "victim.jpg", "keep");
+    AppFile::RemoveFile(c.name);
+    EXPECT_EQ(fs::exists(run.thum(picture)), !c.removesPicture) << c.name;
+    EXPECT_EQ(fs::exists(run.data(picture)), !c.removesPicture) << c.name;
+    EXPECT_TRUE(fs::exists(run.folder / "victim.jpg")) << c.name;
+    EXPECT_TRUE(fs::is_directory(run.folder / "SaveThum")) << c.name;
+  }
+}
+
+TEST(PictureFiles, ResetDeletesEveryFileOfBothFoldersAndNothingElse) {
+  PictureFolders run;
+  for (const std::string name : {"PIC_V02_240501134501_036000.jpg", "PIC_V01_240501134501_016000.jpg",
+                                 "notes.txt", ".PIC_V02_240501134501_.jpg.tmp-1-1"}) {
+    PictureFolders::writeFile(run.thum(name), "x");
+    PictureFolders::writeFile(run.data(name), "x");
+  }
+  fs::permissions(run.thum("notes.txt"), fs::perms::owner_read);
+  fs::create_directories(run.thum("kept folder"));
+  AppFile::setDicNewDisp_Status(true);
+  AppFile::resetAllData();
+  EXPECT_TRUE(fs::is_empty(run.folder / "Save"));
+  EXPECT_EQ(namesIn(run.folder / "SaveThum"), std::set<std::string>{"kept folder"});
+  EXPECT_TRUE(fs::exists(run.folder / "prefs.json"));
+  EXPECT_TRUE(AppFile::isDicNewDisp());  // the book's state is not part of the pictures
+}
+
+TEST(BookState, OpeningDateAndNewPictureBadgeAreStoredAtOnce) {
+  const struct {
+    const char* stored;  // null: nothing stored
+    PictureDate read;
+  } dates[] = {
+      {nullptr, {2019, 1, 1, 0, 0, 0}},
+      {"240501134501", {2024, 5, 1, 13, 45, 1}},
+      {"not a date", {2019, 1, 1, 0, 0, 0}},
+      {"241301000000", {2019, 1, 1, 0, 0, 0}},
+  };
+  for (const auto& c : dates) {
+    PictureFolders run;
+    if (c.stored) run.store.setString(AppFile::kKeyDicOpenDate, c.stored);
+    EXPECT_EQ(AppFile::getDicOpenDate(), c.read) << (c.stored ? c.stored : "(none)");
+  }
+
+  PictureFolders run;
+  const PictureDate before = PictureDate::now();
+  AppFile::setDicOpenDate();
+  const auto saved = PictureDate::parse(
+      eng::PreferenceStore(run.folder / "prefs.json").getString(AppFile::kKeyDicOpenDate, ""));
+  ASSERT_TRUE(saved);
+  EXPECT_LE(before, *saved);
+  EXPECT_EQ(AppFile::getDicOpenDate(), *saved);
+
+  EXPECT_FALSE(AppFile::isDicNewDisp());
+  const struct {
+    bool pictureSaved;
+    int stored;
+  } flags[] = {{true, 0}, {false, -1}, {true, 0}};
+  for (const auto& f : flags) {
+    AppFile::setDicNewDisp_Status(f.pictureSaved);
+    EXPECT_EQ(AppFile::isDicNewDisp(), f.pictureSaved);
+    EXPECT_EQ(eng::PreferenceStore(run.folder / "prefs.json").getInt(AppFile::kKeyDicOpenFlag, 9),
+              f.stored);
+  }
+}
+
+}  // namespace
