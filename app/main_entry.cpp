@@ -9,6 +9,7 @@
 #include "app/content_check.h"
 #include "app/game_content.h"
 #include "catalog/app_define.h"
+#include "catalog/catalog_print.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
@@ -36,6 +37,7 @@ std::vector<eng::OptionSpec> optionSpecs() {
       {"font", true, "font file to use instead of the system's"},
       {"density", true, "pixels per density-independent pixel (default: from the window)"},
       {"scene", true, "scene to start in"},
+      {"catalog", false, "print the object catalog as JSON lines and exit"},
       {"check-content", false, "load every asset headless; non-zero exit on any problem"},
       {"headless", false, "no window, fixed 1/60 s frames (with --script)"},
       {"script", true, "scenario script to play headless"},
@@ -85,6 +87,7 @@ int plometMain(int argc, char** argv) {
     std::cout << options.helpText("plomet");
     return 0;
   }
+  if (options.flag("catalog")) return printCatalog(std::cout);
   if (options.flag("version")) {
     std::cout << "plomet " << PLOMET_VERSION << "\n";
     return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalog/app_file.h"
 #include "engine/core/log.h"
 #include "engine/image/picture.h"
 #include "engine/render/renderer.h"
@@ -104,8 +105,8 @@ void ImageLoadOnEnable::update() {
   armed_ = false;
   if (!image_) {
     eng::logWarning("ImageLoadOnEnable on ", node()->path(), " has no raw image");
-  } else if (auto picture = eng::loadPictureFile(file_)) {
-    image_->setPicture(std::move(*picture));
+  } else {
+    AppFile::getImageToSprite(image_, file_);  // a thumbnail that does not load leaves the image
   }
   setEnabled(false);  // done: it never runs again
 }

@@ -44,7 +44,10 @@ Node* Scene::findActiveByName(std::string_view name) const {
 
 void Scene::queueDestroy(Node* node) { pendingDestroy_.push_back(node); }
 
-void Scene::forgetPendingDestroy(Node* node) { std::erase(pendingDestroy_, node); }
+void Scene::forgetPendingDestroy(Node* node) {
+  // Descendants go too: they may have been queued while the node was being disabled.
+  std::erase_if(pendingDestroy_, [node](Node* n) { return n == node || n->isDescendantOf(node); });
+}
 
 void Scene::flushDestroyed() {
   while (!pendingDestroy_.empty()) {

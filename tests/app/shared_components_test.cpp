@@ -1,6 +1,7 @@
 // The small shared components: spinner, timers, the on-screen trigger and the picture loader.
 
 #include "app/shared_components.h"
+#include "catalog/app_file.h"
 
 #include <gtest/gtest.h>
 
@@ -119,14 +120,15 @@ TEST(StartCube, WithoutAReceiverItStillGoes) {
   EXPECT_EQ(game.rt().scenes.find("WorldCube"), nullptr);
 }
 
-TEST(ImageLoadOnEnable, LoadsThePictureAfterItsTurn) {
+TEST(ImageLoadOnEnable, LoadsTheThumbnailAfterItsTurn) {
   HeadlessGame game;
   ASSERT_TRUE(game.open());
   eng::Picture picture{4, 2, std::vector<std::uint8_t>(4 * 2 * 3, 200)};
-  const auto file = game.folder / "thumb.jpg";
-  ASSERT_TRUE(eng::savePictureJpeg(file, picture));
+  std::filesystem::create_directories(AppFile::getDirThum());
+  ASSERT_TRUE(eng::savePictureJpeg(AppFile::getDirThum() / "thumb.jpg", picture));
 
-  const struct { std::filesystem::path file; bool loads; } cases[] = {{file, true}, {game.folder / "none.jpg", false}};
+  const struct { std::filesystem::path file; bool loads; } cases[] = {{"thumb.jpg", true}, {"none.jpg", false},
+                                                                     {"../thumb.jpg", false}};
   for (const auto& c : cases) {
     eng::Node* n = addRoot(game, "Thumb");
     auto* image = n->addComponent<eng::RawImage>();
