@@ -35,6 +35,7 @@ std::vector<eng::OptionSpec> optionSpecs() {
       {"offline", false, "no network call of any kind (the default)"},
       {"data-dir", true, "folder for preferences, pictures and caches"},
       {"font", true, "font file to use instead of the system's"},
+      {"safe-area", true, "screen insets left,right,top,bottom in pixels (default: none)"},
       {"density", true, "pixels per density-independent pixel (default: from the window)"},
       {"scene", true, "scene to start in"},
       {"catalog", false, "print the object catalog as JSON lines and exit"},
@@ -121,6 +122,14 @@ int plometMain(int argc, char** argv) {
   config.noSound = options.flag("nosound");
   config.language = options.get("lang");
   config.noQuit = options.flag("noquit");
+  if (options.has("safe-area")) {
+    auto area = eng::Platform::parseSafeArea(options.get("safe-area"));
+    if (!area) {
+      std::cerr << "plomet: --safe-area wants left,right,top,bottom in pixels\n";
+      return 2;
+    }
+    config.safeArea = *area;
+  }
   if (options.has("density")) {
     try {
       config.density = std::stof(options.get("density"));

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -25,6 +26,16 @@ std::string Platform::detectLanguage(const std::string& override) {
     if (!first.empty()) return languageOf(first);
   }
   return "en";
+}
+
+std::optional<SafeArea> Platform::parseSafeArea(const std::string& text) {
+  float v[4];
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%f,%f,%f,%f%c", &v[0], &v[1], &v[2], &v[3], &end) != 4) return std::nullopt;
+  for (float x : v) {
+    if (!(x >= 0)) return std::nullopt;
+  }
+  return SafeArea{v[0], v[1], v[2], v[3]};
 }
 
 bool Platform::openUrl(const std::string& url) {

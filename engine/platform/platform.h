@@ -2,6 +2,7 @@
 // Device facts and the few things the game asks of the system: language, display density,
 // safe area, opening a web page, the clipboard.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -23,6 +24,9 @@ struct Platform {
   std::string name = "desktop";
   /// A parents' switch: the back key on the title does not quit.
   bool noQuit = false;
+
+  /// "left,right,top,bottom" insets in pixels; nothing when the text is not four numbers >= 0.
+  static std::optional<SafeArea> parseSafeArea(const std::string& text);
 
   /// The density a screen of that height is given when the configuration sets none.
   static float densityForScreenHeight(int pixels) { return pixels > 0 ? pixels / 667.0f : 2.0f; }

@@ -79,6 +79,7 @@ bool Engine::start(const EngineConfig& config) {
   platform_.language = Platform::detectLanguage(config.language);
   platform_.density = config.density > 0 ? config.density : Platform::densityForScreenHeight(renderer_->height());
   platform_.noQuit = config.noQuit;
+  platform_.safeArea = config.safeArea;
   runtime_.platform = &platform_;
   runtime_.random.seed(config.seed);
   runtime_.resources = resources_.get();

@@ -32,6 +32,8 @@ struct EngineConfig {
   /// Physical pixels per density-independent pixel; 0 takes it from the screen.
   float density = 0;
   bool noQuit = false;
+  /// Insets of the screen that the system covers (notches, bars); none on a desktop.
+  SafeArea safeArea;
   bool offline = true;
   unsigned seed = 0;
   /// Every frame lasts exactly 1/60 s (headless runs), instead of the measured time.
