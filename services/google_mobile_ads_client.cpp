@@ -1,5 +1,6 @@
 #include "services/google_mobile_ads_client.h"
 
+#include "app/platform_utility.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
@@ -23,8 +24,8 @@ PLOMET_COMPONENT(GoogleMobileAdsClient);
 void GoogleMobileAdsClient::awake() {
   eng::Runtime& rt = eng::runtime();
   rt.scenes.markPersistent(node()->root());
-  float scale = rt.platform ? rt.platform->density : 2;
-  bool tablet = false;  // desktops and phones: tablets are told apart by the platform layer
+  float scale = PlatformUtility::ScreenScale();
+  bool tablet = PlatformUtility::IsTablet();
   bannerHeightInPixels = scale * (tablet ? kTabletBannerDp : kBannerDp);
   bannerMarginPixels = scale * (tablet ? kTabletMarginDp : kMarginDp);
   if (rt.platform && rt.platform->safeArea.bottom > 0) safeAreaOffsetPixels = rt.platform->safeArea.bottom;

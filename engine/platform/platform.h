@@ -21,6 +21,7 @@ struct Platform {
   /// none, so it is taken from the window: the 1334-pixel-high design counts as density 2.
   float density = 2;
   SafeArea safeArea;
+  /// "desktop", "android" or "ios": what the build runs on.
   std::string name = "desktop";
   /// A parents' switch: the back key on the title does not quit.
   bool noQuit = false;

@@ -1,0 +1,48 @@
+#include "app/platform_utility.h"
+
+#include <algorithm>
+
+#include "app/android_info.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/runtime.h"
+
+namespace {
+constexpr float kTabletShortSideDp = 480;
+constexpr float kTabletLongSideDp = 640;
+constexpr float kLongScreenRatio = 1.8f;
+
+void screenSize(int& w, int& h) {
+  eng::Runtime* rt = eng::Runtime::current();
+  w = rt && rt->renderer ? rt->renderer->width() : 0;
+  h = rt && rt->renderer ? rt->renderer->height() : 0;
+}
+}  // namespace
+
+bool PlatformUtility::isJP() { return AndroidInfo::isJapanLang(); }
+
+float PlatformUtility::ScreenScale() {
+  eng::Runtime* rt = eng::Runtime::current();
+  return rt && rt->platform ? rt->platform->density : 0;
+}
+
+bool PlatformUtility::isTabletScreen(bool phonePlatform, int w, int h, float scale) {
+  if (!phonePlatform || scale <= 0) return false;
+  float shortSide = std::min(w, h) / scale, longSide = std::max(w, h) / scale;
+  return shortSide >= kTabletShortSideDp && longSide >= kTabletLongSideDp;
+}
+
+bool PlatformUtility::IsTablet() {
+  int w, h;
+  screenSize(w, h);
+  eng::Runtime* rt = eng::Runtime::current();
+  bool phone = rt && rt->platform && (rt->platform->name == "android" || rt->platform->name == "ios");
+  return isTabletScreen(phone, w, h, ScreenScale());
+}
+
+bool PlatformUtility::IsLongerThan16to9() {
+  int w, h;
+  screenSize(w, h);
+  int shortSide = std::min(w, h);
+  return shortSide > 0 && static_cast<float>(std::max(w, h)) / shortSide >= kLongScreenRatio;
+}
