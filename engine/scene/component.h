@@ -28,7 +28,9 @@ class Component {
   virtual ~Component() = default;
 
   Node* node() const { return node_; }
-  const ComponentType& type() const { return *type_; }
+  /// The registered type; null only for a class that was never registered with
+  /// PLOMET_COMPONENT (such a component gets no messages and no fields from files).
+  const ComponentType* type() const { return type_; }
 
   /// The component's own switch; it runs only when enabled and its node is active.
   bool enabled() const { return enabled_; }

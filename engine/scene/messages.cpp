@@ -13,12 +13,12 @@ int sendMessage(Node* node, std::string_view name, const MessageArgument& argume
   if (!node) return 0;
   std::vector<Component*> receivers;
   for (const auto& c : node->components()) {
-    if (c->isActiveAndEnabled() && c->type().message(name)) receivers.push_back(c.get());
+    if (c->isActiveAndEnabled() && c->type() && c->type()->message(name)) receivers.push_back(c.get());
   }
   int count = 0;
   for (Component* c : receivers) {
     if (!Runtime::isAlive(c)) continue;  // a handler may have destroyed its neighbours
-    const MessageHandler* h = c->type().message(name);
+    const MessageHandler* h = c->type()->message(name);
     switch (h->argument) {
       case MessageHandler::Argument::none: h->noArgument(*c); break;
       case MessageHandler::Argument::text: h->withText(*c, argument.text); break;

@@ -49,7 +49,7 @@ bool SceneLoader::applyComponent(Node& node, const nlohmann::json& j, FieldReade
   }
   Component* target = nullptr;
   for (auto& c : node.components()) {
-    if (&c->type() == type) { target = c.get(); break; }
+    if (c->type() == type) { target = c.get(); break; }
   }
   std::unique_ptr<Component> fresh;
   if (!target) {
