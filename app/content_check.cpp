@@ -15,7 +15,7 @@ bool checkContent(eng::Engine& engine) {
   for (const auto& name : res.spriteNames()) {
     auto sprite = res.sprite(name);
     // Rasterise once at native size: the SVG must be one the rasteriser reads.
-    if (sprite && !sprite->texture(engine.renderer().sdl(), sprite->nativeSize())) {
+    if (sprite && !sprite->texture(engine.renderer(), sprite->nativeSize())) {
       eng::logError("sprite ", name, " cannot be drawn");
     }
     ++checked;

@@ -57,7 +57,7 @@ int main() {
   // The baseline: the same quads, with corners computed once from the nodes, sent with one
   // SDL_RenderGeometry call each.
   SDL_Renderer* sdl = engine.renderer().sdl();
-  SDL_Texture* texture = sprite->texture(sdl, {60, 60});
+  SDL_Texture* texture = sprite->texture(engine.renderer(), {60, 60});
   eng::ScreenMapping mapping = eng::currentMapping(engine.runtime().scenes, engine.renderer().width(),
                                                    engine.renderer().height());
   std::vector<SDL_Vertex> quads;

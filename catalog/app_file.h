@@ -181,4 +181,5 @@ class AppFile : public AppFileRocket {
   static bool isDicNewDisp();
   /// true: a picture was saved; false: the book was opened. Saved at once.
   static void setDicNewDisp_Status(bool picsohtTrue_dicopenFalse);
+  static class objBase* getObjBase(eng::Node* g);  // space object on g or its first ancestors
 };

@@ -66,7 +66,7 @@ void ParticleEmitter::draw(DrawContext& ctx, const Mat4& toRenderer) {
     float largest = 0;
     for (const Particle& p : live) largest = std::max(largest, p.size);
     float pixels = m.transformVector({largest, 0, 0}).length();
-    texture = sprite->texture(ctx.renderer.sdl(), {pixels, pixels});
+    texture = sprite->texture(ctx.renderer, {pixels, pixels});
     if (!texture) return;
   }
   for (const Particle& p : live) {

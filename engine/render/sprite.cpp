@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/files/atomic_file.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_raster_cache.h"
 
 namespace eng {
@@ -90,7 +91,8 @@ SDL_Surface* Sprite::rasterise(int w, int h) {
   return s;
 }
 
-SDL_Texture* Sprite::texture(SDL_Renderer* renderer, Vec2 drawnPixels) {
+SDL_Texture* Sprite::texture(Renderer& drawer, Vec2 drawnPixels) {
+  SDL_Renderer* renderer = drawer.sdl();
   if (owner_ != renderer) releaseTextures();
   owner_ = renderer;
   if (!isVector_) {
@@ -122,7 +124,10 @@ SDL_Texture* Sprite::texture(SDL_Renderer* renderer, Vec2 drawnPixels) {
   SDL_FreeSurface(s);
   if (!t) return texture_;
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  if (texture_) SDL_DestroyTexture(texture_);
+  if (texture_) {
+    drawer.flush();  // batched quads still name the old texture
+    SDL_DestroyTexture(texture_);
+  }
   texture_ = t;
   rasterW_ = w;
   rasterH_ = h;

@@ -13,6 +13,7 @@
 namespace eng {
 
 class SpriteRasterCache;
+class Renderer;
 
 class Sprite {
  public:
@@ -32,7 +33,9 @@ class Sprite {
   bool isVector() const { return isVector_; }
 
   /// A texture good for drawing at about this many screen pixels (null if it cannot be made).
-  SDL_Texture* texture(SDL_Renderer* renderer, Vec2 drawnPixels);
+  /// A larger raster replaces the old texture; what the renderer has batched with the old one
+  /// is sent first.
+  SDL_Texture* texture(Renderer& renderer, Vec2 drawnPixels);
   /// Pixel size of the current raster (0 before the first draw).
   int rasterWidth() const { return rasterW_; }
   int rasterHeight() const { return rasterH_; }

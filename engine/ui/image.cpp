@@ -34,7 +34,7 @@ void Image::draw(DrawContext& ctx, const Mat4& m) {
     rectCorners(m, corners);
     Vec2 drawn{(corners[1] - corners[0]).length() * (to.x - from.x),
                (corners[3] - corners[0]).length() * (to.y - from.y)};
-    texture = sprite->texture(ctx.renderer.sdl(), drawn);
+    texture = sprite->texture(ctx.renderer, drawn);
     if (!texture) return;
   }
   drawRectPart(ctx, m, texture, from, to, {0, 0}, {1, 1}, color);

@@ -60,7 +60,7 @@ void RawImage::draw(DrawContext& ctx, const Mat4& m) {
     rectCorners(m, corners);
     Vec2 drawn{(corners[1] - corners[0]).length() / std::max(std::fabs(uvSize.x), 1e-3f),
                (corners[3] - corners[0]).length() / std::max(std::fabs(uvSize.y), 1e-3f)};
-    tex = texture->texture(ctx.renderer.sdl(), drawn);
+    tex = texture->texture(ctx.renderer, drawn);
   }
   if (!tex && (pictureSet_ || texture)) return;
   if (uvSize.x <= 0 || uvSize.y <= 0) return;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <fstream>
 
 #include "engine/render/renderer.h"
@@ -48,7 +49,7 @@ TEST_F(SpriteCacheTest, SecondStartLoadsTheRasterFromDisk) {
     auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->nativeSize(), (Vec2{200, 100}));
-    ASSERT_TRUE(sprite->texture(renderer_->sdl(), {100, 50}));
+    ASSERT_TRUE(sprite->texture(*renderer_, {100, 50}));
     EXPECT_EQ(sprite->rasterWidth(), 108);  // the long side's step, aspect kept
     EXPECT_EQ(sprite->rasterHeight(), 54);
     EXPECT_EQ(cache.hits(), start);
@@ -60,10 +61,10 @@ TEST_F(SpriteCacheTest, SecondStartLoadsTheRasterFromDisk) {
 TEST_F(SpriteCacheTest, DrawnLargerRasterisesAgainDrawnSmallerKeepsTheRaster) {
   SpriteRasterCache cache({});
   auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
-  sprite->texture(renderer_->sdl(), {100, 50});
-  sprite->texture(renderer_->sdl(), {40, 20});
+  sprite->texture(*renderer_, {100, 50});
+  sprite->texture(*renderer_, {40, 20});
   EXPECT_EQ(sprite->rasterWidth(), 108);
-  sprite->texture(renderer_->sdl(), {300, 150});
+  sprite->texture(*renderer_, {300, 150});
   EXPECT_EQ(sprite->rasterWidth(), 304);
   sprite->releaseTextures();
 }
@@ -72,7 +73,7 @@ TEST_F(SpriteCacheTest, DamagedCacheEntryIsRasterisedAgain) {
   {
     SpriteRasterCache cache(folder_ / "cache");
     auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
-    sprite->texture(renderer_->sdl(), {100, 50});
+    sprite->texture(*renderer_, {100, 50});
     sprite->releaseTextures();
   }
   for (auto& entry : std::filesystem::directory_iterator(folder_ / "cache")) {
@@ -80,7 +81,7 @@ TEST_F(SpriteCacheTest, DamagedCacheEntryIsRasterisedAgain) {
   }
   SpriteRasterCache cache(folder_ / "cache");
   auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
-  EXPECT_TRUE(sprite->texture(renderer_->sdl(), {100, 50}));
+  EXPECT_TRUE(sprite->texture(*renderer_, {100, 50}));
   EXPECT_EQ(cache.misses(), 1);
   sprite->releaseTextures();
 }
@@ -89,6 +90,35 @@ TEST_F(SpriteCacheTest, ArtWithoutASizeIsRefused) {
   std::ofstream(folder_ / "bad.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="5" height="5"/></svg>)";
   EXPECT_FALSE(Sprite::load("bad", folder_ / "bad.svg", nullptr));
   EXPECT_FALSE(Sprite::load("missing", folder_ / "missing.svg", nullptr));
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// A sprite drawn small and then larger in one frame gets a new raster; what was batched with
+// the old one must still reach the screen.
+TEST_F(SpriteCacheTest, QuadsBatchedBeforeARerasterStillDraw) {
+  SpriteRasterCache cache({});
+  auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
+  renderer_->beginFrame(Color::black());
+  auto quadAt = [](float x, float w) {
+    std::array<ScreenVertex, 4> q{{{{x, 0}, {0, 0}, Color::white()}, {{x + w, 0}, {1, 0}, Color::white()},
+                                   {{x + w, 10}, {1, 1}, Color::white()}, {{x, 10}, {0, 1}, Color::white()}}};
+    return q;
+  };
+  auto small = quadAt(0, 8);
+  renderer_->drawQuad(sprite->texture(*renderer_, {8, 4}), small.data());
+  auto large = quadAt(20, 40);
+  renderer_->drawQuad(sprite->texture(*renderer_, {400, 200}), large.data());
+  Picture frame = renderer_->readPixels({0, 0, 64, 64});
+  ASSERT_TRUE(frame.isValid());
+  auto red = [&](int x, int y) { return frame.rgb[(y * frame.width + x) * 3]; };
+  EXPECT_GT(red(4, 5), 200);   // the quad batched with the first raster
+  EXPECT_GT(red(40, 5), 200);  // the one drawn with the new raster
+  sprite->releaseTextures();
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "objects/obj_circle.h"
+
+#include <algorithm>
+
+#include "engine/physics/colliders.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/image.h"
+#include "objects/shine_star.h"
+
+void obj_circle::describe(eng::Schema<obj_circle>& s) {
+  describeBase(s);
+  s.field("datas", &obj_circle::datas)
+      .field("csShineStar", &obj_circle::csShineStar)
+      .field("useShineStar", &obj_circle::useShineStar);
+}
+PLOMET_COMPONENT(obj_circle);
+
+float applyRoundLook(eng::Node* node, const std::shared_ptr<eng::Sprite>& sprite, float fallback) {
+  auto* image = node ? node->getComponent<eng::Image>() : nullptr;
+  if (!image) return fallback;
+  if (sprite) image->sprite = sprite;
+  image->setNativeSize();
+  const float r = node->rectSize().x / 2;
+  if (auto* collider = node->getComponent<eng::CircleCollider>()) collider->radius = r;
+  return r;
+}
+
+void obj_circle::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
+  objBase::Init(s, parent, pos);
+  const int look = pickLook(static_cast<int>(datas.size()));
+  const float r = applyRoundLook(node(), datas.empty() ? nullptr : datas[look], kNoImageRadius);
+  if (!csShineStar) return;
+  csShineStar->Init(this, r);
+  if (std::find(useShineStar.begin(), useShineStar.end(), look) != useShineStar.end()) csShineStar->Move();
+}
+
+void obj_circle::touch(eng::Collider*) { rc.touch(node()); }
+
+void obj_circle::objHit(eng::Collider*, eng::Vec2, float) { rc.objHit(node()); }
+
+void obj_circle::frameStep() {
+  if (!isRun || rc.tmode == 0) return;
+  rc.step(*this, node(), eng::gameTime().deltaTime, true);
+}

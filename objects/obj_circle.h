@@ -1,0 +1,35 @@
+#pragma once
+// The generic round planet: one look from a sprite list, optional sparkles, and the four
+// reactions to a touch.
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "objects/circle_reaction.h"
+#include "objects/obj_base.h"
+
+class shineStar;
+
+class obj_circle : public objBase {
+ public:
+  /// Planet radius handed to the sparkles when the object has no image of its own.
+  static constexpr float kNoImageRadius = 10;
+
+  std::vector<std::shared_ptr<eng::Sprite>> datas;
+  shineStar* csShineStar = nullptr;
+  /// Looks that sparkle.
+  std::vector<int> useShineStar;
+  circleReaction rc;
+
+  static void describe(eng::Schema<obj_circle>& s);
+
+  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void touch(eng::Collider* c) override;
+  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void frameStep() override;
+};
+
+/// Puts look `sprite` into the image on `node` at its native size and gives the node's circle
+/// collider half its width. Returns that radius, or `fallback` without an image.
+float applyRoundLook(eng::Node* node, const std::shared_ptr<eng::Sprite>& sprite, float fallback);

@@ -1,0 +1,24 @@
+#pragma once
+// The anemone-fish planet: the fish wags about its vertical axis, eight swings that die down.
+
+#include "objects/obj_base.h"
+
+class obj_circle_anemoneFish : public objBase {
+ public:
+  static constexpr float kSwingAngle = 85.0f;
+  static constexpr float kSwings = 8.0f;
+
+  eng::Node* recT = nullptr;
+  float moveFinTime = 1;  // seconds of one wag
+
+  eng::Vec3 que;  // the fish's rest angles, degrees
+  std::int32_t tmode = 0;
+  float tm = 0;
+
+  static void describe(eng::Schema<obj_circle_anemoneFish>& s);
+
+  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void touch(eng::Collider* c) override;
+  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void frameStep() override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The cat planet: its ears come out on the first touch (and may twitch), then the four
+// reactions.
+
+#include "objects/circle_reaction.h"
+#include "objects/obj_base.h"
+
+class obj_circle_cat : public objBase {
+ public:
+  static constexpr float kEarOutTime = 0.6f, kTwitchTime = 0.8f, kTwitchAngle = 20.0f;
+
+  eng::Node* recTearL = nullptr;
+  eng::Node* recTearR = nullptr;
+  bool isOnlyR = false;
+  bool isNoEarTwitch = false;
+
+  eng::Vec2 posL, posR;  // the ears' rest positions
+  bool isEarDisp = false;
+  circleReaction rc;
+
+  static void describe(eng::Schema<obj_circle_cat>& s);
+
+  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void touch(eng::Collider* c) override;
+  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void frameStep() override;
+  /// Shows the ears at once, at rest, without sound; the next touch plays the first reaction.
+  void pleaseDispEar();
+
+ private:
+  void myInit();
+  void revealStep(float dt);
+};

@@ -1,0 +1,61 @@
+#include "objects/obj_circle_chestnut.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/runtime/runtime.h"
+#include "engine/ui/image.h"
+#include "objects/hidden_part.h"
+
+void obj_circle_chestnut::describe(eng::Schema<obj_circle_chestnut>& s) {
+  describeBase(s);
+  s.field("recT1", &obj_circle_chestnut::recT1).field("recT2", &obj_circle_chestnut::recT2);
+}
+PLOMET_COMPONENT(obj_circle_chestnut);
+
+void obj_circle_chestnut::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
+  objBase::Init(s, parent, pos);
+  myInit();
+}
+
+void obj_circle_chestnut::myInit() {
+  img1 = recT1 ? recT1->getComponent<eng::Image>() : nullptr;
+  img2 = recT2 ? recT2->getComponent<eng::Image>() : nullptr;
+  if (recT2) recT2->setActive(false);
+}
+
+void obj_circle_chestnut::touch(eng::Collider*) { hiddenPart::touch(rc, isEarDisp, node()); }
+
+void obj_circle_chestnut::objHit(eng::Collider*, eng::Vec2, float) {
+  hiddenPart::objHit(rc, isEarDisp, node());
+}
+
+void obj_circle_chestnut::frameStep() {
+  if (!isRun || rc.tmode == 0) return;
+  const float dt = eng::gameTime().deltaTime;
+  if (rc.tmode >= hiddenPart::kReveal) {
+    revealStep(dt);
+  } else {
+    rc.step(*this, node(), dt, true);
+  }
+}
+
+void obj_circle_chestnut::revealStep(float dt) {
+  if (rc.tmode == hiddenPart::kReveal) {
+    if (scrInfo) scrInfo->PlayOneShot(soundNo, hiddenPart::kRevealSound);
+    rc.tm = 0;
+    rc.tmEnd = kRevealEnd;
+    rc.utmp = circleReaction::kSpinSpeed * randomSign();
+    if (img2) img2->color = {0, 0, 0, 0};
+    if (recT2) recT2->setActive(true);
+    rc.tmode = hiddenPart::kReveal + 1;
+    return;
+  }
+  rc.tm += dt / kRevealUnit;
+  const float w = rc.utmp * (1 - clamp01(std::sin(std::numbers::pi_v<float> / 2 * rc.tm / kRevealEnd)));
+  node()->setLocalEulerAngles({0, 0, node()->localEulerAngles().z + w * dt});
+  const float v = 1 - clamp01(rc.tm / kRevealEnd);
+  if (img1) img1->color = {v, v, v, v};
+  if (img2) img2->color = {1 - v, 1 - v, 1 - v, 1 - v};
+  if (rc.tm >= rc.tmEnd) rc.tmode = 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The swimming-pool planet: the pool tilts and spills a drop of water that fades away.
+
+#include "objects/obj_base.h"
+
+namespace eng {
+class Image;
+}
+
+class obj_circle_pool : public objBase {
+ public:
+  eng::Node* recT = nullptr;       // the tilting part
+  eng::Image* imgDrop = nullptr;   // the spilled drop
+  float rollTime = 1;              // seconds
+  float rollStart = 0, rollEnd = 0;  // z angles, degrees
+  float clearTime = 0.5f;          // seconds into the tilt when the drop starts to fade
+
+  float clearStartTime = 0;  // clearTime as a share of rollTime
+  eng::Vec3 que;             // the tilting part's rest angles, degrees
+  float tm2 = 0;
+  std::int32_t tmode = 0;
+  float tm = 0;
+
+  static void describe(eng::Schema<obj_circle_pool>& s);
+
+  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void touch(eng::Collider* c) override;
+  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void frameStep() override;
+
+ private:
+  void myInit();
+};

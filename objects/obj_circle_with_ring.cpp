@@ -1,0 +1,54 @@
+#include "objects/obj_circle_with_ring.h"
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "engine/physics/colliders.h"
+#include "engine/runtime/runtime.h"
+#include "objects/obj_circle.h"
+
+void obj_circle_with_ring::describe(eng::Schema<obj_circle_with_ring>& s) {
+  describeBase(s);
+  s.field("datas", &obj_circle_with_ring::datas)
+      .field("imgBody", &obj_circle_with_ring::imgBody)
+      .field("recTring", &obj_circle_with_ring::recTring)
+      .field("ringDegXminRange", &obj_circle_with_ring::ringDegXminRange)
+      .field("ringDegXmaxRange", &obj_circle_with_ring::ringDegXmaxRange)
+      .field("ringUpDownXperSecRange", &obj_circle_with_ring::ringUpDownXperSecRange)
+      .field("ringOneRollZperSecRange", &obj_circle_with_ring::ringOneRollZperSecRange);
+}
+PLOMET_COMPONENT(obj_circle_with_ring);
+
+namespace {
+float drawFrom(eng::Vec2 range) {
+  return std::uniform_real_distribution<float>(range.x, range.y)(eng::runtime().random);
+}
+}  // namespace
+
+void obj_circle_with_ring::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
+  objBase::Init(s, parent, pos);
+  const int look = pickLook(static_cast<int>(datas.size()));
+  const float r = applyRoundLook(imgBody, datas.empty() ? nullptr : datas[look], 0);
+  if (auto* collider = node()->getComponent<eng::CircleCollider>()) collider->radius = r;
+  ringDegXmin = drawFrom(ringDegXminRange);
+  ringDegXmax = drawFrom(ringDegXmaxRange);
+  ringUpDownXperSec = drawFrom(ringUpDownXperSecRange);
+  ringOneRollZperSec = drawFrom(ringOneRollZperSecRange);
+}
+
+void obj_circle_with_ring::touch(eng::Collider*) { rc.touch(node()); }
+
+void obj_circle_with_ring::objHit(eng::Collider*, eng::Vec2, float) { rc.objHit(node()); }
+
+void obj_circle_with_ring::frameStep() {
+  if (!isRun) return;
+  if (recTring && ringUpDownXperSec > 0 && ringOneRollZperSec > 0) {
+    const float t = static_cast<float>(eng::gameTime().time);
+    ringF = ringDegXmin +
+            std::abs(std::sin(std::numbers::pi_v<float> * t / ringUpDownXperSec)) * (ringDegXmax - ringDegXmin);
+    recTring->setLocalEulerAngles({ringF, 0, std::fmod(t * 360 / ringOneRollZperSec, 360.0f)});
+  }
+  if (rc.tmode == 0) return;
+  rc.step(*this, node(), eng::gameTime().deltaTime, true);
+}

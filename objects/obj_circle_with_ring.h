@@ -1,0 +1,32 @@
+#pragma once
+// A ringed planet: its ring tips between two tilts and turns all the time; the whole planet
+// plays the four reactions to a touch.
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "objects/circle_reaction.h"
+#include "objects/obj_base.h"
+
+class obj_circle_with_ring : public objBase {
+ public:
+  // --- template ---
+  std::vector<std::shared_ptr<eng::Sprite>> datas;
+  eng::Node* imgBody = nullptr;
+  eng::Node* recTring = nullptr;
+  /// Ranges (min, max) the ring's motion is drawn from at Init; degrees and seconds.
+  eng::Vec2 ringDegXminRange, ringDegXmaxRange, ringUpDownXperSecRange, ringOneRollZperSecRange;
+
+  // --- working ---
+  float ringDegXmin = 0, ringDegXmax = 0, ringUpDownXperSec = 1, ringOneRollZperSec = 1;
+  float ringF = 0;  // the ring's current tilt about x, degrees
+  circleReaction rc;
+
+  static void describe(eng::Schema<obj_circle_with_ring>& s);
+
+  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void touch(eng::Collider* c) override;
+  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void frameStep() override;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// A round body the rocket knocks away: the push fades frame by frame. A touch plays the four
+// reactions, silently.
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "objects/circle_reaction.h"
+#include "objects/obj_base.h"
+
+class obj_weak : public objBase {
+ public:
+  /// Share of the push kept from one frame to the next.
+  static constexpr float kPushKeep = 0.95f;
+  /// Below this length the push has died away.
+  static constexpr float kPushRest = 0.01f;
+
+  std::vector<std::shared_ptr<eng::Sprite>> datas;
+  float hitPer = 1;  // knock strength factor
+
+  eng::Vec2 hitV2;  // knock direction, shrinking as the push fades
+  float hitSpeed = 0;
+  circleReaction rc;
+
+  static void describe(eng::Schema<obj_weak>& s);
+
+  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void touch(eng::Collider* c) override;
+  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void frameStep() override;
+};

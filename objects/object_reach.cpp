@@ -1,0 +1,23 @@
+#include "objects/object_reach.h"
+
+#include "catalog/app_file.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics_queries.h"
+#include "objects/obj_base.h"
+
+objBase* objectReach::pokeAt(eng::Vec2 worldPoint) {
+  const std::vector<eng::Collider*> found = eng::overlapPoint(worldPoint);
+  if (found.empty()) return nullptr;
+  eng::Collider* c = found.front();
+  objBase* owner = AppFile::getObjBase(c->node());
+  if (!owner || owner->isInvalidTouch) return nullptr;
+  owner->touch(c);
+  return owner;
+}
+
+bool objectReach::hitBy(eng::Collider& c, eng::Vec2 rocketPos, float speed) {
+  objBase* owner = AppFile::getObjBase(c.node());
+  if (!owner) return false;
+  owner->objHit(&c, rocketPos, speed);
+  return true;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// A space scene for the spawner's tests: an object layer on a canvas, the spawner, and a
+// stand-in rocket, over the fixture assets whose templates "objects/000" (a lone rock),
+// "objects/001" (a drifter that keeps moving and ends on request) and "objects/002" (gems in
+// groups of four) are the only ones known.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/screen_info.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/trigger_listener.h"
+#include "engine/runtime/runtime.h"
+#include "objects/obj_base.h"
+#include "objects/object_reach.h"
+#include "objects/objects_ctrl.h"
+#include "tests/engine/core/core_engine.h"
+
+namespace objects_test {
+
+/// What the drifters heard, in order ("touch:Tip", "hit:Drifter@10,0/250", "destroy:1").
+inline std::vector<std::string>& drifterLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+/// A family that moves by `speed` every second while running and ends when told to.
+class testDrifter : public objBase {
+ public:
+  eng::Vec2 speed;
+  bool endNow = false;
+
+  static void describe(eng::Schema<testDrifter>& s) {
+    describeBase(s);
+    s.field("speed", &testDrifter::speed);
+  }
+  void touch(eng::Collider* c) override { drifterLog().push_back("touch:" + c->node()->name()); }
+  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override {
+    drifterLog().push_back("hit:" + c->node()->name() + "@" + std::to_string(int(v2.x)) + "," +
+                           std::to_string(int(v2.y)) + "/" + std::to_string(int(s)));
+  }
+  bool isEnd() override { return endNow; }
+  void frameStep() override {
+    if (!isRun) return;
+    node()->setAnchoredPosition(node()->anchoredPosition() + speed * eng::gameTime().deltaTime);
+  }
+  void MyDestroy() override { drifterLog().push_back("destroy:" + std::to_string(prehabNo)); }
+};
+
+/// The rocket's side of a contact, as the flight controller will wire it.
+class standInRocket : public eng::Component, public eng::TriggerListener {
+ public:
+  float speed = 0;
+  std::vector<std::string> ownerless;
+  static void describe(eng::Schema<standInRocket>& s) { s.field("speed", &standInRocket::speed); }
+  void onTriggerEnter(eng::Collider& other) override {
+    if (!objectReach::hitBy(other, node()->anchoredPosition(), speed)) {
+      ownerless.push_back(other.node()->name());
+    }
+  }
+};
+
+inline const char* kScene = R"({"nodes": [
+  {"name": "Canvas", "size": [4000, 4000], "children": [
+     {"name": "Objects", "size": [4000, 4000], "children": [{"name": "LeftOver"}]},
+     {"name": "Rocket", "size": [40, 40], "pos": [-1500, 0], "components": [
+        {"type": "TriggerBody"},
+        {"type": "CircleCollider", "radius": 20},
+        {"type": "standInRocket", "speed": 250}]},
+     {"name": "Meteor", "size": [40, 40], "pos": [-1500, 300], "components": [
+        {"type": "CircleCollider", "radius": 20, "isTrigger": true}]}]},
+  {"name": "Spawner", "components": [{"type": "objectsCtrl", "parObjects": "Canvas/Objects"}]}
+]})";
+
+/// canvas height 1000: groups appear 750 away, objects go beyond 1200 (both ÷ debObjSize).
+class ObjectsScene {
+ public:
+  explicit ObjectsScene(float debObjSize = 1) {
+    drifterLog().clear();
+    core.scenes["space"] = kScene;
+    opened = core.open("space");
+    if (!opened) return;
+    spawner = core.find("Spawner")->getComponent<objectsCtrl>();
+    info.cnvH = 1000;
+    info.debObjSize = debObjSize;
+    spawner->Init(info);
+  }
+
+  eng::Node* find(const std::string& path) { return core.rt().scenes.active()->findPath(path); }
+  /// One frame, then the spawner's pass with this scroll (the rocket at the origin, nose up).
+  void step(eng::Vec2 v = {}) {
+    core.frames(1);
+    spawner->moveObjects(v, 0, {});
+  }
+
+  eng::test::CoreEngine core;
+  ScreenInfo info;
+  objectsCtrl* spawner = nullptr;
+  bool opened = false;
+};
+
+}  // namespace objects_test

@@ -1,0 +1,73 @@
+#pragma once
+// A headless engine over the game's own assets with an empty object layer, for making round
+// planets from their real templates and stepping them with fixed 1/60 s frames.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/screen_info.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/scene_loader.h"
+#include "objects/obj_base.h"
+#include "objects/objects_ctrl.h"
+#include "tests/engine/scratch_folder.h"
+
+namespace round_test {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class RoundScene {
+ public:
+  RoundScene() {
+    eng::EngineConfig config;
+    config.window.headless = true;
+    config.assets = PLOMET_SOURCE_ASSETS;
+    config.dataDir = folder_.path();
+    config.noSound = true;
+    config.fixedFrameTime = true;
+    started_ = engine_.start(config);
+    engine_.runtime().scenes.setBuilder([this](const std::string& name) {
+      eng::SceneLoader loader(engine_.resources());
+      std::string error;
+      auto scene = loader.buildSceneFromJson(
+          name, nlohmann::json::parse(R"({"nodes": [{"name": "Canvas", "size": [750, 1334],
+              "children": [{"name": "Objects", "size": [750, 1334]}]}]})"), name, error);
+      EXPECT_TRUE(scene) << error;
+      return scene;
+    });
+    opened = started_ && engine_.loadFirstScene("round");
+    info.panelSizeW = 750;
+    info.panelSizeH = 1334;
+  }
+
+  /// The object of catalog number `no`, variant `no2`, placed at pos and running.
+  template <typename T>
+  T* make(int no, int no2 = -1, eng::Vec2 pos = {}) {
+    eng::Node* layer = engine_.runtime().scenes.active()->findPath("Canvas/Objects");
+    eng::Node* made = eng::instantiateTemplate({objectsCtrl::templateName(no)}, layer);
+    if (!made) return nullptr;
+    T* obj = made->getComponent<T>();
+    if (!obj) return nullptr;
+    obj->InitZero(no, no2);
+    obj->Init(&info, layer, pos);
+    return obj;
+  }
+
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) engine_.runFrame(0);
+  }
+
+  ScreenInfo info;
+  bool opened = false;
+
+ private:
+  eng::test::ScratchFolder folder_;
+  eng::Engine engine_;
+  bool started_ = false;
+};
+
+}  // namespace round_test

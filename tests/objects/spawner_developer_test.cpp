@@ -1,0 +1,59 @@
+// The developer panel: each button steps through the variants of its templates in template
+// order and wraps round; its counter text shows the step and the button's total.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "tests/objects/objects_scene.h"
+
+namespace objects_test {
+namespace {
+
+TEST(SpawnerDeveloper, ButtonsStepThroughTheirTemplatesAndWrap) {
+  ObjectsScene s;
+  ASSERT_TRUE(s.opened);
+  objectsCtrl& spawner = *s.spawner;
+  // Template 0 and template 2 (three looks) on button 0, template 1 on button 1.
+  spawner.debInfo = {{{0, 1}}, {{1, 1}}, {{0, 3}}};
+  eng::Node* canvas = s.find("Canvas");
+  std::vector<eng::Text*> counters;
+  for (const char* name : {"Count0", "Count1"}) {
+    counters.push_back(canvas->createChild(name)->addComponent<eng::Text>());
+  }
+  spawner.txts = counters;
+  eng::Node* buttons = canvas->createChild("Buttons");
+  eng::Node* modePanel = canvas->createChild("Mode");
+  spawner.DebInit(buttons, modePanel);
+  EXPECT_EQ(spawner.btnNumsMax, (std::vector<std::int32_t>{4, 1}));
+  EXPECT_EQ(counters[0]->text, "1\n/4");
+  EXPECT_FALSE(buttons->activeSelf()) << "game mode hides the developer buttons";
+
+  spawner._DebugMode();
+  EXPECT_TRUE(buttons->activeSelf());
+
+  struct Shown {
+    int no;
+    int no2;
+    std::string counter;
+  };
+  const std::vector<Shown> expected = {
+      {0, 0, "2\n/4"}, {2, 0, "3\n/4"}, {2, 1, "4\n/4"}, {2, 2, "1\n/4"}, {0, 0, "2\n/4"}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    spawner.PushDebugDisp("0");
+    ASSERT_FALSE(spawner.lstObjects.empty()) << "press " << i;
+    EXPECT_EQ(spawner.lstObjects.front()->prehabNo, expected[i].no) << "press " << i;
+    EXPECT_EQ(spawner.lstObjects.front()->posNoInPrehab, expected[i].no2) << "press " << i;
+    EXPECT_EQ(counters[0]->text, expected[i].counter) << "press " << i;
+  }
+  spawner.PushDebugDisp("1");
+  EXPECT_EQ(spawner.lstObjects.front()->prehabNo, 1);
+  EXPECT_EQ(spawner.lstObjects.size(), 1u) << "the previous group was deleted";
+  spawner.PushDebugDisp("7");  // no such button: nothing changes
+  EXPECT_EQ(spawner.lstObjects.front()->prehabNo, 1);
+}
+
+}  // namespace
+}  // namespace objects_test
