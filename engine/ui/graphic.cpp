@@ -1,14 +1,13 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/graphic_walk.h"
 
 namespace eng {
 
 void Graphic::rectCorners(const Mat4& m, Vec2 out[4]) const {
-  Vec2 min = node()->rectMin();
-  Vec2 size = node()->rectSize();
-  Vec2 local[4] = {min, {min.x + size.x, min.y}, min + size, {min.x, min.y + size.y}};
-  for (int i = 0; i < 4; ++i) out[i] = m.transformPoint({local[i].x, local[i].y, 0}).xy();
+  std::vector<Vec2> corners = rectPolygon(node(), m);
+  for (int i = 0; i < 4; ++i) out[i] = corners[i];
 }
 
 void Graphic::drawRectPart(DrawContext& ctx, const Mat4& m, SDL_Texture* texture, Vec2 from, Vec2 to,
