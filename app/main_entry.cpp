@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/contact_sheet.h"
 #include "app/content_check.h"
 #include "app/game_content.h"
 #include "catalog/app_define.h"
@@ -40,6 +41,7 @@ std::vector<eng::OptionSpec> optionSpecs() {
       {"scene", true, "scene to start in"},
       {"catalog", false, "print the object catalog as JSON lines and exit"},
       {"check-content", false, "load every asset headless; non-zero exit on any problem"},
+      {"contact-sheet", true, "draw every look into one PNG per category in this folder and exit"},
       {"headless", false, "no window, fixed 1/60 s frames (with --script)"},
       {"script", true, "scenario script to play headless"},
       {"seed", true, "seed for every random generator"},
@@ -93,7 +95,7 @@ int plometMain(int argc, char** argv) {
     std::cout << "plomet " << PLOMET_VERSION << "\n";
     return 0;
   }
-  bool headless = options.flag("headless") || options.flag("check-content");
+  bool headless = options.flag("headless") || options.flag("check-content") || options.has("contact-sheet");
   if (options.has("script") && !options.flag("headless")) {
     std::cerr << "plomet: --script needs --headless\n";
     return 2;
@@ -156,6 +158,7 @@ int plometMain(int argc, char** argv) {
   GameContent content(engine);
 
   if (options.flag("check-content")) return checkContent(engine) ? 0 : 1;
+  if (options.has("contact-sheet")) return renderContactSheets(engine, options.get("contact-sheet"));
 
   std::string first = options.get("scene", kFirstScene);
   if (!engine.loadFirstScene(first)) return 1;

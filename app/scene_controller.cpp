@@ -2,6 +2,7 @@
 
 #include "app/android_info.h"
 #include "app/screen_geometry.h"
+#include "app/sound_ctrl.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_loader.h"
 #include "services/google_mobile_ads_client.h"
@@ -23,6 +24,8 @@ void SceneController::controllerStart(const Settings& settings) {
   AndroidInfo::getSeBgm(snd, asBgm, settings.bgmNo);
   if (settings.usesTapEffect) touchEffect = ScreenGeometry::getTapEffect();
   scrInfo = ScreenGeometry::makeScreenInfo(cam, cnv, snd, googleMobileAdsClient);
+  // The game scene carries the numbered clips of its space objects; other scenes have none.
+  scrInfo.csSndCtrl = rt.scenes.findComponent<soundCtrl>();
   for (eng::Node* n : liftOnBanner) {
     if (n) notedPositions_.push_back({n, n->anchoredPosition()});
   }

@@ -28,6 +28,18 @@ SCENES = {
     "s99_Loading": ("s99Loading", "#1d2b6e", "demo/star", [200, 200], []),
 }
 
+# The game scene's clip table: space objects name their sounds by these numbers. Numbers below
+# the first object clip stay empty; the round bodies' clips come first, the sky bodies' follow.
+FIRST_OBJECT_CLIP = 40
+OBJECT_CLIPS = ["obj_pulse", "obj_spin", "obj_wobble", "obj_jelly", "obj_reveal_ears", "obj_reveal_head",
+                "obj_reveal_slices", "obj_reveal_burr", "obj_wag", "obj_hop", "obj_egg_open", "obj_pool_splash",
+                "obj_snowfall", "obj_bounce", "obj_knock",
+                "obj_sky_sun_touch", "obj_sky_sun_burn", "obj_sky_swallow", "obj_sky_shooting", "obj_sky_pop"]
+
+
+def game_clips():
+    return [None] * FIRST_OBJECT_CLIP + OBJECT_CLIPS
+
 
 def button(name, sprite, handler, pos, size):
     return {"name": name, "pos": pos, "size": [size, size],
@@ -57,12 +69,15 @@ def scene(name, controller, background, emblem, emblem_size, buttons):
         controller_fields["PanelBackConfirm"] = "Canvas/panelBody/PanelBackConfirm"
     if name == "s99_Loading":
         controller_fields["textLoading"] = "Canvas/panelBody/textLoading"
+    controller_components = [controller_fields]
+    if name == "s05_Game":
+        controller_components.append({"type": "soundCtrl", "clips": game_clips()})
     return {"nodes": [
         {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": background}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "panelBody", "size": [750, 1334], "children": body},
             {"name": "panelAd", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 0]}]},
-        {"name": "Controller", "components": [controller_fields]}]}
+        {"name": "Controller", "components": controller_components}]}
 
 
 for name, (controller, background, emblem, size, buttons) in SCENES.items():

@@ -1,0 +1,74 @@
+#include "objects/obj_shabon.h"
+
+#include "engine/runtime/runtime.h"
+#include "engine/ui/image.h"
+#include "objects/obj_circle.h"
+
+namespace {
+
+constexpr int kSoundPop = 0;
+
+eng::Vec3 uniform(float s) { return {s, s, s}; }
+
+}  // namespace
+
+void obj_shabon::describe(eng::Schema<obj_shabon>& s) {
+  describeBase(s);
+  s.field("data1s", &obj_shabon::data1s).field("data2s", &obj_shabon::data2s);
+}
+PLOMET_COMPONENT(obj_shabon);
+
+void obj_shabon::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
+  objBase::Init(s, parent, pos);
+  no = pickLook(static_cast<int>(data1s.size()));
+  posNoInPrehab = no;
+  myImg = node()->getComponent<eng::Image>();
+  if (myImg && !data1s.empty()) applyRoundLook(node(), data1s[no], 0);
+  tmode = kIdle;
+}
+
+void obj_shabon::startPop() {
+  tmode = kPop;
+  myRect->setLocalScale({1, 1, 1});
+}
+
+void obj_shabon::touch(eng::Collider*) { startPop(); }
+
+void obj_shabon::objHit(eng::Collider*, eng::Vec2, float) {
+  if (tmode == kIdle) startPop();
+}
+
+void obj_shabon::frameStep() {
+  if (!isRun) return;
+  const float dt = eng::gameTime().deltaTime;
+  switch (tmode) {
+    case kPop:
+      if (scrInfo) scrInfo->PlayOneShot(soundNo, kSoundPop);
+      if (myImg && no < static_cast<int>(data2s.size())) {
+        myImg->sprite = data2s[no];
+        myImg->setNativeSize();
+      }
+      myRect->setLocalScale(uniform(0));
+      tm = 0;
+      tmode = kSwell;
+      break;
+    case kSwell:
+      tm += dt / kPhaseSeconds;
+      myRect->setLocalScale(uniform(kPeakScale * eng::clamp01(tm)));
+      if (tm >= 1) {
+        tm = 0;
+        tmode = kShrink;
+      }
+      break;
+    case kShrink:
+      tm += dt / kPhaseSeconds;
+      myRect->setLocalScale(uniform(kPeakScale * (1 - eng::clamp01(tm))));
+      if (tm >= 1) {
+        tmode = kGone;
+        forceDestroy();
+      }
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,296 @@
+// The sky bodies stepped frame by frame on their real templates: the bubble's pop, the black
+// hole's single capture and pull, the sun's excited state and the shooting star's sweep.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/physics/colliders.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/image.h"
+#include "objects/flight_messages.h"
+#include "objects/img_roll.h"
+#include "objects/obj_blackhole.h"
+#include "objects/obj_shabon.h"
+#include "objects/obj_shootingstar.h"
+#include "objects/obj_sun.h"
+#include "app/game_clips.h"
+#include "sound/synth/synth_cache.h"
+#include "tests/objects/round_scene.h"
+
+namespace {
+
+using round_test::kFrame;
+using round_test::RoundScene;
+
+constexpr int kSun = 11, kShootingStar = 13, kBlackHole = 23, kBubbles = 25;
+
+/// Stands in for the flight controller: records the calls the sky bodies send it.
+class flightRecorder : public eng::Component {
+ public:
+  int hitSuns = 0;
+  int gravities = 0;
+  std::vector<eng::Vec2> blackHoleIns;
+  eng::Vec2 lastGravity;
+
+  void hitSun() { ++hitSuns; }
+  void gravity(eng::Vec2 v) {
+    ++gravities;
+    lastGravity = v;
+  }
+  void blackHoleIn(eng::Vec2 v) { blackHoleIns.push_back(v); }
+
+  static void describe(eng::Schema<flightRecorder>& s) {
+    s.message("hitSun", &flightRecorder::hitSun)
+        .message("gravity", &flightRecorder::gravity)
+        .message("blackHoleIn", &flightRecorder::blackHoleIn);
+  }
+};
+PLOMET_COMPONENT(flightRecorder);
+
+flightRecorder* addFlight() {
+  eng::Node* canvas = eng::runtime().scenes.find("Canvas");
+  if (!canvas) return nullptr;
+  eng::Node* flight = canvas->createChild(std::string(kFlightNodeName));
+  return flight->addComponent<flightRecorder>();
+}
+
+/// The round-planet scene with the game's clips, which the black hole's hum needs.
+class SkyScene : public RoundScene {
+ public:
+  SkyScene() {
+    eng::runtime().resources->setClipProvider(
+        makeClipProvider(PLOMET_SOURCE_ASSETS, cache_, *eng::runtime().audio));
+  }
+
+ private:
+  synth::SynthCache cache_{std::filesystem::path(::testing::TempDir()) / "plomet-test-synth-cache"};
+};
+
+float zAngle(const eng::Node* n) { return n->localEulerAngles().z; }
+
+TEST(SkyBubble, PopSwellsShrinksAndAsksForRemovalAfterTwoTenths) {
+  SkyScene scene;
+  ASSERT_TRUE(scene.opened);
+  auto* bubble = scene.make<obj_shabon>(kBubbles, 2);
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_NE(bubble->myImg, nullptr);
+  const auto idleLook = bubble->myImg->sprite;
+  EXPECT_EQ(idleLook, bubble->data1s[2]);
+  bubble->touch(nullptr);
+  scene.frames(1);  // the pop begins: popped look, scale 0
+  EXPECT_EQ(bubble->tmode, obj_shabon::kSwell);
+  EXPECT_EQ(bubble->myImg->sprite, bubble->data2s[2]);
+  EXPECT_FLOAT_EQ(bubble->node()->localScale().x, 0.0f);
+  scene.frames(3);  // half the swell
+  EXPECT_NEAR(bubble->node()->localScale().x, 0.75f, 0.01f);
+  scene.frames(9);  // 0.2 s after the pop began: the shrink is at its end or one frame short
+  EXPECT_FALSE(bubble->isForceDestroy && bubble->tmode != obj_shabon::kGone);
+  scene.frames(1);
+  EXPECT_EQ(bubble->tmode, obj_shabon::kGone);
+  EXPECT_TRUE(bubble->isForceDestroy);
+  EXPECT_NEAR(bubble->node()->localScale().x, 0.0f, 1e-4f);
+}
+
+TEST(SkyBubble, TouchRestartsAPopButARocketHitOnlyStartsOne) {
+  struct Case {
+    std::string name;
+    bool secondIsTouch;
+    int expectedMode;  // after the second contact and one frame
+  };
+  const std::vector<Case> cases = {
+      {"a second touch starts the pop over", true, obj_shabon::kSwell},
+      {"a rocket hit while popping changes nothing", false, obj_shabon::kShrink},
+  };
+  for (const Case& c : cases) {
+    SkyScene scene;
+    auto* bubble = scene.make<obj_shabon>(kBubbles, 0);
+    ASSERT_NE(bubble, nullptr);
+    bubble->objHit(nullptr, {}, 100);
+    scene.frames(1 + 7);  // into the shrink
+    ASSERT_EQ(bubble->tmode, obj_shabon::kShrink) << c.name;
+    if (c.secondIsTouch) bubble->touch(nullptr);
+    else bubble->objHit(nullptr, {}, 100);
+    scene.frames(1);
+    EXPECT_EQ(bubble->tmode, c.expectedMode) << c.name;
+    EXPECT_FALSE(bubble->isForceDestroy) << c.name;
+  }
+}
+
+TEST(SkyBubble, SubNumberPicksLookModuloFiveAndIsWrittenBack) {
+  struct Case {
+    int no2;
+    int look;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0}, {4, 4}, {7, 2}}) {
+    SkyScene scene;
+    auto* bubble = scene.make<obj_shabon>(kBubbles, c.no2);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->no, c.look) << c.no2;
+    EXPECT_EQ(bubble->posNoInPrehab, c.look) << c.no2;
+    EXPECT_EQ(bubble->myImg->sprite, bubble->data1s[c.look]) << c.no2;
+  }
+}
+
+TEST(SkyBlackHole, SwallowsOnceAndKeepsPullingEveryFrame) {
+  SkyScene scene;
+  ASSERT_TRUE(scene.opened);
+  flightRecorder* flight = addFlight();
+  ASSERT_NE(flight, nullptr);
+  auto* hole = scene.make<obj_blackhole>(kBlackHole, -1, {120, -40});
+  ASSERT_NE(hole, nullptr);
+  hole->objHit(nullptr, {100, -40}, 300);
+  hole->objHit(nullptr, {110, -40}, 300);
+  ASSERT_EQ(flight->blackHoleIns.size(), 1u);
+  EXPECT_EQ(flight->blackHoleIns[0].x, 120);
+  EXPECT_EQ(flight->blackHoleIns[0].y, -40);
+  const int before = flight->gravities;
+  scene.frames(5);
+  EXPECT_EQ(flight->gravities - before, 5);
+  EXPECT_EQ(flight->lastGravity.x, 120);
+  EXPECT_EQ(flight->blackHoleIns.size(), 1u);
+}
+
+TEST(SkyBlackHole, PausedItNeitherTurnsNorPulls) {
+  SkyScene scene;
+  flightRecorder* flight = addFlight();
+  auto* hole = scene.make<obj_blackhole>(kBlackHole);
+  ASSERT_NE(hole, nullptr);
+  scene.frames(3);
+  hole->setRun(false);
+  const int pulls = flight->gravities;
+  const float angle = zAngle(hole->node());
+  scene.frames(10);
+  EXPECT_EQ(flight->gravities, pulls);
+  EXPECT_FLOAT_EQ(zAngle(hole->node()), angle);
+}
+
+/// Degrees turned over `frames` frames, unwrapped for small steps.
+float turnOver(SkyScene& scene, eng::Node* n, int frames) {
+  float total = 0;
+  for (int i = 0; i < frames; ++i) {
+    const float a = zAngle(n);
+    scene.frames(1);
+    float d = zAngle(n) - a;
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    total += d;
+  }
+  return total;
+}
+
+TEST(SkyTurners, TouchTriplesTheTurnForTouchTimeAndATouchRestartsIt) {
+  SkyScene scene;
+  auto* sun = scene.make<obj_sun>(kSun);
+  auto* hole = scene.make<obj_blackhole>(kBlackHole);
+  ASSERT_NE(sun, nullptr);
+  ASSERT_NE(hole, nullptr);
+  struct Body {
+    std::string name;
+    objBase* obj;
+    float rate;
+    float touchTime;
+  };
+  for (const Body& b : std::vector<Body>{{"sun", sun, sun->rollZperTime, sun->touchTime},
+                                          {"black hole", hole, hole->rollZperTime, hole->touchTime}}) {
+    EXPECT_NEAR(turnOver(scene, b.obj->node(), 6), b.rate * 6 * kFrame, 0.05f) << b.name;
+    b.obj->touch(nullptr);
+    EXPECT_NEAR(turnOver(scene, b.obj->node(), 6), 3 * b.rate * 6 * kFrame, 0.05f) << b.name;
+    // A touch while excited restarts the countdown without a faster turn.
+    b.obj->touch(nullptr);
+    const int excitedFrames = static_cast<int>(b.touchTime / kFrame);
+    EXPECT_NEAR(turnOver(scene, b.obj->node(), excitedFrames - 2), 3 * b.rate * (excitedFrames - 2) * kFrame, 0.5f)
+        << b.name;
+    scene.frames(4);
+    EXPECT_NEAR(turnOver(scene, b.obj->node(), 6), b.rate * 6 * kFrame, 0.05f) << b.name;
+  }
+}
+
+TEST(SkySun, FlareStaysInItsRangeAndReachesTheTouchPeakOnlyWhenExcited) {
+  SkyScene scene;
+  auto* sun = scene.make<obj_sun>(kSun);
+  ASSERT_NE(sun, nullptr);
+  ASSERT_NE(sun->imgFlare, nullptr);
+  auto maxFlareOver = [&](int frames) {
+    float top = 0;
+    for (int i = 0; i < frames; ++i) {
+      scene.frames(1);
+      const float x = sun->imgFlare->localScale().x;
+      EXPECT_GE(x, sun->minV3.x - 1e-4f);
+      top = std::max(top, x);
+    }
+    return top;
+  };
+  const int oneSwell = static_cast<int>(sun->intervalTime / kFrame);
+  EXPECT_NEAR(maxFlareOver(oneSwell), sun->maxV3.x, 0.01f);
+  sun->touch(nullptr);
+  EXPECT_NEAR(maxFlareOver(static_cast<int>(sun->touchTime / kFrame) - 1), sun->touchV3.x, 0.01f);
+  EXPECT_EQ(sun->node()->localScale().x, 1.0f);  // only the flare scales
+}
+
+TEST(SkySun, RocketHitBurnsTheRocketEveryTimeAndTouchDoesNot) {
+  SkyScene scene;
+  flightRecorder* flight = addFlight();
+  auto* sun = scene.make<obj_sun>(kSun);
+  ASSERT_NE(sun, nullptr);
+  sun->touch(nullptr);
+  EXPECT_EQ(flight->hitSuns, 0);
+  sun->objHit(nullptr, {}, 100);
+  sun->objHit(nullptr, {}, 100);
+  EXPECT_EQ(flight->hitSuns, 2);
+}
+
+TEST(SkyShootingStar, SweepsAQuarterFromACornerThenFadesAndEnds) {
+  SkyScene scene;
+  ASSERT_TRUE(scene.opened);
+  auto* star = scene.make<obj_shootingstar>(kShootingStar, 0, {300, 300});
+  ASSERT_NE(star, nullptr);
+  ASSERT_NE(star->cc2d, nullptr);
+  const eng::Vec2 at = star->node()->anchoredPosition();
+  EXPECT_EQ(std::abs(at.x), 375);
+  EXPECT_EQ(at.y, -667);
+  EXPECT_NEAR(star->cc2d->node()->localPosition().x, std::hypot(375.0f, 667.0f), 0.01f);
+  EXPECT_FLOAT_EQ(star->cc2d->radius, star->targetStars->node()->rectSize().x / 2);
+  const float startZ = star->nowZ;
+  EXPECT_EQ(startZ, star->isRtoL ? 80 : 100);
+  EXPECT_EQ(star->addPosition({50, 50}).x, at.x);  // it keeps its screen place
+  int frames = 0;
+  while (!star->isOver && frames < 1000) {
+    scene.frames(1);
+    ++frames;
+  }
+  EXPECT_NEAR(frames * kFrame, star->moveTime, 1.5f * kFrame);
+  EXPECT_NEAR(star->nowZ - startZ, star->addZ * 90, 1.0f);
+  scene.frames(30);  // half-way through the fade, every image at the same alpha
+  EXPECT_FALSE(star->isEnd());
+  for (eng::Image* img : star->targetImg) EXPECT_NEAR(img->color.a, 0.5f, 0.02f);
+  scene.frames(29);
+  EXPECT_FALSE(star->isEnd());
+  scene.frames(2);  // the fade lasts one second
+  EXPECT_TRUE(star->isEnd());
+  EXPECT_FALSE(star->cc2d->enabled());
+  const float endZ = star->nowZ;
+  scene.frames(5);
+  EXPECT_EQ(star->nowZ, endZ);  // an ended star stands still
+}
+
+TEST(SkyImgRoll, TurnsSteadilyAndPausesWithItsOwner) {
+  SkyScene scene;
+  auto* sun = scene.make<obj_sun>(kSun);
+  ASSERT_NE(sun, nullptr);
+  eng::Node* face = sun->node()->find("face");
+  ASSERT_NE(face, nullptr);
+  auto* roll = face->addComponent<imgRoll>();
+  roll->rollZperTime = 30;
+  scene.frames(1);  // start finds the owner
+  EXPECT_EQ(roll->ob, sun);
+  const float before = turnOver(scene, face, 6);
+  EXPECT_NEAR(before, 30 * 6 * kFrame, 0.05f);
+  sun->setRun(false);
+  EXPECT_NEAR(turnOver(scene, face, 6), 0.0f, 1e-4f);
+}
+
+}  // namespace
