@@ -38,20 +38,6 @@ void obj_circle_cat::pleaseDispEar() {
   isEarDisp = true;
 }
 
-void obj_circle_cat::touch(eng::Collider*) { hiddenPart::touch(rc, isEarDisp, node()); }
-
-void obj_circle_cat::objHit(eng::Collider*, eng::Vec2, float) { hiddenPart::objHit(rc, isEarDisp, node()); }
-
-void obj_circle_cat::frameStep() {
-  if (!isRun || rc.tmode == 0) return;
-  const float dt = eng::gameTime().deltaTime;
-  if (rc.tmode >= hiddenPart::kReveal) {
-    revealStep(dt);
-  } else {
-    rc.step(*this, node(), dt, true);
-  }
-}
-
 void obj_circle_cat::revealStep(float dt) {
   float& tm = rc.tm;
   switch (rc.tmode) {

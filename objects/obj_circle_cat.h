@@ -2,10 +2,9 @@
 // The cat planet: its ears come out on the first touch (and may twitch), then the four
 // reactions.
 
-#include "objects/circle_reaction.h"
-#include "objects/obj_base.h"
+#include "objects/hidden_part_planet.h"
 
-class obj_circle_cat : public objBase {
+class obj_circle_cat : public hiddenPartPlanet {
  public:
   static constexpr float kEarOutTime = 0.6f, kTwitchTime = 0.8f, kTwitchAngle = 20.0f;
 
@@ -15,19 +14,14 @@ class obj_circle_cat : public objBase {
   bool isNoEarTwitch = false;
 
   eng::Vec2 posL, posR;  // the ears' rest positions
-  bool isEarDisp = false;
-  circleReaction rc;
 
   static void describe(eng::Schema<obj_circle_cat>& s);
 
   void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
-  void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
-  void frameStep() override;
   /// Shows the ears at once, at rest, without sound; the next touch plays the first reaction.
   void pleaseDispEar();
 
  private:
   void myInit();
-  void revealStep(float dt);
+  void revealStep(float dt) override;
 };

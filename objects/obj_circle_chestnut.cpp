@@ -24,22 +24,6 @@ void obj_circle_chestnut::myInit() {
   if (recT2) recT2->setActive(false);
 }
 
-void obj_circle_chestnut::touch(eng::Collider*) { hiddenPart::touch(rc, isEarDisp, node()); }
-
-void obj_circle_chestnut::objHit(eng::Collider*, eng::Vec2, float) {
-  hiddenPart::objHit(rc, isEarDisp, node());
-}
-
-void obj_circle_chestnut::frameStep() {
-  if (!isRun || rc.tmode == 0) return;
-  const float dt = eng::gameTime().deltaTime;
-  if (rc.tmode >= hiddenPart::kReveal) {
-    revealStep(dt);
-  } else {
-    rc.step(*this, node(), dt, true);
-  }
-}
-
 void obj_circle_chestnut::revealStep(float dt) {
   if (rc.tmode == hiddenPart::kReveal) {
     if (scrInfo) scrInfo->PlayOneShot(soundNo, hiddenPart::kRevealSound);

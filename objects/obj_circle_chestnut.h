@@ -2,14 +2,13 @@
 // The chestnut-burr planet: on the first touch the burr spins down while it fades into its
 // second look; then the four reactions.
 
-#include "objects/circle_reaction.h"
-#include "objects/obj_base.h"
+#include "objects/hidden_part_planet.h"
 
 namespace eng {
 class Image;
 }
 
-class obj_circle_chestnut : public objBase {
+class obj_circle_chestnut : public hiddenPartPlanet {
  public:
   static constexpr float kRevealEnd = 3.0f;     // progress units
   static constexpr float kRevealUnit = 0.666f;  // seconds per progress unit
@@ -19,17 +18,12 @@ class obj_circle_chestnut : public objBase {
 
   eng::Image* img1 = nullptr;
   eng::Image* img2 = nullptr;
-  bool isEarDisp = false;
-  circleReaction rc;
 
   static void describe(eng::Schema<obj_circle_chestnut>& s);
 
   void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
-  void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
-  void frameStep() override;
 
  private:
   void myInit();
-  void revealStep(float dt);
+  void revealStep(float dt) override;
 };

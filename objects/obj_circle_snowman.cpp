@@ -20,22 +20,6 @@ void obj_circle_snowman::myInit() {
   recH->setAnchoredPosition({0, 0});
 }
 
-void obj_circle_snowman::touch(eng::Collider*) { hiddenPart::touch(rc, isEarDisp, node()); }
-
-void obj_circle_snowman::objHit(eng::Collider*, eng::Vec2, float) {
-  hiddenPart::objHit(rc, isEarDisp, node());
-}
-
-void obj_circle_snowman::frameStep() {
-  if (!isRun || rc.tmode == 0) return;
-  const float dt = eng::gameTime().deltaTime;
-  if (rc.tmode >= hiddenPart::kReveal) {
-    revealStep(dt);
-  } else {
-    rc.step(*this, node(), dt, true);
-  }
-}
-
 void obj_circle_snowman::revealStep(float dt) {
   if (rc.tmode == hiddenPart::kReveal) {
     if (scrInfo) scrInfo->PlayOneShot(soundNo, hiddenPart::kRevealSound);

@@ -1,0 +1,13 @@
+#include "objects/hidden_part_planet.h"
+
+#include "engine/runtime/runtime.h"
+
+void hiddenPartPlanet::frameStep() {
+  if (!isRun || rc.tmode == 0) return;
+  const float dt = eng::gameTime().deltaTime;
+  if (rc.tmode >= hiddenPart::kReveal) {
+    revealStep(dt);
+  } else {
+    rc.step(*this, node(), dt, true);
+  }
+}
