@@ -14,6 +14,7 @@
 #include "app/game_clips.h"
 #include "engine/audio/audio_system.h"
 #include "engine/runtime/engine.h"
+#include "tests/engine/headless_config.h"
 #include "engine/runtime/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "sound/synth/synth_cache.h"
@@ -24,8 +25,7 @@ namespace game::test {
 class HeadlessGame {
  public:
   HeadlessGame() {
-    eng::EngineConfig config{.window = {.headless = true}, .assets = PLOMET_SOURCE_ASSETS,
-                             .dataDir = folder.path(), .fontFile = {}, .noSound = true, .fixedFrameTime = true};
+    eng::EngineConfig config = eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, folder.path());
     started = engine.start(config);
     if (!started) return;
     eng::AudioSystem& audio = *engine.runtime().audio;

@@ -67,7 +67,9 @@ TEST(Options, Sizes) {
                         Case{"99999x10", false, 0, 0}}) {
     auto size = Options::parseSize(c.text);
     EXPECT_EQ(size.has_value(), c.ok) << c.text;
-    if (size && c.ok) EXPECT_EQ(*size, std::make_pair(c.w, c.h)) << c.text;
+    if (size && c.ok) {
+      EXPECT_EQ(*size, std::make_pair(c.w, c.h)) << c.text;
+    }
   }
 }
 

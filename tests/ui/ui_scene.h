@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/engine.h"
+#include "tests/engine/headless_config.h"
 #include "engine/runtime/resources.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/component_type.h"
@@ -86,9 +87,7 @@ class UiScene {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   UiScene() {
-    eng::EngineConfig config{.window = {.headless = true}, .assets = PLOMET_SOURCE_ASSETS,
-                             .dataDir = folder_.path(), .fontFile = {}, .noSound = true,
-                             .fixedFrameTime = true};
+    eng::EngineConfig config = eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, folder_.path());
     started_ = engine.start(config);
     engine.runtime().scenes.setBuilder([this](const std::string& name) {
       eng::SceneLoader loader(engine.resources());

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/engine.h"
+#include "tests/engine/headless_config.h"
 #include "engine/runtime/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "tests/engine/scratch_folder.h"
@@ -29,8 +30,7 @@ class CoreEngine {
  public:
   CoreEngine() {
     journal().clear();
-    EngineConfig config{.window = {.headless = true}, .assets = kFixtureAssets,
-                        .dataDir = folder_.path(), .noSound = true, .fixedFrameTime = true};
+    EngineConfig config = test::headlessConfig(kFixtureAssets, folder_.path());
     started_ = engine_.start(config);
     engine_.runtime().scenes.setBuilder([this](const std::string& name) -> std::unique_ptr<Scene> {
       auto it = scenes.find(name);

@@ -1,0 +1,64 @@
+#pragma once
+// The research summary: a panel that slides up from the bottom of the book and the game scene
+// with, per object category, a gauge and the number of catalog entries found in the pictures,
+// and one tip. Its sound plays while it is shown. The scene controllers switch it on and off
+// (forceActive) and show or hide it (summaryDisp, then setting()).
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/node.h"
+
+namespace eng {
+class Text;
+}
+class AudioSourceNode;
+struct ScreenInfo;
+
+class summaryCtrl : public eng::Component {
+ public:
+  /// Share of the remaining distance the panel covers per second of frame time.
+  static constexpr float kSlideRate = 8;
+
+  AudioSourceNode* mySnd = nullptr;
+  /// The sliding panel; switching it off hides the whole summary.
+  eng::Node* panelSummary = nullptr;
+  /// Anchored y of the panel when hidden.
+  float summaryHideY = 0;
+  /// The tip; carries the reading aids.
+  eng::Text* txtMsg = nullptr;
+  /// Width of a full gauge.
+  float gageMax = 0;
+  /// Gauges and found counts in the order aliens, vehicles, floating things, planets,
+  /// constellations, strange phenomena.
+  std::vector<eng::Node*> sizeGages;
+  std::vector<eng::Text*> txtCounts;
+
+  // runtime
+  eng::Vec2 summaryPosD;
+  eng::Vec2 summaryPosH;
+  /// The panel is to be shown; the scene controllers toggle it directly.
+  bool summaryDisp = false;
+
+  static void describe(eng::Schema<summaryCtrl>& s);
+  void update() override;
+
+  /// Hidden at its resting place, switched on, silent. The geometry is not needed.
+  void Init(const ScreenInfo& _scrInfo);
+  /// Shows or hides the panel (for a button on the panel itself).
+  void summaryButton();
+  /// Switches the whole panel on or off when it is not so already, then applies the state.
+  void forceActive(bool tf);
+  /// Sound and contents after the state: both only while switched on and shown.
+  void setting();
+  /// Counts, gauges and a new tip from the picture files.
+  void setData();
+  /// Lifts both resting places by `sz` (the banner's height) and goes to the current one.
+  void setBottom(float sz);
+
+ private:
+  bool isPanelOn() const;
+  eng::Vec2 restingPlace() const { return summaryDisp ? summaryPosD : summaryPosH; }
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Flaps a rocket's two wings gently, in mirror image, while it flies.
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/node.h"
+
+class wingFlutter : public eng::Component {
+ public:
+  /// Widest swing of a wing, degrees either side.
+  static constexpr float kSwingDegrees = 15.0f;
+  /// Seconds of one full flap.
+  static constexpr float kPeriod = 3.0f;
+
+  eng::Node* wingL = nullptr;
+  eng::Node* wingR = nullptr;
+  /// Current Euler angles of the left and right wing, degrees.
+  eng::Vec3 queLV{0, 0, 0};
+  eng::Vec3 queRV{0, 0, 0};
+
+  static void describe(eng::Schema<wingFlutter>& s) {
+    s.field("wingL", &wingFlutter::wingL).field("wingR", &wingFlutter::wingR);
+  }
+
+  void start() override;
+  void update() override;
+};
