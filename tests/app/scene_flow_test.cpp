@@ -11,6 +11,7 @@
 #include "catalog/app_define.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/engine.h"
+#include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace {
@@ -18,12 +19,7 @@ namespace {
 class SceneFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::EngineConfig config;
-    config.window.headless = true;
-    config.assets = PLOMET_SOURCE_ASSETS;
-    config.dataDir = data_.path();
-    config.noSound = true;
-    config.fixedFrameTime = true;
+    eng::EngineConfig config = eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, data_.path());
     ASSERT_TRUE(engine_.start(config));
     content_.emplace(engine_);
     ASSERT_TRUE(engine_.loadFirstScene(AppDefine::Scene_Title));

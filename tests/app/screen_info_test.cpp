@@ -19,6 +19,7 @@
 #include "services/google_mobile_ads_client.h"
 #include "sound/audio_source_node.h"
 #include "sound/main_sound.h"
+#include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace {
@@ -182,14 +183,9 @@ constexpr float kOrtho = 6.67f;
 class GeometryEngine {
  public:
   GeometryEngine(int w, int h, Vec2 cameraPosition, const char* language = "en") {
-    eng::EngineConfig config;
-    config.window.headless = true;
+    eng::EngineConfig config = eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, data_.path());
     config.window.width = w;
     config.window.height = h;
-    config.assets = PLOMET_SOURCE_ASSETS;
-    config.dataDir = data_.path();
-    config.noSound = true;
-    config.fixedFrameTime = true;
     config.language = language;
     ok_ = engine_.start(config);
     if (!ok_) return;

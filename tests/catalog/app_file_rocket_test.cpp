@@ -17,6 +17,7 @@
 #include "engine/runtime/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/image.h"
+#include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace {
@@ -31,12 +32,7 @@ class RocketStage {
 
  public:
   explicit RocketStage(const fs::path& assets) {
-    eng::EngineConfig config;
-    config.window.headless = true;
-    config.assets = assets;
-    config.dataDir = folder_.path();
-    config.noSound = true;
-    config.fixedFrameTime = true;
+    eng::EngineConfig config = eng::test::headlessConfig(assets, folder_.path());
     started_ = engine.start(config);
     engine.runtime().scenes.setBuilder([this](const std::string& name) {
       nlohmann::json scene = {

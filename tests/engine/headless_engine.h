@@ -11,6 +11,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/resources.h"
 #include "engine/scene/scene_loader.h"
+#include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace eng::test {
@@ -20,12 +21,7 @@ class HeadlessEngine {
 
  public:
   HeadlessEngine() {
-    EngineConfig config;
-    config.window.headless = true;
-    config.assets = PLOMET_SOURCE_ASSETS;
-    config.dataDir = folder_.path();
-    config.noSound = true;
-    config.fixedFrameTime = true;
+    EngineConfig config = test::headlessConfig(PLOMET_SOURCE_ASSETS, folder_.path());
     started_ = engine.start(config);
     engine.runtime().scenes.setBuilder([this](const std::string& name) {
       SceneLoader loader(engine.resources());

@@ -9,6 +9,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/engine.h"
+#include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace eng {
@@ -47,12 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ScenarioRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    config_.window.headless = true;
-    config_.assets = PLOMET_SOURCE_ASSETS;
-    config_.dataDir = data_.path();
-    config_.noSound = true;
-    config_.fixedFrameTime = true;
-    ASSERT_TRUE(engine_.start(config_));
+    ASSERT_TRUE(engine_.start(test::headlessConfig(PLOMET_SOURCE_ASSETS, data_.path())));
     ASSERT_TRUE(engine_.loadFirstScene("demo"));
   }
   int run(const char* script) {
@@ -63,7 +59,6 @@ class ScenarioRun : public ::testing::Test {
     return runner.run(j);
   }
   test::ScratchFolder data_, out_;
-  EngineConfig config_;
   Engine engine_;
 };
 

@@ -14,6 +14,7 @@
 #include "game/rocket_fires.h"
 #include "game/space_ctrl.h"
 #include "game/wing_flutter.h"
+#include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace {
@@ -48,12 +49,7 @@ constexpr const char* kSceneJson = R"({"nodes": [{"name": "Canvas", "size": [750
 class RocketVisuals : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::EngineConfig config;
-    config.window.headless = true;
-    config.assets = PLOMET_SOURCE_ASSETS;
-    config.dataDir = folder_.path();
-    config.noSound = true;
-    config.fixedFrameTime = true;
+    eng::EngineConfig config = eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, folder_.path());
     ASSERT_TRUE(engine_.start(config));
     engine_.runtime().scenes.setBuilder([this](const std::string& name) {
       eng::SceneLoader loader(engine_.resources());

@@ -14,6 +14,7 @@
 #include "engine/scene/scene_loader.h"
 #include "objects/obj_base.h"
 #include "objects/objects_ctrl.h"
+#include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace round_test {
@@ -23,12 +24,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class RoundScene {
  public:
   RoundScene() {
-    eng::EngineConfig config;
-    config.window.headless = true;
-    config.assets = PLOMET_SOURCE_ASSETS;
-    config.dataDir = folder_.path();
-    config.noSound = true;
-    config.fixedFrameTime = true;
+    eng::EngineConfig config = eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, folder_.path());
     started_ = engine_.start(config);
     engine_.runtime().scenes.setBuilder([this](const std::string& name) {
       eng::SceneLoader loader(engine_.resources());
