@@ -23,15 +23,7 @@ void obj_circle_anemoneFish::touch(eng::Collider*) { tmode = singleReaction::kRe
 void obj_circle_anemoneFish::objHit(eng::Collider* c, eng::Vec2, float) { touch(c); }
 
 void obj_circle_anemoneFish::frameStep() {
-  if (!isRun || tmode == singleReaction::kIdle) return;
-  if (tmode == singleReaction::kRequested) {
-    tm = 0;
-    if (scrInfo) scrInfo->PlayOneShot(soundNo, 0);
-    tmode = singleReaction::kRunning;
-    return;
-  }
-  if (moveFinTime > 0) tm += eng::gameTime().deltaTime / moveFinTime;
-  else tm = 1;
+  if (!singleReaction::advance(*this, tmode, tm, moveFinTime)) return;
   const float a = (1 - AndroidInfo::myLerp2(0.0f, 1.0f, tm)) * std::sin(2 * kSwings * std::numbers::pi_v<float> * tm) * kSwingAngle;
   if (recT) recT->setLocalEulerAngles({que.x, a, que.z});
   if (tm >= 1) tmode = singleReaction::kIdle;

@@ -24,15 +24,7 @@ void obj_circle_donguri::touch(eng::Collider*) { tmode = singleReaction::kReques
 void obj_circle_donguri::objHit(eng::Collider* c, eng::Vec2, float) { touch(c); }
 
 void obj_circle_donguri::frameStep() {
-  if (!isRun || tmode == singleReaction::kIdle) return;
-  if (tmode == singleReaction::kRequested) {
-    tm = 0;
-    if (scrInfo) scrInfo->PlayOneShot(soundNo, 0);
-    tmode = singleReaction::kRunning;
-    return;
-  }
-  if (updownTime > 0) tm += eng::gameTime().deltaTime / updownTime;
-  else tm = 1;
+  if (!singleReaction::advance(*this, tmode, tm, updownTime)) return;
   const float c = clamp01(curve(tm));
   if (recTtop) recTtop->setAnchoredPosition(posT + (upPos - posT) * c);
   if (tm >= 1) {
