@@ -81,7 +81,6 @@ void Renderer::beginFrame(Color clear) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
   masks_.clear();
-  drawCalls_ = 0;
 }
 
 void Renderer::emit(SDL_Texture* texture, const ScreenVertex* v, int count) {
@@ -127,12 +126,6 @@ void Renderer::popMask() {
   if (!masks_.empty()) masks_.pop_back();
 }
 
-bool Renderer::insideMasks(Vec2 p) const {
-  if (masks_.empty()) return true;
-  std::vector<ScreenVertex> dot{{p, {}, {}}, {p + Vec2{0.01f, 0}, {}, {}}, {p + Vec2{0, 0.01f}, {}, {}}};
-  return !clipPolygon(dot, masks_.back()).empty();
-}
-
 void Renderer::drawScreenOverlay(SDL_Texture* texture, Color color) {
   float w = static_cast<float>(width_), h = static_cast<float>(height_);
   ScreenVertex quad[4] = {{{0, 0}, {0, 0}, color}, {{w, 0}, {1, 0}, color},
@@ -148,7 +141,6 @@ void Renderer::flush() {
   SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(),
                      static_cast<int>(batchVertices_.size()), batchIndices_.data(),
                      static_cast<int>(batchIndices_.size()));
-  ++drawCalls_;
   batchVertices_.clear();
   batchIndices_.clear();
 }
@@ -171,7 +163,6 @@ Picture Renderer::readPixels(SDL_Rect region) {
 
 void Renderer::present() {
   flush();
-  drawCallsLastFrame_ = drawCalls_;
   SDL_RenderPresent(renderer_);
 }
 

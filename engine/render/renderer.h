@@ -52,7 +52,6 @@ class Renderer {
   /// intersected with the masks already pushed.
   void pushMask(const std::vector<Vec2>& polygon);
   void popMask();
-  bool insideMasks(Vec2 screenPoint) const;
 
   /// The whole screen tinted: a texture (or white) drawn over everything with that colour.
   void drawScreenOverlay(SDL_Texture* texture, Color color);
@@ -62,9 +61,6 @@ class Renderer {
   Picture readPixels(SDL_Rect region);
   void present();
 
-  int drawCallsLastFrame() const { return drawCallsLastFrame_; }
-  /// A 1x1 white texture for untextured shapes.
-  SDL_Texture* whiteTexture() const { return white_; }
 
  private:
   Renderer() = default;
@@ -79,7 +75,6 @@ class Renderer {
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
-  int drawCalls_ = 0, drawCallsLastFrame_ = 0;
 };
 
 /// Clips a convex polygon against a convex polygon (Sutherland–Hodgman), interpolating uv and

@@ -226,7 +226,7 @@ void Engine::runFrame(double seconds) {
   runtime_.scenes.runUpdate();
   runtime_.routines.runFramePass(runtime_.time.time, runtime_.time.realTime);
   runtime_.scenes.runLateUpdate();
-  bool drawNow = !renderer_->headless() || drawEveryFrame_ || runtime_.routines.hasEndOfFrameWaiters();
+  bool drawNow = !renderer_->headless() || runtime_.routines.hasEndOfFrameWaiters();
   if (drawNow) draw();
   runtime_.routines.runEndOfFramePass(runtime_.time.time, runtime_.time.realTime);
   if (!renderer_->headless()) renderer_->present();

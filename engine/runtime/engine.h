@@ -63,8 +63,6 @@ class Engine {
   void draw();
   /// Draws the current state now and returns the frame.
   Picture drawAndReadBack();
-  /// Whether the next frame is drawn headless too (screenshots and captures need it).
-  void setDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
 
   /// Called with true when the app goes to the background, false when it returns.
   std::function<void(bool)> onPause;
@@ -91,7 +89,6 @@ class Engine {
   bool sdlStarted_ = false;
   bool quit_ = false;
   int exitCode_ = 0;
-  bool drawEveryFrame_ = false;
   bool inBackground_ = false;
   std::unordered_map<long long, int> fingerIds_;  // SDL finger → small id
 };

@@ -44,11 +44,6 @@ const std::vector<GlyphQuad>& Text::glyphs() {
   return glyphs_;
 }
 
-Vec2 Text::preferredSize() {
-  glyphs();
-  return laidOutSize_;
-}
-
 void Text::layoutIfNeeded(FontLibrary* fonts) {
   Vec2 size = node()->rectSize();
   std::string key = text + '\x1f' + std::to_string(fontSize) + '\x1f' + alignment + '\x1f' +
@@ -97,11 +92,9 @@ void Text::layoutIfNeeded(FontLibrary* fonts) {
   Vec2 rectMin = node()->rectMin();
   float blockHeight = lineHeight * static_cast<float>(lines.size());
   float top = rectMin.y + size.y - (size.y - blockHeight) * (1 - align.y);
-  float widest = 0;
   for (size_t l = 0; l < lines.size(); ++l) {
     float w = 0;
     for (auto& it : lines[l]) w += it.advance;
-    widest = std::max(widest, w);
     float x = rectMin.x + (size.x - w) * align.x;
     float lineTop = top - lineHeight * static_cast<float>(l);
     for (auto& it : lines[l]) {
@@ -110,7 +103,6 @@ void Text::layoutIfNeeded(FontLibrary* fonts) {
       x += it.advance;
     }
   }
-  laidOutSize_ = {widest, blockHeight};
   if (onLayout) onLayout(*this);
 }
 

@@ -35,15 +35,12 @@ class Text : public Graphic {
   void setText(std::string value) { text = std::move(value); }
   /// Character quads of the current text and rect (laid out on demand).
   const std::vector<GlyphQuad>& glyphs();
-  /// Size the laid-out text takes, in local units.
-  Vec2 preferredSize();
   /// Called each time the text is laid out again, e.g. to place reading aids over characters.
   std::function<void(Text&)> onLayout;
 
  private:
   void layoutIfNeeded(FontLibrary* fonts);
   std::vector<GlyphQuad> glyphs_;
-  Vec2 laidOutSize_;
   std::string laidOutKey_;
 };
 
