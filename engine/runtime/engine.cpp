@@ -191,19 +191,19 @@ void Engine::draw() {
   const Camera* camera = runtime_.scenes.findComponent<Camera>();
   renderer_->beginFrame(camera ? camera->background : Camera{}.background);
   DrawContext ctx{*renderer_, fonts_.get()};
+  // Overlays are noted on the way and paint over the finished scene, in draw order.
+  std::vector<ScreenOverlay*> overlays;
   GraphicVisitor v;
+  v.node = [&](Node* n, const Mat4&) {
+    for (auto& c : n->components()) {
+      if (auto* o = dynamic_cast<ScreenOverlay*>(c.get()); o && c->isActiveAndEnabled()) overlays.push_back(o);
+    }
+  };
   v.graphic = [&](Graphic* g, const Mat4& m, bool) { g->draw(ctx, m); };
   v.pushMask = [&](const std::vector<Vec2>& poly) { renderer_->pushMask(poly); };
   v.popMask = [&] { renderer_->popMask(); };
   walkGraphics(runtime_.scenes, mapping, v);
-  // Overlays paint over the finished scene, in scene order.
-  for (Node* root : runtime_.scenes.roots()) {
-    std::vector<Component*> all;
-    root->getComponentsInChildren<Component>(all);
-    for (Component* c : all) {
-      if (auto* o = dynamic_cast<ScreenOverlay*>(c); o && c->isActiveAndEnabled()) o->drawOverlay(*renderer_);
-    }
-  }
+  for (ScreenOverlay* o : overlays) o->drawOverlay(*renderer_);
   renderer_->flush();
 }
 
