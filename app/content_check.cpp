@@ -1,8 +1,11 @@
 #include "app/content_check.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
+#include "app/svg_gradient_rule.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/runtime/engine.h"
@@ -21,6 +24,15 @@ bool checkContent(eng::Engine& engine) {
     ++checked;
   }
   std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(res.assets() / "art", ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->path().extension() != ".svg") continue;
+    std::ifstream in(it->path());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string flat = flatDrawnGradient(text.str());
+    if (!flat.empty()) eng::logError(it->path().string(), ": gradient drawn flat, use percentages: ", flat);
+  }
   for (auto it = std::filesystem::directory_iterator(res.assets() / "audio", ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     auto ext = it->path().extension();

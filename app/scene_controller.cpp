@@ -43,6 +43,11 @@ void SceneController::layOut() {
   }
 }
 
+void SceneController::onBannerChanged() {
+  ScreenGeometry::setAdSize(scrInfo, googleMobileAdsClient);
+  layOut();
+}
+
 void SceneController::PushBtnSound() {
   if (snd) snd->PlaySoundSE(mainSound::_SE_BUTTON);
 }
@@ -57,8 +62,7 @@ bool SceneController::controllerUpdate() {
   if (isUpdateDisable) return false;
   if (googleMobileAdsClient && googleMobileAdsClient->isChangeBannerHeightInPixels) {
     googleMobileAdsClient->isChangeBannerHeightInPixels = false;
-    ScreenGeometry::setAdSize(scrInfo, googleMobileAdsClient);
-    layOut();
+    onBannerChanged();
   }
   return true;
 }

@@ -62,6 +62,8 @@ class SceneController : public eng::Component {
   bool controllerUpdate();
   /// The scene's back handler (back and home keys).
   virtual void PushBack() {}
+  /// The banner's height changed: by default the body is laid out again.
+  virtual void onBannerChanged();
   /// Whether the back key is ignored right now.
   virtual bool isBackKeyOff() const { return false; }
 

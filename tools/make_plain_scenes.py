@@ -20,26 +20,8 @@ SCENES = {
     "s04_Launch": ("S04LaunchV3", "#101a4a", "scenes/rocket_flame", [240, 360],
                    [("SkipButton", "ui/button_go", "PushSkip", [230, -520], 160),
                     ("BackButton", "ui/button_back", "PushBack", [-270, 560], 140)]),
-    "s05_Game": ("s05Game", "#0b1033", "demo/star", [240, 240],
-                 [("BookButton", "ui/button_book", "PushBook", [250, 560], 140),
-                  ("BackButton", "ui/button_back", "PushBack", [-270, 560], 140)]),
-    "s06_Book": ("s06Book", "#2b3f8c", "scenes/book", [320, 240],
-                 [("BackButton", "ui/button_back", "PushBack", [-270, 560], 140)]),
     "s99_Loading": ("s99Loading", "#1d2b6e", "demo/star", [200, 200], []),
 }
-
-# The game scene's clip table: space objects name their sounds by these numbers. Numbers below
-# the first object clip stay empty; the round bodies' clips come first, the sky bodies' follow.
-FIRST_OBJECT_CLIP = 40
-OBJECT_CLIPS = ["obj_pulse", "obj_spin", "obj_wobble", "obj_jelly", "obj_reveal_ears", "obj_reveal_head",
-                "obj_reveal_slices", "obj_reveal_burr", "obj_wag", "obj_hop", "obj_egg_open", "obj_pool_splash",
-                "obj_snowfall", "obj_bounce", "obj_knock",
-                "obj_sky_sun_touch", "obj_sky_sun_burn", "obj_sky_swallow", "obj_sky_shooting", "obj_sky_pop"]
-
-
-def game_clips():
-    return [None] * FIRST_OBJECT_CLIP + OBJECT_CLIPS
-
 
 def button(name, sprite, handler, pos, size):
     return {"name": name, "pos": pos, "size": [size, size],
@@ -52,11 +34,6 @@ def scene(name, controller, background, emblem, emblem_size, buttons):
     body = [{"name": "Emblem", "pos": [0, 120], "size": emblem_size,
              "components": [{"type": "Image", "sprite": emblem, "raycastTarget": False}]}]
     body += [button(*b) for b in buttons]
-    if name == "s05_Game":
-        body.append({"name": "PanelBackConfirm", "active": False, "size": [620, 360],
-                     "components": [{"type": "Image", "sprite": "demo/panel"}],
-                     "children": [button("YesButton", "ui/button_yes", "PushBackOK", [-130, 0], 180),
-                                  button("NoButton", "ui/button_no", "PushBackConfirmWinClose", [130, 0], 180)]})
     if name == "s99_Loading":
         body.append({"name": "textLoading", "pos": [0, -200], "size": [600, 80],
                      "components": [{"type": "Text", "text": "・・・", "fontSize": 60,
@@ -65,13 +42,9 @@ def scene(name, controller, background, emblem, emblem_size, buttons):
                          "panelBody": "Canvas/panelBody", "panelAd": "Canvas/panelAd",
                          # buttons in the lower half move up clear of the banner
                          "liftOnBanner": ["Canvas/panelBody/" + b[0] for b in buttons if b[3][1] < 0]}
-    if name == "s05_Game":
-        controller_fields["PanelBackConfirm"] = "Canvas/panelBody/PanelBackConfirm"
     if name == "s99_Loading":
         controller_fields["textLoading"] = "Canvas/panelBody/textLoading"
     controller_components = [controller_fields]
-    if name == "s05_Game":
-        controller_components.append({"type": "soundCtrl", "clips": game_clips()})
     return {"nodes": [
         {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": background}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [

@@ -385,7 +385,9 @@ def wing_node(prefix, n, wing, fires):
     children = fire_nodes(both, c) + [
         rect_node("wingL", lbox, c, pivot=(1, 0.5), sprite=f"{prefix}_wing{n}_l"),
         rect_node("wingR", rbox, c, pivot=(0, 0.5), sprite=f"{prefix}_wing{n}_r")]
-    return rect_node(f"wing{n}", box, (FRAME_W / 2, FRAME_H / 2), children=children)
+    node = rect_node(f"wing{n}", box, (FRAME_W / 2, FRAME_H / 2), children=children)
+    node["components"] = [{"type": "wingFlutter", "wingL": f"wing{n}/wingL", "wingR": f"wing{n}/wingR"}]
+    return node
 
 
 def skirt_node(prefix, n, skirt, fires):
@@ -400,7 +402,13 @@ def skirt_node(prefix, n, skirt, fires):
 BURN_SPOTS = ((92, 150), (150, 200), (108, 250))
 
 
-def rocket_template(prefix, body_part, wings, skirts):
+def fire_paths(children):
+    """Paths from the rocket's root to every flame of its wings and skirts, in order."""
+    return [f"{part['name']}/{c['name']}" for part in children for c in part.get("children", [])
+            if c["name"].startswith("fire")]
+
+
+def rocket_template(prefix, body_part, wings, skirts, custom):
     root_c = (FRAME_W / 2, FRAME_H / 2)
     write_svg(f"{prefix}_body", body_part)
     bbox = body_part.box()
@@ -415,7 +423,11 @@ def rocket_template(prefix, body_part, wings, skirts):
         "components": [
             {"type": "BoxCollider", "isTrigger": True, "size": [bx1 - bx0 - 40, by1 - by0 - 40],
              "offset": [round((bx0 + bx1) / 2 - root_c[0], 1), round(root_c[1] - (by0 + by1) / 2, 1)]},
-            {"type": "TriggerBody"}],
+            {"type": "TriggerBody"},
+            {"type": "rocketHit"},
+            # a custom rocket gets the flames of the parts it keeps when it is built
+            {"type": "rocketFires", "recFire": [] if custom else fire_paths(children)},
+            {"type": "rocketBurnCtrl", "burnImg": [f"burn{i}" for i in range(1, len(BURN_SPOTS) + 1)]}],
         "children": children}
 
 
@@ -449,7 +461,7 @@ def main():
         prefix = f"custom{i}"
         t = rocket_template(prefix, drawers[b.name](b),
                             [wing_parts(b, k) for k in range(1, 5)],
-                            [skirt_parts(b, k) for k in range(1, 5)])
+                            [skirt_parts(b, k) for k in range(1, 5)], custom=True)
         with open(os.path.join(TEMPLATES, prefix + ".json"), "w") as f:
             json.dump(t, f, indent=2)
             f.write("\n")
@@ -462,7 +474,7 @@ def main():
     ]
     for i, (b, draw, wing_kind, skirt_kind) in enumerate(ready):
         prefix = f"ready{i}"
-        t = rocket_template(prefix, draw(b), [wing_parts(b, wing_kind)], [skirt_parts(b, skirt_kind)])
+        t = rocket_template(prefix, draw(b), [wing_parts(b, wing_kind)], [skirt_parts(b, skirt_kind)], custom=False)
         with open(os.path.join(TEMPLATES, prefix + ".json"), "w") as f:
             json.dump(t, f, indent=2)
             f.write("\n")

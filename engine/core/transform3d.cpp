@@ -16,6 +16,16 @@ Quat Quat::fromEulerDegrees(Vec3 e) {
   return qy * qx * qz;
 }
 
+Quat Quat::nlerp(Quat a, Quat b, float t) {
+  // q and -q are the same rotation; blend towards the one on a's side so the turn is short.
+  float sign = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0 ? -1.0f : 1.0f;
+  Quat q{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t, a.z + (b.z * sign - a.z) * t,
+         a.w + (b.w * sign - a.w) * t};
+  float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+  if (len < 1e-12f) return b;
+  return {q.x / len, q.y / len, q.z / len, q.w / len};
+}
+
 Quat Quat::operator*(Quat o) const {
   return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
           w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};

@@ -14,6 +14,8 @@ struct Quat {
   Quat operator*(Quat o) const;
   Quat inverse() const { return {-x, -y, -z, w}; }
   Vec3 rotate(Vec3 v) const;
+  /// Normalised linear interpolation from a to b along the shorter way (t in 0..1).
+  static Quat nlerp(Quat a, Quat b, float t);
   /// Euler degrees in 0..360 that give this rotation back.
   Vec3 toEulerDegrees() const;
 };

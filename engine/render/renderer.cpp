@@ -83,8 +83,36 @@ void Renderer::beginFrame(Color clear) {
   masks_.clear();
 }
 
+namespace {
+
+/// An axis-aligned rectangle whose texture is turned or mirrored against the screen. SDL's
+/// software renderer copies axis-aligned quads as plain rectangles and gets such textures
+/// wrong (drawn half a turn off), so these are drawn as a fan around their centre instead.
+bool isTurnedAxisAlignedQuad(const ScreenVertex* v, int count) {
+  if (count != 4) return false;
+  for (int i = 0; i < 4; ++i) {
+    Vec2 d = v[(i + 1) % 4].position - v[i].position;
+    if (std::fabs(d.x) > 1e-3f && std::fabs(d.y) > 1e-3f) return false;  // not axis-aligned
+  }
+  Vec2 along = v[1].position - v[0].position, across = v[2].position - v[1].position;
+  Vec2 du = v[1].uv - v[0].uv, dv = v[2].uv - v[1].uv;
+  bool straight = std::fabs(along.y) <= 1e-3f && along.x * du.x > 0 && std::fabs(du.y) <= 1e-6f &&
+                  across.y * dv.y > 0 && std::fabs(dv.x) <= 1e-6f;
+  return !straight;
+}
+
+}  // namespace
+
 void Renderer::emit(SDL_Texture* texture, const ScreenVertex* v, int count) {
   if (count < 3) return;
+  if (isTurnedAxisAlignedQuad(v, count)) {
+    ScreenVertex centre{(v[0].position + v[2].position) * 0.5f, (v[0].uv + v[2].uv) * 0.5f, v[0].color};
+    for (int i = 0; i < 4; ++i) {
+      ScreenVertex triangle[3] = {centre, v[i], v[(i + 1) % 4]};
+      emit(texture, triangle, 3);
+    }
+    return;
+  }
   if (!texture) texture = white_;
   if (texture != batchTexture_) {
     flush();

@@ -30,7 +30,7 @@ using json = nlohmann::json;
 const std::vector<std::pair<std::string, std::vector<std::string>>> kSteps = {
     {"frames", {}}, {"seconds", {}}, {"down", {"finger"}}, {"move", {"finger"}},
     {"up", {"finger"}}, {"tap", {}}, {"press", {}}, {"key", {}}, {"expect", {}},
-    {"screenshot", {}}, {"dump", {}}};
+    {"screenshot", {}}, {"dump", {}}, {"prefs", {}}};
 
 std::regex patternRegex(const std::string& pattern) {
   std::string re = "^(.*/)?";
@@ -119,7 +119,7 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
         kind = &k;
       }
     }
-    if (!kind) return bad("no known action (frames, seconds, down, move, up, tap, press, key, expect, screenshot, dump)");
+    if (!kind) return bad("no known action (frames, seconds, down, move, up, tap, press, key, prefs, expect, screenshot, dump)");
     for (auto& [key, v] : step.items()) {
       if (key != kind->first && std::find(kind->second.begin(), kind->second.end(), key) == kind->second.end()) {
         return bad("unknown key \"" + key + "\"");
@@ -143,6 +143,12 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
       }
     }
     if (name == "key" && !(v == "back" || v == "home")) return bad("\"key\" is \"back\" or \"home\"");
+    if (name == "prefs") {
+      if (!v.is_object() || v.empty()) return bad("\"prefs\" is an object of keys and values");
+      for (auto& [k, x] : v.items()) {
+        if (!(x.is_number() || x.is_string())) return bad("preference \"" + k + "\" is a number or a string");
+      }
+    }
     if ((name == "screenshot" || name == "dump") && !isPlainFileName(v)) return bad("a plain file name");
     if (name == "expect") {
       if (!v.is_object()) return bad("\"expect\" is an object");
@@ -304,6 +310,14 @@ bool ScenarioRunner::runStep(const json& step, std::string& failure) {
     tapAt(target, finger);
   } else if (step.contains("expect")) {
     return expect(step["expect"], failure);
+  } else if (step.contains("prefs")) {
+    if (!rt.preferences) { failure = "no preference store"; return false; }
+    for (auto& [key, value] : step["prefs"].items()) {
+      if (value.is_number_integer()) rt.preferences->setInt(key, value.get<int>());
+      else if (value.is_number()) rt.preferences->setFloat(key, value.get<float>());
+      else rt.preferences->setString(key, value.get<std::string>());
+    }
+    if (!rt.preferences->save()) { failure = "the preferences could not be saved"; return false; }
   } else if (step.contains("screenshot")) {
     fs::path path = options_.outDir / step["screenshot"].get<std::string>();
     if (!savePng(path, engine_.drawAndReadBack())) { failure = "cannot write " + path.string(); return false; }

@@ -7,6 +7,7 @@
 //                    matches (* wildcards)
 //   {"press": {"handler": "H", "args": "A"}}             tap the active button sending H (A)
 //   {"key": "back"|"home"}
+//   {"prefs": {"KEY": value, ...}}                      sets and saves preferences
 //   {"expect": {"scene": S} | {"node": N, "active"|"text"|"sprite": V} |
 //              {"pref": K, "equals": V} | {"files": DIR, "count": N | "match": REGEX}}
 //   {"screenshot": "name.png"}  {"dump": "name.json"}   written into the output folder

@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{R"([{"expect": {"files": "Save", "match": "("}}])", "regular expression"},
                       BadScript{R"([{"expect": {"node": "A"}}])", "one of active"},
                       BadScript{R"([{"press": {"handler": "H", "args": 2}}])", "args"},
-                      BadScript{R"([{"expect": {"weather": "fine"}}])", "expect one of"}));
+                      BadScript{R"([{"expect": {"weather": "fine"}}])", "expect one of"},
+                      BadScript{R"([{"prefs": {}}])", "keys and values"},
+                      BadScript{R"([{"prefs": {"SE": [1]}}])", "number or a string"}));
 
 class ScenarioRun : public ::testing::Test {
  protected:
@@ -88,6 +90,15 @@ TEST_F(ScenarioRun, PreferencesAndFilesAreChecked) {
                     {"expect": {"files": "Save", "match": "PIC_V02_.*\\.jpg"}}])"),
             ScenarioRunner::kPassed);
   EXPECT_EQ(run(R"([{"expect": {"files": "Save", "match": "THUMB.*"}}])"), ScenarioRunner::kExpectationFailed);
+}
+
+TEST_F(ScenarioRun, PreferencesCanBeSetAndAreSavedAtOnce) {
+  EXPECT_EQ(run(R"([{"prefs": {"SE": -1, "VOL": 0.5, "FROMSCENENO": "s06_Book"}},
+                    {"expect": {"pref": "SE", "equals": -1}},
+                    {"expect": {"pref": "VOL", "equals": 0.5}},
+                    {"expect": {"pref": "FROMSCENENO", "equals": "s06_Book"}}])"),
+            ScenarioRunner::kPassed);
+  EXPECT_FALSE(engine_.runtime().preferences->hasUnsavedChanges());
 }
 
 TEST_F(ScenarioRun, DumpHoldsSceneNodesPreferencesAndFiles) {

@@ -1,0 +1,19 @@
+#pragma once
+// The rocket's side of its trigger contacts: a space object it runs into hears of it (with the
+// rocket's place and speed); anything else is the flight controller's to log. Its body never
+// sleeps in our physics world, so contacts keep coming while the rocket stands still.
+
+#include "engine/physics/trigger_listener.h"
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+
+class gameCtrl;
+
+class rocketHit : public eng::Component, public eng::TriggerListener {
+ public:
+  /// The flight controller, set when the rocket is built.
+  gameCtrl* ctrl = nullptr;
+
+  static void describe(eng::Schema<rocketHit>& s);
+  void onTriggerEnter(eng::Collider& other) override;
+};

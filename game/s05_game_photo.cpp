@@ -1,0 +1,26 @@
+// The game scene controller's side of a photograph: the capture of the viewfinder's inside and
+// the objects standing in it.
+
+#include "app/screen_info.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/raw_image.h"
+#include "game/photo_capture.h"
+#include "game/s05_game.h"
+
+void s05Game::picShot() {
+  if (!imgFrame || !panelBody) return;
+  photo::ViewfinderLayout layout = photo::readLayout(*imgFrame, *panelBody, wakuX, wakuY);
+  photo::PixelRect rect = photo::captureRect(layout, scrInfo.cnvW, scrInfo.cnvH, scrInfo.scrW, scrInfo.scrH);
+  eng::Picture shot = photo::capturePicture(*eng::runtime().renderer, rect);
+  // A viewfinder off the screen takes nothing: there is then no photo to show or to save.
+  if (shot.width <= 0 || shot.height <= 0) return;
+  tex2D = std::move(shot);
+  if (imgPicture) imgPicture->setPicture(*tex2D);
+}
+
+void s05Game::getObjectsInShot(std::vector<AppFile::pictSubject>& lst) {
+  lst.clear();
+  if (!imgFrame || !panelBody) return;
+  photo::ViewfinderLayout layout = photo::readLayout(*imgFrame, *panelBody, wakuX, wakuY);
+  photo::getObjectsInShot(photo::shotWorldBox(layout, scrInfo), lst);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The camera's shutter: a square centred on the screen that runs from the canvas diagonal down
+// to nothing (closing), stays closed a moment, and grows back (opening). The game's photo
+// routine drives it one step per frame through isIn, isWait and isOut; its image and mask, and
+// the blades that close in around the square, are switched on only while a shot is being taken.
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/field_reader.h"
+
+namespace eng {
+class Image;
+class Mask;
+class Node;
+}  // namespace eng
+
+class shutter : public eng::Component {
+ public:
+  // --- set up with the scene ---
+  /// Seconds to close, to stay closed and to open again; 0 (or less) means at once.
+  float shutterTimeIn = 0;
+  float shutterTimeWait = 0;
+  float shutterTimeOut = 0;
+  /// Dark blades hanging outside the square's edges: as the square shrinks they meet and the
+  /// screen goes dark, as it grows they draw back.
+  std::vector<eng::Node*> blades;
+
+  // --- taken by Init ---
+  eng::Node* myRec = nullptr;
+  eng::Image* myImg = nullptr;
+  eng::Mask* myMsk = nullptr;
+  /// Side of the open square: the canvas diagonal, so it covers every corner.
+  float sizeBase = 0;
+
+  // --- one shot ---
+  /// Closing and opening speeds, units per second.
+  float dec = 0;
+  float add = 0;
+  /// Seconds spent closed so far.
+  float tm = 0;
+  /// Current side of the square.
+  float size = 0;
+
+  static void describe(eng::Schema<shutter>& s) {
+    s.field("shutterTimeIn", &shutter::shutterTimeIn)
+        .field("shutterTimeWait", &shutter::shutterTimeWait)
+        .field("shutterTimeOut", &shutter::shutterTimeOut)
+        .field("blades", &shutter::blades);
+  }
+
+  /// Takes its own rect, image and mask, hides them, and sizes the square for a canvas x × y.
+  void Init(float x, float y);
+  /// Shows the shutter fully open and works out the speeds for this shot.
+  void shutterStart();
+  /// One frame of closing; true while it is still closing.
+  bool isIn();
+  /// One frame of staying closed; true while the wait is not over.
+  bool isWait();
+  /// One frame of opening; true while it is still opening.
+  bool isOut();
+  /// Hides the shutter again.
+  void shutterEnd();
+
+ private:
+  /// Speed that covers sizeBase in `seconds`; infinite for a non-positive time.
+  float speedFor(float seconds) const;
+  void showSquare(bool shown);
+  void applySize();
+};

@@ -1,0 +1,56 @@
+// Images drawn turned by quarter turns or mirrored land the right way round: the software
+// renderer's own shortcut for axis-aligned quads must not get a turned texture wrong.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/transform3d.h"
+#include "engine/image/picture.h"
+#include "tests/engine/headless_engine.h"
+
+namespace eng {
+namespace {
+
+struct TurnCase {
+  const char* name;
+  Vec3 euler;
+  Vec3 scale;
+};
+
+class TurnedImageTest : public testing::TestWithParam<TurnCase> {};
+
+bool isWhite(const Picture& p, Vec2 fromCentre) {
+  int x = p.width / 2 + static_cast<int>(std::lround(fromCentre.x));
+  int y = p.height / 2 - static_cast<int>(std::lround(fromCentre.y));
+  const std::uint8_t* px = &p.rgb[(std::size_t(y) * p.width + x) * 3];
+  return px[0] > 200 && px[1] > 200 && px[2] > 200;
+}
+
+TEST_P(TurnedImageTest, TheArrowTurnsWithTheNode) {
+  const TurnCase& c = GetParam();
+  test::HeadlessEngine h;
+  // The back button, 200 units = 200 pixels: a white arrow pointing left on an orange disc.
+  ASSERT_TRUE(h.open(nlohmann::json::parse(R"([{"name": "Canvas", "components": [{"type": "Canvas"}],
+      "children": [{"name": "Arrow", "size": [200, 200],
+                    "components": [{"type": "Image", "sprite": "ui/button_back"}]}]}])")));
+  Node* n = h.find("Canvas/Arrow");
+  n->setLocalEulerAngles(c.euler);
+  n->setLocalScale(c.scale);
+  h.frames(1);
+  Picture frame = h.engine.drawAndReadBack();
+  // A point inside the arrow's head, and one beside its shaft, carried along with the node.
+  Quat turn = Quat::fromEulerDegrees(c.euler);
+  auto placed = [&](Vec2 p) { return turn.rotate({p.x * c.scale.x, p.y * c.scale.y, 0}).xy(); };
+  EXPECT_TRUE(isWhite(frame, placed({-15, 15})));
+  EXPECT_FALSE(isWhite(frame, placed({26, 30})));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TurnedImageTest,
+    testing::Values(TurnCase{"Straight", {0, 0, 0}, {1, 1, 1}}, TurnCase{"QuarterTurn", {0, 0, 90}, {1, 1, 1}},
+                    TurnCase{"HalfTurn", {0, 0, 180}, {1, 1, 1}},
+                    TurnCase{"ThreeQuarterTurn", {0, 0, 270}, {1, 1, 1}},
+                    TurnCase{"Mirrored", {0, 0, 0}, {-1, 1, 1}}, TurnCase{"EighthTurn", {0, 0, 45}, {1, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace eng

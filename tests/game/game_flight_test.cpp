@@ -1,0 +1,176 @@
+// The flight in the real game scene: steering, coasting, pokes and buttons, the camera
+// screen's zoom, the black hole's capture and the sun's burn.
+
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "game/rocket_burn_ctrl.h"
+#include "game/rocket_fires.h"
+#include "objects/objects_ctrl.h"
+#include "tests/game/game_scene.h"
+
+namespace game::test {
+namespace {
+
+class GameFlight : public GameScene {
+ protected:
+  eng::Node* rocket() { return flight()->rocket; }
+  float heading() { return std::fmod(rocket()->localEulerAngles().z + 360.0f, 360.0f); }
+  /// A lone planet on the object layer at a point given in halves of the body.
+  eng::Node* planetAt(eng::Vec2 relative) {
+    gameCtrl* g = flight();
+    eng::Vec2 pos = relative.scaled(g->panelBodySizeHalf);
+    return g->csObjectsCtrl->makeObjectFromOuter(6, 2, pos, true);
+  }
+};
+
+TEST_F(GameFlight, FingerAtTheRightEdgeTurnsFliesAndScrollsEverythingElse) {
+  eng::Node* planet = planetAt({0.5f, 0.5f});
+  ASSERT_NE(planet, nullptr);
+  auto* stars = node("Canvas/panelBody/panelCam/space/stars_near")->getComponent<eng::RawImage>();
+  eng::Vec2 starsBefore = stars->uvPosition;
+  down(bodyPoint({1, 0}));
+  frames(60);
+  gameCtrl* g = flight();
+  EXPECT_NEAR(heading(), 270, 1);                                   // nose to the right
+  EXPECT_NEAR(rocket()->anchoredPosition().x, 0.05f * g->panelBodySizeHalf.x, 1e-3f);  // band edge
+  EXPECT_NEAR(g->csRocketFire->szFire.x, 1, 1e-3f);                 // full flames
+  EXPECT_NE(stars->uvPosition, starsBefore);
+  EXPECT_LT(g->panelCam->anchoredPosition().x, -0.5f * g->panelBodySizeHalf.x);  // the view lags
+
+  // Steady flight: the objects scroll left by the top speed times height over width.
+  float x0 = planet->anchoredPosition().x;
+  frames(1);
+  float perFrame = g->moveSpeed / 60 * g->panelBodySizeHalf.y / g->panelBodySizeHalf.x;
+  EXPECT_NEAR(x0 - planet->anchoredPosition().x, perFrame, 0.05f);
+
+  // Released, the rocket coasts and stops; the flames die down.
+  up(bodyPoint({1, 0}));
+  frames(1);
+  float coasted = x0 - planet->anchoredPosition().x;
+  EXPECT_GT(coasted, 0);
+  frames(150);
+  float stopped = planet->anchoredPosition().x;
+  frames(10);
+  EXPECT_FLOAT_EQ(planet->anchoredPosition().x, stopped);
+  EXPECT_FLOAT_EQ(g->csRocketFire->szFire.x, 0);
+}
+
+TEST_F(GameFlight, WithTheRocketInsideItsBandNothingScrolls) {
+  eng::Node* planet = planetAt({0.5f, 0.5f});
+  eng::Vec2 before = planet->anchoredPosition();
+  down(bodyPoint({0, 0.02f}));  // a touch just above the centre: a slow drift up, inside the band
+  frames(20);
+  up(bodyPoint({0, 0.02f}));
+  EXPECT_EQ(planet->anchoredPosition(), before);
+  EXPECT_GT(rocket()->anchoredPosition().y, 0);
+}
+
+TEST_F(GameFlight, APokeOnAnObjectDoesNotSteerUntilTheFingerMoves) {
+  planetAt({0.5f, -0.4f});
+  eng::Vec2 p = bodyPoint({0.5f, -0.4f});
+  down(p);
+  frames(30);
+  EXPECT_FALSE(flight()->isTouch);
+  EXPECT_TRUE(flight()->isTouchObj);
+  EXPECT_NEAR(heading(), 0, 1e-3f);
+  move(p + eng::Vec2{30, 0});
+  EXPECT_TRUE(flight()->isTouch);
+  up(p + eng::Vec2{30, 0});
+}
+
+TEST_F(GameFlight, AFingerOnAButtonNeverSteers) {
+  eng::Vec2 p = screenPointOf("Canvas/panelBody/panelUI1/CameraButton");
+  down(p);
+  frames(30);
+  EXPECT_FALSE(flight()->isTouch);
+  EXPECT_NEAR(heading(), 0, 1e-3f);
+  up(p);
+  seconds(0.3f);  // the button answers once it has shrunk back
+  EXPECT_TRUE(node("Canvas/panelBody/panelUI2")->activeSelf());
+  EXPECT_EQ(flight()->mode, gameCtrl::kModeCamera);
+}
+
+TEST_F(GameFlight, ZoomButtonsStayBetweenOneAndThree) {
+  controller()->PushCamera();
+  controller()->PushPMon("1.2");
+  seconds(5);
+  EXPECT_FLOAT_EQ(flight()->panelCam->localScale().x, 3);
+  controller()->PushPMoff();
+  controller()->PushPMon("-1.2");
+  seconds(5);
+  EXPECT_FLOAT_EQ(flight()->panelCam->localScale().x, 1);
+  controller()->PushPMoff();
+}
+
+TEST_F(GameFlight, ZoomButtonsDoNothingOnTheFlightScreen) {
+  controller()->PushPMon("1.2");
+  seconds(1);
+  EXPECT_FLOAT_EQ(flight()->panelCam->localScale().x, 1);
+}
+
+TEST_F(GameFlight, APinchZoomsTheCameraScreen) {
+  controller()->PushCamera();
+  eng::Vec2 c = bodyPoint({0, 0});
+  down(c - eng::Vec2{50, 0}, 0);
+  down(c + eng::Vec2{50, 0}, 1);
+  move(c - eng::Vec2{100, 0}, 0);
+  move(c + eng::Vec2{100, 0}, 1);  // fingers twice as far apart: zoom 2
+  frames(1);
+  EXPECT_NEAR(flight()->dragPer, 2, 1e-3f);
+  move(c - eng::Vec2{400, 0}, 0);
+  move(c + eng::Vec2{400, 0}, 1);
+  frames(1);
+  EXPECT_FLOAT_EQ(flight()->panelCam->localScale().x, 3);
+  up(c, 0);
+  up(c, 1);
+}
+
+TEST_F(GameFlight, TheBlackHoleSwallowsTheRocketDarkensAndStartsAFreshScene) {
+  flight()->blackHoleIn({300, 200});
+  frames(1);
+  EXPECT_EQ(flight()->mode, gameCtrl::kModeCaptured);
+  eng::Node* cover = node("Canvas/panelBody/panelBlackHole");
+  ASSERT_TRUE(cover->activeSelf());
+  rt().input.queueKey(eng::InputKey::back);  // ignored from now on
+  frames(1);
+  EXPECT_FALSE(node("Canvas/panelBody/PanelBackConfirm")->activeSelf());
+
+  seconds(2.5f);
+  EXPECT_LT(rocket()->localScale().x, 0.55f);  // shrinking
+  seconds(2.6f);
+  EXPECT_NEAR(rocket()->localScale().x, 0, 1e-3f);
+  EXPECT_NEAR(rocket()->anchoredPosition().x, 300, 1);
+  seconds(1.5f);
+  float alpha = cover->getComponent<eng::Image>()->color.a;
+  EXPECT_GT(alpha, 0.3f);
+  EXPECT_LT(alpha, 0.7f);
+  seconds(2);
+  ASSERT_NE(controller(), nullptr);
+  EXPECT_EQ(rt().scenes.activeName(), AppDefine::Scene_Game);
+  EXPECT_FALSE(controller()->isBackKeyOffFlag);
+  EXPECT_EQ(flight()->mode, gameCtrl::kModeFlight);
+}
+
+TEST_F(GameFlight, TheSunCharsTheRocketForSevenSecondsThenItRecovers) {
+  auto* burn = rocket()->getComponent<rocketBurnCtrl>();
+  ASSERT_NE(burn, nullptr);
+  ASSERT_FALSE(burn->imgs.empty());
+  flight()->hitSun();
+  frames(1);
+  EXPECT_TRUE(burn->isMove);
+  EXPECT_NEAR(burn->imgs[0]->color.r, 0.1f, 1e-3f);
+  seconds(6.5f);
+  EXPECT_NEAR(burn->imgs[0]->color.r, 0.1f, 1e-3f);  // still charred
+  seconds(2);
+  EXPECT_GT(burn->imgs[0]->color.r, 0.2f);            // recovering
+  EXPECT_LT(burn->imgs[0]->color.r, 0.9f);
+  seconds(2);
+  EXPECT_FALSE(burn->isMove);
+  EXPECT_FLOAT_EQ(burn->imgs[0]->color.r, 1);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Writes the game scene, assets/scenes/s05_Game.json: the scrolling view (stars, space objects,
+the rocket) inside the camera panel, the flight, camera and photo screens with their buttons,
+the console, the viewfinder, the guidance, the summary panel, the windows and covers, and the
+controllers with their clip table. Run from the repository root; the output is committed."""
+
+import json
+
+BODY = "Canvas/panelBody"
+CAM = BODY + "/panelCam"
+UI1, UI2, UI2BACK, UI3 = BODY + "/panelUI1", BODY + "/panelUI2", BODY + "/panelUI2back", BODY + "/panelUI3"
+
+# Top flying speed (body units per second) and the star background's side (also the pan limit).
+MOVE_SPEED = 700
+SPACE_SIZE = 4000
+STAR_TILE = 512
+# Far, middle and near star layers slide at these rates against the rocket's movement.
+STAR_LAYERS = [("stars_far", 1.0), ("stars_mid", 2.0), ("stars_near", 4.0)]
+CONSOLE_HEIGHT = 200
+# The viewfinder: outside size and the width of its border (canvas units).
+FRAME_SIZE = 560
+FRAME_BORDER = 20
+SHUTTER_TIMES = {"shutterTimeIn": 0.12, "shutterTimeWait": 0.15, "shutterTimeOut": 0.25}
+ZOOM_RATE = "1.2"
+
+# The clip table: space objects name their sounds by these numbers. Numbers below the first
+# object clip stay empty; the round bodies' clips come first, the sky bodies' follow.
+FIRST_OBJECT_CLIP = 40
+OBJECT_CLIPS = ["obj_pulse", "obj_spin", "obj_wobble", "obj_jelly", "obj_reveal_ears", "obj_reveal_head",
+                "obj_reveal_slices", "obj_reveal_burr", "obj_wag", "obj_hop", "obj_egg_open", "obj_pool_splash",
+                "obj_snowfall", "obj_bounce", "obj_knock",
+                "obj_sky_sun_touch", "obj_sky_sun_burn", "obj_sky_swallow", "obj_sky_shooting", "obj_sky_pop"]
+
+
+def stretch(name, children=None, components=None, active=True):
+    node = {"name": name, "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+    if components:
+        node["components"] = components
+    if children:
+        node["children"] = children
+    if not active:
+        node["active"] = False
+    return node
+
+
+def image(sprite, raycast=False, **extra):
+    return dict({"type": "Image", "sprite": sprite, "raycastTarget": raycast}, **extra)
+
+
+def button(name, sprite, handler, pos, size, anchor=(0.5, 0), args=None, children=None):
+    push = {"type": "pushButtonCustom", "go": "Controller", "pushMethod": "PushBtnSound", "endMethod": handler}
+    if args is not None:
+        push["args"] = args
+    node = {"name": name, "anchorMin": list(anchor), "anchorMax": list(anchor), "pos": pos, "size": [size, size],
+            "components": [image(sprite, raycast=True), push]}
+    if children:
+        node["children"] = children
+    return node
+
+
+def hold_button(name, sprite, pos, size, rate):
+    """A zoom button: the zoom runs while it is held."""
+    return {"name": name, "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pos": pos, "size": [size, size],
+            "components": [image(sprite, raycast=True),
+                           {"type": "pushButtonCustomTouch", "go": "Controller", "pushOnMethod": "PushPMon",
+                            "pushOffMethod": "PushPMoff", "args": rate}]}
+
+
+# The guidance finger strokes from FINGER_FROM to FINGER_TO (offsets from the button in the
+# console's middle, where the camera button and the shutter both sit).
+FINGER_FROM = [70, 150]
+FINGER_TO = [25, 25]
+
+
+def balloon(name, y):
+    return {"template": "game/" + name, "name": name, "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+            "pos": [0, y + 250]}
+
+
+def finger(name, offset, y):
+    return {"template": "game/finger", "name": name, "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+            "pos": [offset[0], y + offset[1]]}
+
+
+def console_y():
+    """Buttons on the console sit at its middle; the screens reach down over it."""
+    return CONSOLE_HEIGHT / 2
+
+
+def view():
+    layers = [{"name": name, "size": [SPACE_SIZE, SPACE_SIZE],
+               "components": [{"type": "RawImage", "texture": "space/" + name, "raycastTarget": False,
+                               "uvSize": [SPACE_SIZE / STAR_TILE, SPACE_SIZE / STAR_TILE]}]}
+              for name, _ in STAR_LAYERS]
+    space = {"name": "space", "size": [SPACE_SIZE, SPACE_SIZE], "children": layers,
+             "components": [{"type": "spaceCtrl", "imageWidth": SPACE_SIZE,
+                             "spaces": [CAM + "/space/" + name for name, _ in STAR_LAYERS],
+                             "moveSpeed": [rate for _, rate in STAR_LAYERS]}]}
+    # Objects and rocket share one frame, so the black hole's place and the rocket's compare.
+    return stretch("panelCam", children=[space, stretch("objects"), stretch("panelRocket")])
+
+
+def flight_screen():
+    y = console_y()
+    badge = {"name": "imgNew", "active": False, "anchorMin": [1, 1], "anchorMax": [1, 1], "pos": [-18, -18],
+             "size": [70, 70], "components": [image("game/badge_new")]}
+    return stretch("panelUI1", children=[
+        button("BookButton", "ui/button_book", "PushBook", [-250, y], 140, children=[badge]),
+        button("CameraButton", "game/buttons/camera", "PushCamera", [0, y], 160),
+        button("SummaryButton", "game/buttons/summary", "PushSummary", [250, y], 120),
+        button("BackButton", "ui/button_back", "PushBack", [80, -80], 110, anchor=(0, 1)),
+        balloon("balloon1", y),
+        finger("finger1", FINGER_FROM, y)])
+
+
+def camera_screen():
+    y = console_y()
+    frame = {"name": "imgFrame", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "size": [FRAME_SIZE, FRAME_SIZE],
+             "components": [image("game/viewfinder")]}
+    return [
+        stretch("panelUI2back", components=[image("game/camera_screen_back")], active=False),
+        stretch("panelUI2", active=False, children=[
+            frame,
+            hold_button("ZoomOutButton", "game/buttons/zoom_out", [-250, y], 130, "-" + ZOOM_RATE),
+            button("ShutterButton", "game/buttons/shutter", "PushCamera2", [0, y], 170),
+            hold_button("ZoomInButton", "game/buttons/zoom_in", [250, y], 130, ZOOM_RATE),
+            button("FlightButton", "game/buttons/back_flight", "PushBack2", [80, -80], 110, anchor=(0, 1)),
+            balloon("balloon2", y),
+            finger("finger2", FINGER_TO, y)])]
+
+
+def caption(name, y):
+    return {"name": name, "pos": [0, y], "size": [560, 60],
+            "components": [{"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleCenter",
+                            "color": "#3a2c5a", "raycastTarget": False},
+                           {"type": "ruby_text"}]}
+
+
+def photo_screen():
+    y = console_y()
+    mount = {"name": "photoMount", "pos": [0, 60], "size": [620, 740], "components": [image("game/photo_mount")],
+             "children": [
+                 {"name": "imgPicture", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                  "pos": [0, -30], "size": [FRAME_SIZE, FRAME_SIZE],
+                  "components": [{"type": "RawImage", "raycastTarget": False}]},
+                 caption("txtP3Title1", -250), caption("txtP3Title2", -300), caption("txtP3Title3", -350)]}
+    return stretch("panelUI3", active=False,
+                   components=[{"type": "Image", "color": "#0b1033d0", "raycastTarget": True}],
+                   children=[mount,
+                             button("RetryButton", "game/buttons/retry", "PushRetry", [-200, y], 150),
+                             button("SaveButton", "game/buttons/save", "PushSave", [200, y], 170)])
+
+
+def confirm_window():
+    return {"name": "PanelBackConfirm", "active": False, "size": [620, 360],
+            "components": [image("game/confirm_panel", raycast=True)],
+            "children": [button("YesButton", "ui/button_yes", "PushBackOK", [-130, -70], 150, anchor=(0.5, 0.5)),
+                         button("NoButton", "ui/button_no", "PushBackConfirmWinClose", [130, -70], 150,
+                                anchor=(0.5, 0.5))]}
+
+
+def covers():
+    black_hole = stretch("panelBlackHole", active=False,
+                         components=[{"type": "Image", "color": "#000000", "raycastTarget": True}])
+    loading = stretch("panelLoading", active=False,
+                      components=[{"type": "Image", "color": "#0b1033f0", "raycastTarget": True}],
+                      children=[{"name": "textLoading", "size": [600, 80],
+                                 "components": [{"type": "Text", "text": "・・・", "fontSize": 60,
+                                                 "alignment": "MiddleCenter", "color": "#ffffff"}]}])
+    return [black_hole, loading]
+
+
+def body():
+    console = {"name": "recTpanelConsole", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
+               "size": [0, CONSOLE_HEIGHT], "components": [image("game/console")]}
+    arrow = {"name": "recTarrowPanel", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "size": [0, 0],
+             "children": [{"template": "game/tapArrow", "name": "tapArrow"}]}
+    # the summary rests on the console's bottom edge, so it slides up from the foot of the screen
+    summary = {"template": "ui/summaryPanel", "name": "summary", "pos": [0, -CONSOLE_HEIGHT]}
+    return {"name": "panelBody", "size": [750, 1334],
+            "children": [view(), arrow, console, flight_screen(), *camera_screen(), summary, photo_screen(),
+                         confirm_window(), *covers()]}
+
+
+BLADE_COLOUR = "#070b24"
+BLADE_REACH = 3000  # further than any screen's diagonal
+
+
+def blade(name, anchor_min, anchor_max, pivot, size):
+    return {"name": name, "active": False, "anchorMin": anchor_min, "anchorMax": anchor_max, "pivot": pivot,
+            "size": size, "components": [{"type": "Image", "color": BLADE_COLOUR, "raycastTarget": True}]}
+
+
+def shutter():
+    """The square of the shutter is the opening; the blades hang outside its edges and meet when
+    it closes (top and bottom reach across the corners)."""
+    r = BLADE_REACH
+    blades = [blade("bladeTop", [0, 1], [1, 1], [0.5, 0], [2 * r, r]),
+              blade("bladeBottom", [0, 0], [1, 0], [0.5, 1], [2 * r, r]),
+              blade("bladeLeft", [0, 0], [0, 1], [1, 0.5], [r, 0]),
+              blade("bladeRight", [1, 0], [1, 1], [0, 0.5], [r, 0])]
+    return {"name": "shutter", "size": [100, 100], "children": blades,
+            "components": [dict({"type": "shutter", "blades": ["Canvas/shutter/" + b["name"] for b in blades]},
+                                **SHUTTER_TIMES)]}
+
+
+def controller():
+    fields = {"type": "s05Game", "cam": "Main Camera", "cnv": "Canvas", "panelBody": BODY,
+              "panelAd": "Canvas/panelAd",
+              "panelLoading": BODY + "/panelLoading", "textLoading": BODY + "/panelLoading/textLoading",
+              "panelUI1": UI1, "panelUI2": UI2, "panelUI2back": UI2BACK, "panelUI3": UI3,
+              "PanelBackConfirm": BODY + "/PanelBackConfirm", "panelBlackHole": BODY + "/panelBlackHole",
+              "txtP3Title1": UI3 + "/photoMount/txtP3Title1", "txtP3Title2": UI3 + "/photoMount/txtP3Title2",
+              "txtP3Title3": UI3 + "/photoMount/txtP3Title3",
+              "recTpanelConsole": BODY + "/recTpanelConsole", "imgNew": UI1 + "/BookButton/imgNew",
+              "imgFrame": UI2 + "/imgFrame", "imgPicture": UI3 + "/photoMount/imgPicture",
+              "recTarrowPanel": BODY + "/recTarrowPanel", "spaceCtrl": CAM + "/space", "gameCtrl": "gameCtrl",
+              "csShutter": "Canvas/shutter", "csSndCtrl": "Controller", "csSummary": BODY + "/summary",
+              "csGaidanceCtrl": "gaidance", "wakuX": 2 * FRAME_BORDER, "wakuY": 2 * FRAME_BORDER}
+    clips = [None] * FIRST_OBJECT_CLIP + OBJECT_CLIPS
+    return {"name": "Controller", "components": [fields, {"type": "soundCtrl", "clips": clips}]}
+
+
+def flight():
+    return {"name": "gameCtrl", "components": [
+        {"type": "gameCtrl", "panelRocket": CAM + "/panelRocket", "csSpaceCtrl": CAM + "/space",
+         "csObjectsCtrl": "gameCtrl", "panelCam": CAM, "csTapArw": BODY + "/recTarrowPanel/tapArrow",
+         "moveSpeed": MOVE_SPEED, "rocketScale": 0.55,
+         "prehabRockets": ["rockets/ready0", "rockets/ready1"],
+         "prehabCustomRockets": ["rockets/custom0", "rockets/custom1", "rockets/custom2"],
+         "rectObjectSize": CAM + "/objects"},
+        {"type": "objectsCtrl", "parObjects": CAM + "/objects"}]}
+
+
+def guidance():
+    # The finger strokes from its place on the flight screen to its place on the camera screen's
+    # button, easing in and out, a few times while each balloon shows.
+    ease = {"keys": [[0, 0, 0, 0], [0.6, 1, 0, 0], [1, 1, 0, 0]]}
+    return {"name": "gaidance", "components": [
+        {"type": "gaidanceCtrl", "balloon1": UI1 + "/balloon1", "balloon2": UI2 + "/balloon2",
+         "rectFinger1": UI1 + "/finger1", "rectFinger2": UI2 + "/finger2",
+         "waitTimeToDisplay": 8, "displayTimeBalloon1": 6, "displayTimeBalloon2": 6, "fingerMoveCount": 4,
+         "fingerMoveX": ease, "fingerMoveY": ease}]}
+
+
+def scene():
+    return {"nodes": [
+        {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": "#0b1033"}]},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            body(), shutter(),
+            {"name": "panelAd", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 0]}]},
+        controller(), flight(), guidance()]}
+
+
+def main():
+    with open("assets/scenes/s05_Game.json", "w") as f:
+        json.dump(scene(), f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
