@@ -248,7 +248,9 @@ def scene():
         {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": "#0b1033"}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             body(), shutter(),
-            {"name": "panelAd", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 0]}]},
+            # the banner's place (with its margin) in the console's dark blue, so no stars show there
+            {"name": "panelAd", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 0],
+             "components": [{"type": "Image", "color": "#161f55", "raycastTarget": False}]}]},
         controller(), flight(), guidance()]}
 
 

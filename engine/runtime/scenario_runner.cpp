@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 #include <regex>
+#include <utility>
 #include <system_error>
 #include <variant>
 
@@ -159,6 +160,8 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
         bool ok = (v.contains("active") && v["active"].is_boolean()) || (v.contains("text") && v["text"].is_string()) ||
                   (v.contains("sprite") && (v["sprite"].is_string() || v["sprite"].is_null()));
         if (!ok) return bad("{\"node\": N, and one of active (bool), text (string), sprite (string)}");
+      } else if (v.contains("sound")) {
+        if (v.size() != 1 || !v["sound"].is_string()) return bad("{\"sound\": CLIP}");
       } else if (v.contains("pref")) {
         if (!v["pref"].is_string() || !v.contains("equals") || v.size() != 2 ||
             !(v["equals"].is_number() || v["equals"].is_string())) {
@@ -177,7 +180,7 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
           }
         }
       } else {
-        return bad("expect one of scene, node, pref, files");
+        return bad("expect one of scene, node, sound, pref, files");
       }
     }
   }
@@ -237,6 +240,14 @@ bool ScenarioRunner::expect(const json& e, std::string& failure) {
     std::string want = e["sprite"].is_null() ? "" : e["sprite"].get<std::string>();
     if (spriteName(n) == want) return true;
     failure = n->path() + " shows sprite \"" + spriteName(n) + "\"";
+    return false;
+  }
+  if (e.contains("sound")) {
+    collectSounds();
+    for (const json& heard : sounds_) {
+      if (heard["clip"] == e["sound"]) return true;
+    }
+    failure = "no sound \"" + e["sound"].get<std::string>() + "\" started since the last dump";
     return false;
   }
   if (e.contains("pref")) {
@@ -357,13 +368,16 @@ json ScenarioRunner::dump() {
     }
   }
   out["preferences"] = std::move(prefs);
-  json sounds = json::array();
-  if (rt.audio) {
-    for (auto& s : rt.audio->takeStarts()) sounds.push_back({{"source", s.sourceName}, {"clip", s.clipName}, {"frame", s.frame}});
-  }
-  out["sounds"] = std::move(sounds);
+  collectSounds();
+  out["sounds"] = std::exchange(sounds_, json::array());
   out["files"] = dataFiles(options_.dataDir);
   return out;
+}
+
+void ScenarioRunner::collectSounds() {
+  Runtime& rt = engine_.runtime();
+  if (!rt.audio) return;
+  for (auto& s : rt.audio->takeStarts()) sounds_.push_back({{"source", s.sourceName}, {"clip", s.clipName}, {"frame", s.frame}});
 }
 
 int ScenarioRunner::run(const json& script) {

@@ -9,7 +9,8 @@
 //   {"key": "back"|"home"}
 //   {"prefs": {"KEY": value, ...}}                      sets and saves preferences
 //   {"expect": {"scene": S} | {"node": N, "active"|"text"|"sprite": V} |
-//              {"pref": K, "equals": V} | {"files": DIR, "count": N | "match": REGEX}}
+//              {"pref": K, "equals": V} | {"files": DIR, "count": N | "match": REGEX} |
+//              {"sound": CLIP}}                      a clip started since the last dump
 //   {"screenshot": "name.png"}  {"dump": "name.json"}   written into the output folder
 
 #include <filesystem>
@@ -56,9 +57,13 @@ class ScenarioRunner {
   bool expect(const nlohmann::json& e, std::string& failure);
   void tapAt(Node* node, int finger);
   void frames(int count);
+  /// Moves the sounds started since the last call into sounds_.
+  void collectSounds();
 
   Engine& engine_;
   ScenarioOptions options_;
+  /// Sounds started since the last dump.
+  nlohmann::json sounds_ = nlohmann::json::array();
 };
 
 }  // namespace eng

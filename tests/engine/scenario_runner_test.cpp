@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{R"([{"press": {"handler": "H", "args": 2}}])", "args"},
                       BadScript{R"([{"expect": {"weather": "fine"}}])", "expect one of"},
                       BadScript{R"([{"prefs": {}}])", "keys and values"},
+                      BadScript{R"([{"expect": {"sound": 3}}])", "CLIP"},
                       BadScript{R"([{"prefs": {"SE": [1]}}])", "number or a string"}));
 
 class ScenarioRun : public ::testing::Test {
@@ -70,6 +71,7 @@ TEST_F(ScenarioRun, ExpectationsDecideTheExitCode) {
   EXPECT_EQ(run(R"([{"expect": {"node": "NoSuchNode", "active": true}}])"), ScenarioRunner::kExpectationFailed);
   EXPECT_EQ(run(R"([{"tap": "NoSuchNode"}])"), ScenarioRunner::kExpectationFailed);
   EXPECT_EQ(run(R"([{"expect": {"pref": "SE", "equals": 0}}])"), ScenarioRunner::kExpectationFailed);
+  EXPECT_EQ(run(R"([{"frames": 2}, {"expect": {"sound": "se_button"}}])"), ScenarioRunner::kExpectationFailed);
 }
 
 TEST_F(ScenarioRun, TapAndPressReachTheButton) {

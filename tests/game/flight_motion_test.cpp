@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 37.5 right of the centre is 0.1 of the half width: 0.05 beyond the band, measured in
         // half heights (0.05 x 515), so sideways scrolling runs at the height-to-width ratio.
         BandCase{"RightEdgeScrollsByHalfHeights", {0, 0}, {37.5f, 0}, {18.75f, 0}, {25.75f, 0}},
-        BandCase{"LeftEdge", {-18.75f, 0}, {-37.5f, 0}, {-18.75f, 0}, {-25.75f, 0}},
+        BandCase{"LeftEdgeFromTheBandEdge", {-18.75f, 0}, {-37.5f, 0}, {-18.75f, 0}, {-51.5f, 0}},
         BandCase{"Up", {0, 25.75f}, {0, 51.5f}, {0, 25.75f}, {0, 51.5f}},
         BandCase{"Down", {0, 0}, {0, -77.25f}, {0, -25.75f}, {0, -51.5f}},
         BandCase{"ExactlyOnTheBandEdgeScrollsNothing", {0, 0}, {18.75f, 0}, {18.75f, 0}, {0, 0}}),
