@@ -1,14 +1,104 @@
 #pragma once
-// The picture book scene's controller: back returns at once, through the loading scene, to the
-// scene that opened the book.
+// The picture book: every photograph, newest first, as a scrolling grid of thumbnails with a
+// title and a badge for pictures taken since the book was last opened. A filter window narrows
+// the list to one category; tapping a picture opens it large with its three caption lines and
+// its date, from where it can be erased or researched (a game that starts with its first
+// subject). The research summary slides up from the bottom. Back closes the topmost window,
+// and with none open returns at once, through the loading scene, to the scene that opened it.
+
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "app/scene_controller.h"
+#include "book/thum_list.h"
+#include "catalog/app_file.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/field_reader.h"
+
+namespace eng {
+class RawImage;
+class Text;
+class ScrollView;
+}  // namespace eng
+class summaryCtrl;
 
 class s06Book : public SceneController {
  public:
+  /// Seconds the research button stays hidden after a picture opens, so a quick second tap
+  /// on the picture does not start a game by accident.
+  static constexpr float kResearchButtonDelay = 1.5f;
+  /// How far right the filter marker stands for the English filters with longer entries.
+  static constexpr float kArrowShiftEnglish = 65;
+
+  eng::Node* lstPanel = nullptr;
+  eng::Node* lstViewPort = nullptr;
+  eng::Node* lstParent = nullptr;
+  eng::TemplateRef prehabListItem;
+  eng::Node* imgNoPictureText = nullptr;
+  eng::Node* panelSort = nullptr;
+  /// The filter entries, index = category.
+  std::vector<eng::Node*> sortItems;
+  eng::Node* sortItemArrow = nullptr;
+  eng::Node* panelDetail = nullptr;
+  eng::RawImage* imgDetail = nullptr;
+  eng::Text* txtTitle1 = nullptr;
+  eng::Text* txtTitle2 = nullptr;
+  eng::Text* txtTitle3 = nullptr;
+  eng::Text* txtTimeDetail = nullptr;
+  eng::Node* btnResearch = nullptr;
+  eng::Node* panelDelete = nullptr;
+  summaryCtrl* csSummary = nullptr;
+  std::shared_ptr<const eng::AudioClip> newOpenSound;
+  /// The list's grid: columns and the cell each item stands in.
+  int listColumns = 3;
+  eng::Vec2 listCell{240, 300};
+
+  // runtime
+  /// The pictures, newest first.
+  std::vector<AppFile::dataFileInfo> worklst;
+  int sortNo = 0;
+  eng::Vec2 sortItemArrowPos;
+  eng::Vec2 sortItemArrowPos2;
+  float lstViewPortOffesetMinY = 0;
+  /// Index in worklst of the picture in the detail window, -1 when none.
+  int selectNo = -1;
+  float researchbtnDispTime = 0;
+
   static void describe(eng::Schema<s06Book>& s);
   void start() override;
-  void update() override { controllerUpdate(); }
+  void update() override;
 
   void PushBack() override;
+  void PushSort();
+  void PushSortWinClose();
+  void PushSortItem(std::string_view arg);
+  void PushItem(std::string_view arg);
+  void PushBack2();
+  void PushBackDeleteWinClose();
+  void PushErase();
+  void PushErase2();
+  void PushResearch();
+  void PushSummary();
+
+  /// Rebuilds the list from worklst, newest first.
+  void makeThumList();
+  /// Shows the pictures of the current filter that are not erased.
+  void makeThumList2();
+  /// The detail window's date line of a picture in the current language.
+  static std::string dateLine(const PictureDate& dt, bool japanese);
+  /// Whether a picture belongs in the list under filter `sortNo`.
+  static bool isShown(const AppFile::dataFileInfo& p, int sortNo);
+
+  const ThumList& thumList() const { return list_; }
+
+ private:
+  /// The list's place between the header and the banner; again whenever the banner changes.
+  void layOutList();
+  void placeArrow();
+  static void setCaption(eng::Text* text, const std::string& marked);
+
+  ThumList list_;
+  eng::ScrollView* scroll_ = nullptr;
+  float listLaidOutFor_ = -1;
 };

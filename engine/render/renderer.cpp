@@ -52,6 +52,8 @@ std::unique_ptr<Renderer> Renderer::create(const WindowOptions& options) {
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   r->refreshSize();
   r->white_ = SDL_CreateTexture(r->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
   Uint32 whitePixel = 0xffffffff;
@@ -85,34 +87,72 @@ void Renderer::beginFrame(Color clear) {
 
 namespace {
 
-/// An axis-aligned rectangle whose texture is turned or mirrored against the screen. SDL's
-/// software renderer copies axis-aligned quads as plain rectangles and gets such textures
-/// wrong (drawn half a turn off), so these are drawn as a fan around their centre instead.
-bool isTurnedAxisAlignedQuad(const ScreenVertex* v, int count) {
-  if (count != 4) return false;
+// SDL's software renderer (the only one headless, and the fallback on a desktop) has two faults
+// we steer around. It copies an axis-aligned textured quad as a plain rectangle, and that copy
+// draws a turned or mirrored texture half a turn off and large scaled ones with seams; and its
+// triangle rasteriser overflows (and crashes) on large triangles of large textures. So textured
+// polygons reach it cut to the screen, in cells of at most kSoftwareCell pixels, and an
+// axis-aligned quad as a fan of four triangles around its centre.
+constexpr float kSoftwareCell = 256;
+
+bool isAxisAlignedQuad(const std::vector<ScreenVertex>& v) {
+  if (v.size() != 4) return false;
   for (int i = 0; i < 4; ++i) {
     Vec2 d = v[(i + 1) % 4].position - v[i].position;
-    if (std::fabs(d.x) > 1e-3f && std::fabs(d.y) > 1e-3f) return false;  // not axis-aligned
+    if (std::fabs(d.x) > 1e-3f && std::fabs(d.y) > 1e-3f) return false;
   }
-  Vec2 along = v[1].position - v[0].position, across = v[2].position - v[1].position;
-  Vec2 du = v[1].uv - v[0].uv, dv = v[2].uv - v[1].uv;
-  bool straight = std::fabs(along.y) <= 1e-3f && along.x * du.x > 0 && std::fabs(du.y) <= 1e-6f &&
-                  across.y * dv.y > 0 && std::fabs(dv.x) <= 1e-6f;
-  return !straight;
+  return true;
+}
+
+std::vector<Vec2> rectPolygon(float x0, float y0, float x1, float y1) {
+  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
 }  // namespace
 
 void Renderer::emit(SDL_Texture* texture, const ScreenVertex* v, int count) {
   if (count < 3) return;
-  if (isTurnedAxisAlignedQuad(v, count)) {
-    ScreenVertex centre{(v[0].position + v[2].position) * 0.5f, (v[0].uv + v[2].uv) * 0.5f, v[0].color};
-    for (int i = 0; i < 4; ++i) {
-      ScreenVertex triangle[3] = {centre, v[i], v[(i + 1) % 4]};
-      emit(texture, triangle, 3);
-    }
+  if (!software_ || !texture) {
+    append(texture, v, count);
     return;
   }
+  float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  std::vector<ScreenVertex> polygon(v, v + count);
+  bool onScreen = std::all_of(v, v + count, [&](const ScreenVertex& p) {
+    return p.position.x >= 0 && p.position.y >= 0 && p.position.x <= w && p.position.y <= h;
+  });
+  if (!onScreen) polygon = clipPolygon(polygon, rectPolygon(0, 0, w, h));
+  if (polygon.size() < 3) return;
+  Vec2 lo = polygon[0].position, hi = lo;
+  for (const ScreenVertex& p : polygon) {
+    lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
+    hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
+  }
+  if (hi.x - lo.x <= kSoftwareCell && hi.y - lo.y <= kSoftwareCell) {
+    appendSoftwarePiece(texture, polygon);
+    return;
+  }
+  for (float y = lo.y; y < hi.y; y += kSoftwareCell) {
+    for (float x = lo.x; x < hi.x; x += kSoftwareCell) {
+      auto piece = clipPolygon(polygon, rectPolygon(x, y, std::min(x + kSoftwareCell, hi.x), std::min(y + kSoftwareCell, hi.y)));
+      if (piece.size() >= 3) appendSoftwarePiece(texture, piece);
+    }
+  }
+}
+
+void Renderer::appendSoftwarePiece(SDL_Texture* texture, const std::vector<ScreenVertex>& v) {
+  if (!isAxisAlignedQuad(v)) {
+    append(texture, v.data(), static_cast<int>(v.size()));
+    return;
+  }
+  ScreenVertex centre{(v[0].position + v[2].position) * 0.5f, (v[0].uv + v[2].uv) * 0.5f, v[0].color};
+  for (int i = 0; i < 4; ++i) {
+    ScreenVertex triangle[3] = {centre, v[i], v[(i + 1) % 4]};
+    append(texture, triangle, 3);
+  }
+}
+
+void Renderer::append(SDL_Texture* texture, const ScreenVertex* v, int count) {
   if (!texture) texture = white_;
   if (texture != batchTexture_) {
     flush();

@@ -65,11 +65,16 @@ class Renderer {
  private:
   Renderer() = default;
   void emit(SDL_Texture* texture, const ScreenVertex* vertices, int count);
+  /// A textured piece for the software rasteriser, already small and on the screen.
+  void appendSoftwarePiece(SDL_Texture* texture, const std::vector<ScreenVertex>& vertices);
+  /// Adds the polygon to the batch as a fan of triangles.
+  void append(SDL_Texture* texture, const ScreenVertex* vertices, int count);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* offscreen_ = nullptr;
   SDL_Texture* white_ = nullptr;
+  bool software_ = false;  // SDL's own software rasteriser, with its rectangle shortcut
   int width_ = 0, height_ = 0;
   std::vector<std::vector<Vec2>> masks_;  // each already intersected with the ones below
   SDL_Texture* batchTexture_ = nullptr;

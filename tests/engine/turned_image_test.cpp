@@ -5,6 +5,7 @@
 
 #include "engine/core/transform3d.h"
 #include "engine/image/picture.h"
+#include "engine/ui/raw_image.h"
 #include "tests/engine/headless_engine.h"
 
 namespace eng {
@@ -51,6 +52,28 @@ INSTANTIATE_TEST_SUITE_P(
                     TurnCase{"ThreeQuarterTurn", {0, 0, 270}, {1, 1, 1}},
                     TurnCase{"Mirrored", {0, 0, 0}, {-1, 1, 1}}, TurnCase{"EighthTurn", {0, 0, 45}, {1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A picture as large as the screen, drawn over all of it: the software rasteriser overflowed on
+// triangles this large (and crashed); every pixel must come out in the picture's colour.
+TEST(LargeImageTest, APictureAsLargeAsTheScreenFillsItEvenly) {
+  test::HeadlessEngine h;
+  ASSERT_TRUE(h.open(nlohmann::json::parse(R"([{"name": "Canvas", "components": [{"type": "Canvas"}],
+      "children": [{"name": "Cover", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
+                    "components": [{"type": "RawImage"}]}]}])")));
+  Picture green{750, 1334, {}};
+  for (int i = 0; i < 750 * 1334; ++i) green.rgb.insert(green.rgb.end(), {30, 200, 60});
+  h.find("Canvas/Cover")->getComponent<RawImage>()->setPicture(green);
+  h.frames(1);
+  Picture frame = h.engine.drawAndReadBack();
+  int off = 0;
+  for (int y = 0; y < frame.height; y += 7) {
+    for (int x = 0; x < frame.width; x += 7) {
+      const std::uint8_t* px = &frame.rgb[(std::size_t(y) * frame.width + x) * 3];
+      if (std::abs(px[0] - 30) > 8 || std::abs(px[1] - 200) > 8 || std::abs(px[2] - 60) > 8) ++off;
+    }
+  }
+  EXPECT_EQ(off, 0);
+}
 
 }  // namespace
 }  // namespace eng

@@ -1,0 +1,66 @@
+#pragma once
+// The book's scrolling list of pictures, kept virtual: only the cells in or near the view hold
+// an item node (made from the list item template, reused as cells come and go), and only
+// those items hold a thumbnail. Items coming into view load their thumbnails one after the
+// other; items leaving it give theirs back. Each held item is named after its picture's file,
+// so a dump shows which pictures are on screen; a free item carries the template's name.
+
+#include <vector>
+
+#include "book/thum_grid.h"
+#include "catalog/app_file.h"
+#include "engine/scene/field_reader.h"
+#include "engine/scene/node.h"
+
+namespace eng {
+class ScrollView;
+}
+
+class ThumList {
+ public:
+  /// Name of an item that holds no picture.
+  static constexpr const char* kFreeItemName = "listItem";
+  /// Rows made ready above and below the view, as a share of the view's height.
+  static constexpr float kMarginShare = 0.5f;
+  /// Seconds between the thumbnail loads of items that come into view together.
+  static constexpr float kLoadInterval = 0.01f;
+
+  struct Setup {
+    eng::Node* content = nullptr;
+    eng::ScrollView* view = nullptr;
+    eng::TemplateRef itemTemplate;
+    /// Receives the items' taps (PushItem with the picture's sno).
+    eng::Node* target = nullptr;
+    ThumGrid grid;
+  };
+
+  void setup(Setup s) { setup_ = std::move(s); }
+  /// Forgets every item and picture (the nodes are destroyed) and scrolls to the top.
+  void clear();
+  /// Shows the pictures `shown` (indices into `pictures`, in list order). Items of pictures
+  /// still shown keep their thumbnails; the scroll offset stays within the new ends. The list
+  /// keeps pointing into `pictures` (records' `g` name their items) until clear().
+  void show(std::vector<AppFile::dataFileInfo>& pictures, std::vector<int> shown);
+  /// Binds items to the cells in view and frees the rest; call once per frame.
+  void refresh();
+
+  int shownCount() const { return static_cast<int>(shown_.size()); }
+  /// Item nodes made so far (held or free).
+  int itemCount() const { return static_cast<int>(items_.size()); }
+
+ private:
+  struct Item {
+    eng::NodeHandle node;
+    int picture = -1;  // index into the pictures, -1 when free
+  };
+  void release(Item& item);
+  void bind(Item& item, int picture, int loadTurn);
+  Item* freeItem();
+
+  Setup setup_;
+  std::vector<AppFile::dataFileInfo>* pictures_ = nullptr;
+  std::vector<int> shown_;
+  /// For each picture, its cell in the list, or -1 when it is not shown.
+  std::vector<int> slotOf_;
+  std::vector<Item> items_;
+};

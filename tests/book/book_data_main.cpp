@@ -1,0 +1,46 @@
+// Prepares a data folder for the book's scenarios: plomet_book_data FOLDER SET, where SET is
+// "empty" (junk files only), "mixed" (the prepared book and its previous opening date) or
+// "long" (many pictures, for scrolling).
+// The folder is emptied first, so every scenario starts from the same files.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/android_info.h"
+#include "catalog/app_file.h"
+#include "engine/runtime/engine.h"
+#include "tests/book/book_pictures.h"
+#include "tests/engine/headless_config.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: plomet_book_data FOLDER empty|mixed|long\n");
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  const std::string set = argv[2];
+  if (set != "empty" && set != "mixed" && set != "long") {
+    std::fprintf(stderr, "plomet_book_data: no set \"%s\"\n", set.c_str());
+    return 2;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  std::filesystem::create_directories(folder);
+
+  eng::Engine engine;
+  if (!engine.start(eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, folder))) return 1;
+  book_test::writeJunk();
+  if (set == "mixed") {
+    for (const book_test::Shot& shot : book_test::mixedBook()) {
+      if (book_test::saveShot(shot).empty()) return 1;
+    }
+    AndroidInfo::setPPstring(AppFile::kKeyDicOpenDate, book_test::kPreviousOpening);
+  }
+  if (set == "long") {
+    for (const book_test::Shot& shot : book_test::longBook()) {
+      if (book_test::saveShot(shot, 64).empty()) return 1;
+    }
+  }
+  return 0;
+}

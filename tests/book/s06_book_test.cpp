@@ -1,0 +1,268 @@
+// The picture book over prepared picture folders: order and new badges, the filters and their
+// marker, the detail window, research, erasing and the back ladder.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "book/summary_ctrl.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "tests/book/book_scene.h"
+
+namespace book_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The prepared book, by the dates of its pictures (newest first).
+const std::string kVehicleAlien = "PIC_V02_240501120000_014000021000.jpg";
+const std::string kAlien2 = "PIC_V02_240401090000_022000.jpg";
+const std::string kPlanet = "PIC_V02_240310100000_006001.jpg";
+const std::string kZodiac = "PIC_V02_240201080000_003000.jpg";
+const std::string kGalaxy = "PIC_V02_240115070000_.jpg";
+const std::string kStrangeShot = "PIC_V02_231201060000_018000.jpg";
+const std::string kFloatingShot = "PIC_V02_231101050000_000000.jpg";
+const std::vector<std::string> kNewestFirst = {kVehicleAlien, kAlien2,      kPlanet,      kZodiac,
+                                               kGalaxy,       kStrangeShot, kFloatingShot};
+
+class Book : public BookScene {
+ protected:
+  void openMixed(const std::string& language = "ja") {
+    writeJunk();
+    ASSERT_EQ(saveMixedBook(), kNewestFirst);
+    open(language);
+  }
+  std::string snoOf(const std::string& file) { return std::to_string(record(file)->sno); }
+  void openDetail(const std::string& file) { book().PushItem(snoOf(file)); }
+  std::vector<std::string> listed() {
+    std::vector<std::string> files;
+    for (const auto& p : book().worklst) files.push_back(p.file);
+    return files;
+  }
+};
+
+TEST_F(Book, ListsNewestFirstAndMarksThePicturesSinceThePreviousOpening) {
+  openMixed();
+  EXPECT_EQ(listed(), kNewestFirst);  // the junk beside the pictures is passed over
+  EXPECT_EQ(heldItems(), kNewestFirst);
+  for (const auto& p : book().worklst) {
+    const bool takenSince = p.file == kVehicleAlien || p.file == kAlien2;
+    EXPECT_EQ(p.isNew, takenSince) << p.file;
+    EXPECT_EQ(shows("lstPanel/lstViewPort/lstParent/" + p.file + "/imgNew"), takenSince) << p.file;
+  }
+  EXPECT_FALSE(shows("imgNoPictureText"));
+  EXPECT_FALSE(AppFile::isDicNewDisp());
+
+  reopen();
+  EXPECT_EQ(listed(), kNewestFirst);
+  EXPECT_TRUE(std::none_of(book().worklst.begin(), book().worklst.end(),
+                           [](const auto& p) { return p.isNew; }));
+}
+
+TEST_F(Book, WithoutPicturesTheNoticeShows) {
+  writeJunk();
+  open();
+  EXPECT_TRUE(book().worklst.empty());
+  EXPECT_TRUE(heldItems().empty());
+  EXPECT_TRUE(shows("imgNoPictureText"));
+}
+
+TEST_F(Book, EachFilterShowsItsCategoryAndNothingErased) {
+  openMixed();
+  struct Case {
+    int sortNo;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Case> cases = {
+      {AppDefine::_OF0_ALL, kNewestFirst},        {AppDefine::_OF1_ALIEN, {kVehicleAlien, kAlien2}},
+      {AppDefine::_OF2_VEHICLE, {kVehicleAlien}}, {AppDefine::_OF3_FLOAT, {kFloatingShot}},
+      {AppDefine::_OF4_PLANET, {kPlanet}},        {AppDefine::_OF5_ZODIAC, {kZodiac}},
+      {AppDefine::_OF6_STRANGE, {kStrangeShot}},
+  };
+  for (const Case& c : cases) {
+    book().PushSortItem(std::to_string(c.sortNo));
+    frames(1);
+    EXPECT_EQ(book().sortNo, c.sortNo);
+    EXPECT_EQ(heldItems(), c.shown) << "filter " << c.sortNo;
+    EXPECT_FALSE(shows("imgNoPictureText")) << "filter " << c.sortNo;
+  }
+  // Not a category: "x" means 0, a number past the last category changes nothing.
+  book().PushSortItem("2");
+  book().PushSortItem("9");
+  EXPECT_EQ(book().sortNo, AppDefine::_OF2_VEHICLE);
+  book().PushSortItem("x");
+  EXPECT_EQ(book().sortNo, AppDefine::_OF0_ALL);
+}
+
+TEST_F(Book, FilterMarkerSitsOnTheChosenEntryFurtherRightForLongEnglishEntries) {
+  openMixed();
+  book().PushSort();
+  EXPECT_TRUE(shows("panelSort"));
+  const eng::Vec2 home = book().sortItemArrowPos;
+  for (const char* language : {"ja", "en"}) {
+    rt().platform->language = language;
+    for (int k = 0; k < AppDefine::_ObjectFilterMax; ++k) {
+      book().PushSortItem(std::to_string(k));
+      const bool shifted = std::string(language) == "en" && (k == 3 || k == 5);
+      EXPECT_EQ(book().sortItemArrow->parent(), book().sortItems[k]) << language << " " << k;
+      const eng::Vec2 want = home + eng::Vec2{shifted ? 65.0f : 0.0f, 0};
+      EXPECT_EQ(book().sortItemArrow->anchoredPosition(), want) << language << " " << k;
+    }
+  }
+  EXPECT_TRUE(shows("panelSort"));  // choosing keeps the window open
+  book().PushSortWinClose();
+  EXPECT_FALSE(shows("panelSort"));
+}
+
+TEST_F(Book, DetailShowsThePictureItsCaptionAndItsDate) {
+  struct Case {
+    const char* language;
+    const char* date;
+    const char* subject;
+  };
+  openMixed();
+  for (const Case& c : {Case{"ja", "さつえい：2024/05/01", "つけまリボン星人"},
+                        Case{"en", "shooting date:05/01/2024", "Dolly Ribbon"}}) {
+    SCOPED_TRACE(c.language);
+    rt().platform->language = c.language;
+    reopen();  // captions are made in the language of the opening
+    openDetail(kVehicleAlien);
+    EXPECT_TRUE(shows("panelDetail"));
+    EXPECT_TRUE(book().imgDetail->hasPicture());
+    EXPECT_EQ(book().txtTimeDetail->text, c.date);
+    std::string caption = book().txtTitle1->text + book().txtTitle2->text + book().txtTitle3->text;
+    EXPECT_NE(caption.find(c.subject), std::string::npos) << caption;
+    EXPECT_EQ(caption.find('['), std::string::npos) << "reading aids shown as markup: " << caption;
+  }
+}
+
+TEST_F(Book, APictureWhoseFullFileIsGoneOpensEmptyNotWithThePreviousOne) {
+  openMixed();
+  fs::remove(AppFile::getDataPath(kPlanet));
+  openDetail(kVehicleAlien);
+  ASSERT_TRUE(book().imgDetail->hasPicture());
+  book().PushBack2();
+  openDetail(kPlanet);
+  EXPECT_TRUE(shows("panelDetail"));
+  EXPECT_FALSE(book().imgDetail->hasPicture());
+}
+
+TEST_F(Book, ResearchButtonWaitsAndTheSummaryStepsAsideWhileAPictureIsOpen) {
+  openMixed();
+  eng::Node* summaryPanel = book().csSummary->panelSummary;
+  for (int round = 0; round < 2; ++round) {  // every opening waits again
+    openDetail(kVehicleAlien);
+    EXPECT_FALSE(summaryPanel->activeSelf());
+    frames(84);  // 1.4 s
+    EXPECT_FALSE(shows("panelDetail/Window/btnResearch"));
+    frames(12);  // 1.6 s
+    EXPECT_TRUE(shows("panelDetail/Window/btnResearch"));
+    book().PushBack2();
+    EXPECT_FALSE(shows("panelDetail"));
+    EXPECT_TRUE(summaryPanel->activeSelf());
+  }
+}
+
+TEST_F(Book, OpeningANewPictureSoundsEachTimeAnOldOneNever) {
+  openMixed();
+  soundsStarted();
+  const std::string clip = book().newOpenSound->name();
+  auto count = [&](const std::vector<std::string>& names) {
+    return std::count(names.begin(), names.end(), clip);
+  };
+  openDetail(kVehicleAlien);
+  book().PushBack2();
+  openDetail(kVehicleAlien);
+  EXPECT_EQ(count(soundsStarted()), 2);
+  book().PushBack2();
+  openDetail(kPlanet);
+  EXPECT_EQ(count(soundsStarted()), 0);
+}
+
+TEST_F(Book, ItemArgumentsThatNameNoPictureChangeNothing) {
+  openMixed();
+  for (const char* arg : {"", "abc", "1x", "999"}) {
+    book().PushItem(arg);
+    EXPECT_FALSE(shows("panelDetail")) << arg;
+  }
+  EXPECT_EQ(book().selectNo, -1);
+}
+
+TEST_F(Book, ResearchStartsAGameWithThePicturesFirstSubject) {
+  openMixed();
+  openDetail(kGalaxy);  // nothing named: no research
+  book().PushResearch();
+  EXPECT_FALSE(book().isUpdateDisable);
+  int no = 0, no2 = 0;
+  EXPECT_FALSE(AppDefine::getDicResearch(no, no2));
+  book().PushBack2();
+
+  openDetail(kVehicleAlien);
+  book().PushResearch();
+  EXPECT_TRUE(book().isUpdateDisable);
+  ASSERT_TRUE(AppDefine::getDicResearch(no, no2));
+  EXPECT_EQ((Vector2Int{no, no2}), kVehicle);  // the first of the shot, not the alien
+}
+
+TEST_F(Book, ErasingRemovesBothFilesAndTheItemAndTheLastOfAFilterLeavesTheNotice) {
+  openMixed();
+  book().PushSortItem(std::to_string(AppDefine::_OF3_FLOAT));
+  openDetail(kFloatingShot);
+  book().PushErase();
+  EXPECT_TRUE(shows("panelDelete"));
+  book().PushErase2();
+  frames(1);
+  EXPECT_FALSE(fs::exists(AppFile::getThumPath(kFloatingShot)));
+  EXPECT_FALSE(fs::exists(AppFile::getDataPath(kFloatingShot)));
+  EXPECT_TRUE(fs::exists(AppFile::getThumPath(kStrangeShot)));
+  EXPECT_TRUE(heldItems().empty());
+  EXPECT_TRUE(shows("imgNoPictureText"));
+  EXPECT_FALSE(shows("panelDelete"));
+  EXPECT_FALSE(shows("panelDetail"));
+  EXPECT_TRUE(book().csSummary->panelSummary->activeSelf());
+
+  book().PushSortItem(std::to_string(AppDefine::_OF0_ALL));
+  frames(1);
+  std::vector<std::string> rest = kNewestFirst;
+  rest.pop_back();
+  EXPECT_EQ(heldItems(), rest);
+  EXPECT_FALSE(shows("imgNoPictureText"));
+}
+
+TEST_F(Book, BackClosesTheEraseWindowThenTheDetailThenLeaves) {
+  openMixed();
+  openDetail(kPlanet);
+  book().PushErase();
+  book().PushBack();
+  EXPECT_FALSE(shows("panelDelete"));
+  EXPECT_TRUE(shows("panelDetail"));
+  book().PushBack();
+  EXPECT_FALSE(shows("panelDetail"));
+  EXPECT_FALSE(book().isUpdateDisable);
+  book().PushBack();
+  EXPECT_TRUE(book().isUpdateDisable);
+  frames(2);
+  EXPECT_EQ(rt().scenes.activeName(), AppDefine::Scene_Loading);
+  EXPECT_TRUE(
+      fs::exists(AppFile::getThumPath(kPlanet)));  // closing the erase window erased nothing
+}
+
+TEST_F(Book, SummaryButtonShowsAndHidesThePanel) {
+  openMixed();
+  summaryCtrl& summary = *book().csSummary;
+  book().PushSummary();
+  EXPECT_TRUE(summary.summaryDisp);
+  frames(120);
+  EXPECT_NEAR(summary.panelSummary->anchoredPosition().y, summary.summaryPosD.y, 1);
+  book().PushSummary();
+  frames(120);
+  EXPECT_NEAR(summary.panelSummary->anchoredPosition().y, summary.summaryPosH.y, 1);
+}
+
+}  // namespace
+}  // namespace book_test

@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""Writes the picture book: the scene s06_Book, its list item template and the research summary
+panel template that the book and the game scene share. Run from the repository root; the output
+is committed."""
+
+import json
+
+INK = "#2b2140"       # text and outlines
+DIM = "#0b1033"       # backdrop behind windows, with alpha
+CATEGORIES = ["alien", "vehicle", "floating", "planet", "constellation", "strange"]
+
+# --- research summary panel -------------------------------------------------------------------
+SUMMARY_W, SUMMARY_H = 750, 620
+SUMMARY_HIDE_Y = -(SUMMARY_H + 20)   # fully below its root when hidden
+GAUGE_TRACK_W, GAUGE_H = 400, 44
+GAUGE_INSET = 6
+GAUGE_MAX = GAUGE_TRACK_W - 2 * GAUGE_INSET
+ROW_TOP, ROW_STEP = 120, 68
+
+
+def text(value, font, align="MiddleCenter", color=INK, wrap=True):
+    return {"type": "Text", "text": value, "fontSize": font, "alignment": align, "color": color,
+            "wrap": wrap}
+
+
+def image(sprite, raycast=False, **extra):
+    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
+    c.update(extra)
+    return c
+
+
+def push_button(name, sprite, target, handler, pos, size, sound="PushBtnSound", args=None):
+    b = {"type": "pushButtonCustom", "go": target, "pushMethod": sound, "endMethod": handler}
+    if args is not None:
+        b["args"] = args
+    return {"name": name, "pos": pos, "size": [size, size], "components": [image(sprite, True), b]}
+
+
+def summary_panel():
+    rows = []
+    gages, counts = [], []
+    for k, cat in enumerate(CATEGORIES):
+        y = ROW_TOP - k * ROW_STEP
+        track_x = -250 + GAUGE_TRACK_W / 2
+        rows.append({"name": f"Icon{k}", "pos": [-300, y], "size": [76, 76],
+                     "components": [image(f"summary/cat_{cat}")]})
+        rows.append({"name": f"Track{k}", "pos": [track_x, y], "size": [GAUGE_TRACK_W, GAUGE_H],
+                     "components": [image("summary/gauge_track")],
+                     "children": [{"name": "Gage", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                                   "pivot": [0, 0.5], "pos": [GAUGE_INSET, 0],
+                                   "size": [0, GAUGE_H - 2 * GAUGE_INSET],
+                                   "components": [image("summary/gauge_fill")]}]})
+        rows.append({"name": f"Count{k}", "pos": [270, y], "size": [130, 64],
+                     "components": [text("0", 44, "MiddleLeft")]})
+        gages.append(f"Panel/Track{k}/Gage")
+        counts.append(f"Panel/Count{k}")
+    panel_children = [
+        {"name": "Msg", "pos": [-40, 220], "size": [580, 120],
+         "components": [text("", 32), {"type": "ruby_text"}]},
+        push_button("CloseButton", "ui/button_no", ".", "summaryButton", [295, 235], 120),
+    ] + rows
+    return {
+        "name": "summaryPanel",
+        "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+        "size": [SUMMARY_W, SUMMARY_H],
+        "components": [
+            {"type": "AudioSourceNode", "clip": "se_summary", "volume": 0.8},
+            {"type": "summaryCtrl", "mySnd": ".", "panelSummary": "Panel",
+             "summaryHideY": SUMMARY_HIDE_Y, "txtMsg": "Panel/Msg", "gageMax": GAUGE_MAX,
+             "sizeGages": gages, "txtCounts": counts}],
+        "children": [{"name": "Panel", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+                      "pivot": [0.5, 0], "pos": [0, SUMMARY_HIDE_Y], "size": [SUMMARY_W, SUMMARY_H],
+                      "components": [image("summary/panel", True)],
+                      "children": panel_children}]}
+
+
+# --- the book's list --------------------------------------------------------------------------
+ITEM_W, ITEM_H = 230, 290          # one list item; the grid's cell adds the gap
+CELL = [240, 300]
+COLUMNS = 3
+THUM = 200
+LIST_TOP = 480                     # the list's top edge, from the middle of the body
+HEADER_Y = 575
+FILTER_ICONS = ["book/filter_all"] + [f"summary/cat_{c}" for c in CATEGORIES]
+CONTROLLER = "Controller"
+BODY = "Canvas/panelBody"
+
+
+def list_item():
+    return {
+        "name": "listItem", "size": [ITEM_W, ITEM_H],
+        "components": [image("book/item_card", True),
+                       {"type": "PushButtonCustomList", "pushMethod": "PushBtnSound",
+                        "endMethod": "PushItem", "pushSize": 1.08}],
+        "children": [
+            {"name": "Image", "pos": [0, (ITEM_H - THUM) / 2 - 15], "size": [THUM, THUM],
+             "components": [{"type": "RawImage", "texture": "book/thum_wait", "raycastTarget": False},
+                            {"type": "ImageLoadOnEnable"}]},
+            {"name": "txtTitle", "pos": [0, -ITEM_H / 2 + 36], "size": [ITEM_W - 12, 48],
+             "components": [text("", 26, wrap=False)]},
+            {"name": "imgNew", "pos": [ITEM_W / 2 - 24, ITEM_H / 2 - 24], "size": [78, 78],
+             "active": False, "components": [image("book/badge_new")]}]}
+
+
+def backdrop():
+    # Covers the screen behind a window so taps do not reach the list.
+    return {"name": "Backdrop", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
+            "scale": [2, 2], "components": [{"type": "Image", "color": "#0b1033b0"}]}
+
+
+def window(name, sprite, size, children):
+    return {"name": name, "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0], "active": False,
+            "children": [backdrop(),
+                         {"name": "Window", "size": size, "components": [image(sprite, True)],
+                          "children": children}]}
+
+
+def filter_window():
+    entries = []
+    places = [[0, 240], [-210, 40], [0, 40], [210, 40], [-210, -160], [0, -160], [210, -160]]
+    for k, (icon, pos) in enumerate(zip(FILTER_ICONS, places)):
+        entry = push_button(f"Sort{k}", "book/entry", CONTROLLER, "PushSortItem", pos, 180, args=str(k))
+        entry["children"] = [{"name": "Icon", "size": [128, 128], "components": [image(icon)]}]
+        if k == 0:
+            entry["children"].append({"name": "Arrow", "pos": [-62, 62], "size": [70, 70],
+                                      "components": [image("book/sort_marker")]})
+        entries.append(entry)
+    entries.append(push_button("CloseButton", "ui/button_yes", CONTROLLER, "PushSortWinClose",
+                               [0, -320], 130))
+    return window("panelSort", "book/window_sort", [660, 780], entries)
+
+
+def caption(name, y):
+    return {"name": name, "pos": [0, y], "size": [640, 56],
+            "components": [text("", 38, wrap=False), {"type": "ruby_text"}]}
+
+
+def detail_window():
+    return window("panelDetail", "book/window_detail", [700, 1120], [
+        {"name": "imgDetail", "pos": [0, 210], "size": [600, 600],
+         "components": [{"type": "RawImage", "texture": "book/thum_wait", "raycastTarget": False}]},
+        caption("txtTitle1", -150), caption("txtTitle2", -222), caption("txtTitle3", -294),
+        {"name": "txtTimeDetail", "pos": [0, -352], "size": [640, 44],
+         "components": [text("", 28, color="#5a4a6e", wrap=False)]},
+        push_button("BackButton", "ui/button_back", CONTROLLER, "PushBack2", [-220, -458], 150),
+        push_button("EraseButton", "book/button_erase", CONTROLLER, "PushErase", [0, -458], 150),
+        push_button("btnResearch", "book/button_research", CONTROLLER, "PushResearch", [220, -458], 150)])
+
+
+def delete_window():
+    return window("panelDelete", "book/window_delete", [600, 460], [
+        {"name": "Icon", "pos": [0, 80], "size": [190, 190], "components": [image("book/button_erase")]},
+        push_button("YesButton", "ui/button_yes", CONTROLLER, "PushErase2", [-130, -110], 160),
+        push_button("NoButton", "ui/button_no", CONTROLLER, "PushBackDeleteWinClose", [130, -110], 160)])
+
+
+def book_scene():
+    header = [
+        push_button("BackButton", "ui/button_back", CONTROLLER, "PushBack", [-280, HEADER_Y], 140),
+        {"name": "Emblem", "pos": [-70, HEADER_Y], "size": [160, 120],
+         "components": [image("scenes/book")]},
+        push_button("SummaryButton", "book/button_summary", CONTROLLER, "PushSummary", [120, HEADER_Y], 140),
+        push_button("SortButton", "book/button_filter", CONTROLLER, "PushSort", [280, HEADER_Y], 140)]
+    list_panel = {
+        "name": "lstPanel", "pivot": [0.5, 1], "pos": [0, LIST_TOP], "size": [750, 1147],
+        "children": [{
+            "name": "lstViewPort", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
+            "components": [{"type": "Image", "color": "#00000000"}, {"type": "Mask", "showMaskGraphic": False},
+                           {"type": "ScrollView", "content": f"{BODY}/lstPanel/lstViewPort/lstParent"}],
+            "children": [{"name": "lstParent", "anchorMin": [0, 1], "anchorMax": [1, 1],
+                          "pivot": [0.5, 1], "size": [0, 0]}]}]}
+    notice = {"name": "imgNoPictureText", "pos": [0, 40], "size": [420, 360], "active": False,
+              "components": [image("book/no_picture")]}
+    summary = {"template": "ui/summaryPanel", "name": "summaryPanel"}
+    body = [list_panel, notice] + header + [summary, filter_window(), detail_window(), delete_window()]
+    sort_items = [f"{BODY}/panelSort/Window/Sort{k}" for k in range(len(FILTER_ICONS))]
+    detail = f"{BODY}/panelDetail/Window"
+    controller = {
+        "type": "s06Book", "cam": "Main Camera", "cnv": "Canvas",
+        "panelBody": BODY, "panelAd": "Canvas/panelAd",
+        # the summary rests on the bottom edge, so it moves up clear of the banner
+        "liftOnBanner": [f"{BODY}/summaryPanel"],
+        "lstPanel": f"{BODY}/lstPanel", "lstViewPort": f"{BODY}/lstPanel/lstViewPort",
+        "lstParent": f"{BODY}/lstPanel/lstViewPort/lstParent", "prehabListItem": "book/listItem",
+        "listColumns": COLUMNS, "listCell": CELL,
+        "imgNoPictureText": f"{BODY}/imgNoPictureText",
+        "panelSort": f"{BODY}/panelSort", "sortItems": sort_items,
+        "sortItemArrow": f"{sort_items[0]}/Arrow",
+        "panelDetail": f"{BODY}/panelDetail", "imgDetail": f"{detail}/imgDetail",
+        "txtTitle1": f"{detail}/txtTitle1", "txtTitle2": f"{detail}/txtTitle2",
+        "txtTitle3": f"{detail}/txtTitle3", "txtTimeDetail": f"{detail}/txtTimeDetail",
+        "btnResearch": f"{detail}/btnResearch", "panelDelete": f"{BODY}/panelDelete",
+        "csSummary": f"{BODY}/summaryPanel", "newOpenSound": "se_fanfare"}
+    return {"nodes": [
+        {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": "#1d2b6e"}]},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Stars", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
+             "components": [{"type": "RawImage", "texture": "space/stars_far", "uvSize": [1, 1],
+                             "raycastTarget": False}]},
+            {"name": "panelBody", "size": [750, 1334], "children": body},
+            {"name": "panelAd", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 0]}]},
+        {"name": CONTROLLER, "components": [controller]}]}
+
+
+def compact(value, indent=0):
+    """JSON with one key per line and short lists of numbers on one line, like the other scenes."""
+    pad = "  " * indent
+    if isinstance(value, dict):
+        if not value:
+            return "{}"
+        items = [f'{pad}  {json.dumps(k, ensure_ascii=False)}: {compact(v, indent + 1)}' for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list):
+        if all(not isinstance(v, (dict, list)) for v in value) and len(value) <= 8:
+            return "[" + ", ".join(json.dumps(v, ensure_ascii=False) for v in value) + "]"
+        items = [f"{pad}  {compact(v, indent + 1)}" for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+    return json.dumps(value, ensure_ascii=False)
+
+
+def write(path, data):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(compact(data) + "\n")
+
+
+if __name__ == "__main__":
+    import os
+    os.makedirs("assets/templates/ui", exist_ok=True)
+    os.makedirs("assets/templates/book", exist_ok=True)
+    write("assets/templates/ui/summaryPanel.json", summary_panel())
+    write("assets/templates/book/listItem.json", list_item())
+    write("assets/scenes/s06_Book.json", book_scene())
