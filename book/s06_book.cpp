@@ -91,7 +91,6 @@ void s06Book::start() {
 }
 
 void s06Book::layOutList() {
-  listLaidOutFor_ = scrInfo.AdSize2Per;
   if (lstViewPort) {
     lstViewPort->setOffsetMin({0, lstViewPortOffesetMinY + scrInfo.AdSize2Per});
     lstViewPort->setOffsetMax({0, 0});
@@ -102,13 +101,17 @@ void s06Book::layOutList() {
   }
 }
 
+void s06Book::onBannerChanged() {
+  SceneController::onBannerChanged();
+  layOutList();
+}
+
 void s06Book::update() {
   if (!controllerUpdate()) return;
   if (researchbtnDispTime > 0) {
     researchbtnDispTime -= eng::gameTime().deltaTime;
     if (researchbtnDispTime <= 0) setActive(btnResearch, true);
   }
-  if (scrInfo.AdSize2Per != listLaidOutFor_) layOutList();  // the banner's height changed
   list_.refresh();
 }
 

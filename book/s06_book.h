@@ -92,6 +92,10 @@ class s06Book : public SceneController {
 
   const ThumList& thumList() const { return list_; }
 
+ protected:
+  /// The banner's height changed: the body and the list are laid out again.
+  void onBannerChanged() override;
+
  private:
   /// The list's place between the header and the banner; again whenever the banner changes.
   void layOutList();
@@ -100,5 +104,4 @@ class s06Book : public SceneController {
 
   ThumList list_;
   eng::ScrollView* scroll_ = nullptr;
-  float listLaidOutFor_ = -1;
 };

@@ -99,7 +99,7 @@ def list_item():
             {"name": "txtTitle", "pos": [0, -ITEM_H / 2 + 36], "size": [ITEM_W - 12, 48],
              "components": [text("", 26, wrap=False)]},
             {"name": "imgNew", "pos": [ITEM_W / 2 - 24, ITEM_H / 2 - 24], "size": [78, 78],
-             "active": False, "components": [image("book/badge_new")]}]}
+             "active": False, "components": [image("ui/badge_new")]}]}
 
 
 def backdrop():
@@ -159,7 +159,7 @@ def book_scene():
         push_button("BackButton", "ui/button_back", CONTROLLER, "PushBack", [-280, HEADER_Y], 140),
         {"name": "Emblem", "pos": [-70, HEADER_Y], "size": [160, 120],
          "components": [image("scenes/book")]},
-        push_button("SummaryButton", "book/button_summary", CONTROLLER, "PushSummary", [120, HEADER_Y], 140),
+        push_button("SummaryButton", "ui/button_summary", CONTROLLER, "PushSummary", [120, HEADER_Y], 140),
         push_button("SortButton", "book/button_filter", CONTROLLER, "PushSort", [280, HEADER_Y], 140)]
     list_panel = {
         "name": "lstPanel", "pivot": [0.5, 1], "pos": [0, LIST_TOP], "size": [750, 1147],

@@ -103,11 +103,11 @@ def view():
 def flight_screen():
     y = console_y()
     badge = {"name": "imgNew", "active": False, "anchorMin": [1, 1], "anchorMax": [1, 1], "pos": [-18, -18],
-             "size": [70, 70], "components": [image("game/badge_new")]}
+             "size": [70, 70], "components": [image("ui/badge_new")]}
     return stretch("panelUI1", children=[
         button("BookButton", "ui/button_book", "PushBook", [-250, y], 140, children=[badge]),
         button("CameraButton", "game/buttons/camera", "PushCamera", [0, y], 160),
-        button("SummaryButton", "game/buttons/summary", "PushSummary", [250, y], 120),
+        button("SummaryButton", "ui/button_summary", "PushSummary", [250, y], 120),
         button("BackButton", "ui/button_back", "PushBack", [80, -80], 110, anchor=(0, 1)),
         balloon("balloon1", y),
         finger("finger1", FINGER_FROM, y)])
