@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small services every scene needs, as static helpers: preference wrappers, the sound and
 // music switches, the persistent sound object, the language test, random, easing, angle and

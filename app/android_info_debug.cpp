@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Developer output of AndroidInfo: numbers with fixed decimals and log lines of placements.
 
 #include <cstdio>

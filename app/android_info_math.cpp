@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random, easing, angle and parsing helpers of AndroidInfo.
 
 #include "app/android_info.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music side of AndroidInfo: the persistent sound object and the scene's music.
 
 #include "app/android_info.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Art review: every look of every space object and every rocket drawn at its native size, one
 // PNG sheet per catalog category plus one for the rockets, each cell labelled under the look.

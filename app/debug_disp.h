@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Developer text on screen: sets, extends or clears the text element of a named node, or a
 // component's own text element. No game behaviour depends on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The persistent fade between scenes: the screen turns white over half the interval, the next
 // scene loads, and the white fades away over the other half.

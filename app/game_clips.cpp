@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game_clips.h"
 
 #include "engine/audio/audio_clip.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hooks the game's own content into a started engine: clips from recordings or synthesised
 // recipes (cached in the data folder). The game and the tests that play real scenes use it.

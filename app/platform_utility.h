@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Device facts as the game asks for them: the language, the display density and the shape of
 // the screen.

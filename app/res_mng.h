@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures shipped as plain files next to the game's assets (the "streaming" folder), loaded by
 // file name at run time instead of through the art catalog.

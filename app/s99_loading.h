@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loading scene on the way back to the title: it shows an interstitial when one is ready,
 // otherwise it goes on after a moment to the scene stored as the one to return to.

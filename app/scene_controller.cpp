@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scene_controller.h"
 
 #include "app/android_info.h"

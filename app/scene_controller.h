@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every scene controller does: when it starts it finds (or makes) the ad client, looks up
 // the sound player with its scene's music, makes the hidden tap effect and lays out its body

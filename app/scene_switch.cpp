@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scene switching on AndroidInfo: where the player came from is kept in "FROMSCENENO", most
 // switches fade to white through the persistent fade manager.
 

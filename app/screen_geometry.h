@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Static helpers over the three spaces every scene works in — screen pixels (origin bottom
 // left), canvas units and world units — and the banner-aware layout of a scene's body panel,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-scene geometry record: screen, canvas and world sizes, the banner's height in each
 // space, the play field, and the scene's sound and flight objects. Each scene controller builds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tiny components used in several scenes: a steady spinner, timers that switch off or remove
 // their node (left-over particle bursts), a trigger that fires once its node is first on screen,

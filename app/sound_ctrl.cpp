@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/sound_ctrl.h"
 
 void soundCtrl::describe(eng::Schema<soundCtrl>& s) { s.field("clips", &soundCtrl::clips); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game scene's numbered clip table: space objects name their sounds by these numbers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our SVG rasteriser reads gradient coordinates in the shape's own box only as percentages:
 // written as bare fractions (x2="1", cx="0.5") the gradient collapses and the shape is drawn in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the picture book over 100, 1,000 and 10,000 picture files, each in a fresh child
 // process side by side: the time of the opening frame (reading the folder and building the
 // list) and of the folder read alone, the memory the opening needs at its peak, and the memory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing 500 transformed sprites through the node tree, against the same 500 quads sent with
 // raw SDL_RenderGeometry calls, on the same offscreen software renderer in one run.
 

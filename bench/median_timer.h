@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Median wall-clock time of a piece of work, for benchmarks that compare two ways side by side.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a photograph (1080 × 1080 picture plus its 210 × 210 thumbnail: scale, encode, durable
 // write of both) against a bare libjpeg encode of the same picture to memory.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preference save latency (a store of about 60 keys) against a bare write + fsync of the same
 // bytes.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process start to the first presented frame: the game against a bare SDL program that opens
 // a window and presents once, both started as fresh processes side by side.
 //   startup_bench [path/to/plomet]   (default: ../plomet next to this program's folder)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much faster a start is that loads the example clips from the disk cache than one that
 // renders them, measured side by side.
 

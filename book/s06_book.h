@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture book: every photograph, newest first, as a scrolling grid of thumbnails with a
 // title and a badge for pictures taken since the book was last opened. A filter window narrows

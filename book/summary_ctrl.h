@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The research summary: a panel that slides up from the bottom of the book and the game scene
 // with, per object category, a gauge and the number of catalog entries found in the pictures,

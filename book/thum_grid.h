@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the book's list puts its thumbnails: rows of equal cells, filled left to right from the
 // top of the list's content, and which cells a scroll offset brings into view. Only those

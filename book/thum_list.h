@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The book's scrolling list of pictures, kept virtual: only the cells in or near the view hold
 // an item node (made from the list item template, reused as cells come and go), and only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalog of the game: scene names and their music numbers, and the object catalog —
 // numbering, categories, names, the random pick of the next object, the research request from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checked-in catalog of object kinds: one row per category, each in summary-slot order,
 // with the plain Japanese name, the Japanese name with reading aids ([base:reading]) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalog index, built once from the rows.
 
 #include "catalog/app_define_index.h"

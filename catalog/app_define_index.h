@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lookups over the checked-in catalog rows: where an object kind sits, how many variants a
 // number has and which category it belongs to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random pick of the next object for the spawner.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The research request from the picture book and the first-play queue, both kept in the
 // preference store so they last across restarts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection tally behind the research summary, its tip messages, and the developer table
 // of every tally key.
 

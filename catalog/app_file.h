@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stored records of the game: the rocket choice (AppFileRocket) and the photographs. Every
 // photograph is two JPEG files, a full picture and a 210 × 210 thumbnail, with the same name in

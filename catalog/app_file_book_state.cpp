@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture book's last opening and the game's new-picture badge, in the preference store.
 #include "app/android_info.h"
 #include "catalog/app_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three caption lines of a picture, from its subjects' marked names.
 #include <algorithm>
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two picture folders under the data folder: paths, listing, deletion.
 #include <system_error>
 

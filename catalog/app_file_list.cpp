@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture book's list: one record per picture file, with its title and caption.
 #include "app/android_info.h"
 #include "catalog/app_file.h"

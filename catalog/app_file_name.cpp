@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture file names: the writer and the readers of "PIC_V02_<yyMMddHHmmss>_<code>.jpg".
 #include "catalog/app_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the space object that owns a scene node (a collider's, a photographed one's).
 
 #include "catalog/app_file.h"

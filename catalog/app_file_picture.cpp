@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a photograph as its two JPEG files, and loading pictures back into images.
 #include "catalog/app_file.h"
 #include "engine/core/log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rocket half of AppFile: the child's rocket choice in the preference store, and the
 // builder that makes the configured rocket from its template — the chosen wing and skirt kept,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pictures have found: the subject pairs behind the research summary and the counts.
 #include <algorithm>
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A local date and time to the second, as picture file names and the book's opening date store
 // it: the twelve digits "yyMMddHHmmss", two-digit years meaning 2000–2099.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading aids over a UI text: the text is written with its readings inline, as in
 // "ごつごつ[小惑星:しょうわくせい]". When this component is enabled it shows the plain text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text lengths as the catalog counts them: in UTF-16 code units (one per Japanese character,
 // two for a character beyond the Basic Multilingual Plane), measured on UTF-8 text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An integer 2-vector. Lists of object kinds carry x = object number, y = variant.
 

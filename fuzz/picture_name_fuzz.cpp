@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the picture file name reader: any name found in the picture folders must read without
 // a crash, and a name that reads must give the same date and subjects when written again.
 // From the repository root:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the preference file reader: any bytes on disk must open without a crash, and whatever
 // the store then saves must open again cleanly.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic of the flight, kept apart from the controller so each rule can be checked with
 // numbers: the rocket's free band and the scroll it hands on, coasting, the black hole's pull,

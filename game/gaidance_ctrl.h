@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // First-time guidance of the game scene: after a while of flying a balloon with an animated
 // finger points at the camera button; on the camera screen a second balloon points at the

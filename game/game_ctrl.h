@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight controller of the game scene. Each frame it reads the touch screen: one finger
 // steers (the rocket turns towards it and flies that way), a touch that begins on a space object

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight controller's reading of the touch screen: which fingers steer, poke or pinch.
 
 #include <cmath>

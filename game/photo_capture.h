@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic and the queries behind a photograph: which screen pixels lie inside the
 // camera's viewfinder, which box of the world it sees, and which space objects stand in that

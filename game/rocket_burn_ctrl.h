@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The charred look after the rocket has touched the sun: its images darken and fire flickers
 // over it for a while, then the colours come back as the fire shrinks away.

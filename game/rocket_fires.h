@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exhaust flames of a rocket or vehicle: every flame rect is scaled to the same size, as
 // wide as the power given and a little longer, flickering.

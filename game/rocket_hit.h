@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rocket's side of its trigger contacts: a space object it runs into hears of it (with the
 // rocket's place and speed); anything else is the flight controller's to log. Its body never

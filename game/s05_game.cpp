@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/s05_game.h"
 
 #include "app/android_info.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game scene's controller: lays the scene out around the banner and the console, starts the
 // flight, switches between the flight, camera and photo screens, answers the scene's buttons,

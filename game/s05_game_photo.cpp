@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game scene controller's side of a photograph: the capture of the viewfinder's inside and
 // the objects standing in it.
 

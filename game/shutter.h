@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The camera's shutter: a square centred on the screen that runs from the canvas diagonal down
 // to nothing (closing), stays closed a moment, and grows back (opening). The game's photo

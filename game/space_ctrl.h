@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layered star background of the game scene: repeating star textures that slide against
 // the rocket's movement, each layer at its own rate so the far stars creep and the near ones pass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arrow drawn while the player steers: from the body centre towards the finger, made of
 // segments laid out outwards whose number grows with the finger's distance from the centre.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Flaps a rocket's two wings gently, in mirror image, while it flies.
 

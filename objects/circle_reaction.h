@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four reactions that round bodies share: pulse, spin, wobble and jelly. A touch picks the
 // next one in that order; the per-frame step starts it on the next frame and plays it out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One row of the spawner's developer table: for template i, the developer button that shows
 // it and how many variants it has. Scene files write it as

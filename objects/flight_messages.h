@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calls that the sun and the black hole make into the flight controller. They travel as
 // named messages to the game scene's node of that controller, so a sky body works (and stays

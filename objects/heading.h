@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Headings of the object layer: degrees of z rotation, 0 pointing up, turning counter-clockwise.
 

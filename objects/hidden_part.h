@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Planets that show a hidden part on their first touch (ears, a head, slices, a second look)
 // and then play the four reactions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of planets that show a hidden part on their first touch (ears, a head, slices, a
 // burr): touches and rocket hits go through the reveal first, then the four reactions. Each

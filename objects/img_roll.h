@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns an image of an object at a steady rate, pausing with the space object that owns it.
 

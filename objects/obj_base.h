@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common base of every space object: a behaviour component on the game scene's object
 // layer. The spawner (objectsCtrl) makes it from its template, shifts it every frame, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generic round planet: one look from a sprite list, optional sparkles, and the four
 // reactions to a touch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The anemone-fish planet: the fish wags about its vertical axis, eight swings that die down.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A ball that, when touched, bounces ten times off the screen edges, squashing at every
 // bounce, and then rolls back to where it was touched. It keeps its place on the screen while

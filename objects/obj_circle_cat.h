@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cat planet: its ears come out on the first touch (and may twitch), then the four
 // reactions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chestnut-burr planet: on the first touch the burr spins down while it fades into its
 // second look; then the four reactions.

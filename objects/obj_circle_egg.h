@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The egg planet: its halves open to show one of several insides, wait, and close again.
 

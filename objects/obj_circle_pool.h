@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The swimming-pool planet: the pool tilts and spills a drop of water that fades away.
 

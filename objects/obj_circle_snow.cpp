@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "objects/obj_circle_snow.h"
 
 #include "app/android_info.h"

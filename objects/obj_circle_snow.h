@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The snowy planet: flakes start one after another in random order, fade in, fall, and fade
 // out; a new touch starts the snowfall over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The snowman planet: its head rises from behind the body on the first touch; then the four
 // reactions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The watermelon planet: on the first touch the whole melon vanishes and its slices spread
 // out; then the four reactions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A ringed planet: its ring tips between two tilts and turns all the time; the whole planet
 // plays the four reactions to a touch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A constellation: a figure of stars, each a child node with its own collider, joined by lines.
 // A touched star twinkles (a quick swell to three times its size and a slow shrink); a star

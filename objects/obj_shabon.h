@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A soap bubble: a touch or a rocket hit pops it, a quick swell and shrink of its popped look
 // over 0.2 s, after which it asks the spawner to remove it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shooting star: from a bottom corner of the play field it sweeps a quarter circle across
 // the screen, then fades out and ends. It stays at its screen place and takes no touch or hit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sun: it turns and its flare swells and shrinks; a touch excites it for a while (faster
 // turn, quicker and bigger flare), and the rocket that flies into it starts burning.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A round body the rocket knocks away: the push fades frame by frame. A touch plays the four
 // reactions, silently.

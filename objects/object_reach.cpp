@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "objects/object_reach.h"
 
 #include "catalog/app_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the player and the rocket reach a space object: a poke where a touch begins, and the
 // rocket's trigger contacts. The flight controller and the rocket's contact component call these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spawner of the game scene: decides what appears next and where, keeps the live space
 // objects, shifts them opposite to the rocket's motion, removes the far ones and makes the next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spawner's developer panel: a mode that stops the automatic spawning, and buttons that
 // step through the templates of their group one variant at a time.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Twinkling sparkles on a ring around a generic planet: each fades in and out at a random
 // place after a random wait, and stays upright while the planet turns.

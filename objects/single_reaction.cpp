@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "objects/single_reaction.h"
 
 #include "app/screen_info.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state numbers of the planets with one reaction of their own: a touch asks for it, the
 // next frame starts it with its sound, and it runs until it is done.

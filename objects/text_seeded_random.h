@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mersenne-Twister generators seeded from a text, and the clock text the spawner seeds from,
 // so every game draws its own sequence of objects.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Plomet into build/ (Release with debug info).
 set -e
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Plomet builds and runs with (as root, or through sudo).
 # Nothing is fetched when every package is already installed.
 set -e

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Plomet needs, builds it and runs every test (unit tests, content check, scenarios).
 set -e
 cd "$(dirname "$0")/.."

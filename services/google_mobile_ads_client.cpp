@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/google_mobile_ads_client.h"
 
 #include "app/platform_utility.h"

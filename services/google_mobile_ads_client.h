@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene-facing side of the ads. This build shows no ads: the client gives the banner's
 // space from the display density so every scene lays out as it will with a real banner,

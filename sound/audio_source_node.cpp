@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/audio_source_node.h"
 
 #include "engine/audio/audio_system.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An audio source as a component, so scene and template files can hold speakers with their
 // clip, volume and loop setting. The engine source is made on first use and named after the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lists of switches in scene and template files: std::vector<bool> packs its elements, so the
 // engine's generic list reader cannot hand out a bool& per element; this one reads and writes

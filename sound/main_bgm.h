@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The music table of the persistent sound object: per music number the clip, whether a scene
 // with that number silences the music, and the music source's volume there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/main_sound.h"
 
 #include "app/android_info.h"

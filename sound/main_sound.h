@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one sound player for effects, on the persistent "FadeManager" object: a source
 // whose plays overlap, a source whose plays cut each other off, and a small numbered table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Looping tool sounds of a drawing board: a loop while a pencil or brush draws, a one-shot
 // when a bucket fill ends, loops while zooming. Reads the effects switch when Init() is called.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Voice tables of talking characters with their own sources: one for voices, one for loops.
 // Face codes (100 and up) name a combination of three faces; the number of eyes a character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title scene's controller: the hub every way back leads to. Its space button goes to the
 // rocket choice, its book button to the picture book, the back key quits.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the picture book: the scene s06_Book, its list item template and the research summary
 panel template that the book and the game scene share. Run from the repository root; the output
 is committed."""

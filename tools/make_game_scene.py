@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the game scene, assets/scenes/s05_Game.json: the scrolling view (stars, space objects,
 the rocket) inside the camera panel, the flight, camera and photo screens with their buttons,
 the console, the viewfinder, the guidance, the summary panel, the windows and covers, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the scene files of the scenes whose real content is still to come: each is a calm
 screen with its emblem and icon buttons for the ways out, wired by handler name to the scene's
 controller. Run from the repository root; the output is committed."""

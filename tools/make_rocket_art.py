@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the rocket art (assets/art/rockets/*.svg) and the rocket templates
 (assets/templates/rockets/*.json): two ready-made rockets and three custom bodies, each body
 with four wing and four skirt variants that fit its outline.

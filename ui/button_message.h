@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How every push button calls its handler: by name on its target, with the button's text
 // argument only when there is one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Switches its element's pushButtonCustom on or off and shows it: full colour when usable,
 // half transparent when not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Relays a touch on its element to a scene controller: down, drag and up call "MDown",
 // "MDrag" and "MOver" on `call_PushBtn` with the pointer's screen position. With

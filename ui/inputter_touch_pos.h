@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Relays a touch on its element with the event's own position: down, drag and up call
 // `orgMethod_Down`, `orgMethod_Drag` and `orgMethod_Over` on `call_PushBtn`.

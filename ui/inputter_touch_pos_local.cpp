@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/inputter_touch_pos_local.h"
 
 #include "engine/render/renderer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Touch relays that send the touch as a point of their own rect (relative to its pivot):
 // V2 converts through the scene's main camera, V3 through the camera in `cam`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A knob that slides along its track between the two ends (the title's sound switches),
 // following an easing curve over `moveSec` seconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One item of a row in which the chosen item is larger: choosing another item moves and
 // resizes every item to its place in 0.1 seconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain button: a click (down and up on the same element) calls `pushMethod`.
 

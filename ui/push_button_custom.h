@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's usual button: down calls `pushMethod` and the button swells; after release it
 // shrinks back and, once at rest, calls `endMethod`. Touches during either animation are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A button for list items: a click calls `pushMethod` and plays one pulse (swell and return),
 // after which `endMethod` is called. A click during a pulse restarts it, unless `isOnlyPush`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hold button: down calls `pushOnMethod` and shows the pressed size, up calls
 // `pushOffMethod` and restores the rest size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A button that acts the moment the finger touches it: down calls `pushButtonDownMethod`.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A button that also knows a long press: down calls `pushMethod` like pushButtonCustom, and
 // holding it for `runToLongPressTime` seconds calls `endMethod` and puts it back at rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A button that answers a touch with one vertical squash or stretch: down calls `pushMethod`
 // and the height goes to `pushSize` times its rest height and back.

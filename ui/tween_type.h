@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The easing curves a sliding element can follow: Robert Penner's equations, each giving the
 // value at time t of a change c that starts at b and lasts d.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Easing curves in scene files: by name ("EaseOutQuad") or by number (2).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Blinks a text (or, without one, an image): shown for `timeDisp` seconds of every
 // `timeUnDisp`-second cycle once Move is called.

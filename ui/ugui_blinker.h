@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A flash: Blink shows the image white, then it alternates clear and white through the
 // phases of `BlinkAndRestTime` and finally fades out over `clearTime` seconds.

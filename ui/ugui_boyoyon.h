@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A steady pulse of its element's size: grows to `upSize` times and back every `sec` seconds.
 

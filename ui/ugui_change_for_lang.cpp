@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ugui_change_for_lang.h"
 
 #include "app/android_info.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Language switchers: the scene data is authored in Japanese, and each of these carries the
 // English variant of its element, applied once when the element starts on a device that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bar that stretches from `sizeFrom` to `sizeTo` over `timeNext` seconds and springs back
 // over `timeBack`, again and again once Move is called; it can also be filled by hand.

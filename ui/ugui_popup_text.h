@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text that keeps pulsing: once Move is called its scale follows `curve` over 0..1, one
 // turn every `timeOneTurn` seconds.

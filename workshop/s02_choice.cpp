@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/s02_choice.h"
 
 #include "app/android_info.h"

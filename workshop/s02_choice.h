@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rocket choice scene's controller. Until the carousel arrives the scene offers the
 // ready-made rocket (start) and the custom rocket (the gear), and the way back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/s04_launch_v3.h"
 
 #include "app/android_info.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The launch scene's controller: skip goes on to the game, back returns to where the player
 // came from (choice or factory). The launch scene has no tap effect.

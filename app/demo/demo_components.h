@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The components of the demo scene that shows what the engine draws: a counter behind a button,
 // a panel that scrolls inside its mask and a background whose texture rectangle slides.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyframed curves as scene and template files give them: cubic Hermite segments between keys,
 // each key with its value and the slopes going in and out.

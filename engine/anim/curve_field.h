@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Curves and gradients as component fields: read with their own JSON shapes, with a bad key
 // reported at its place inside the scene or template file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour gradients over 0..1, as particle colours over their life are given in template files.
 

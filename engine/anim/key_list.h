@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts curves and gradients share: their JSON shape {"keys": [...]} and the rule that keys
 // come in strictly increasing time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/audio/audio_clip.h"
 
 #include <SDL2/SDL_mixer.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound that sources play: immutable samples in the mixer's layout, shared by every source
 // that plays it. Created by AudioSystem (from a file or from rendered samples).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A named player of clips, like a speaker on an object: one main clip that play() restarts,
 // any number of overlapping one-shots, and stop/pause that touch only this source's sounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's sound output: opens the mixer (or, with "no sound", simulates it so every source
 // behaves the same without a device), makes clips, and records every sound started so headless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rendered or decoded sound as plain samples, the hand-over between the synthesiser and the mixer.
 

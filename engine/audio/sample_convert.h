@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns rendered or decoded sound into what the mixer plays: interleaved signed 16-bit samples
 // at the device's rate and channel count, and resamples them to play at another pitch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/audio/voice_pool.h"
 
 #include <SDL2/SDL_mixer.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mixer channels that sources play on. Each sound started takes a free channel tagged with
 // its source's id, so a source stops, pauses and counts only its own sounds. Without a sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One-line diagnostics for the player's terminal and the test logs. Never throws.
 // Arguments are streamed one after another: logWarning("no sprite ", name, " in ", file).

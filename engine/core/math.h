@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small value types shared by the whole engine: 2D and 3D vectors and RGBA colours.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rotations and affine matrices for node placement. Euler angles follow the common engines'
 // convention: degrees, applied about z first, then x, then y.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Durable whole-file writes: a crash or power loss leaves either the old file or the new one under
 // the name, never a half-written one. Every saved file of the game goes through here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Photographs in memory and on disk: the renderer's read-back, thumbnails and JPEG files.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG encoding and decoding with libjpeg directly, in memory; picture files on disk.
 
 #include <algorithm>

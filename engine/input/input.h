@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Touch, mouse and keys as the game reads them each frame. Positions are screen pixels with the
 // origin at the bottom left. The mouse stands in for one finger; the first finger down also

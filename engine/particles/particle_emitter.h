@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A particle effect on a node: runs a ParticleSimulation each frame and draws every live
 // particle as a square sprite of its size and colour, tinted by the graphic's colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a particle emitter makes: how many particles, how they start and how they change over
 // their life. Template files give these; ParticleSimulation runs them.

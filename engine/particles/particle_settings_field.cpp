@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/particles/particle_settings_field.h"
 
 #include "engine/anim/curve_field.h"

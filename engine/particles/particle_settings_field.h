@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Particle settings as a component field, in the JSON shape ParticleSettings::fromJson reads;
 // errors name the file and the place of the bad setting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moving half of a particle emitter: emission by rate and bursts, and each particle's flight,
 // size and colour over its life. Drawing is someone else's job; this only keeps the numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Circle and box colliders for scene files. While enabled, a collider is in the runtime's
 // physics world with itself as owner, placed from its node before every step and query; a

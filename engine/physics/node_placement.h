@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a node sits in the 2D world, as physics wants it: position, turn about z, lossy scale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asking the physics world what lies somewhere, for game code: pokes, photographs, landings.
 // Every collider is placed from its node first, so the answer matches the scene as it is now.

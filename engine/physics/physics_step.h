@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The physics part of a frame: place every collider from its node, step the world, and tell
 // the trigger listeners on both nodes of each contact that began.

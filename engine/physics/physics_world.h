@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's 2D physics: circle and box colliders that follow their nodes, point and box queries
 // for pokes and photographs, and the begin-contacts of the rocket's body. Built on Box2D, but no

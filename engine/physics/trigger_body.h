@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The body that the colliders on its node belong to, such as the rocket's: the world reports
 // every trigger contact that begins between those colliders and any other collider.

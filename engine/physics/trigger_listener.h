@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Components that want to hear when a trigger contact begins implement this next to Component;
 // both nodes of a contact are told, each about the other side's collider.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Device facts and the few things the game asks of the system: language, display density,
 // safe area, opening a web page, the clipboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's typed key-value settings and progress, kept in one JSON object file.
 // Writes stay in memory until save(), which replaces the file all or nothing.

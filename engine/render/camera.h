@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The orthographic camera, and the conversions between screen pixels (origin bottom left, as
 // input reports them), world units and canvas units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's font, found through fontconfig (Motoya L Maruberi, VL Gothic as fallback) or given
 // as a file by the configuration, opened at each pixel size in use, with glyph textures cached.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window and the SDL renderer, and the only place that draws. Everything is drawn as
 // textured, tinted triangles through SDL_RenderGeometry, clipped on the CPU against the stack

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture from assets/art. Vector sprites (SVG) are rasterised at the pixel size they are drawn
 // at, in steps of a quarter octave, and again when drawn noticeably larger; bitmaps load once.

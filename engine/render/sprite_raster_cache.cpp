@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/render/sprite_raster_cache.h"
 
 #include <SDL_image.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rasterised sprites kept on disk, keyed by the file's content and the pixel size, so a second
 // start does not rasterise the same art again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/runtime/engine.h"
 
 #include <SDL_image.h>

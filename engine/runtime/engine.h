@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame loop and the services it owns. Each frame: input, pointer events, update,
 // routines, late update, drawing, end-of-frame routines (captures), present, then destroyed

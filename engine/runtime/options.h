@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings in layers: /etc/plomet/plomet.conf, then $XDG_CONFIG_HOME/plomet/plomet.conf, then
 // the command line (--key value, --key=value, --flag). Config lines are key=value named like

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's assets by name: sprites under assets/art, templates under assets/templates, clips
 // through a provider the game sets (recordings and synthesised recipes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running engine as components see it: time, input, routines, scenes, resources and the
 // services. One exists while the game (or a test) runs; components reach it through runtime().

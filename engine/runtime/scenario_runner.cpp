@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/runtime/scenario_runner.h"
 
 #include <SDL_image.h>

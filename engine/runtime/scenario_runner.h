@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays a JSON script of touches, keys, waits, expectations, screenshots and state dumps
 // against the running game, headless, one fixed frame at a time. Steps:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Behaviour attached to a node. The engine calls the lifecycle hooks at fixed moments:
 // awake when the node first becomes active, onEnable/onDisable with the effective active flag,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry of component types. Each type describes its fields and message handlers once;
 // the loader validates scene files from that description and the dump reads it back.

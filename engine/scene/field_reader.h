@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading component fields from scene and template files. A FieldReader knows where in which
 // file it is, collects the first error, and queues references to nodes and components that can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named messages: delivering one to a node calls every handler of that name on its components.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A node of the scene tree: name, parent, ordered children (first drawn behind), active flags,
 // components and a rect transform with the common engines' UI semantics.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Template members of Node that deal with component types.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scene: the root nodes built from one scene file, and the nodes waiting to be destroyed.
 

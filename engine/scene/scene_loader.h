@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds node trees from scene files (assets/scenes/<name>.json) and resource templates
 // (assets/templates/<name>.json). A node is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The active scene and the persistent nodes, scene loads at the end of the frame, and the
 // frame passes over every running component.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frame time, running time and real time, advanced once per frame by the frame loop.
 

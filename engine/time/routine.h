@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Resumable routines on C++20 coroutines, so that game code reads like its design:
 //

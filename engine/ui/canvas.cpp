@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ui/canvas.h"
 
 #include "engine/scene/component_type.h"

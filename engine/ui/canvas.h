@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The root of a UI tree, designed for 750 x 1334 portrait and scaled to the screen by matching
 // height: its height is 1334 units and its width 1334 x the screen's aspect. It sits in front

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sends a named message (with an optional text argument) to a target node when its node is
 // clicked: the plain wiring of a button in a scene file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ui/event_system.h"
 
 #include "engine/input/input.h"

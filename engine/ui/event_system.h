@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pointer events for the UI: each finger's topmost raycast target under it is found, events
 // bubble to the nearest node with a handler, up goes to the element that was pressed wherever

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Something drawn for a node's rect: images, raw images and texts. A graphic with
 // raycastTarget set is what the event system hits under a finger.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Visits the drawable tree in draw order — world nodes first, then canvases by sort order, each
 // depth first in sibling order — with each node's placement in renderer pixels and the masks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Buttons and inputters that send named handlers when touched implement this, so tools such
 // as the scenario runner can find "the button that sends PushSortItem 2".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sprite drawn over the node's rect, tinted by its colour (alpha included).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clips the node's children (and, with showMaskGraphic, shows its own graphic) to its rect.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A texture drawn over the node's rect through a texture rectangle (uv, origin bottom left);
 // rectangles beyond 0..1 repeat the texture, which scrolls and tiles backgrounds. The texture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Components that paint over the whole finished scene (the fade's white veil) derive from this.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A vertical scrolling area: a finger dragged anywhere over its rect moves its content node,
 // the content coasts on after the finger lifts and slows to a stop, and it never moves past

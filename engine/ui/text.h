@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text in the node's rect: font size in canvas units, colour, alignment, line spacing, line
 // breaks at '\n' and, when wrapping, before a word (or any CJK character) that would overflow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The thread that runs the GET transfers of a WebClient, all at once on one libcurl multi
 // handle. It reports each finished transfer by id from its own thread; destroying it aborts

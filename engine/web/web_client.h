@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HTTP GET for the game's small web calls (usage hit, remote settings). Requests run on a
 // worker thread; their results wait until the frame loop calls deliverCompleted(), so every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a rendered clip is stored on disk, so that a later start loads it instead of rendering.
 //

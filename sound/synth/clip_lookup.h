@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds a clip by name: a recording when the assets hold one, else its rendered recipe.
 

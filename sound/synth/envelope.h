@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level of a note over its life: attack, decay, sustain while held, then release.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The last touches every rendered clip gets: an even peak level and click-free ends.
 

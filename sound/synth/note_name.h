@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Note names as the recipes write them: "C4" is middle C, "A4" is 440 Hz.
 

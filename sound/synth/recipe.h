@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound recipe: the small JSON description from which the synthesiser renders one clip.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads and checks a recipe's JSON text (the format is described in recipe.h).
 

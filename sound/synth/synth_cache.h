@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Renders each recipe once: kept in memory for the run and stored on disk for the next start.
 

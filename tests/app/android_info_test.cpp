@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The static helpers: preference wrappers and switches, counters, shuffles, easing, angles,
 // parsing and number formatting.
 

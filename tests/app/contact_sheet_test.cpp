@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The art review sheets: one PNG per catalog category and one for the rockets, with cells.
 
 #include "app/contact_sheet.h"

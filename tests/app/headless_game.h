@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless engine for tests of game code: no window, no sound device (sounds are simulated
 // and recorded), fixed frames, a throw-away data folder, scenes built from JSON held by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device facts the banner and layouts depend on.
 
 #include "app/platform_utility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching scenes: what "FROMSCENENO" holds afterwards, a second request during a fade, and
 // the white fade itself.
 

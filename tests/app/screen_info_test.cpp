@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen geometry: the banner-aware body layout, the record a scene builds from its screen,
 // camera, canvas and banner, the conversions between pixels, canvas units and world units
 // (checked against where the engine really places things), the way out of the play field, the

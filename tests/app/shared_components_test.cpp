@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small shared components: spinner, timers, the on-screen trigger and the picture loader.
 
 #include "app/shared_components.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gradients whose box coordinates are bare fractions are found; percentages and pictures in
 // their own units pass.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prepares a data folder for the book's scenarios: plomet_book_data FOLDER SET, where SET is
 // "empty" (junk files only), "mixed" (the prepared book and its previous opening date) or
 // "long" (many pictures, for scrolling).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures for the book's tests and scenarios, written by the game's own save function into the
 // running engine's data folder, then given the date they are meant to have been taken on (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real picture book scene over a data folder the test fills first: the game's content, a
 // headless engine, and short ways to the book's controller and nodes.

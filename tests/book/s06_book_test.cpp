@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture book over prepared picture folders: order and new badges, the filters and their
 // marker, the detail window, research, erasing and the back ladder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The research summary panel on a small scene: counts, gauges and tip from the picture files,
 // in both languages; its sound; showing, hiding, switching off and on; the banner lift.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which cells of the book's grid are in view: the rows the view reaches, widened by the margin,
 // never past the list's ends, and a last row that is only partly filled.
 

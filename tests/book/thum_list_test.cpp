@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book's list stays virtual: a long book holds items only for the rows in and near the
 // view, reuses them while scrolling, loads thumbnails a few at a time as items come into view
 // and gives them back when items leave it.

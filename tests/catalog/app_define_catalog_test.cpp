@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checked-in catalog: its shape, the picking tables drawn from it, and every marked name
 // against the reading-aid rule.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Object names, their side effects on the variant, categories and the validation of a kind.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The research request and the first-play queue: stored at once, each entry used once.
 
 #include <gtest/gtest.h>

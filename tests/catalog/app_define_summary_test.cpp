@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection tally, its tips and the developer table of tally keys.
 
 #include <gtest/gtest.h>

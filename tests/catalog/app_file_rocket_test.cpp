@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored rocket choice and the rocket builder: which template is built, which wing and
 // skirt variants survive, and the order of the collected flame points and darkening images.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalog as JSON lines.
 
 #include "catalog/catalog_print.h"

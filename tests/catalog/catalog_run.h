@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run for catalog tests: a preference store of its own in a scratch folder and a chosen
 // game language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture file names: the subject code, the date, the writer and the reader, and names that
 // are not ours.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture files on disk: saving both pictures, listing only valid pictures, loading into
 // images, deleting one picture or all of them.
 

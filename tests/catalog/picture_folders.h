@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run with its own data folder (preference file, "Save" and "SaveThum") and a chosen
 // language, for tests of the picture files and the book records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book's records from picture file names: titles, captions, filters, the tally input and
 // the counts, in both languages.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting the reading markup out of a display text.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless engine showing one text with reading aids: "Canvas/Panel/Word" carries a Text
 // (dark, 40 units, centred, no wrapping) and a ruby_text, on a white background.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn reading: ink above the kanji it belongs to and nowhere above the kana before them.
 // The frame is kept as ruby_text_asteroid.png in the test temp folder for a look.
 

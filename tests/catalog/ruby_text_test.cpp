@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading labels on a live text: where they sit, and when they are made and removed.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lengths and cuts in UTF-16 code units over UTF-8 text.
 
 #include "catalog/utf16_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colliders from scene files: they follow their node through moved, turned and scaled parents,
 // leave the world with their node, and a body's colliders stay findable without the body.
 

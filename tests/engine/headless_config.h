@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine settings every test that runs frames uses: no window, no sound card, fixed
 // 1/60 s frames, the given assets and a throw-away data folder.

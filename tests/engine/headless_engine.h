@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless engine for tests of engine components: fixed frames, no sound, a throw-away data
 // folder, and one scene built from JSON the test gives.

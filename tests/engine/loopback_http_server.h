@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tiny HTTP server on 127.0.0.1 for web tests. Paths: /hello (200 "hello plomet"),
 // /missing (404), /silent (accepts and never answers), /big and /big-unsized (2 MiB with and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The particle emitter component: emits only while playing, its particles finish their lives
 // after a stop, and they are drawn where the chosen space puts them.
 

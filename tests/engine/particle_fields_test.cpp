@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curves, gradients and particle settings in scene files: a mistake is reported with the file
 // and the JSON path down to the bad key, and what a dump writes reads back the same.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings in layers and the device facts worked out from them.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kills a process that keeps saving preferences and pictures, at random moments, and checks that
 // every file under its final name is always whole.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless runner: malformed scripts are refused naming the step, a failed expectation
 // makes the run fail, and the dump holds the state a scenario asserts on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrolling area: a drag moves the content with the finger, a flick coasts and slows to a
 // stop, neither goes past the ends, a finger put down stops the coasting, and a drag that
 // starts on an item scrolls instead of tapping it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprites: rasterised at the size they are drawn, in quarter-octave steps, kept on disk so a
 // second start does not rasterise the same art again.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trigger contacts reach the listeners on both nodes once per touch, also when a listener
 // destroys or switches off the other node from inside the callback.
 

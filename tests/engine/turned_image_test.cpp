@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Images drawn turned by quarter turns or mirrored land the right way round: the software
 // renderer's own shortcut for axis-aligned quads must not get a turned texture wrong.
 

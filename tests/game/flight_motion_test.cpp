@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight's arithmetic with numbers: where the rocket may drift and what scrolls instead,
 // coasting, the black hole's damping and pull, the zoom range and the pan limit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-time guidance in a small headless game scene built on the game's balloon and finger
 // templates: the flow of the two balloons through the screens and buttons, the device-wide end
 // after the shutter, and the finger strokes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight in the real game scene: steering, coasting, pokes and buttons, the camera
 // screen's zoom, the black hole's capture and the sun's burn.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game scene's layout: the body shrinks above the console and the banner; a banner that
 // changes later leaves the body as it is and stretches the screens' panels over the difference.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking a photo in the real game scene: the shutter leads to the photo screen with the
 // caption of what is inside the viewfinder; save stores both files and raises the book's badge;
 // retry goes back to the camera as it was, saving nothing.

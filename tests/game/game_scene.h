@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real game scene, headless, for tests of the flight and its screens: a throw-away data
 // folder, fixed frames, fingers fed straight into the input, and the scene's controllers at hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking a photograph: the screen pixels inside the viewfinder (worked out and read back from a
 // drawn frame), the world box it sees, and the subjects found in that box, nearest first and
 // each object once.

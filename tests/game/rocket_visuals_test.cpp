@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rocket's flames, burn, wing flutter and the star background, stepped with fixed 1/60 s
 // frames in a small headless scene on the game's own art.
 

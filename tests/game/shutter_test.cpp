@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shutter through whole shots with fixed 1/60 s frames: how many frames it closes, stays
 // closed and opens for given scene times, the square it draws on the way, and when its image
 // and mask are shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steering arrow from the game's template in a small headless scene: which way it points
 // and how many of its segments show for a finger at the centre, at the edges and the corners.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constellation's stars: twinkle on a touch, tumble on a rocket hit, sound by star size,
 // driven by a headless engine at its fixed frame time.
 

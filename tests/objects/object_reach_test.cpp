@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reaching space objects: the owner lookup from a node, pokes, rocket contacts, and the pause
 // that freezes the whole set.
 

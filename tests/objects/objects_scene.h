@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A space scene for the spawner's tests: an object layer on a canvas, the spawner, and a
 // stand-in rocket, over the fixture assets whose templates "objects/000" (a lone rock),

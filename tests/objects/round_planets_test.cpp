@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round planets' state machines, stepped frame by frame on their real templates.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless engine over the game's own assets with an empty object layer, for making round
 // planets from their real templates and stepping them with fixed 1/60 s frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every constellation of the catalog has a template that loads, whose stars are named by size,
 // each with a collider, and whose lines run between two of its own stars.
 

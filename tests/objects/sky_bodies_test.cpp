@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sky bodies stepped frame by frame on their real templates: the bubble's pop, the black
 // hole's single capture and pull, the sun's excited state and the shooting star's sweep.
 

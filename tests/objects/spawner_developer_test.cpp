@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The developer panel: each button steps through the variants of its templates in template
 // order and wraps round; its counter text shows the step and the button's total.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Groups: the first object plus its copies on a widening spiral, sub-numbers running on for
 // templates that ask for it, lone objects when the template says so.
 

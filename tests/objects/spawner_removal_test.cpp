@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Removal: beyond the out distance, by the object's own end, or on its request; exemptions for
 // objects that another object still needs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When and where the next group appears, and what it is: the picture book's research request
 // first, then the first-play queue, then the random pick, each skipping what cannot be made.
 

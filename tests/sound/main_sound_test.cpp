@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effects player: overlapping and cutting sources, the numbered table and the switch.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene's music at each scene start: which clip plays on, restarts or falls silent.
 
 #include <gtest/gtest.h>

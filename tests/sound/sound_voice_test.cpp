@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Voice tables: plain voices, face codes mapped by the number of eyes, and the tool sounds.
 
 #include <gtest/gtest.h>

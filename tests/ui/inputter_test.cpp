@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputters: which handler names a touch calls, and the position each variant sends.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Language switchers: on a Japanese device the authored element stays as it is, on any other
 // it takes the English variant the switcher carries.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Push buttons: which touch calls which handler with which argument, and how the animated
 // ones swell, shrink and come back to rest.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The easing curves: published values at the start, middle and end, how the two-halved
 // curves are made of the simple ones, durations of zero, and their names in scene files.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small UI animations, each driven by a headless engine frame by frame.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless engine running one UI scene built from JSON, with a receiver that records every
 // named message the widgets send, and touches placed on nodes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the constellation templates (assets/templates/objects/) from the star-map data of the
 // d3-celestial package and from the hand-made figures in invented_figures.json. Run once after
 // `npm install d3-celestial` in a scratch folder outside the repository:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas keeps 1334 units of height on any screen, and screen pixels, world units and
 // canvas units convert into one another consistently, with the camera anywhere.
 

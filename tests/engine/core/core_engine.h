@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless engine over the small fixture assets (tests/fixtures/assets), with scenes given as
 // JSON by the test, fixed 1/60 s frames and a journal that test components write into.

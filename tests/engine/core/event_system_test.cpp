@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointer events on a small canvas: which element gets down, up, click and drag for a finger's
 // path, bubbling to the nearest handler, masks clipping hits, and whether a finger is over UI.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Touch phases: each finger changes phase at most once per frame, so a tap queued within one
 // frame still shows a frame with the finger down, and moves within a frame merge.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named messages: every running component with a handler of that name answers, with the
 // argument its handler takes, and disabled or inactive ones do not.
 

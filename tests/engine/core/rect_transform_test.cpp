@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rect transform maths: sizes and pivot placement from anchors, the offset corners and their
 // setters, and re-parenting that keeps either the local values or the world placement.
 

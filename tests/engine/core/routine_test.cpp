@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Routines in the frame loop: when each kind of wait resumes, nested routines, the time scale,
 // and routines stopping with their node (deactivated, destroyed, or by the routine itself).
 

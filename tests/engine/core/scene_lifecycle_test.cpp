@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lifecycle as components see it: awake and onEnable when a node goes live and active, start
 // before the first update, nothing for inactive nodes until activated, and scene loads at the
 // end of the frame that destroy the old scene's nodes but keep the persistent ones.

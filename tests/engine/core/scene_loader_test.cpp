@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scene and template files that cannot be built are refused with a message naming the file, the
 // JSON path and what was expected there; a good one builds with its references resolved.
 
