@@ -30,7 +30,8 @@ FIRST_OBJECT_CLIP = 40
 OBJECT_CLIPS = ["obj_pulse", "obj_spin", "obj_wobble", "obj_jelly", "obj_reveal_ears", "obj_reveal_head",
                 "obj_reveal_slices", "obj_reveal_burr", "obj_wag", "obj_hop", "obj_egg_open", "obj_pool_splash",
                 "obj_snowfall", "obj_bounce", "obj_knock",
-                "obj_sky_sun_touch", "obj_sky_sun_burn", "obj_sky_swallow", "obj_sky_shooting", "obj_sky_pop"]
+                "obj_sky_sun_touch", "obj_sky_sun_burn", "obj_sky_swallow", "obj_sky_shooting", "obj_sky_pop",
+                "obj_star_chime_l", "obj_star_chime_m", "obj_star_chime_s"]
 
 
 def stretch(name, children=None, components=None, active=True):

@@ -52,8 +52,9 @@ const lineSprite = 'objects/seiza/line';
 /// A line vertex is that star when their positions agree within this many degrees.
 const starMatchDegrees = 0.02;
 /// Sound table of every constellation: local sounds 0, 1, 2 (large, medium, small star hit)
-/// -> clip numbers of the game scene's clip table; empty until that table is laid out.
-const soundTable = [];
+/// -> clip numbers of the game scene's clip table: the soft, bright and tiny star chimes, a
+/// C major chord from low to high, so any run through a figure plays a little tune.
+const soundTable = [60, 61, 62];
 
 function templateName(no) {
   return String(no).padStart(3, '0');

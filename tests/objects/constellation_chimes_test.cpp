@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// In the real game scene every star of every constellation chimes when the rocket flies through
+// it, and the three star sizes chime differently.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "catalog/app_define_entries.h"
+#include "engine/audio/audio_system.h"
+#include "engine/physics/colliders.h"
+#include "objects/obj_seiza.h"
+#include "objects/objects_ctrl.h"
+#include "tests/game/game_scene.h"
+
+namespace {
+
+class ConstellationChimes : public game::test::GameScene {};
+
+TEST_F(ConstellationChimes, EveryStarChimesAndEachSizeHasItsOwnChime) {
+  objectsCtrl* spawner = flight()->scrInfo->csObjCtrl;
+  ASSERT_NE(spawner, nullptr);
+  std::map<int, std::set<std::string>> clipsBySize;
+  for (const CatalogEntry& entry : catalogZodiac) {
+    SCOPED_TRACE(entry.en);
+    spawner->DeleteObjects();
+    auto* figure = dynamic_cast<obj_seiza*>(spawner->makeOne(entry.no, -1, {0, 0}, true));
+    ASSERT_NE(figure, nullptr);
+    rt().audio->takeStarts();
+    for (const auto& child : figure->node()->children()) {
+      const int size = obj_seiza::soundIndexOf(child->name());
+      if (size < 0) continue;
+      figure->objHit(child->getComponent<eng::CircleCollider>(), {0, 0}, 100);
+      const std::vector<eng::SoundStart> starts = rt().audio->takeStarts();
+      ASSERT_EQ(starts.size(), 1u) << child->name() << " is silent";
+      clipsBySize[size].insert(starts.front().clipName);
+    }
+  }
+  ASSERT_EQ(clipsBySize.size(), 3u) << "figures use stars of all three sizes";
+  std::set<std::string> all;
+  for (const auto& [size, clips] : clipsBySize) {
+    EXPECT_EQ(clips.size(), 1u) << "stars of size " << size << " chime alike in every figure";
+    all.insert(clips.begin(), clips.end());
+  }
+  EXPECT_EQ(all.size(), 3u) << "large, medium and small stars chime differently";
+}
+
+}  // namespace
