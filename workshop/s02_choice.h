@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The rocket choice scene's controller. Until the carousel arrives the scene offers the
-// ready-made rocket (start) and the custom rocket (the gear), and the way back.
+// The rocket choice scene's controller: three rockets on a carousel (the two ready-made ones
+// and the child's own, as last built in the factory). Taking a ready-made rocket goes to the
+// launch, taking the child's own goes to the factory first; back leads to the title.
+
+#include <vector>
 
 #include "app/scene_controller.h"
+#include "engine/scene/field_reader.h"
+
+class rocketRollCtrl;
 
 class s02Choice : public SceneController {
  public:
-  /// Rocket types as stored in "ROCKETTYPE": two ready-made rockets, and the custom one.
-  static constexpr int kRocketCustom = 99;
+  rocketRollCtrl* rrCtrl = nullptr;
+  /// The carousel place that shows the custom rocket, and the custom rocket's templates.
+  eng::Node* customRocketPlace = nullptr;
+  std::vector<eng::TemplateRef> prehabCustomRockets;
 
   static void describe(eng::Schema<s02Choice>& s);
   void start() override;
   void update() override { controllerUpdate(); }
 
-  /// Takes the chosen rocket: the custom rocket goes to the factory, the others to the launch.
+  /// Takes the rocket in front.
   void PushStart();
-  /// Chooses the custom rocket and takes it.
-  void PushCustomRocket();
   void PushBack() override;
+  /// A right step: the rocket at the left place comes to the front.
+  void PushRocketL();
+  /// A left step: the rocket at the right place comes to the front.
+  void PushRocketR();
 };

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes the workshop scenes: the rocket choice carousel (assets/scenes/s02_Choice.json), the
+factory where the custom rocket is put together (s03_Factory.json) and the launch pad with its
+countdown and lift-off (s04_Launch.json). Run from the repository root; the output is
+committed."""
+
+import json
+
+BODY = "Canvas/panelBody"
+READY_ROCKETS = ["rockets/ready0", "rockets/ready1"]
+CUSTOM_ROCKETS = ["rockets/custom0", "rockets/custom1", "rockets/custom2"]
+# Rocket template frame (canvas units), as drawn by tools/make_rocket_art.py.
+ROCKET_W, ROCKET_H = 240, 360
+BACK_BUTTON = {"pos": [90, -90], "size": 130}
+
+
+def image(sprite, raycast=False, **extra):
+    return dict({"type": "Image", "sprite": sprite, "raycastTarget": raycast}, **extra)
+
+
+def stretch(name, components=None, children=None, active=True):
+    node = {"name": name, "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+    if components:
+        node["components"] = components
+    if children:
+        node["children"] = children
+    if not active:
+        node["active"] = False
+    return node
+
+
+def button(name, sprite, handler, pos, size, anchor=(0.5, 0.5), go="Controller", args=None, active=True):
+    push = {"type": "pushButtonCustom", "go": go, "pushMethod": "PushBtnSound", "endMethod": handler}
+    if args is not None:
+        push["args"] = args
+    node = {"name": name, "anchorMin": list(anchor), "anchorMax": list(anchor), "pos": pos, "size": [size, size],
+            "components": [image(sprite, raycast=True), push]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def back_button(handler="PushBack"):
+    return button("BackButton", "ui/button_back", handler, BACK_BUTTON["pos"], BACK_BUTTON["size"], anchor=(0, 1))
+
+
+def touch_area(name, pos, size, target, anchors=None):
+    """An invisible surface that relays presses, drags and releases to `target`."""
+    node = {"name": name, "pos": pos, "size": size,
+            "components": [{"type": "Image", "color": "#00000000", "raycastTarget": True},
+                           {"type": "inputter", "call_PushBtn": target}]}
+    if anchors:
+        node["anchorMin"], node["anchorMax"] = anchors
+    return node
+
+
+def controller(kind, extra):
+    return {"name": "Controller", "components": [dict({"type": kind, "cam": "Main Camera", "cnv": "Canvas",
+                                                        "panelBody": BODY, "panelAd": "Canvas/panelAd"}, **extra)]}
+
+
+def scene(body_children, background, controller_node, extra_nodes=()):
+    return {"nodes": [
+        {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": background}]},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "panelBody", "size": [750, 1334], "children": body_children},
+            {"name": "panelAd", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 0]}]},
+        controller_node, *extra_nodes]}
+
+
+# --- the rocket choice ----------------------------------------------------------------------
+
+# Places on the turning stage (rocket centres): the front one straight below the turning centre,
+# the two behind level with each other, smaller.
+FRONT, LEFT, RIGHT = [0, -10], [-235, 92], [235, 92]
+SIDE_SCALE = 0.62
+CAROUSEL = BODY + "/carousel"
+CHOICE_BUTTON_Y = -470
+
+
+def rocket_place(i, pos, scale, template=None):
+    node = {"name": f"rocket{i}", "pos": pos, "size": [ROCKET_W, ROCKET_H], "scale": [scale, scale, 1]}
+    if template:
+        node["children"] = [{"template": template, "name": "rocket"}]
+    return node
+
+
+def choice():
+    places = [rocket_place(0, FRONT, 1, READY_ROCKETS[0]), rocket_place(1, LEFT, SIDE_SCALE, READY_ROCKETS[1]),
+              rocket_place(2, RIGHT, SIDE_SCALE)]
+    # Drawn back to front: the side rockets first, the front one last.
+    rockets = {"name": "rockets", "size": [750, 900], "children": [places[1], places[2], places[0]]}
+    front_bottom = FRONT[1] - ROCKET_H / 2
+    carousel = {
+        "name": "carousel", "size": [750, 900], "pos": [0, 0],
+        "components": [
+            {"type": "rocketRollCtrl", "rocketsFLR": [f"{CAROUSEL}/rockets/rocket{i}" for i in range(3)],
+             "csSBlink": CAROUSEL, "actionSec": 0.45, "speedUpPer": 2.5, "seStep": "se_carousel_step",
+             "scale": [[1, 1, 1], [SIDE_SCALE, SIDE_SCALE, 1], [SIDE_SCALE, SIDE_SCALE, 1]]},
+            {"type": "selectorBlink", "img": CAROUSEL + "/frontGlow", "offonTime": [0.07, 0.07, 0.07, 0.07, 0.07]}],
+        "children": [
+            touch_area("touch", [0, 60], [750, 720], CAROUSEL),
+            {"name": "turntable", "pos": [0, -95], "size": [700, 300], "components": [image("workshop/turntable")]},
+            {"name": "frontGlow", "pos": [0, front_bottom + 10], "size": [340, 130],
+             "components": [image("workshop/front_glow")]},
+            rockets]}
+    body = [stretch("background", components=[image("workshop/choice_back")]), carousel,
+            button("LeftButton", "workshop/arrow_left", "PushRocketL", [-250, CHOICE_BUTTON_Y], 150),
+            button("StartButton", "ui/button_go", "PushStart", [0, CHOICE_BUTTON_Y - 20], 200),
+            button("RightButton", "workshop/arrow_right", "PushRocketR", [250, CHOICE_BUTTON_Y], 150),
+            back_button()]
+    ctrl = controller("s02Choice", {
+        "rrCtrl": CAROUSEL, "customRocketPlace": CAROUSEL + "/rockets/rocket2",
+        "prehabCustomRockets": CUSTOM_ROCKETS,
+        # the buttons at the foot move up clear of the banner
+        "liftOnBanner": [f"{BODY}/{n}" for n in ("LeftButton", "StartButton", "RightButton")]})
+    return scene(body, "#0b1033", ctrl)
+
+
+def write(name, data):
+    with open(f"assets/scenes/{name}.json", "w", encoding="utf-8") as out:
+        json.dump(data, out, ensure_ascii=False, indent=1)
+        out.write("\n")
+
+
+def main():
+    write("s02_Choice", choice())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/rocket_model.h"
+
+#include <string>
+
+#include "catalog/app_file_rocket.h"
+#include "engine/core/log.h"
+#include "engine/physics/trigger_body.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_loader.h"
+#include "game/rocket_fires.h"
+
+namespace rocket_model {
+
+eng::Node* buildStoredCustom(const std::vector<eng::TemplateRef>& customs, eng::Node* parent) {
+  eng::Runtime* rt = eng::Runtime::current();
+  if (customs.empty() || !parent || !rt || !rt->resources) return nullptr;
+  int b = 0, w = 0, s = 0;
+  AppFileRocket::getRocketParts(b, w, s);
+  if (b < 0 || b >= static_cast<int>(customs.size())) b = 0;
+  eng::SceneLoader loader(*rt->resources);
+  std::string error;
+  std::unique_ptr<eng::Node> node = loader.instantiate(customs[b].name, error);
+  if (!node) {
+    eng::logError(error);
+    return nullptr;
+  }
+  std::vector<eng::Node*> flames = AppFileRocket::keepRocketParts(node.get(), w, s);
+  eng::Node* rocket = parent->addChild(std::move(node));
+  quiet(rocket, flames);
+  return rocket;
+}
+
+void quiet(eng::Node* rocket, const std::vector<eng::Node*>& flames) {
+  if (!rocket) return;
+  if (auto* body = rocket->getComponent<eng::TriggerBody>()) body->simulated = false;
+  if (auto* fires = rocket->getComponent<rocketFires>()) {
+    if (!flames.empty()) fires->recFire = flames;
+    fires->Init();
+  }
+}
+
+}  // namespace rocket_model
