@@ -7,27 +7,15 @@ committed."""
 
 import json
 
+# The game scene's node helpers serve here too.
+from make_game_scene import image, stretch
+
 BODY = "Canvas/panelBody"
 READY_ROCKETS = ["rockets/ready0", "rockets/ready1"]
 CUSTOM_ROCKETS = ["rockets/custom0", "rockets/custom1", "rockets/custom2"]
 # Rocket template frame (canvas units), as drawn by tools/make_rocket_art.py.
 ROCKET_W, ROCKET_H = 240, 360
 BACK_BUTTON = {"pos": [90, -90], "size": 130}
-
-
-def image(sprite, raycast=False, **extra):
-    return dict({"type": "Image", "sprite": sprite, "raycastTarget": raycast}, **extra)
-
-
-def stretch(name, components=None, children=None, active=True):
-    node = {"name": name, "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
-    if components:
-        node["components"] = components
-    if children:
-        node["children"] = children
-    if not active:
-        node["active"] = False
-    return node
 
 
 def button(name, sprite, handler, pos, size, anchor=(0.5, 0.5), go="Controller", args=None, active=True):
