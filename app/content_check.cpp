@@ -52,6 +52,10 @@ bool checkContent(eng::Engine& engine) {
     if (!loader.buildScene(name, error)) eng::logError(error);
     ++checked;
   }
+  // An empty or misplaced asset folder is the worst content of all, not a clean one.
+  if (res.sceneNames().empty() || res.spriteNames().empty()) {
+    eng::logError("no scenes or no sprites in ", res.assets().string());
+  }
   int problems = eng::loggedProblemCount();
   std::cout << "checked " << checked << " assets: " << problems << " problem(s)\n";
   return problems == 0;

@@ -6,10 +6,12 @@
 #include "engine/runtime/resources.h"
 
 namespace {
-constexpr const char* kSynthCacheFolder = "cache/sounds";
+constexpr const char* kSynthCacheFolder = "sounds";
 }  // namespace
 
-GameContent::GameContent(eng::Engine& engine) : synthCache_(engine.config().dataDir / kSynthCacheFolder) {
+GameContent::GameContent(eng::Engine& engine)
+    : synthCache_(engine.config().cacheDir.empty() ? std::filesystem::path()
+                                                   : engine.config().cacheDir / kSynthCacheFolder) {
   engine.resources().setClipProvider(
       makeClipProvider(engine.config().assets, synthCache_, *engine.runtime().audio));
 }

@@ -9,6 +9,7 @@ namespace eng {
 namespace {
 std::mutex logMutex;
 std::atomic<int> problemCount{0};
+std::atomic<bool> verbose{false};
 
 const char* prefix(LogLevel level) {
   switch (level) {
@@ -22,11 +23,15 @@ const char* prefix(LogLevel level) {
 }  // namespace
 
 void logLine(LogLevel level, std::string_view message) {
-  if (level == LogLevel::warning || level == LogLevel::error) ++problemCount;
+  bool problem = level == LogLevel::warning || level == LogLevel::error;
+  if (problem) ++problemCount;
+  else if (!verbose.load()) return;
   std::lock_guard lock(logMutex);
   std::fprintf(stderr, "plomet: %s: %.*s\n", prefix(level), static_cast<int>(message.size()),
                message.data());
 }
+
+void setVerboseLog(bool on) { verbose.store(on); }
 
 int loggedProblemCount() { return problemCount.load(); }
 

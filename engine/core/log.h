@@ -11,8 +11,12 @@ namespace eng {
 
 enum class LogLevel { debug, info, warning, error };
 
-/// Writes one line to stderr, prefixed with the level. Thread-safe.
+/// Writes one line to stderr, prefixed with the level. Thread-safe. Info and debug lines are
+/// dropped unless verbose output is on; warnings and errors always show.
 void logLine(LogLevel level, std::string_view message);
+
+/// Info and debug lines on or off (off at start: a player's terminal stays quiet).
+void setVerboseLog(bool on);
 
 /// Number of warnings and errors logged so far (the content check fails on any).
 int loggedProblemCount();

@@ -8,10 +8,12 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/files/base_folders.h"
 #include "engine/physics/physics_step.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/font_library.h"
+#include "engine/runtime/options.h"
 #include "engine/runtime/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/graphic.h"
@@ -23,7 +25,10 @@ namespace eng {
 namespace {
 constexpr double kFrameSeconds = 1.0 / GameTime::kTargetFrameRate;
 constexpr const char* kPreferenceFile = "prefs.json";
-constexpr const char* kSpriteCacheFolder = "cache/sprites";
+constexpr const char* kSpriteCacheFolder = "sprites";
+// The window's size in the preference store, "WxH", so the next run opens as it was left.
+constexpr const char* kWindowSizeKey = "engine.windowSize";
+constexpr const char* kWindowIcon = "icon/plomet.svg";
 // The mouse is one finger with an id no real touch gets.
 constexpr long long kMouseFingerKey = -1;
 }  // namespace
@@ -33,6 +38,7 @@ Engine::Engine() = default;
 Engine::~Engine() {
   runtime_.scenes.clearAll();
   runtime_.routines.clear();
+  rememberWindowSize();
   if (preferences_ && preferences_->hasUnsavedChanges()) preferences_->save();
   web_.reset();
   audio_.reset();
@@ -62,16 +68,28 @@ bool Engine::start(const EngineConfig& config) {
     logError("cannot start the font renderer: ", TTF_GetError());
     return false;
   }
-  renderer_ = Renderer::create(config.window);
-  if (!renderer_) return false;
-
-  std::error_code ec;
-  std::filesystem::create_directories(config.dataDir, ec);
-  if (ec) logWarning("data folder ", config.dataDir.string(), " cannot be made: ", ec.message());
-
-  resources_ = std::make_unique<Resources>(config.assets, config.dataDir / kSpriteCacheFolder);
-  fonts_ = std::make_unique<FontLibrary>(config.fontFile);
+  // Nothing the child makes may be lost without a word: a data folder that cannot be written
+  // stops the game before it starts.
+  std::string folderError;
+  if (!prepareWritableFolder(config.dataDir, folderError)) {
+    logError("data folder ", config.dataDir.string(), " ", folderError);
+    return false;
+  }
   preferences_ = std::make_unique<PreferenceStore>(config.dataDir / kPreferenceFile);
+  WindowOptions window = config.window;
+  restoreWindowSize(window);
+  renderer_ = Renderer::create(window);
+  if (!renderer_) return false;
+  if (SDL_Window* w = renderer_->window()) {
+    if (SDL_Surface* icon = IMG_Load((config.assets / kWindowIcon).c_str())) {
+      SDL_SetWindowIcon(w, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+
+  std::filesystem::path spriteCache = config.cacheDir.empty() ? std::filesystem::path() : config.cacheDir / kSpriteCacheFolder;
+  resources_ = std::make_unique<Resources>(config.assets, spriteCache);
+  fonts_ = std::make_unique<FontLibrary>(config.fontFile);
   audio_ = std::make_unique<AudioSystem>(config.noSound);
   audio_->setFrameSource([this] { return runtime_.time.frameCount; });
   physics_ = std::make_unique<PhysicsWorld>();
@@ -131,7 +149,10 @@ void Engine::pumpEvents() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) goToBackground(true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) goToBackground(false);
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->refreshSize();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          renderer_->refreshSize();
+          rememberWindowSize();
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
@@ -166,6 +187,11 @@ void Engine::pumpEvents() {
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11 ||
+            (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+          toggleFullscreen();
+          break;
+        }
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
           runtime_.input.queueKey(InputKey::back);
         } else if (e.key.keysym.sym == SDLK_HOME || e.key.keysym.sym == SDLK_AC_HOME) {
@@ -174,6 +200,38 @@ void Engine::pumpEvents() {
         break;
       default: break;
     }
+  }
+}
+
+void Engine::toggleFullscreen() {
+  SDL_Window* w = renderer_->window();
+  if (!w) return;
+  bool full = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    logWarning("cannot switch full screen: ", SDL_GetError());
+  }
+  renderer_->refreshSize();
+}
+
+void Engine::restoreWindowSize(WindowOptions& window) const {
+  if (window.headless || window.fullscreen || (window.width > 0 && window.height > 0)) return;
+  auto size = Options::parseSize(preferences_->getString(kWindowSizeKey, ""));
+  SDL_Rect usable;
+  // A size that no longer fits (another screen) is forgotten: the window fits the screen again.
+  if (!size || SDL_GetDisplayUsableBounds(0, &usable) != 0 || size->first > usable.w || size->second > usable.h) return;
+  window.width = size->first;
+  window.height = size->second;
+}
+
+void Engine::rememberWindowSize() {
+  if (!renderer_ || !preferences_) return;
+  SDL_Window* w = renderer_->window();
+  if (!w || (SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(w, &width, &height);
+  std::string size = std::to_string(width) + "x" + std::to_string(height);
+  if (width > 0 && height > 0 && preferences_->getString(kWindowSizeKey, "") != size) {
+    preferences_->setString(kWindowSizeKey, size);
   }
 }
 

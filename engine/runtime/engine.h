@@ -25,7 +25,10 @@ class WebClient;
 struct EngineConfig {
   WindowOptions window;
   std::filesystem::path assets;
+  /// Preferences and pictures; must be writable, or start() fails.
   std::filesystem::path dataDir;
+  /// Rebuildable caches (sprite rasters, rendered sounds); empty keeps them in memory only.
+  std::filesystem::path cacheDir;
   std::string fontFile;
   bool noSound = false;
   /// "ja", "en" or empty for the system language.
@@ -75,6 +78,11 @@ class Engine {
 
  private:
   void pumpEvents();
+  /// F11 and Alt+Enter: full screen on or off while playing.
+  void toggleFullscreen();
+  /// The window size of the last run, unless the command line set one.
+  void restoreWindowSize(WindowOptions& window) const;
+  void rememberWindowSize();
   void goToBackground(bool background);
 
   EngineConfig config_;

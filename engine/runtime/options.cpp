@@ -1,18 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/runtime/options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/log.h"
+
 namespace eng {
 namespace {
+constexpr const char* kFlagWords[] = {"", "1", "0", "true", "false", "yes", "no", "on", "off"};
+constexpr const char* kOnWords[] = {"", "1", "true", "yes", "on"};
+
 std::string trim(const std::string& s) {
   size_t a = s.find_first_not_of(" \t\r");
   size_t b = s.find_last_not_of(" \t\r");
   return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
+
+bool isOnWord(const std::string& v) {
+  return std::find(std::begin(kOnWords), std::end(kOnWords), v) != std::end(kOnWords);
+}
+
+// The two window modes exclude each other: setting one drops the other.
+std::string partnerOf(const std::string& name) {
+  if (name == "fullscreen") return "windowed";
+  if (name == "windowed") return "fullscreen";
+  return {};
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const auto& w : words) out += (out.empty() ? "" : "|") + w;
+  return out;
+}
 }  // namespace
+
+ConfigFiles ConfigFiles::standard(const std::filesystem::path& etc) {
+  ConfigFiles files{etc / "lock.conf", etc / "plomet.conf", {}};
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') files.user = xdg;
+  else if (const char* h = std::getenv("HOME"); h && *h) files.user = std::filesystem::path(h) / ".config";
+  if (!files.user.empty()) files.user = files.user / "plomet" / "plomet.conf";
+  return files;
+}
 
 const OptionSpec* Options::spec(const std::string& name) const {
   for (const auto& s : specs_) {
@@ -21,27 +52,45 @@ const OptionSpec* Options::spec(const std::string& name) const {
   return nullptr;
 }
 
-bool Options::assign(const std::string& name, std::optional<std::string> value,
-                     const std::string& where, std::string& error) {
+bool Options::acceptable(const std::string& name, const std::optional<std::string>& value,
+                         std::string& error) const {
   const OptionSpec* s = spec(name);
   if (!s) {
-    error = where + ": unknown option \"" + name + "\" (see --help)";
+    error = "unknown option \"" + name + "\" (see --help)";
     return false;
   }
-  if (s->takesValue && !value) {
-    error = where + ": option \"" + name + "\" needs a value";
+  if (!s->takesValue) {
+    if (value && std::find(std::begin(kFlagWords), std::end(kFlagWords), *value) == std::end(kFlagWords)) {
+      error = "option \"" + name + "\" is on or off, not \"" + *value + "\"";
+      return false;
+    }
+    return true;
+  }
+  if (!value || value->empty()) {
+    error = "option \"" + name + "\" needs a value";
     return false;
   }
-  values_[name] = value.value_or("");
-  // The two window modes exclude each other; the later layer wins.
-  if (name == "fullscreen") values_.erase("windowed");
-  if (name == "windowed") values_.erase("fullscreen");
+  bool chosen = s->choices.empty() || std::find(s->choices.begin(), s->choices.end(), *value) != s->choices.end();
+  if (!chosen || (s->valid && !s->valid(*value))) {
+    error = "option \"" + name + "\" does not take \"" + *value + "\"" +
+            (s->choices.empty() ? std::string(" (see --help)") : " (" + joined(s->choices) + ")");
+    return false;
+  }
   return true;
 }
 
-bool Options::readConfigFile(const std::string& path, std::string& error) {
+bool Options::store(const std::string& name, const std::string& value) {
+  std::string partner = partnerOf(name);
+  if (locked(name) || (!partner.empty() && locked(partner))) return false;
+  values_[name] = value;
+  if (!partner.empty() && isOnWord(value)) values_.erase(partner);
+  return true;
+}
+
+int Options::readFile(const std::filesystem::path& path, bool locking) {
   std::ifstream in(path);
-  if (!in) return true;
+  if (!in) return 0;
+  int skipped = 0;
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -52,18 +101,32 @@ bool Options::readConfigFile(const std::string& path, std::string& error) {
     std::string key = trim(line.substr(0, eq));
     std::optional<std::string> value;
     if (eq != std::string::npos) value = trim(line.substr(eq + 1));
-    if (!assign(key, value, path + ":" + std::to_string(number), error)) return false;
+    std::string where = path.string() + ":" + std::to_string(number) + ": ";
+    std::string error;
+    if (!acceptable(key, value, error)) {
+      logWarning(where, error, "; line skipped");
+      ++skipped;
+      continue;
+    }
+    if (!store(key, value.value_or(""))) {
+      logWarning(where, "\"", key, "\" is locked by the grown-ups' lock file; line skipped");
+      ++skipped;
+      continue;
+    }
+    if (locking) locked_.insert(key);
   }
-  return true;
+  return skipped;
 }
 
-bool Options::readConfigFiles(std::string& error) {
-  if (!readConfigFile("/etc/plomet/plomet.conf", error)) return false;
-  std::string home;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) home = xdg;
-  else if (const char* h = std::getenv("HOME"); h && *h) home = std::string(h) + "/.config";
-  if (!home.empty() && !readConfigFile(home + "/plomet/plomet.conf", error)) return false;
-  return true;
+int Options::readConfigFile(const std::filesystem::path& path) { return readFile(path, false); }
+
+void Options::load(const ConfigFiles& files, const Options& commandLine) {
+  if (!files.lock.empty()) readFile(files.lock, true);
+  if (!files.system.empty()) readFile(files.system, false);
+  if (!files.user.empty()) readFile(files.user, false);
+  for (const auto& [name, value] : commandLine.values_) {
+    if (!store(name, value)) logWarning("--", name, " is locked by the grown-ups' lock file; ignored");
+  }
 }
 
 bool Options::parseCommandLine(int argc, char** argv, std::string& error) {
@@ -81,7 +144,8 @@ bool Options::parseCommandLine(int argc, char** argv, std::string& error) {
     }
     const OptionSpec* s = spec(arg);
     if (s && s->takesValue && !value && i + 1 < argc) value = argv[++i];
-    if (!assign(arg, value, "command line", error)) return false;
+    if (!acceptable(arg, value, error)) return false;
+    store(arg, value.value_or(""));
   }
   return true;
 }
@@ -93,20 +157,19 @@ std::string Options::get(const std::string& name, const std::string& fallback) c
 
 bool Options::flag(const std::string& name) const {
   auto it = values_.find(name);
-  if (it == values_.end()) return false;
-  const std::string& v = it->second;
-  return v.empty() || v == "1" || v == "true" || v == "yes" || v == "on";
+  return it != values_.end() && isOnWord(it->second);
 }
 
 std::string Options::helpText(const std::string& program) const {
   std::ostringstream out;
   out << "usage: " << program << " [options]\n\n";
   for (const auto& s : specs_) {
-    std::string left = "--" + s.name + (s.takesValue ? " VALUE" : "");
+    std::string left = "--" + s.name + (s.takesValue ? " " + (s.choices.empty() ? "VALUE" : joined(s.choices)) : "");
     out << "  " << left << std::string(left.size() < 24 ? 24 - left.size() : 1, ' ') << s.help << "\n";
   }
   out << "\nSettings may also be given as key=value lines in /etc/plomet/plomet.conf and\n"
-         "$XDG_CONFIG_HOME/plomet/plomet.conf; the command line wins.\n";
+         "$XDG_CONFIG_HOME/plomet/plomet.conf; the command line wins. Keys set in\n"
+         "/etc/plomet/lock.conf cannot be changed by either.\n";
   return out.str();
 }
 

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Where the game's assets are: found from the program's own folder, so an installed game can
+// move (a DESTDIR, a /usr/local or a /usr prefix) and a build tree plays the source's assets.
+
+#include <filesystem>
+#include <optional>
+
+/// The folder of the assets for a program in `binaryDir`:
+/// - `binaryDir` / `installRelative` (the install layout, e.g. "../share/games/plomet");
+/// - in a build tree (a CMakeCache.txt next to the program): `sourceAssets`.
+/// A folder counts only when it holds scenes/. Nothing when none does.
+std::optional<std::filesystem::path> findAssets(const std::filesystem::path& binaryDir,
+                                                const std::filesystem::path& installRelative,
+                                                const std::filesystem::path& sourceAssets);
+
+/// findAssets for this program: its folder from SDL_GetBasePath and the layout it was
+/// configured with.
+std::optional<std::filesystem::path> findInstalledAssets(const std::filesystem::path& sourceAssets);
+
+/// True when `folder` looks like the game's assets.
+bool isAssetFolder(const std::filesystem::path& folder);

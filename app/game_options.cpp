@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/game_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/platform/platform.h"
+
+namespace {
+bool isSize(const std::string& v) { return eng::Options::parseSize(v).has_value(); }
+bool isSafeArea(const std::string& v) { return eng::Platform::parseSafeArea(v).has_value(); }
+bool isDensity(const std::string& v) {
+  float f = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
+  return ec == std::errc() && end == v.data() + v.size() && std::isfinite(f) && f > 0;
+}
+bool isSeed(const std::string& v) {
+  unsigned n = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  return ec == std::errc() && end == v.data() + v.size();
+}
+}  // namespace
+
+std::vector<eng::OptionSpec> gameOptionSpecs() {
+  return {
+      {"help", false, "print this help and exit"},
+      {"version", false, "print the version and exit"},
+      {"verbose", false, "print info lines too (warnings and errors are always printed)"},
+      {"fullscreen", false, "full screen (F11 or Alt+Enter switches while playing)"},
+      {"windowed", false, "in a window (the default)"},
+      {"window", true, "window size WxH in pixels (default: the size it had last time)", {}, isSize},
+      {"lang", true, "language (default: the system language)", {"ja", "en"}},
+      {"nosound", false, "no sound at all"},
+      {"noquit", false, "the back key on the title does not quit"},
+      {"offline", false, "no network call of any kind (the default)"},
+      {"data-dir", true, "folder for preferences and pictures (default: $XDG_DATA_HOME/plomet)"},
+      {"cache-dir", true, "folder for rebuildable caches (default: $XDG_CACHE_HOME/plomet)"},
+      {"assets-dir", true, "folder of the game's assets (default: found next to the program)"},
+      {"font", true, "font file to use instead of the system's"},
+      {"safe-area", true, "screen insets left,right,top,bottom in pixels (default: none)", {}, isSafeArea},
+      {"density", true, "pixels per density-independent pixel (default: from the window)", {}, isDensity},
+      {"scene", true, "scene to start in"},
+      {"catalog", false, "print the object catalog as JSON lines and exit"},
+      {"check-content", false, "load every asset headless; non-zero exit on any problem"},
+      {"contact-sheet", true, "draw every look into one PNG per category in this folder and exit"},
+      {"headless", false, "no window, fixed 1/60 s frames (with --script)"},
+      {"script", true, "scenario script to play headless"},
+      {"seed", true, "seed for every random generator", {}, isSeed},
+      {"screen", true, "headless screen size WxH (default 750x1334)", {}, isSize},
+      {"out", true, "folder for scenario screenshots and dumps"},
+  };
+}

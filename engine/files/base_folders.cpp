@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/files/base_folders.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+namespace eng {
+namespace {
+// A relative value is not a valid base directory and is ignored, as the XDG rules say.
+std::filesystem::path baseFolder(const char* variable, const char* underHome, const std::string& app) {
+  if (const char* v = std::getenv(variable); v && *v == '/') return std::filesystem::path(v) / app;
+  if (const char* home = std::getenv("HOME"); home && *home == '/') {
+    return std::filesystem::path(home) / underHome / app;
+  }
+  return {};
+}
+}  // namespace
+
+std::filesystem::path userDataFolder(const std::string& app) {
+  return baseFolder("XDG_DATA_HOME", ".local/share", app);
+}
+
+std::filesystem::path userCacheFolder(const std::string& app) {
+  return baseFolder("XDG_CACHE_HOME", ".cache", app);
+}
+
+bool prepareWritableFolder(const std::filesystem::path& folder, std::string& error) {
+  if (folder.empty()) {
+    error = "no folder given and no home folder known";
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec || !std::filesystem::is_directory(folder, ec)) {
+    error = "cannot be made: " + (ec ? ec.message() : std::string("not a folder"));
+    return false;
+  }
+  // Permissions alone do not tell (read-only mounts, full disks, root): write a file to see.
+  std::filesystem::path probe = folder / (".write-test-" + std::to_string(::getpid()));
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = std::string("cannot be written: ") + std::strerror(errno);
+    return false;
+  }
+  bool wrote = ::write(fd, "x", 1) == 1;
+  int writeErrno = errno;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  if (!wrote) {
+    error = std::string("cannot be written: ") + std::strerror(writeErrno);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng
