@@ -1,16 +1,28 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Plomet builds and runs with (as root, or through sudo).
-# Nothing is fetched when every package is already installed.
+# Nothing is fetched when every package is already installed; without root and without sudo it
+# says what a grown-up with root should run.
 set -e
 here=$(dirname "$0")
-packages=$(grep -v '^#' "$here/packages.txt")
+packages=$(grep -v '^#' "$here/packages.txt" | tr '\n' ' ')
 # shellcheck disable=SC2086
-if dpkg-query -W -f='${Status}\n' $packages 2>/dev/null | grep -qv '^install ok installed$' ||
-   [ "$(dpkg-query -W -f='${Status}\n' $packages 2>/dev/null | wc -l)" -ne "$(echo $packages | wc -w)" ]; then
+installed=$(dpkg-query -W -f='${Status}\n' $packages 2>/dev/null | grep -c '^install ok installed$' || true)
+[ "$installed" -eq "$(echo "$packages" | wc -w)" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
   sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  # shellcheck disable=SC2086
-  $sudo apt-get install -y --no-install-recommends $packages
+elif command -v sudo >/dev/null 2>&1; then
+  sudo="sudo"
+else
+  echo "Plomet needs Debian packages that are not installed, and this account can neither" >&2
+  echo "install them (it is not root) nor use sudo. Ask someone with root to run:" >&2
+  echo >&2
+  echo "  apt-get update && apt-get install -y --no-install-recommends $packages" >&2
+  echo >&2
+  echo "then run this script again." >&2
+  exit 1
 fi
+$sudo apt-get update
+# shellcheck disable=SC2086
+$sudo apt-get install -y --no-install-recommends $packages
