@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/android_info.h"
+#include "book/keep_photo.h"
 #include "book/summary_ctrl.h"
 #include "catalog/app_define.h"
 #include "engine/runtime/runtime.h"
@@ -35,7 +36,21 @@ void s06Book::describe(eng::Schema<s06Book>& s) {
       .field("csSummary", &s06Book::csSummary)
       .field("newOpenSound", &s06Book::newOpenSound)
       .field("listColumns", &s06Book::listColumns)
-      .field("listCell", &s06Book::listCell);
+      .field("listCell", &s06Book::listCell)
+      .field("panelCollection", &s06Book::panelCollection)
+      .field("collectionViewPort", &s06Book::collectionViewPort)
+      .field("collectionParent", &s06Book::collectionParent)
+      .field("prehabCollectionSlot", &s06Book::prehabCollectionSlot)
+      .field("prehabCollectionHeader", &s06Book::prehabCollectionHeader)
+      .field("collectionColumns", &s06Book::collectionColumns)
+      .field("collectionCell", &s06Book::collectionCell)
+      .field("collectionHeaderHeight", &s06Book::collectionHeaderHeight)
+      .field("collectionLookSize", &s06Book::collectionLookSize)
+      .field("notYetSound", &s06Book::notYetSound)
+      .field("btnKeepPhoto", &s06Book::btnKeepPhoto)
+      .field("keepFlash", &s06Book::keepFlash)
+      .field("keepCross", &s06Book::keepCross)
+      .field("keepSound", &s06Book::keepSound);
   s.message("PushBack", &s06Book::PushBack)
       .message("PushSort", &s06Book::PushSort)
       .message("PushSortWinClose", &s06Book::PushSortWinClose)
@@ -46,7 +61,12 @@ void s06Book::describe(eng::Schema<s06Book>& s) {
       .message("PushErase", &s06Book::PushErase)
       .message("PushErase2", &s06Book::PushErase2)
       .message("PushResearch", &s06Book::PushResearch)
-      .message("PushSummary", &s06Book::PushSummary);
+      .message("PushSummary", &s06Book::PushSummary)
+      .message("PushCollection", &s06Book::PushCollection)
+      .message("PushCollectionClose", &s06Book::PushCollectionClose)
+      .message("PushCollectionSlotTouch", &s06Book::PushCollectionSlotTouch)
+      .message("PushCollectionSlot", &s06Book::PushCollectionSlot)
+      .message("PushKeepPhoto", &s06Book::PushKeepPhoto);
 }
 PLOMET_COMPONENT(s06Book);
 
@@ -74,6 +94,24 @@ void s06Book::start() {
   setActive(panelSort, false);
   setActive(panelDetail, false);
   setActive(panelDelete, false);
+  setActive(panelCollection, false);
+  setActive(keepFlash, false);
+  setActive(keepCross, false);
+  setActive(btnKeepPhoto, keepPhotoSettings().enabled);
+  if (collectionViewPort) collectionScroll_ = collectionViewPort->getComponent<eng::ScrollView>();
+  CollectionLayout layout;
+  layout.columns = std::max(1, collectionColumns);
+  layout.cell = collectionCell;
+  layout.headerHeight = collectionHeaderHeight;
+  collection_.setup({.content = collectionParent,
+                     .view = collectionScroll_,
+                     .slotTemplate = prehabCollectionSlot,
+                     .headerTemplate = prehabCollectionHeader,
+                     .target = node(),
+                     .info = &scrInfo,
+                     .lookSize = collectionLookSize,
+                     .layout = layout});
+  if (csSummary) csSummary->enableCollection(node());
 
   ThumGrid grid;
   grid.columns = std::max(1, listColumns);
@@ -114,6 +152,7 @@ void s06Book::update() {
     if (researchbtnDispTime <= 0) setActive(btnResearch, true);
   }
   list_.refresh();
+  collection_.refresh(eng::gameTime().deltaTime);
 }
 
 bool s06Book::isShown(const AppFile::dataFileInfo& p, int sortNo) {
@@ -224,11 +263,12 @@ void s06Book::PushErase2() {
     AppFile::RemoveFile(p.file);
     p.isErase = true;
     makeThumList2();
+    reopenCollection();
   }
   setActive(panelDelete, false);
   setActive(panelDetail, false);
   if (imgDetail) imgDetail->clearPicture();
-  if (csSummary) csSummary->forceActive(true);
+  if (csSummary) csSummary->forceActive(!collection_.isOpen());
 }
 
 void s06Book::PushBackDeleteWinClose() { setActive(panelDelete, false); }
@@ -236,7 +276,7 @@ void s06Book::PushBackDeleteWinClose() { setActive(panelDelete, false); }
 void s06Book::PushBack2() {
   setActive(panelDetail, false);
   if (imgDetail) imgDetail->clearPicture();
-  if (csSummary) csSummary->forceActive(true);
+  if (csSummary) csSummary->forceActive(!collection_.isOpen());
 }
 
 void s06Book::PushBack() {
@@ -244,6 +284,8 @@ void s06Book::PushBack() {
     PushBackDeleteWinClose();
   else if (isOpen(panelDetail))
     PushBack2();
+  else if (collection_.isOpen())
+    PushCollectionClose();
   else
     isUpdateDisable = AndroidInfo::goSceneNoSave(AppDefine::Scene_Loading);
 }
@@ -252,4 +294,70 @@ void s06Book::PushSummary() {
   if (!csSummary) return;
   csSummary->summaryDisp = !csSummary->summaryDisp;
   csSummary->setting();
+}
+
+void s06Book::PushCollection(std::string_view arg) {
+  const int category = arg.empty() ? AppDefine::_OF0_ALL : AndroidInfo::tryParse(arg, -1);
+  if (category < AppDefine::_OF0_ALL || category >= AppDefine::_ObjectFilterMax) return;
+  collectionCategory_ = category;
+  if (csSummary) {
+    csSummary->summaryDisp = false;
+    csSummary->setting();
+    csSummary->forceActive(false);
+  }
+  setActive(panelCollection, true);
+  collection_.open(worklst, category);
+}
+
+void s06Book::PushCollectionClose() {
+  collection_.close();
+  setActive(panelCollection, false);
+  if (csSummary) csSummary->forceActive(true);
+}
+
+void s06Book::reopenCollection() {
+  if (!collection_.isOpen()) return;
+  const float scroll = collectionScroll_ ? collectionScroll_->scroll() : 0;
+  collection_.open(worklst, collectionCategory_);
+  if (collectionScroll_) collectionScroll_->setScroll(scroll);
+}
+
+CollectionPage::Slot* s06Book::collectionSlot(std::string_view arg) {
+  const std::size_t cut = arg.find('_');
+  if (cut == std::string_view::npos) return nullptr;
+  constexpr int kNotANumber = std::numeric_limits<int>::min();
+  const int no = AndroidInfo::tryParse(arg.substr(0, cut), kNotANumber);
+  const int no2 = AndroidInfo::tryParse(arg.substr(cut + 1), kNotANumber);
+  if (no == kNotANumber || no2 == kNotANumber) return nullptr;
+  return collection_.findSlot(no, no2);
+}
+
+void s06Book::PushCollectionSlotTouch(std::string_view arg) {
+  CollectionPage::Slot* slot = collectionSlot(arg);
+  if (!slot) return;
+  if (slot->picture >= 0) {
+    PushBtnSound();
+  } else {
+    collection_.wiggle(*slot);
+    if (snd) snd->PlaySoundSE2(notYetSound);
+  }
+}
+
+void s06Book::PushCollectionSlot(std::string_view arg) {
+  const CollectionPage::Slot* slot = collectionSlot(arg);
+  if (!slot || slot->picture < 0 || slot->picture >= static_cast<int>(worklst.size())) return;
+  PushItem(std::to_string(worklst[static_cast<std::size_t>(slot->picture)].sno));
+}
+
+void s06Book::PushKeepPhoto() {
+  if (!keepPhotoSettings().enabled || selectNo < 0 || selectNo >= static_cast<int>(worklst.size()))
+    return;
+  const AppFile::dataFileInfo& p = worklst[static_cast<std::size_t>(selectNo)];
+  const bool kept =
+      keepPhoto(p, keptPhotoFolder(keepPhotoSettings().picturesFolder)).has_value();
+  // Off and on again, so a sign still fading starts over.
+  eng::Node* sign = kept ? keepFlash : keepCross;
+  setActive(sign, false);
+  setActive(sign, true);
+  if (kept && snd) snd->PlaySoundSE2(keepSound);
 }

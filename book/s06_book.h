@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/scene_controller.h"
+#include "book/collection_page.h"
 #include "book/thum_list.h"
 #include "catalog/app_file.h"
 #include "engine/audio/audio_clip.h"
@@ -51,6 +52,24 @@ class s06Book : public SceneController {
   eng::Node* panelDelete = nullptr;
   summaryCtrl* csSummary = nullptr;
   std::shared_ptr<const eng::AudioClip> newOpenSound;
+  /// The collection page: its window, its scrolling view and content, and what a slot and a
+  /// group's header are made from.
+  eng::Node* panelCollection = nullptr;
+  eng::Node* collectionViewPort = nullptr;
+  eng::Node* collectionParent = nullptr;
+  eng::TemplateRef prehabCollectionSlot;
+  eng::TemplateRef prehabCollectionHeader;
+  int collectionColumns = 4;
+  eng::Vec2 collectionCell{180, 250};
+  float collectionHeaderHeight = 110;
+  float collectionLookSize = 140;
+  /// Played when a slot still to be found is tapped.
+  std::shared_ptr<const eng::AudioClip> notYetSound;
+  /// The detail window's keep button, its flash over the picture and its cross for a failure.
+  eng::Node* btnKeepPhoto = nullptr;
+  eng::Node* keepFlash = nullptr;
+  eng::Node* keepCross = nullptr;
+  std::shared_ptr<const eng::AudioClip> keepSound;
   /// The list's grid: columns and the cell each item stands in.
   int listColumns = 3;
   eng::Vec2 listCell{240, 300};
@@ -81,6 +100,15 @@ class s06Book : public SceneController {
   void PushErase2();
   void PushResearch();
   void PushSummary();
+  /// Opens the collection page of category 1-6, or of every category for an empty argument.
+  void PushCollection(std::string_view arg);
+  void PushCollectionClose();
+  /// A slot's touch ("<no>_<no2>"): its sound at once, and a wiggle when still to be found.
+  void PushCollectionSlotTouch(std::string_view arg);
+  /// A slot's tap, once its pulse has played: a found entry opens its newest photograph.
+  void PushCollectionSlot(std::string_view arg);
+  /// Copies the photograph in the detail window into the family's pictures folder.
+  void PushKeepPhoto();
 
   /// Rebuilds the list from worklst, newest first.
   void makeThumList();
@@ -92,6 +120,7 @@ class s06Book : public SceneController {
   static bool isShown(const AppFile::dataFileInfo& p, int sortNo);
 
   const ThumList& thumList() const { return list_; }
+  const CollectionPage& collectionPage() const { return collection_; }
 
  protected:
   /// The banner's height changed: the body and the list are laid out again.
@@ -103,6 +132,14 @@ class s06Book : public SceneController {
   void placeArrow();
   static void setCaption(eng::Text* text, const std::string& marked);
 
+  /// The collection slot of an argument "<no>_<no2>", when it is on the page.
+  CollectionPage::Slot* collectionSlot(std::string_view arg);
+  /// Lays the open collection page out again over the pictures as they are now.
+  void reopenCollection();
+
   ThumList list_;
   eng::ScrollView* scroll_ = nullptr;
+  CollectionPage collection_;
+  eng::ScrollView* collectionScroll_ = nullptr;
+  int collectionCategory_ = AppDefine::_OF0_ALL;
 };

@@ -10,6 +10,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/ui/text.h"
 #include "sound/audio_source_node.h"
+#include "ui/push_button_custom.h"
 
 void summaryCtrl::describe(eng::Schema<summaryCtrl>& s) {
   s.field("mySnd", &summaryCtrl::mySnd)
@@ -19,6 +20,7 @@ void summaryCtrl::describe(eng::Schema<summaryCtrl>& s) {
       .field("gageMax", &summaryCtrl::gageMax)
       .field("sizeGages", &summaryCtrl::sizeGages)
       .field("txtCounts", &summaryCtrl::txtCounts)
+      .field("collectionButtons", &summaryCtrl::collectionButtons)
       .message("summaryButton", &summaryCtrl::summaryButton)
       .message("setting", &summaryCtrl::setting)
       .message("setData", &summaryCtrl::setData);
@@ -91,4 +93,12 @@ void summaryCtrl::update() {
   const float step = std::clamp(kSlideRate * eng::gameTime().deltaTime, 0.0f, 1.0f);
   const eng::Vec2 at = panelSummary->anchoredPosition();
   panelSummary->setAnchoredPosition(at + (restingPlace() - at) * step);
+}
+
+void summaryCtrl::enableCollection(eng::Node* target) {
+  for (eng::Node* button : collectionButtons) {
+    if (!button) continue;
+    if (auto* push = button->getComponent<pushButtonCustom>()) push->go = target;
+    button->setActive(true);
+  }
 }

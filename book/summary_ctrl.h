@@ -36,6 +36,9 @@ class summaryCtrl : public eng::Component {
   /// constellations, strange phenomena.
   std::vector<eng::Node*> sizeGages;
   std::vector<eng::Text*> txtCounts;
+  /// Buttons over the rows and an "all" button that open the collection page; hidden unless
+  /// the scene has one (enableCollection).
+  std::vector<eng::Node*> collectionButtons;
 
   // runtime
   eng::Vec2 summaryPosD;
@@ -56,6 +59,8 @@ class summaryCtrl : public eng::Component {
   void setting();
   /// Counts, gauges and a new tip from the picture files.
   void setData();
+  /// Shows the collection buttons and sends their taps to `target`'s handlers.
+  void enableCollection(eng::Node* target);
   /// Lifts both resting places by `sz` (the banner's height) and goes to the current one.
   void setBottom(float sz);
 

@@ -55,11 +55,21 @@ def summary_panel():
                      "components": [text("0", 44, "MiddleLeft")]})
         gages.append(f"Panel/Track{k}/Gage")
         counts.append(f"Panel/Count{k}")
+    # A tap anywhere on a category's row opens that category's collection page; the buttons
+    # show only in a scene that has the page, which also names their target.
+    openers = []
+    for k in range(len(CATEGORIES)):
+        opener = push_button(f"Open{k}", None, ".", "PushCollection", [-20, ROW_TOP - k * ROW_STEP], 0,
+                             args=str(k + 1))
+        opener.update({"size": [700, ROW_STEP - 4], "active": False})
+        opener["components"][0] = {"type": "Image", "color": "#00000000"}
+        openers.append(opener)
+    collection_buttons = [f"Panel/{o['name']}" for o in openers]
     panel_children = [
         {"name": "Msg", "pos": [-40, 220], "size": [580, 120],
          "components": [text("", 32), {"type": "ruby_text"}]},
         push_button("CloseButton", "ui/button_no", ".", "summaryButton", [295, 235], 120),
-    ] + rows
+    ] + rows + openers
     return {
         "name": "summaryPanel",
         "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
@@ -68,7 +78,7 @@ def summary_panel():
             {"type": "AudioSourceNode", "clip": "se_summary", "volume": 0.8},
             {"type": "summaryCtrl", "mySnd": ".", "panelSummary": "Panel",
              "summaryHideY": SUMMARY_HIDE_Y, "txtMsg": "Panel/Msg", "gageMax": GAUGE_MAX,
-             "sizeGages": gages, "txtCounts": counts}],
+             "sizeGages": gages, "txtCounts": counts, "collectionButtons": collection_buttons}],
         "children": [{"name": "Panel", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
                       "pivot": [0.5, 0], "pos": [0, SUMMARY_HIDE_Y], "size": [SUMMARY_W, SUMMARY_H],
                       "components": [image("summary/panel", True)],
@@ -101,6 +111,64 @@ def list_item():
              "components": [text("", 26, wrap=False)]},
             {"name": "imgNew", "pos": [ITEM_W / 2 - 24, ITEM_H / 2 - 24], "size": [78, 78],
              "active": False, "components": [image("ui/badge_new")]}]}
+
+
+# --- the collection page ----------------------------------------------------------------------
+SLOT_W, SLOT_H = 170, 240
+COLLECTION_CELL = [180, 250]
+COLLECTION_COLUMNS = 4
+COLLECTION_HEADER_H = 110
+LOOK = 140                         # the square a silhouette fills
+SLOT_PICTURE_Y = 33                # the card's picture square, from the slot's centre
+WINDOW_COLLECTION = [740, 1200]
+
+
+def collection_slot():
+    return {
+        "name": "collectionSlot", "size": [SLOT_W, SLOT_H],
+        "components": [image("book/slot_card", True),
+                       {"type": "PushButtonCustomList", "pushMethod": "PushCollectionSlotTouch",
+                        "endMethod": "PushCollectionSlot", "pushSize": 1.06}],
+        "children": [
+            {"name": "Look", "pos": [0, SLOT_PICTURE_Y], "size": [LOOK, LOOK]},
+            {"name": "Photo", "pos": [0, SLOT_PICTURE_Y], "size": [144, 144], "active": False,
+             "components": [{"type": "RawImage", "texture": "book/thum_wait", "raycastTarget": False},
+                            {"type": "ImageLoadOnEnable"}]},
+            {"name": "Name", "pos": [0, -SLOT_H / 2 + 38], "size": [SLOT_W - 10, 60], "active": False,
+             "components": [text("", 21), {"type": "ruby_text"}]}]}
+
+
+def collection_header():
+    icons = [{"name": f"Icon{k + 1}", "pos": [-290, 0], "size": [84, 84], "active": False,
+              "components": [image(f"summary/cat_{cat}")]} for k, cat in enumerate(CATEGORIES)]
+    return {
+        "name": "collectionHeader", "size": [700, 96],
+        "components": [image("book/collection_header")],
+        "children": icons + [
+            {"name": "Track", "pos": [-10, 0], "size": [340, GAUGE_H],
+             "components": [image("summary/gauge_track")],
+             "children": [{"name": "Gage", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                           "pivot": [0, 0.5], "pos": [GAUGE_INSET, 0],
+                           "size": [0, GAUGE_H - 2 * GAUGE_INSET],
+                           "components": [image("summary/gauge_fill")]}]},
+            {"name": "Count", "pos": [250, 0], "size": [170, 64],
+             "components": [text("0 / 0", 40)]}]}
+
+
+def collection_window():
+    top = WINDOW_COLLECTION[1] / 2
+    view_top, view_bottom = top - 150, -top + 20
+    return window("panelCollection", "book/window_collection", WINDOW_COLLECTION, [
+        push_button("CloseButton", "ui/button_back", CONTROLLER, "PushCollectionClose", [-270, top - 80], 130),
+        {"name": "Emblem", "pos": [0, top - 80], "size": [120, 120],
+         "components": [image("book/button_collection")]},
+        {"name": "ViewPort", "pos": [0, (view_top + view_bottom) / 2],
+         "size": [WINDOW_COLLECTION[0] - 20, view_top - view_bottom],
+         "components": [{"type": "Image", "color": "#00000000"}, {"type": "Mask", "showMaskGraphic": False},
+                        {"type": "ScrollView",
+                         "content": f"{BODY}/panelCollection/Window/ViewPort/Content"}],
+         "children": [{"name": "Content", "anchorMin": [0, 1], "anchorMax": [1, 1],
+                       "pivot": [0.5, 1], "size": [0, 0]}]}])
 
 
 def backdrop():
@@ -143,9 +211,16 @@ def detail_window():
         caption("txtTitle1", -150), caption("txtTitle2", -222), caption("txtTitle3", -294),
         {"name": "txtTimeDetail", "pos": [0, -352], "size": [640, 44],
          "components": [text("", 28, color="#5a4a6e", wrap=False)]},
-        push_button("BackButton", "ui/button_back", CONTROLLER, "PushBack2", [-220, -458], 150),
-        push_button("EraseButton", "book/button_erase", CONTROLLER, "PushErase", [0, -458], 150),
-        push_button("btnResearch", "book/button_research", CONTROLLER, "PushResearch", [220, -458], 150)])
+        {"name": "keepFlash", "pos": [0, 210], "size": [600, 600], "active": False,
+         "components": [{"type": "Image", "color": "#ffffff", "raycastTarget": False},
+                        {"type": "uguiFadeOut", "sec": 0.45, "startAlpha": 0.9}]},
+        push_button("BackButton", "ui/button_back", CONTROLLER, "PushBack2", [-255, -458], 150),
+        push_button("EraseButton", "book/button_erase", CONTROLLER, "PushErase", [-85, -458], 150),
+        push_button("btnKeepPhoto", "book/button_keep", CONTROLLER, "PushKeepPhoto", [85, -458], 150),
+        push_button("btnResearch", "book/button_research", CONTROLLER, "PushResearch", [255, -458], 150),
+        {"name": "keepCross", "pos": [135, -400], "size": [90, 90], "active": False,
+         "components": [image("book/keep_cross"),
+                        {"type": "uguiFadeOut", "hold": 0.8, "sec": 0.5, "popSize": 1.6}]}])
 
 
 def delete_window():
@@ -157,11 +232,13 @@ def delete_window():
 
 def book_scene():
     header = [
-        push_button("BackButton", "ui/button_back", CONTROLLER, "PushBack", [-280, HEADER_Y], 140),
-        {"name": "Emblem", "pos": [-70, HEADER_Y], "size": [160, 120],
+        push_button("BackButton", "ui/button_back", CONTROLLER, "PushBack", [-300, HEADER_Y], 130),
+        {"name": "Emblem", "pos": [-150, HEADER_Y], "size": [140, 105],
          "components": [image("scenes/book")]},
-        push_button("SummaryButton", "ui/button_summary", CONTROLLER, "PushSummary", [120, HEADER_Y], 140),
-        push_button("SortButton", "book/button_filter", CONTROLLER, "PushSort", [280, HEADER_Y], 140)]
+        push_button("CollectionButton", "book/button_collection", CONTROLLER, "PushCollection", [0, HEADER_Y], 130,
+                    args=""),
+        push_button("SummaryButton", "ui/button_summary", CONTROLLER, "PushSummary", [150, HEADER_Y], 130),
+        push_button("SortButton", "book/button_filter", CONTROLLER, "PushSort", [300, HEADER_Y], 130)]
     list_panel = {
         "name": "lstPanel", "pivot": [0.5, 1], "pos": [0, LIST_TOP], "size": [750, 1147],
         "children": [{
@@ -173,7 +250,8 @@ def book_scene():
     notice = {"name": "imgNoPictureText", "pos": [0, 40], "size": [420, 360], "active": False,
               "components": [image("book/no_picture")]}
     summary = {"template": "ui/summaryPanel", "name": "summaryPanel"}
-    body = [list_panel, notice] + header + [summary, filter_window(), detail_window(), delete_window()]
+    body = [list_panel, notice] + header + [summary, filter_window(), collection_window(), detail_window(),
+                                             delete_window()]
     sort_items = [f"{BODY}/panelSort/Window/Sort{k}" for k in range(len(FILTER_ICONS))]
     detail = f"{BODY}/panelDetail/Window"
     controller = {
@@ -191,7 +269,16 @@ def book_scene():
         "txtTitle1": f"{detail}/txtTitle1", "txtTitle2": f"{detail}/txtTitle2",
         "txtTitle3": f"{detail}/txtTitle3", "txtTimeDetail": f"{detail}/txtTimeDetail",
         "btnResearch": f"{detail}/btnResearch", "panelDelete": f"{BODY}/panelDelete",
-        "csSummary": f"{BODY}/summaryPanel", "newOpenSound": "se_fanfare"}
+        "csSummary": f"{BODY}/summaryPanel", "newOpenSound": "se_fanfare",
+        "panelCollection": f"{BODY}/panelCollection",
+        "collectionViewPort": f"{BODY}/panelCollection/Window/ViewPort",
+        "collectionParent": f"{BODY}/panelCollection/Window/ViewPort/Content",
+        "prehabCollectionSlot": "book/collectionSlot", "prehabCollectionHeader": "book/collectionHeader",
+        "collectionColumns": COLLECTION_COLUMNS, "collectionCell": COLLECTION_CELL,
+        "collectionHeaderHeight": COLLECTION_HEADER_H, "collectionLookSize": LOOK,
+        "notYetSound": "se_not_yet",
+        "btnKeepPhoto": f"{detail}/btnKeepPhoto", "keepFlash": f"{detail}/keepFlash",
+        "keepCross": f"{detail}/keepCross", "keepSound": "se_keep_photo"}
     return {"nodes": [
         {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": "#1d2b6e"}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
@@ -230,4 +317,6 @@ if __name__ == "__main__":
     os.makedirs("assets/templates/book", exist_ok=True)
     write("assets/templates/ui/summaryPanel.json", summary_panel())
     write("assets/templates/book/listItem.json", list_item())
+    write("assets/templates/book/collectionSlot.json", collection_slot())
+    write("assets/templates/book/collectionHeader.json", collection_header())
     write("assets/scenes/s06_Book.json", book_scene())

@@ -58,6 +58,7 @@ Node* EventSystem::raycast(const SceneManager& scenes, const ScreenMapping& mapp
   };
   v.pushMask = [&](const std::vector<Vec2>& poly) { masks.push_back(poly); };
   v.popMask = [&] { masks.pop_back(); };
+  v.hiddenMaskGraphics = true;
   walkGraphics(scenes, mapping, v);
   return top;
 }

@@ -20,7 +20,7 @@ void walkNode(Node* n, const Mat4& parentToRenderer, const GraphicVisitor& v, bo
   for (auto& c : n->components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
     if (!g || !g->isActiveAndEnabled()) continue;
-    if (masking && !mask->showMaskGraphic) continue;
+    if (masking && !mask->showMaskGraphic && !v.hiddenMaskGraphics) continue;
     if (v.graphic) v.graphic(g, m, onCanvas);
   }
   if (masking && v.pushMask) v.pushMask(rectPolygon(n, m));

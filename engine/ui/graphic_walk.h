@@ -21,6 +21,9 @@ struct GraphicVisitor {
   std::function<void(Graphic*, const Mat4& toRenderer, bool onCanvas)> graphic;
   std::function<void(const std::vector<Vec2>& polygon)> pushMask;
   std::function<void()> popMask;
+  /// Also visit the graphic of a mask that is not shown: it is not drawn, but a finger on it
+  /// is on the masked area (a drag between a list's items still scrolls the list).
+  bool hiddenMaskGraphics = false;
 };
 
 /// Fits every canvas to the mapping, then walks.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prepares a data folder for the book's scenarios: plomet_book_data FOLDER SET, where SET is
 // "empty" (junk files only), "mixed" (the prepared book and its previous opening date) or
-// "long" (many pictures, for scrolling).
+// "long" (many pictures, for scrolling) or "collection" (a few of every category).
 // The folder is emptied first, so every scenario starts from the same files.
 
 #include <cstdio>
@@ -16,12 +16,12 @@
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: plomet_book_data FOLDER empty|mixed|long\n");
+    std::fprintf(stderr, "usage: plomet_book_data FOLDER empty|mixed|long|collection\n");
     return 2;
   }
   const std::filesystem::path folder = argv[1];
   const std::string set = argv[2];
-  if (set != "empty" && set != "mixed" && set != "long") {
+  if (set != "empty" && set != "mixed" && set != "long" && set != "collection") {
     std::fprintf(stderr, "plomet_book_data: no set \"%s\"\n", set.c_str());
     return 2;
   }
@@ -37,6 +37,11 @@ int main(int argc, char** argv) {
       if (book_test::saveShot(shot).empty()) return 1;
     }
     AndroidInfo::setPPstring(AppFile::kKeyDicOpenDate, book_test::kPreviousOpening);
+  }
+  if (set == "collection") {
+    for (const book_test::Shot& shot : book_test::collectionBook()) {
+      if (book_test::saveShot(shot).empty()) return 1;
+    }
   }
   if (set == "long") {
     for (const book_test::Shot& shot : book_test::longBook()) {

@@ -118,6 +118,15 @@ inline std::vector<Shot> mixedBook() {
           {"231101050000", {kFloating}, 0xffd23f}};
 }
 
+/// A few photographs of every category, for the collection page: some entries found, most not.
+inline std::vector<Shot> collectionBook() {
+  return {{"240601100000", {{21, 0}, {34, 0}}, 0x7fd36f}, {"240602100000", {{14, 0}}, 0xb0b8c8},
+          {"240603100000", {{15, 0}, {16, 0}}, 0xff6f6f}, {"240604100000", {{0, 0}}, 0x9a7b5b},
+          {"240605100000", {{1, 0}}, 0xffe27a},           {"240606100000", {{7, 0}, {10, 0}}, 0xffa94d},
+          {"240607100000", {{6, 1}}, 0xf4c27a},           {"240608100000", {{3, 0}}, 0x4e5fd1},
+          {"240609100000", {{18, 0}}, 0x8fd3ff},          {"240610100000", {{17, 0}, {20, 0}}, 0x6c7a99}};
+}
+
 /// A book too long for one screen: kLongBookPictures pictures a day apart from 1 January 2024
 /// on, so the first taken is the last in the list.
 inline constexpr int kLongBookPictures = 60;

@@ -170,3 +170,32 @@ TEST(ScrollViewCoast, DecaysByTheRateEachSecondAndStopsWhenSlow) {
 }
 
 }  // namespace
+
+TEST(ScrollViewMasked, ADragBesideTheItemsOnAHiddenMaskStillScrolls) {
+  json content = {{"name", "Content"}, {"anchorMin", {0, 1}},         {"anchorMax", {1, 1}},
+                  {"pivot", {0.5, 1}}, {"size", {0, kContentHeight}}};
+  json view = {{"name", "View"},
+               {"size", {600, kViewHeight}},
+               {"components",
+                {{{"type", "Image"}, {"color", "#00000000"}},
+                 {{"type", "Mask"}, {"showMaskGraphic", false}},
+                 {{"type", "ScrollView"}, {"content", "Canvas/View/Content"}}}},
+               {"children", {content}}};
+  json nodes = {
+      {{"name", "Main Camera"}, {"components", {{{"type", "Camera"}, {"orthoSize", 6.67}}}}},
+      {{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}, {"children", {view}}}};
+  eng::test::HeadlessEngine game;
+  ASSERT_TRUE(game.open(nodes));
+  game.frames(1);
+  auto* scroll = game.find("Canvas/View")->getComponent<eng::ScrollView>();
+  eng::Input& input = game.engine.runtime().input;
+  input.queueDown(0, {375, 600});
+  game.frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    input.queueMove(0, {375, 600 + 20.0f * static_cast<float>(i)});
+    game.frames(1);
+  }
+  input.queueUp(0, {375, 800});
+  game.frames(1);
+  EXPECT_GT(scroll->scroll(), 100);
+}

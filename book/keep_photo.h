@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Keeping a photograph outside the game: a copy of the full picture in the family's own
+// pictures folder, named so that a parent finds it by date and by what it shows, e.g.
+//   "Plomet 2026-12-24 10.30.05 Earth.jpg"
+// The game's own picture is untouched; a copy never replaces a file already there.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalog/app_file.h"
+
+/// Where kept photos go and whether the child may keep them, from the grown-ups' settings.
+struct KeepPhotoSettings {
+  bool enabled = true;
+  /// The folder given by a grown-up; empty for the user's pictures folder.
+  std::filesystem::path picturesFolder;
+};
+
+/// The settings in force: set once at start from the grown-ups' configuration.
+KeepPhotoSettings& keepPhotoSettings();
+
+/// The name of the kept copy without its extension, "Plomet yyyy-mm-dd hh.mm.ss <name>";
+/// characters a file name cannot carry in a file manager (slashes, control characters)
+/// become spaces.
+std::string keptPhotoStem(const PictureDate& dt, std::string_view subjectName);
+
+/// The folder kept photos go to: "Plomet" in the given pictures folder, or in the user's.
+/// Empty when neither is known.
+std::filesystem::path keptPhotoFolder(const std::filesystem::path& picturesFolder);
+
+/// Copies the full picture of `p` into `folder` (made when missing), named after its date and
+/// its first subject in the game's language. The path written, or nothing (logged) when the
+/// picture cannot be read or the copy cannot be written; nothing is changed then.
+std::optional<std::filesystem::path> keepPhoto(const AppFile::dataFileInfo& p,
+                                               const std::filesystem::path& folder);

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/files/new_file.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+std::string numberedName(std::string_view stem, std::string_view extension, int number) {
+  std::string name(stem);
+  if (number > 1) name += " " + std::to_string(number);
+  return name.append(extension);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> writeNewFileAtomically(const std::filesystem::path& folder,
+                                                            std::string_view stem,
+                                                            std::string_view extension,
+                                                            std::string_view bytes,
+                                                            int maxNumber) {
+  const std::string first = numberedName(stem, extension, 1);
+  if (stem.empty() || first.find('/') != std::string::npos) {
+    logError("cannot save ", first, ": not a file name");
+    return std::nullopt;
+  }
+  // The temporary is named like writeFileAtomically's, so a folder listing knows it for one.
+  const std::filesystem::path temporary =
+      folder / ("." + first + ".tmp-" + std::to_string(::getpid()) + "-new");
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    logError("cannot save ", first, ": ", std::strerror(errno));
+    return std::nullopt;
+  }
+  bool worked = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  int error = errno;
+  if (::close(fd) != 0 && worked) {
+    worked = false;
+    error = errno;
+  }
+  if (!worked) {
+    ::unlink(temporary.c_str());
+    logError("cannot save ", first, ": ", std::strerror(error));
+    return std::nullopt;
+  }
+  for (int number = 1; number <= maxNumber; ++number) {
+    const std::filesystem::path target = folder / numberedName(stem, extension, number);
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (dir >= 0) {
+        ::fsync(dir);  // the name itself survives a power loss; a folder that cannot flush is fine
+        ::close(dir);
+      }
+      return target;
+    }
+    if (errno != EEXIST) break;
+  }
+  error = errno;
+  ::unlink(temporary.c_str());
+  logError("cannot save ", first, ": ", std::strerror(error));
+  return std::nullopt;
+}
+
+}  // namespace eng
