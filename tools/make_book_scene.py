@@ -37,6 +37,16 @@ def push_button(name, sprite, target, handler, pos, size, sound="PushBtnSound", 
     return {"name": name, "pos": pos, "size": [size, size], "components": [image(sprite, True), b]}
 
 
+def gauge(name, pos, width):
+    """A found-share gauge: a track with its fill "Gage" growing from the left."""
+    return {"name": name, "pos": pos, "size": [width, GAUGE_H],
+            "components": [image("summary/gauge_track")],
+            "children": [{"name": "Gage", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                          "pivot": [0, 0.5], "pos": [GAUGE_INSET, 0],
+                          "size": [0, GAUGE_H - 2 * GAUGE_INSET],
+                          "components": [image("summary/gauge_fill")]}]}
+
+
 def summary_panel():
     rows = []
     gages, counts = [], []
@@ -45,12 +55,7 @@ def summary_panel():
         track_x = -250 + GAUGE_TRACK_W / 2
         rows.append({"name": f"Icon{k}", "pos": [-300, y], "size": [76, 76],
                      "components": [image(f"summary/cat_{cat}")]})
-        rows.append({"name": f"Track{k}", "pos": [track_x, y], "size": [GAUGE_TRACK_W, GAUGE_H],
-                     "components": [image("summary/gauge_track")],
-                     "children": [{"name": "Gage", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
-                                   "pivot": [0, 0.5], "pos": [GAUGE_INSET, 0],
-                                   "size": [0, GAUGE_H - 2 * GAUGE_INSET],
-                                   "components": [image("summary/gauge_fill")]}]})
+        rows.append(gauge(f"Track{k}", [track_x, y], GAUGE_TRACK_W))
         rows.append({"name": f"Count{k}", "pos": [270, y], "size": [130, 64],
                      "components": [text("0", 44, "MiddleLeft")]})
         gages.append(f"Panel/Track{k}/Gage")
@@ -145,12 +150,7 @@ def collection_header():
         "name": "collectionHeader", "size": [700, 96],
         "components": [image("book/collection_header")],
         "children": icons + [
-            {"name": "Track", "pos": [-10, 0], "size": [340, GAUGE_H],
-             "components": [image("summary/gauge_track")],
-             "children": [{"name": "Gage", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
-                           "pivot": [0, 0.5], "pos": [GAUGE_INSET, 0],
-                           "size": [0, GAUGE_H - 2 * GAUGE_INSET],
-                           "components": [image("summary/gauge_fill")]}]},
+            gauge("Track", [-10, 0], 340),
             {"name": "Count", "pos": [250, 0], "size": [170, 64],
              "components": [text("0 / 0", 40)]}]}
 

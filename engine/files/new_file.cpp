@@ -10,21 +10,10 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/files/write_all.h"
 
 namespace eng {
 namespace {
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 std::string numberedName(std::string_view stem, std::string_view extension, int number) {
   std::string name(stem);
