@@ -20,6 +20,7 @@ bool isSeed(const std::string& v) {
   auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
   return ec == std::errc() && end == v.data() + v.size();
 }
+bool isWebAddress(const std::string& v) { return v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0; }
 }  // namespace
 
 std::vector<eng::OptionSpec> gameOptionSpecs() {
@@ -33,7 +34,12 @@ std::vector<eng::OptionSpec> gameOptionSpecs() {
       {"lang", true, "language (default: the system language)", {"ja", "en"}},
       {"nosound", false, "no sound at all"},
       {"noquit", false, "the back key on the title does not quit"},
-      {"offline", false, "no network call of any kind (the default)"},
+      {"offline", false, "no network call of any kind, whatever address is set"},
+      {"ads", true, "none (the default: no banner, no ad) or house (the game's own pictures)", {"none", "house"}},
+      {"ads_dir", true, "folder of the house ads' pictures (default: the installed ones)"},
+      {"remote_config_url", true, "http(s) address of the remote settings (default: none)", {}, isWebAddress},
+      {"analytics", true, "off (the default) or local: events to a file in the data folder", {"off", "local"}},
+      {"access_log_url", true, "http(s) address for the hourly usage hit (default: none)", {}, isWebAddress},
       {"data-dir", true, "folder for preferences and pictures (default: $XDG_DATA_HOME/plomet)"},
       {"cache-dir", true, "folder for rebuildable caches (default: $XDG_CACHE_HOME/plomet)"},
       {"assets-dir", true, "folder of the game's assets (default: found next to the program)"},

@@ -20,6 +20,8 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/scenario_runner.h"
+#include "services/service_settings.h"
+#include "services/services_start_up.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -110,7 +112,8 @@ int plometMain(int argc, char** argv) {
   config.noQuit = options.flag("noquit");
   if (auto area = eng::Platform::parseSafeArea(options.get("safe-area"))) config.safeArea = *area;
   if (options.has("density")) config.density = std::stof(options.get("density"));
-  config.offline = true;  // nothing in the game goes online yet
+  ServiceSettings::current() = ServiceSettings::fromOptions(options);
+  config.offline = ServiceSettings::current().offline;
   config.fixedFrameTime = headless;
   config.seed = options.has("seed") ? static_cast<unsigned>(std::stoul(options.get("seed")))
                                     : (headless ? 1u : std::random_device{}());
@@ -132,6 +135,7 @@ int plometMain(int argc, char** argv) {
   if (options.has("contact-sheet")) return renderContactSheets(engine, options.get("contact-sheet"));
 
   std::string first = options.get("scene", kFirstScene);
+  services::startUp(engine);
   if (!engine.loadFirstScene(first)) return 1;
   if (options.has("script")) {
     eng::ScenarioOptions so;

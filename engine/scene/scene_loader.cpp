@@ -261,21 +261,37 @@ std::unique_ptr<Node> SceneLoader::instantiate(const std::string& templateName, 
   return node;
 }
 
+namespace {
+// The template's nodes, or null with the loader's reason logged.
+std::unique_ptr<Node> buildTemplate(Runtime& rt, const TemplateRef& templ) {
+  SceneLoader loader(*rt.resources);
+  std::string error;
+  auto node = loader.instantiate(templ.name, error);
+  if (!node) logError(error);
+  return node;
+}
+}  // namespace
+
 Node* instantiateTemplate(const TemplateRef& templ, Node* parent) {
   Runtime* rt = Runtime::current();
   if (!rt || !rt->resources) return nullptr;
-  SceneLoader loader(*rt->resources);
-  std::string error;
-  auto node = loader.instantiate(templ.name, error);
-  if (!node) {
-    logError(error);
-    return nullptr;
-  }
+  auto node = buildTemplate(*rt, templ);
+  if (!node) return nullptr;
   if (parent) return parent->addChild(std::move(node));
   Scene* scene = rt->scenes.active();
   if (!scene) return nullptr;
   Node* raw = scene->addRoot(std::move(node));
   raw->goLive();
+  return raw;
+}
+
+Node* instantiatePersistentTemplate(const TemplateRef& templ) {
+  Runtime* rt = Runtime::current();
+  if (!rt || !rt->resources) return nullptr;
+  auto node = buildTemplate(*rt, templ);
+  if (!node) return nullptr;
+  Node* raw = rt->scenes.persistent().addRoot(std::move(node));
+  if (rt->scenes.active()) raw->goLive();
   return raw;
 }
 

@@ -56,5 +56,8 @@ class SceneLoader {
 /// Instantiates a template under a parent (or as a root of the active scene when parent is
 /// null) and starts its lifecycle. Null, with one log line, when it cannot be built.
 Node* instantiateTemplate(const TemplateRef& templ, Node* parent);
+/// Instantiates a template as a root that survives scene loads. Its lifecycle starts now when a
+/// scene is running, else with the first scene. Null, with one log line, when it cannot be built.
+Node* instantiatePersistentTemplate(const TemplateRef& templ);
 
 }  // namespace eng

@@ -2,7 +2,8 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 for web tests. Paths: /hello (200 "hello plomet"),
 // /missing (404), /silent (accepts and never answers), /big and /big-unsized (2 MiB with and
-// without a length), /to-file (redirects to a file: URL). Anything else is 404.
+// without a length), /to-file (redirects to a file: URL), and whatever a test adds with
+// route(). Anything else is 404. Every request target is kept, query included.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,6 +12,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +51,17 @@ class LoopbackHttpServer {
   /// Connections accepted so far.
   int acceptedCount() const { return accepted_; }
 
+  /// Answers GETs of `path` (any query) with a 200 and `body` from now on.
+  void route(const std::string& path, const std::string& body) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = body;
+  }
+  /// The request targets received so far, oldest first.
+  std::vector<std::string> requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+  }
+
  private:
   void serve() {
     while (!stopping_) {
@@ -55,7 +70,12 @@ class LoopbackHttpServer {
       const int client = ::accept(listener_, nullptr, nullptr);
       if (client < 0) continue;
       ++accepted_;
-      answer(client, readPath(client));
+      const std::string target = readPath(client);
+      {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(target);
+      }
+      answer(client, target);
     }
   }
 
@@ -73,14 +93,17 @@ class LoopbackHttpServer {
     return request.substr(start, request.find(' ', start) - start);
   }
 
-  void answer(int client, const std::string& path) {
+  void answer(int client, const std::string& target) {
+    const std::string path = target.substr(0, target.find('?'));
     if (path == "/silent") {
       held_.push_back(client);
       return;
     }
     const std::string big(2 << 20, 'x');
     std::string response;
-    if (path == "/hello") {
+    if (auto routed = routedBody(path)) {
+      response = reply("200 OK", *routed);
+    } else if (path == "/hello") {
       response = reply("200 OK", "hello plomet");
     } else if (path == "/big") {
       response = reply("200 OK", big);
@@ -98,6 +121,13 @@ class LoopbackHttpServer {
     ::close(client);
   }
 
+  std::optional<std::string> routedBody(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = routes_.find(path);
+    if (it == routes_.end()) return std::nullopt;
+    return it->second;
+  }
+
   static std::string reply(const std::string& status, const std::string& body) {
     return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\nConnection: close\r\n\r\n" + body;
@@ -108,6 +138,9 @@ class LoopbackHttpServer {
   std::atomic<bool> stopping_{false};
   std::atomic<int> accepted_{0};
   std::vector<int> held_;  // silent connections, closed at the end
+  mutable std::mutex mutex_;
+  std::map<std::string, std::string> routes_;
+  std::vector<std::string> requests_;
   std::thread thread_;
 };
 

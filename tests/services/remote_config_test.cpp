@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The remote settings: checked key by key, fetched from a real local server, kept for offline
+// runs, and an end callback that comes exactly once whatever the answer.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "services/firebase_remote_config_variables.h"
+#include "tests/engine/loopback_http_server.h"
+#include "tests/engine/scratch_folder.h"
+#include "tests/services/service_run.h"
+
+namespace {
+using json = nlohmann::json;
+using services::test::ServiceRun;
+
+TEST(RemoteConfigValues, DefaultsAreTheBuiltInTable) {
+  const RemoteConfigValues v = RemoteConfigValues::fromAnswer(json::object());
+  EXPECT_EQ(v.Interstitial_retryInterval, 50);
+  EXPECT_TRUE(v.ReviewRequest_iosUseApi);
+  EXPECT_TRUE(v.AdaptiveBanner_on);
+  EXPECT_FALSE(v.PictureBookButton_on);
+  EXPECT_FALSE(v.TrackingPermissionDialog_on);
+  EXPECT_EQ(v.TrackingPermissionDialog_type, 0);
+  EXPECT_EQ(v.TrackingPermissionDialog_startCount, 2);
+  EXPECT_EQ(json::parse(v.CommonDialog_contents), (json{{"isDisplay", false}}));
+}
+
+TEST(RemoteConfigValues, EachKeyTakesOnlyItsOwnType) {
+  struct Case {
+    const char* member;
+    json value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"Interstitial_retryInterval", 30, true},
+      {"Interstitial_retryInterval", -1, false},      // a negative wait would retry at once forever
+      {"Interstitial_retryInterval", 2.5, false},
+      {"Interstitial_retryInterval", "30", false},
+      {"Interstitial_retryInterval", 18446744073709551615ull, false},  // beyond 64 bits signed
+      {"AdaptiveBanner_on", false, true},
+      {"AdaptiveBanner_on", 0, false},
+      {"PictureBookButton_on", "true", false},
+      {"TrackingPermissionDialog_type", -3, true},
+      {"TrackingPermissionDialog_startCount", true, false},
+      {"CommonDialog_contents", R"({"isDisplay":true,"title":"x"})", true},
+      {"CommonDialog_contents", "not json", false},
+      {"CommonDialog_contents", json{{"isDisplay", true}}, false},  // an object, not its text
+      {"NoSuchKey", 1, false},
+  };
+  for (const Case& c : cases) {
+    json accepted;
+    RemoteConfigValues::fromAnswer(json{{c.member, c.value}}, &accepted);
+    EXPECT_EQ(accepted.contains(c.member), c.taken) << c.member << " = " << c.value.dump();
+  }
+}
+
+TEST(RemoteConfigValues, GoodKeysApplyBesideBadOnes) {
+  json accepted;
+  const auto v = RemoteConfigValues::fromAnswer(
+      json{{"Interstitial_retryInterval", 7}, {"AdaptiveBanner_on", "no"}, {"extra", 1}}, &accepted);
+  EXPECT_EQ(v.Interstitial_retryInterval, 7);
+  EXPECT_TRUE(v.AdaptiveBanner_on);
+  EXPECT_EQ(accepted, (json{{"Interstitial_retryInterval", 7}}));
+}
+
+class RemoteConfigRun : public ::testing::Test {
+ protected:
+  std::unique_ptr<ServiceRun> start(const std::string& url, bool offline = false) {
+    ServiceSettings settings;
+    settings.remoteConfigUrl = url;
+    settings.offline = offline;
+    auto run = std::make_unique<ServiceRun>(folder_.path(), settings);
+    EXPECT_TRUE(run->started);
+    remote_ = run->make<FirebaseRemoteConfigVariables>("FirebaseRemoteConfigVariables");
+    EXPECT_NE(remote_, nullptr);
+    return run;
+  }
+  // Fetches and plays frames until the end callback has come (and a few more after it).
+  int fetchAndCountEnds(ServiceRun& run) {
+    int ends = 0;
+    remote_->Fetch([&ends] { ++ends; });
+    EXPECT_EQ(ends, 0) << "the end callback never runs inside Fetch";
+    EXPECT_TRUE(run.framesUntil([&] { return ends > 0; }));
+    run.frames(30);
+    return ends;
+  }
+  std::filesystem::path cache() const { return folder_ / FirebaseRemoteConfigVariables::kCacheFileName; }
+
+  eng::test::ScratchFolder folder_;
+  eng::test::LoopbackHttpServer server_;
+  FirebaseRemoteConfigVariables* remote_ = nullptr;
+};
+
+TEST_F(RemoteConfigRun, FetchedValuesAreCheckedCachedAndApplyAfterARestartOffline) {
+  server_.route("/config", json{{"Interstitial_retryInterval", 30},
+                                {"PictureBookButton_on", true},
+                                {"AdaptiveBanner_on", "yes"},
+                                {"CommonDialog_contents", R"({"isDisplay":true})"},
+                                {"Surprise", 1}}
+                               .dump());
+  {
+    auto run = start(server_.url("/config"));
+    EXPECT_EQ(fetchAndCountEnds(*run), 1);
+    EXPECT_EQ(remote_->Interstitial_retryInterval(), 30);
+    EXPECT_TRUE(remote_->PictureBookButton_on());
+    EXPECT_TRUE(remote_->AdaptiveBanner_on());  // wrong type: the default stays
+    EXPECT_EQ(remote_->CommonDialog_contents(), R"({"isDisplay":true})");
+    EXPECT_TRUE(std::filesystem::exists(cache()));
+  }
+  // The next run is offline: nothing is fetched and the cached values apply.
+  auto run = start(server_.url("/config"), true);
+  EXPECT_EQ(remote_->Interstitial_retryInterval(), 30);
+  EXPECT_TRUE(remote_->PictureBookButton_on());
+  const int before = server_.acceptedCount();
+  EXPECT_EQ(fetchAndCountEnds(*run), 1);
+  EXPECT_EQ(server_.acceptedCount(), before);
+  EXPECT_EQ(remote_->Interstitial_retryInterval(), 30);
+}
+
+TEST_F(RemoteConfigRun, AFailedFetchLeavesTheValuesAndStillEndsOnce) {
+  server_.route("/broken", "{\"Interstitial_retryInterval\": 3");
+  server_.route("/list", "[1, 2, 3]");
+  for (const char* path : {"/broken", "/list", "/missing", "/silent"}) {
+    SCOPED_TRACE(path);
+    auto run = start(server_.url(path));
+    remote_->fetchTimeoutSeconds = 0.5;
+    EXPECT_EQ(fetchAndCountEnds(*run), 1);
+    EXPECT_FALSE(remote_->fetching());
+    EXPECT_EQ(remote_->Interstitial_retryInterval(), 50);
+    EXPECT_FALSE(std::filesystem::exists(cache()));
+  }
+}
+
+TEST_F(RemoteConfigRun, WithoutAnAddressNothingIsFetched) {
+  auto run = start("");
+  EXPECT_EQ(fetchAndCountEnds(*run), 1);
+  EXPECT_EQ(server_.acceptedCount(), 0);
+  EXPECT_FALSE(remote_->PictureBookButton_on());
+}
+
+TEST_F(RemoteConfigRun, ACorruptCacheMeansTheDefaults) {
+  std::ofstream(cache()) << "{\"Interstitial_retryInterval\": ";
+  auto run = start("");
+  EXPECT_EQ(remote_->Interstitial_retryInterval(), 50);
+}
+
+}  // namespace
