@@ -44,6 +44,8 @@ std::vector<eng::OptionSpec> gameOptionSpecs() {
       {"cache-dir", true, "folder for rebuildable caches (default: $XDG_CACHE_HOME/plomet)"},
       {"assets-dir", true, "folder of the game's assets (default: found next to the program)"},
       {"font", true, "font file to use instead of the system's"},
+      {"keep_photos", true, "on: the book can copy a photo into the pictures folder (the default)", {"on", "off"}},
+      {"pictures_dir", true, "where kept photos go, in a Plomet folder (default: the desktop's pictures folder)"},
       {"safe-area", true, "screen insets left,right,top,bottom in pixels (default: none)", {}, isSafeArea},
       {"density", true, "pixels per density-independent pixel (default: from the window)", {}, isDensity},
       {"scene", true, "scene to start in"},

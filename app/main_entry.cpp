@@ -12,6 +12,7 @@
 #include "app/content_check.h"
 #include "app/game_content.h"
 #include "app/game_options.h"
+#include "book/keep_photo.h"
 #include "catalog/app_define.h"
 #include "catalog/catalog_print.h"
 #include "engine/audio/audio_system.h"
@@ -125,6 +126,8 @@ int plometMain(int argc, char** argv) {
   if (options.has("cache-dir")) config.cacheDir = options.get("cache-dir");
   else if (headless) config.cacheDir = config.dataDir / "cache";
   else config.cacheDir = eng::userCacheFolder("plomet");
+  keepPhotoSettings() = {.enabled = options.get("keep_photos", "on") == "on",
+                         .picturesFolder = options.get("pictures_dir")};
   SDL_SetHint(SDL_HINT_APP_NAME, "Plomet");
 
   eng::Engine engine;

@@ -6,36 +6,29 @@
 // memory columns should stay flat as the book grows; the times grow only with the folder read.
 //   book_open_bench [PICTURES...]   (default: 100 1000 10000; the first is the baseline)
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/game_content.h"
+#include "bench/book_bench_support.h"
 #include "book/s06_book.h"
 #include "catalog/app_define.h"
 #include "catalog/app_file.h"
-#include "engine/image/picture.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 
 namespace fs = std::filesystem;
+using namespace book_bench;
 
 namespace {
 
 constexpr int kBookSizes[] = {100, 1000, 10000};
-// Subjects the pictures cycle through, so titles and filters vary as in a real book.
-constexpr Vector2Int kSubjects[] = {{14, 0}, {21, 0}, {22, 0}, {0, 0}, {6, 1}, {3, 0}, {18, 0}};
 
 struct Result {
   int pictures = 0;
@@ -45,52 +38,6 @@ struct Result {
   double heldMb = 0;
   int items = 0;
 };
-
-double nowMs() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-/// A line of /proc/self/status in megabytes ("VmRSS", "VmHWM").
-double statusMb(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
-  }
-  return 0;
-}
-
-/// Forgets the peak so far, so the next peak read is the opening's own.
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-/// N pictures: one real thumbnail and full picture copied under N names, one minute apart.
-void writeBook(int count) {
-  eng::Picture picture;
-  picture.width = picture.height = AppFile::_thumSizeX;
-  picture.rgb.assign(static_cast<std::size_t>(picture.width * picture.height * 3), 0);
-  for (std::size_t i = 0; i < picture.rgb.size(); ++i)
-    picture.rgb[i] = static_cast<std::uint8_t>(i * 7 % 251);
-  const fs::path sample = AppFile::getDirData() / "sample.tmp";
-  eng::savePictureJpeg(sample, picture, AppFile::kJpegQuality);
-  for (int i = 0; i < count; ++i) {
-    char date[16];
-    std::snprintf(date, sizeof date, "%02d%02d%02d%02d%02d00", 20 + i / 100000, 1 + i / 40000 % 12,
-                  1 + i / 1440 % 28, i / 60 % 24, i % 60);
-    std::vector<AppFile::pictSubject> subjects(1 + i % 2);
-    for (std::size_t k = 0; k < subjects.size(); ++k) {
-      const Vector2Int pair =
-          kSubjects[(static_cast<std::size_t>(i) + k * 3) % std::size(kSubjects)];
-      subjects[k].no = pair.x;
-      subjects[k].no2 = pair.y;
-    }
-    const std::string name =
-        AppFile::makeF(date, AppFile::makeSubjectCode(subjects)) + AppFile::kFileExtension;
-    fs::copy_file(sample, AppFile::getThumPath(name));
-    fs::copy_file(sample, AppFile::getDataPath(name));
-  }
-  fs::remove(sample);
-}
 
 Result measure(int count) {
   Result r;
@@ -140,33 +87,16 @@ Result measure(int count) {
   return r;
 }
 
-/// Runs one measurement in a child process, so each book starts from the same memory.
-std::optional<Result> inChild(int count) {
-  int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
+/// One measurement in a child process of its own.
+std::optional<Result> measureInChild(int count) {
+  const auto figures = inChild([count] {
     const Result r = measure(count);
-    const std::string line = std::to_string(r.pictures) + " " + std::to_string(r.openMs) + " " +
-                             std::to_string(r.readMs) + " " + std::to_string(r.peakMb) + " " +
-                             std::to_string(r.heldMb) + " " + std::to_string(r.items) + "\n";
-    if (write(fds[1], line.data(), line.size()) < 0) _exit(1);
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string text;
-  char buf[256];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
-    text.append(buf, static_cast<std::size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  Result r;
-  std::istringstream in(text);
-  if (!(in >> r.pictures >> r.openMs >> r.readMs >> r.peakMb >> r.heldMb >> r.items))
-    return std::nullopt;
-  return r;
+    return std::vector<double>{static_cast<double>(r.pictures), r.openMs, r.readMs, r.peakMb,
+                               r.heldMb, static_cast<double>(r.items)};
+  });
+  if (!figures || figures->size() != 6) return std::nullopt;
+  const std::vector<double>& f = *figures;
+  return Result{static_cast<int>(f[0]), f[1], f[2], f[3], f[4], static_cast<int>(f[5])};
 }
 
 }  // namespace
@@ -179,7 +109,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
   std::vector<Result> results;
   for (int count : sizes) {
-    std::optional<Result> r = inChild(count);
+    std::optional<Result> r = measureInChild(count);
     if (!r) {
       std::fprintf(stderr, "book_open_bench: the run with %d pictures failed\n", count);
       return 1;

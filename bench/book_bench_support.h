@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the picture book's benches share: a book of N picture files, clocks and memory readings,
+// and a measurement run in a child process of its own so that each starts from the same memory.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalog/app_file.h"
+#include "engine/image/picture.h"
+
+namespace book_bench {
+
+namespace fs = std::filesystem;
+
+// Subjects the pictures cycle through, so titles, filters and found entries vary as in a real
+// book.
+constexpr Vector2Int kSubjects[] = {{14, 0}, {21, 0}, {22, 0}, {0, 0}, {6, 1}, {3, 0}, {18, 0},
+                                    {7, 0},  {34, 0}, {15, 2}, {1, 0}, {10, 0}, {20, 0}};
+
+inline double nowMs() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+/// A line of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+inline double statusMb(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
+  }
+  return 0;
+}
+
+/// Forgets the peak so far, so the next peak read is the measured step's own.
+inline void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// N pictures: one real thumbnail and full picture copied under N names, one minute apart.
+inline void writeBook(int count) {
+  eng::Picture picture;
+  picture.width = picture.height = AppFile::_thumSizeX;
+  picture.rgb.assign(static_cast<std::size_t>(picture.width * picture.height * 3), 0);
+  for (std::size_t i = 0; i < picture.rgb.size(); ++i)
+    picture.rgb[i] = static_cast<std::uint8_t>(i * 7 % 251);
+  const fs::path sample = AppFile::getDirData() / "sample.tmp";
+  eng::savePictureJpeg(sample, picture, AppFile::kJpegQuality);
+  for (int i = 0; i < count; ++i) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d%02d%02d%02d%02d00", 20 + i / 100000, 1 + i / 40000 % 12,
+                  1 + i / 1440 % 28, i / 60 % 24, i % 60);
+    std::vector<AppFile::pictSubject> subjects(1 + i % 2);
+    for (std::size_t k = 0; k < subjects.size(); ++k) {
+      const Vector2Int pair =
+          kSubjects[(static_cast<std::size_t>(i) + k * 3) % std::size(kSubjects)];
+      subjects[k].no = pair.x;
+      subjects[k].no2 = pair.y;
+    }
+    const std::string name =
+        AppFile::makeF(date, AppFile::makeSubjectCode(subjects)) + AppFile::kFileExtension;
+    fs::copy_file(sample, AppFile::getThumPath(name));
+    fs::copy_file(sample, AppFile::getDataPath(name));
+  }
+  fs::remove(sample);
+}
+
+/// Runs `measure` in a child process and hands back the figures it returned; nothing when the
+/// child failed or returned no figures.
+inline std::optional<std::vector<double>> inChild(const std::function<std::vector<double>()>& measure) {
+  int fds[2];
+  if (pipe(fds) != 0) return std::nullopt;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    std::string line;
+    for (double v : measure()) line += std::to_string(v) + " ";
+    line += "\n";
+    if (write(fds[1], line.data(), line.size()) < 0) _exit(1);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string text;
+  char buf[256];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::vector<double> figures;
+  std::istringstream in(text);
+  for (double v; in >> v;) figures.push_back(v);
+  if (figures.empty()) return std::nullopt;
+  return figures;
+}
+
+}  // namespace book_bench

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening the collection page of every catalog entry over 100, 1,000 and 10,000 picture files,
+// each in a fresh child process, beside the book's own list over the same pictures: the time of
+// the book's opening frames, of the page's opening frames (finding every entry's newest photo
+// and laying out the slots), the page's peak memory while opening, and the memory it still holds
+// after scrolling from the top to the bottom. The page has a slot per catalog entry whatever the
+// number of pictures and loads thumbnails and silhouettes only for the slots in view, so its
+// columns should stay nearly flat as the book grows.
+//   collection_open_bench [PICTURES...]   (default: 100 1000 10000; the first is the baseline)
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game_content.h"
+#include "bench/book_bench_support.h"
+#include "book/s06_book.h"
+#include "catalog/app_define.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/scroll_view.h"
+
+namespace fs = std::filesystem;
+using namespace book_bench;
+
+namespace {
+
+constexpr int kBookSizes[] = {100, 1000, 10000};
+
+struct Result {
+  double pictures = 0;
+  double bookOpenMs = 0;
+  double pageOpenMs = 0;
+  double pagePeakMb = 0;
+  double pageHeldMb = 0;
+  double found = 0;
+};
+
+std::vector<double> measure(int count) {
+  Result r;
+  r.pictures = count;
+  const fs::path data = fs::temp_directory_path() / ("plomet-collection-bench-" + std::to_string(count));
+  fs::remove_all(data);
+  eng::Engine engine;
+  eng::EngineConfig config;
+  config.window.headless = true;
+  config.assets = PLOMET_SOURCE_ASSETS;
+  config.dataDir = data;
+  config.cacheDir = data / "cache";
+  config.noSound = true;
+  config.fixedFrameTime = true;
+  if (!engine.start(config)) return {};
+  GameContent content(engine);
+  // The empty book first, and the page once over it: clips, art, templates and every look's
+  // raster are ready before anything is measured.
+  engine.loadFirstScene(AppDefine::Scene_Book);
+  engine.runFrame(0);
+  if (auto* book = engine.runtime().scenes.findComponent<s06Book>()) book->PushCollection("");
+  engine.runFrame(0);
+  engine.drawAndReadBack();
+  writeBook(count);
+
+  engine.runtime().scenes.load(AppDefine::Scene_Book);
+  double start = nowMs();
+  engine.runFrame(0);  // the switch happens at the end of this frame, the book starts in the next
+  engine.runFrame(0);
+  r.bookOpenMs = nowMs() - start;
+  engine.drawAndReadBack();
+  auto* book = engine.runtime().scenes.findComponent<s06Book>();
+  if (!book) return {};
+
+  const double before = statusMb("VmRSS");
+  resetPeak();
+  start = nowMs();
+  book->PushCollection("");
+  engine.runFrame(0);
+  r.pageOpenMs = nowMs() - start;
+  engine.drawAndReadBack();
+  r.pagePeakMb = statusMb("VmHWM") - before;
+
+  auto* scroll = book->collectionViewPort->getComponent<eng::ScrollView>();
+  if (!scroll) return {};
+  for (float at = 0; at <= scroll->maxScroll() + scroll->viewHeight(); at += scroll->viewHeight()) {
+    scroll->setScroll(at);
+    for (int f = 0; f < 6; ++f) engine.runFrame(0);  // the thumbnails' turns come
+    engine.drawAndReadBack();
+  }
+  r.pageHeldMb = statusMb("VmRSS") - before;
+  for (const auto& s : book->collectionPage().slots()) r.found += s.picture >= 0;
+  fs::remove_all(data);
+  return {r.pictures, r.bookOpenMs, r.pageOpenMs, r.pagePeakMb, r.pageHeldMb, r.found};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::vector<int> sizes(std::begin(kBookSizes), std::end(kBookSizes));
+  if (argc > 1) sizes.clear();
+  for (int i = 1; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
+  std::vector<Result> results;
+  for (int count : sizes) {
+    const auto f = inChild([count] { return measure(count); });
+    if (!f || f->size() != 6) {
+      std::fprintf(stderr, "collection_open_bench: the run with %d pictures failed\n", count);
+      return 1;
+    }
+    results.push_back({(*f)[0], (*f)[1], (*f)[2], (*f)[3], (*f)[4], (*f)[5]});
+  }
+  const Result& base = results.front();
+  std::printf("%9s %13s %13s %13s %17s %6s\n", "pictures", "book open ms", "page open ms",
+              "page peak MB", "page after scroll", "found");
+  for (const Result& r : results) {
+    std::printf("%9.0f %13.1f %13.1f %13.1f %14.1f MB %6.0f\n", r.pictures, r.bookOpenMs,
+                r.pageOpenMs, r.pagePeakMb, r.pageHeldMb, r.found);
+  }
+  for (const Result& r : results) {
+    std::printf("%.0f pictures: page open / book open x%.2f\n", r.pictures,
+                r.pageOpenMs / std::max(r.bookOpenMs, 0.01));
+  }
+  for (const Result& r : results) {
+    if (&r == &base) continue;
+    std::printf("%.0f vs %.0f pictures: page open x%.2f, page peak x%.2f, held after scrolling x%.2f\n",
+                r.pictures, base.pictures, r.pageOpenMs / std::max(base.pageOpenMs, 0.01),
+                r.pagePeakMb / std::max(base.pagePeakMb, 0.1),
+                r.pageHeldMb / std::max(base.pageHeldMb, 0.1));
+  }
+  return 0;
+}
