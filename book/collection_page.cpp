@@ -29,6 +29,8 @@ constexpr const char* kLook = "Look";
 constexpr const char* kName = "Name";
 constexpr float kNameMargin = 12;
 constexpr int kMinNameFont = 13;
+/// Width of a Latin character as a share of the font size, on average.
+constexpr float kLatinWidthShare = 0.55f;
 
 /// A silhouette is only a shape: nothing of the object may run, sound or collide.
 void makeSilhouette(eng::Node* n) {
@@ -156,12 +158,15 @@ void CollectionPage::makeSlot(Slot& slot, int index) {
     AppDefine::getObjectName(no, no2, plain, marked, mojiCnt);
     if (auto* t = name->getComponent<eng::Text>()) {
       t->setText(marked);
-      // Japanese names stay on one line under their reading aids, shrunk to the card's width
-      // (each character about one font size wide); English names may take two lines.
+      // Japanese names stay on one line under their reading aids, each character about one
+      // font size wide; English names may take two lines of characters about half as wide.
+      // Either shrinks to fit the card.
       const bool japanese = AndroidInfo::isJapanLang();
       t->wrap = !japanese;
-      if (japanese && mojiCnt > 0) {
-        const float fit = (name->rectSize().x - kNameMargin) / static_cast<float>(mojiCnt);
+      if (mojiCnt > 0) {
+        const float room = (name->rectSize().x - kNameMargin) * (japanese ? 1.0f : 2.0f);
+        const float perChar = japanese ? 1.0f : kLatinWidthShare;
+        const float fit = room / (static_cast<float>(mojiCnt) * perChar);
         t->fontSize = std::clamp(static_cast<int>(fit), kMinNameFont, t->fontSize);
       }
     }
