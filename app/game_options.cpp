@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/platform.h"
+#include "services/link_settings.h"
 
 namespace {
 bool isSize(const std::string& v) { return eng::Options::parseSize(v).has_value(); }
@@ -24,7 +25,7 @@ bool isWebAddress(const std::string& v) { return v.rfind("http://", 0) == 0 || v
 }  // namespace
 
 std::vector<eng::OptionSpec> gameOptionSpecs() {
-  return {
+  std::vector<eng::OptionSpec> specs = {
       {"help", false, "print this help and exit"},
       {"version", false, "print the version and exit"},
       {"verbose", false, "print info lines too (warnings and errors are always printed)"},
@@ -57,5 +58,9 @@ std::vector<eng::OptionSpec> gameOptionSpecs() {
       {"seed", true, "seed for every random generator", {}, isSeed},
       {"screen", true, "headless screen size WxH (default 750x1334)", {}, isSize},
       {"out", true, "folder for scenario screenshots and dumps"},
+      {LinkSettings::kGateKey, true, "the grown-ups' gate before every way out (plomet.conf only; default on)",
+       {"on", "off"}},
   };
+  for (const auto& key : LinkSettings::addressKeys()) specs.push_back({key.name, true, key.help, {}, isWebAddress});
+  return specs;
 }

@@ -21,6 +21,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/scenario_runner.h"
+#include "services/link_settings.h"
 #include "services/service_settings.h"
 #include "services/services_start_up.h"
 
@@ -76,6 +77,12 @@ int plometMain(int argc, char** argv) {
   options.load(headless && testEtc ? eng::ConfigFiles::standard(testEtc) : eng::ConfigFiles::standard(),
                commandLine);
   eng::setVerboseLog(options.flag("verbose"));
+  if (commandLine.has(LinkSettings::kGateKey)) {
+    // A child at the keyboard must not be able to take the gate away.
+    std::cerr << "plomet: " << LinkSettings::kGateKey << " is set in plomet.conf only\n";
+    return 2;
+  }
+  LinkSettings::current().apply(options);
   if (options.flag("catalog")) return printCatalog(std::cout);
   if (commandLine.has("script") && !commandLine.flag("headless")) {
     std::cerr << "plomet: --script needs --headless\n";

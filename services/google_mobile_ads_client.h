@@ -12,6 +12,8 @@
 
 class GoogleMobileAdsClient : public eng::Component, public eng::ScreenOverlay {
  public:
+  /// The title shows its test-mode switch; off in the shipped game.
+  static inline bool isTestModeEnabled = false;
   static inline bool isTestMode = false;
 
   float bannerHeightInPixels = 0;

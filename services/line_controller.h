@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The share window's own component: it shows only the buttons that can do something here
+// (LINE ones in Japanese with their address set, follow buttons with an address set; copying
+// always works) and forwards its actions to LinePlatformUtility.
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+
+class LineController : public eng::Component {
+ public:
+  eng::Node* btnLineSend = nullptr;
+  eng::Node* btnLineFriend = nullptr;
+  eng::Node* btnTwitter = nullptr;
+  eng::Node* btnFacebook = nullptr;
+  eng::Node* btnInstagram = nullptr;
+
+  static void describe(eng::Schema<LineController>& s);
+  void awake() override;
+
+  /// Shows each button that has somewhere to go; the rest are hidden.
+  void showReadyButtons();
+
+  bool isLineReady() const;
+  void ActionOpen();
+  void ActionClose();
+  void ActionLineSend();
+  void ActionCopySentence();
+  void ActionLineAddFriend();
+  void ActionTwitterFollow();
+  void ActionFaceBookFollow();
+  void ActionInstagramFollow();
+};
