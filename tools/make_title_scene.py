@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from make_book_scene import compact  # noqa: E402  (one JSON layout for every generated scene)
+from make_book_scene import write  # noqa: E402  (one JSON layout for every generated scene)
 
 INK = "#2b2140"
 CONTROLLER = "Controller"
@@ -316,11 +316,6 @@ def parental_gate():
                             "txtAnswer": "Window/AnswerBox/Answer", "wrongSound": "se_gate_wrong"}],
             "children": [backdrop(), node("Window", [0, 0], [660, 1040], [image("title/window_gate", True)],
                                           window_children)]}
-
-
-def write(path, data):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(compact(data) + "\n")
 
 
 if __name__ == "__main__":
