@@ -9,6 +9,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
 #include "services/common_dialog.h"
+#include "services/firebase_remote_config_variables.h"
 #include "services/google_mobile_ads_client.h"
 #include "services/line_platform_utility.h"
 #include "services/link_settings.h"
@@ -98,6 +99,15 @@ void s01Controller::start() {
 
   fetchFirebaseRemoteConfigTimer = 0;
   isFetchFirebaseRemoteConfigProcessing = true;
+  if (auto* remote = FirebaseRemoteConfigVariables::Instance()) {
+    // The fetch may end after this scene is gone; the handle finds out.
+    eng::NodeHandle self(node());
+    remote->Fetch([self] {
+      if (eng::Node* n = self.get()) {
+        if (auto* title = n->getComponent<s01Controller>()) title->FirebaseRemoteConfigFetchEnd();
+      }
+    });
+  }
 }
 
 void s01Controller::update() {
@@ -227,6 +237,10 @@ void s01Controller::FirebaseRemoteConfigFetchEnd() {
   if (!isFetchFirebaseRemoteConfigProcessing) return;
   isFetchFirebaseRemoteConfigProcessing = false;
   ReviewDialog();
+  auto* remote = FirebaseRemoteConfigVariables::Instance();
+  if (AndroidInfo::isJapanLang() && remote && remote->PictureBookButton_on()) {
+    setActive(btnPictureBook, !LinkSettings::current().pictureBook.empty());
+  }
   showNoticeDialog();
 }
 
@@ -247,7 +261,10 @@ void s01Controller::showNoticeDialog() {
   dialog->ShowDialog();
 }
 
-std::string s01Controller::noticeSettingsText() { return R"({"isDisplay": false})"; }
+std::string s01Controller::noticeSettingsText() {
+  auto* remote = FirebaseRemoteConfigVariables::Instance();
+  return remote ? remote->CommonDialog_contents() : std::string();
+}
 
 bool s01Controller::closeSubWin() {
   // The gate first: closing it is the same as a wrong answer, nothing happens.
