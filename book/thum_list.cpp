@@ -43,6 +43,8 @@ void ThumList::show(std::vector<AppFile::dataFileInfo>& pictures, std::vector<in
     content->setSizeDelta({content->sizeDelta().x, setup_.grid.contentHeight(shownCount())});
   }
   if (setup_.view) setup_.view->setScroll(setup_.view->scroll());  // within the new ends
+  // The pictures still shown may have new cells (one above them was erased or filtered out).
+  cellsChanged_ = true;
   refresh();
 }
 
@@ -70,7 +72,8 @@ void ThumList::refresh() {
     bind(*item, shown_[static_cast<std::size_t>(slot)], loadTurn++);
     changed = true;
   }
-  if (!changed) return;
+  if (!changed && !cellsChanged_) return;
+  cellsChanged_ = false;
   // Siblings in list order, so a dump (and a scenario's first match) reads like the screen.
   std::vector<Item*> inOrder;
   for (Item& item : items_) {

@@ -64,4 +64,6 @@ class ThumList {
   /// For each picture, its cell in the list, or -1 when it is not shown.
   std::vector<int> slotOf_;
   std::vector<Item> items_;
+  /// Set when the shown pictures change, so the next refresh puts every held item in its cell.
+  bool cellsChanged_ = false;
 };

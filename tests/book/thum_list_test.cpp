@@ -99,5 +99,59 @@ TEST_F(LongBook, ChangingTheFilterKeepsTheListWithinItsEnds) {
   EXPECT_EQ(heldItems().front(), files_.back());
 }
 
+
+// A book of 25 pictures where the newest is erased again and again: every item left must move
+// up into the cell its place in the list gives it, and the list must shrink with it.
+class ErasedBook : public BookScene {
+ protected:
+  static constexpr int kCount = 25;
+  void SetUp() override {
+    BookScene::SetUp();
+    for (int i = 0; i < kCount; ++i) {
+      char date[16];
+      std::snprintf(date, sizeof date, "2405010800%02d", i);
+      ASSERT_FALSE(saveShot({date, {kPlanet}, 0x3aa0ffu + static_cast<unsigned>(i) * 97}, 24).empty());
+    }
+    open();
+  }
+  void eraseNewest() {
+    const auto newest = std::find_if(book().worklst.begin(), book().worklst.end(),
+                                     [](const auto& p) { return !p.isErase; });
+    ASSERT_NE(newest, book().worklst.end());
+    book().PushItem(std::to_string(newest->sno));
+    book().PushErase2();
+    frames(2);
+  }
+};
+
+TEST_F(ErasedBook, EveryItemMovesIntoItsNewCellAfterEachErase) {
+  ThumGrid grid;
+  grid.columns = book().listColumns;
+  grid.cell = book().listCell;
+  for (int erased = 1; erased <= 16; ++erased) {
+    eraseNewest();
+    const int left = kCount - erased;
+    EXPECT_EQ(book().lstParent->rectSize().y, grid.contentHeight(left)) << erased;
+    int slot = 0;
+    for (const auto& child : book().lstParent->children()) {
+      if (!child->activeSelf()) continue;
+      EXPECT_EQ(child->anchoredPosition(), grid.slotCentre(slot))
+          << child->name() << " after " << erased << " erases";
+      ++slot;
+    }
+    EXPECT_GT(slot, 0);
+  }
+  // The last nine all stand inside the list, down to the oldest.
+  auto* scroll = book().lstViewPort->getComponent<eng::ScrollView>();
+  scroll->setScroll(scroll->maxScroll());
+  frames(2);
+  const std::vector<std::string> held = heldItems();
+  ASSERT_EQ(held.size(), 9u);
+  for (const auto& child : book().lstParent->children()) {
+    if (!child->activeSelf()) continue;
+    EXPECT_GE(child->anchoredPosition().y, -book().lstParent->rectSize().y) << child->name();
+  }
+}
+
 }  // namespace
 }  // namespace book_test
