@@ -29,7 +29,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
 bool isTemporaryFileName(std::string_view fileName);
 
 /// The whole content of a regular file, or nothing (without a log line) when it is missing,
-/// unreadable or larger than `maxBytes`.
+/// unreadable, larger than `maxBytes` or anything but a regular file (a FIFO, a device, a
+/// folder); never waits on such a file.
 std::optional<std::string> readWholeFile(
     const std::filesystem::path& path,
     std::size_t maxBytes = std::numeric_limits<std::size_t>::max());

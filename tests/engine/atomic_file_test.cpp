@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
 
+#include "engine/image/picture.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace eng {
@@ -94,6 +96,26 @@ TEST(AtomicFile, ReadWholeFileRefusesMissingFoldersAndOversizedFiles) {
   EXPECT_EQ(readWholeFile(folder / "ten", 9), std::nullopt);
   EXPECT_EQ(readWholeFile(folder / "absent"), std::nullopt);
   EXPECT_EQ(readWholeFile(folder.path()), std::nullopt);
+}
+
+
+// A FIFO named like one of our files has no writer, so a plain open() would wait for ever. The
+// reads run in a child that an alarm ends, so a hang fails the test instead of stalling it.
+TEST(AtomicFile, ReadWholeFileRefusesFifosAndDevicesWithoutWaiting) {
+  ScratchFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+  std::filesystem::create_symlink(folder / "fifo", folder / "link");
+  for (const std::filesystem::path& path :
+       {folder / "fifo", folder / "link", std::filesystem::path("/dev/zero")}) {
+    EXPECT_EXIT(
+        {
+          ::alarm(20);
+          const bool refused = !readWholeFile(path) && !loadPictureFile(path);
+          std::_Exit(refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << path;
+  }
 }
 
 }  // namespace

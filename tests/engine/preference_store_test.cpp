@@ -2,6 +2,8 @@
 #include "engine/prefs/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -208,6 +210,19 @@ TEST_F(PreferenceStoreTest, FailedSaveKeepsTheChangesUnsaved) {
   EXPECT_FALSE(store.save());
   EXPECT_TRUE(store.hasUnsavedChanges());
   EXPECT_EQ(store.getInt("SE", 0), -1);
+}
+
+
+TEST_F(PreferenceStoreTest, AFifoInPlaceOfTheFileIsSetAsideInsteadOfWaitedOn) {
+  ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+  EXPECT_EXIT(
+      {
+        ::alarm(20);  // a store that waits on the FIFO fails here instead of hanging the run
+        PreferenceStore store(file());
+        store.setInt("SE", -1);
+        std::_Exit(store.save() && PreferenceStore(file()).getInt("SE", 0) == -1 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
