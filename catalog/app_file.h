@@ -118,8 +118,9 @@ class AppFile : public AppFileRocket {
   /// The pairs of a subject code, six characters each while six remain; a piece whose two
   /// three-digit numbers do not both read is skipped.
   static std::vector<Vector2Int> readSubjectCode(std::string_view code);
-  /// The date and subjects of a name "PIC_*.jpg" of the current version with a readable date;
-  /// nothing for any other name.
+  /// The date and subjects of a name "PIC_*.jpg" of the current version with a readable date
+  /// that is a plain file name (isPlainFileName); nothing for any other name. This decides what
+  /// every reader takes for a picture, so the book lists only what it can load and erase.
   static std::optional<PictureName> readPictureFileName(std::string_view fname);
 
   // --- folders ---
@@ -137,7 +138,8 @@ class AppFile : public AppFileRocket {
   static std::vector<PictureFile> listPictureFiles();
   /// Deletes the picture `name` from both folders; a missing file is no error.
   static void RemoveFile(std::string_view name);
-  /// Deletes every file of both folders, of any name, read-only ones too.
+  /// Deletes every file of both folders, of any name, read-only ones too (their rights are not
+  /// touched: deleting needs none).
   static void resetAllData();
 
   // --- saving and loading pictures ---

@@ -37,13 +37,12 @@ fs::path joinPlain(const fs::path& folder, std::string_view f) {
 }
 
 // Deletes the file at `path` (a link itself, never its target); folders are left alone.
+// Deleting needs the right to change the folder only, so a read-only file goes as it is, and a
+// file shared through a hard link keeps its permissions.
 void removeFile(const fs::path& path) {
   std::error_code error;
   const fs::file_status status = fs::symlink_status(path, error);
   if (error || !fs::exists(status) || fs::is_directory(status)) return;
-  if (fs::is_regular_file(status)) {
-    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, error);
-  }
   if (!fs::remove(path, error) && error) {
     eng::logWarning("cannot delete ", path.string(), ": ", error.message());
   }
@@ -68,11 +67,6 @@ fs::path AppFile::getDirThum() { return pictureFolder(kDirThum); }
 fs::path AppFile::getDataPath(std::string_view f) { return joinPlain(getDirData(), f); }
 
 fs::path AppFile::getThumPath(std::string_view f) { return joinPlain(getDirThum(), f); }
-
-bool AppFile::isPlainFileName(std::string_view f) {
-  return !f.empty() && f != "." && f != ".." && f.find('/') == std::string_view::npos &&
-         f.find('\\') == std::string_view::npos && f.find('\0') == std::string_view::npos;
-}
 
 std::vector<AppFile::PictureFile> AppFile::listPictureFiles() {
   std::vector<PictureFile> pictures;

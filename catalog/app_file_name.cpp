@@ -82,9 +82,16 @@ std::vector<Vector2Int> AppFile::readSubjectCode(std::string_view code) {
   return pairs;
 }
 
+bool AppFile::isPlainFileName(std::string_view f) {
+  return !f.empty() && f != "." && f != ".." && f.find('/') == std::string_view::npos &&
+         f.find('\\') == std::string_view::npos && f.find('\0') == std::string_view::npos;
+}
+
 std::optional<AppFile::PictureName> AppFile::readPictureFileName(std::string_view fname) {
   const std::string prefix = std::string(kFilePrefix) + kFieldSeparator;
-  if (!startsWith(fname, prefix) || !endsWith(fname, kFileExtension)) return std::nullopt;
+  // A name the folder paths refuse could be listed but neither loaded nor erased.
+  if (!isPlainFileName(fname) || !startsWith(fname, prefix) || !endsWith(fname, kFileExtension))
+    return std::nullopt;
   bool isOk = false;
   std::string version, date, code;
   splitFileInfo(fname, isOk, version, date, code);

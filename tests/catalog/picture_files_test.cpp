@@ -96,6 +96,9 @@ TEST(PictureFiles, TheListHoldsExactlyTheValidPicturesAndBrokenOnesLeaveTheImage
       {"PIC_V02_240501134501.jpg", Content::jpeg, false, true},
       {"notes.txt", Content::jpeg, false, true},
       {".PIC_V02_240501134509_036000.jpg.tmp-42-1", Content::jpeg, false, true},
+      // Names the path check refuses are no pictures: they could be neither loaded nor erased.
+      {"PIC_V02_240501134508_036000\\.jpg", Content::jpeg, false, false},
+      {"PIC_V02_240501134508_\\036000.jpg", Content::jpeg, false, false},
   };
   std::set<std::string> expected;
   for (const auto& c : cases) {
@@ -189,6 +192,35 @@ TEST(PictureFiles, ResetDeletesEveryFileOfBothFoldersAndNothingElse) {
   EXPECT_EQ(namesIn(run.folder / "SaveThum"), std::set<std::string>{"kept folder"});
   EXPECT_TRUE(fs::exists(run.folder / "prefs.json"));
   EXPECT_TRUE(AppFile::isDicNewDisp());  // the book's state is not part of the pictures
+}
+
+// Deleting a name needs no right on the file itself: a hard link to a read-only file outside the
+// folders goes, and the file it shares keeps its permissions.
+TEST(PictureFiles, DeletingAPictureLeavesTheRightsOfFilesItSharesAlone) {
+  const std::string picture = "PIC_V02_240501134501_036000.jpg";
+  const struct {
+    const char* how;
+    void (*remove)(const std::string&);
+  } cases[] = {
+      {"erase", [](const std::string& name) { AppFile::RemoveFile(name); }},
+      {"reset", [](const std::string&) { AppFile::resetAllData(); }},
+  };
+  for (const auto& c : cases) {
+    PictureFolders run;
+    const fs::path outside = run.folder / "outside.jpg";
+    PictureFolders::writeFile(outside, PictureFolders::jpegBytes());
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directories(run.thum(""));
+    fs::create_directories(run.data(""));
+    fs::create_hard_link(outside, run.thum(picture));
+    fs::create_hard_link(outside, run.data(picture));
+    c.remove(picture);
+    EXPECT_FALSE(fs::exists(run.thum(picture))) << c.how;
+    EXPECT_FALSE(fs::exists(run.data(picture))) << c.how;
+    EXPECT_EQ(fs::status(outside).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read)
+        << c.how;
+  }
 }
 
 TEST(BookState, OpeningDateAndNewPictureBadgeAreStoredAtOnce) {
