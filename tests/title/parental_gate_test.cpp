@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every way out of the game waits behind the grown-ups' gate, and only web addresses are ever
+// opened.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/text.h"
+#include "services/common_dialog.h"
+#include "tests/title/title_scene.h"
+
+namespace title_test {
+namespace {
+
+class Gate : public TitleScene {
+ public:
+  CommonDialog& dialog() { return *node("commonDialog")->getComponent<CommonDialog>(); }
+  void setUpDialog(int type, const std::string& url) {
+    CommonDialog::CommonDialogSettings s;
+    s.isDisplay = true;
+    s.caption = "notice";
+    s.button1Text = "OK";
+    s.button1Type = type;
+    s.button1Url = url;
+    node("commonDialog")->setActive(true);
+    dialog().SetUpDialog(s, nullptr);
+    dialog().ShowDialog();
+  }
+};
+
+struct WayOutCase {
+  const char* name;
+  std::function<void(Gate&)> press;
+  const char* opens;  // the address opened, or null for the clipboard or a quit
+};
+
+TEST_F(Gate, EveryWayOutWaitsForTheRightAnswer) {
+  const LinkSettings links = allLinks();
+  const std::string maker = links.maker + s01Controller::kMakerQuery;
+  const WayOutCase cases[] = {
+      {"maker", [](Gate& g) { g.title().PushTarvic(); }, maker.c_str()},
+      {"picture book", [](Gate& g) { g.title().PushPictureBook(); }, links.pictureBook.c_str()},
+      {"line send", [](Gate& g) { g.title().PushLW_LIntro(); }, links.lineSend.c_str()},
+      {"line friend", [](Gate& g) { g.title().PushLW_LFriend(); }, links.lineFriend.c_str()},
+      {"twitter", [](Gate& g) { g.title().PushLW_TW(); }, links.twitter.c_str()},
+      {"facebook", [](Gate& g) { g.title().PushLW_FB(); }, links.facebook.c_str()},
+      {"instagram", [](Gate& g) { g.title().PushLW_INSTA(); }, links.instagram.c_str()},
+      {"review", [](Gate& g) { g.title().PushReviewYes(); }, links.review.c_str()},
+      {"copy", [](Gate& g) { g.title().PushLW_COPY(); }, nullptr},
+      {"dialog close and open",
+       [](Gate& g) { g.setUpDialog(CommonDialog::kCloseAndOpen, "https://notice.example/a"); g.dialog().ActionButton1(); },
+       "https://notice.example/a"},
+      {"dialog open",
+       [](Gate& g) { g.setUpDialog(CommonDialog::kOpen, "https://notice.example/b"); g.dialog().ActionButton1(); },
+       "https://notice.example/b"},
+      {"dialog quit", [](Gate& g) { g.setUpDialog(CommonDialog::kQuit, ""); g.dialog().ActionButton1(); }, nullptr},
+  };
+  open("ja", links);
+  for (const WayOutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    wayOut = RecordingWayOut{};
+    c.press(*this);
+    EXPECT_EQ(wayOut.total(), 0);
+    answerGate(false);  // a wrong answer closes the gate and nothing happens
+    EXPECT_FALSE(gate().isOpen());
+    EXPECT_EQ(wayOut.total(), 0);
+
+    c.press(*this);
+    answerGate(true);
+    EXPECT_EQ(wayOut.total(), 1);
+    if (c.opens) {
+      EXPECT_EQ(wayOut.opened, std::vector<std::string>{c.opens});
+    }
+  }
+  EXPECT_EQ(wayOut.copied.size(), 0u);  // each case starts afresh; the copy case checked its own
+}
+
+TEST_F(Gate, TheCopyPutsTheSentenceOfTheLanguageOnTheClipboard) {
+  open("en", allLinks());
+  title().PushLW_COPY();
+  answerGate(true);
+  ASSERT_EQ(wayOut.copied.size(), 1u);
+  EXPECT_NE(wayOut.copied[0].find("Plomet"), std::string::npos);
+}
+
+TEST_F(Gate, OnlyWebAddressesAreEverOpened) {
+  open();
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=x", "HTTPS://x",
+                          "ftp://x.example/", "https://", "", " https://x.example/", "mailto:a@b"}) {
+    SCOPED_TRACE(url);
+    setUpDialog(CommonDialog::kOpen, url);
+    dialog().ActionButton1();
+    EXPECT_FALSE(gate().isOpen());  // refused before a grown-up is even asked
+    EXPECT_FALSE(WayOut::open(url));
+  }
+  EXPECT_TRUE(wayOut.opened.empty());
+  EXPECT_TRUE(WayOut::isWebAddress("http://x.example/"));
+  EXPECT_TRUE(WayOut::isWebAddress("https://x.example/"));
+}
+
+TEST_F(Gate, AsksMultiplicationsOfThreeToNineAndTakesTwoDigits) {
+  open();
+  for (int k = 0; k < 50; ++k) {
+    gate().ask([] {});
+    ASSERT_GE(gate().numberA, ParentalGate::kLowest);
+    ASSERT_LE(gate().numberA, ParentalGate::kHighest);
+    ASSERT_GE(gate().numberB, ParentalGate::kLowest);
+    ASSERT_LE(gate().numberB, ParentalGate::kHighest);
+  }
+  EXPECT_EQ(gate().txtQuestion->text,
+            std::to_string(gate().numberA) + " × " + std::to_string(gate().numberB) + " =");
+  for (const char* key : {"1", "2", "3", "x", "12"}) gate().PushGateKey(key);
+  EXPECT_EQ(gate().txtAnswer->text, "12");
+  gate().PushGateErase();
+  EXPECT_EQ(gate().txtAnswer->text, "1");
+  gate().PushGateOk();  // "1" is never a product of two numbers from 3 to 9
+  EXPECT_FALSE(gate().isOpen());
+  int ran = 0;
+  gate().ask([&] { ++ran; });
+  gate().PushGateOk();  // no answer at all
+  EXPECT_EQ(ran, 0);
+}
+
+TEST_F(Gate, SwitchedOffEveryActionRunsAtOnce) {
+  LinkSettings links = allLinks();
+  links.parentalGate = false;
+  open("ja", links);
+  title().PushTarvic();
+  EXPECT_FALSE(gate().isOpen());
+  EXPECT_EQ(wayOut.opened.size(), 1u);
+}
+
+}  // namespace
+}  // namespace title_test

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The title hub: its switches, the picture reset behind its confirmation and the gate, the back
+// ladder, the buttons that have somewhere to go, and the first-play queue.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/android_info.h"
+#include "catalog/app_file.h"
+#include "sound/audio_source_node.h"
+#include "tests/title/title_scene.h"
+#include "ui/move_anim.h"
+
+namespace title_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Title : public TitleScene {
+ public:
+  float knobX(moveAnim* sld) { return sld->recT->anchoredPosition().x; }
+  bool heardClick() {
+    for (const std::string& clip : soundsStarted()) {
+      if (clip == "se_button") return true;
+    }
+    return false;
+  }
+  void back() {
+    rt().input.queueKey(eng::InputKey::back);
+    frames(1);
+  }
+  int fileCount(const fs::path& dir) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir)) n += e.is_regular_file();
+    return n;
+  }
+};
+
+TEST_F(Title, TheEffectsSwitchClicksOnlyWhenSwitchedOnAndSlidesItsKnob) {
+  open();
+  title().PushSetting();
+  ASSERT_TRUE(shows("winSetting"));
+  moveAnim* sld = title().sldSE;
+  EXPECT_FLOAT_EQ(knobX(sld), sld->posS.x);  // on at first start
+  soundsStarted();
+
+  title().PushSE();
+  EXPECT_FALSE(heardClick());
+  EXPECT_EQ(AndroidInfo::getSe(), AndroidInfo::kSwitchOff);
+  frames(30);
+  EXPECT_FLOAT_EQ(knobX(sld), sld->posE.x);
+
+  title().PushSE();
+  EXPECT_TRUE(heardClick());
+  EXPECT_EQ(AndroidInfo::getSe(), AndroidInfo::kSwitchOn);
+  frames(30);
+  EXPECT_FLOAT_EQ(knobX(sld), sld->posS.x);
+}
+
+TEST_F(Title, TheMusicSwitchPausesAndResumesTheMusic) {
+  open();
+  AudioSourceNode* music = title().asBgm;
+  ASSERT_NE(music, nullptr);
+  ASSERT_TRUE(music->isPlaying());
+  title().PushBGM();
+  EXPECT_FALSE(music->isPlaying());
+  EXPECT_EQ(AndroidInfo::getBgm(), AndroidInfo::kSwitchOff);
+  title().PushBGM();
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(AndroidInfo::getBgm(), AndroidInfo::kSwitchOn);
+}
+
+TEST_F(Title, StoredSwitchesAreShownAtStart) {
+  AndroidInfo::setSe(AndroidInfo::kSwitchOff);
+  AndroidInfo::setBgm(AndroidInfo::kSwitchOff);
+  open();
+  EXPECT_FLOAT_EQ(knobX(title().sldSE), title().sldSE->posE.x);
+  EXPECT_FLOAT_EQ(knobX(title().sldBGM), title().sldBGM->posE.x);
+  EXPECT_FALSE(title().asBgm->isPlaying());
+  EXPECT_FALSE(shows("winSetting/Window/RowTestMode"));  // the shipped game has no test mode
+}
+
+TEST_F(Title, TheResetErasesEveryPictureOnlyAfterTheRightAnswer) {
+  open();
+  for (const fs::path& dir : {AppFile::getDirData(), AppFile::getDirThum()}) {
+    for (const char* name : {"PIC_V02_240101000000_000000.jpg", "PIC_V01_230101000000_1.jpg"}) {
+      std::ofstream(dir / name) << "jpeg";
+    }
+  }
+  AndroidInfo::setPPstring(AppFile::kKeyDicOpenDate, "240101000000");
+  AndroidInfo::setSe(AndroidInfo::kSwitchOff);
+  const int queued = AndroidInfo::getPPint("APPDEF_NEXTOBJ1", -1);
+
+  title().PushSetting();
+  title().PushDicReset();
+  EXPECT_TRUE(shows("winDicReset"));
+  EXPECT_FALSE(shows("winSetting"));
+  title().PushDicResetRun();
+  EXPECT_TRUE(shows("winSetting"));  // the confirmation gives the settings back
+  answerGate(false);
+  EXPECT_EQ(fileCount(AppFile::getDirData()), 2);
+  EXPECT_EQ(fileCount(AppFile::getDirThum()), 2);
+
+  title().PushDicReset();
+  title().PushDicResetRun();
+  answerGate(true);
+  EXPECT_EQ(fileCount(AppFile::getDirData()), 0);
+  EXPECT_EQ(fileCount(AppFile::getDirThum()), 0);
+  EXPECT_EQ(AndroidInfo::getPPstring(AppFile::kKeyDicOpenDate, ""), "240101000000");
+  EXPECT_EQ(AndroidInfo::getSe(), AndroidInfo::kSwitchOff);
+  EXPECT_EQ(AndroidInfo::getPPint("APPDEF_NEXTOBJ1", -1), queued);
+}
+
+TEST_F(Title, BackClimbsFromTheResetToTheSettingsToTheTitleAndThenQuits) {
+  open();
+  title().PushSetting();
+  title().PushDicReset();
+  back();
+  EXPECT_TRUE(shows("winSetting"));
+  EXPECT_FALSE(shows("winDicReset"));
+  back();
+  EXPECT_FALSE(shows("winSetting"));
+  EXPECT_FALSE(rt().quitRequested);
+  back();
+  EXPECT_TRUE(rt().quitRequested);
+}
+
+TEST_F(Title, BackClosesTheGateAndEachWindowButNotTheReviewRequest) {
+  open();
+  title().PushSetting();
+  title().PushDicReset();
+  title().PushDicResetRun();
+  back();  // the gate first: nothing is erased
+  EXPECT_FALSE(gate().isOpen());
+  EXPECT_TRUE(shows("winSetting"));
+  back();
+  for (const auto& [show, win] : {std::pair{&s01Controller::PushCredit, "winCredit"},
+                                  std::pair{&s01Controller::PushLine, "winLine"}}) {
+    (title().*show)();
+    back();
+    EXPECT_FALSE(shows(win)) << win;
+  }
+  EXPECT_FALSE(rt().quitRequested);
+  title().PushReviewDialogOpen();
+  back();
+  EXPECT_TRUE(rt().quitRequested);
+}
+
+TEST_F(Title, WithNoQuitBackOnTheBareTitleDoesNothing) {
+  open();
+  rt().platform->noQuit = true;
+  back();
+  frames(1);
+  EXPECT_FALSE(rt().quitRequested);
+  EXPECT_FALSE(title().isUpdateDisable);
+}
+
+TEST_F(Title, ButtonsWithoutAnAddressAreHidden) {
+  struct Case {
+    const char* language;
+    bool links;
+    bool maker, lineSend, lineFriend, twitter;
+  };
+  const Case cases[] = {
+      {"ja", false, false, false, false, false},
+      {"ja", true, true, true, true, true},
+      {"en", true, true, false, false, true},  // LINE is offered in Japanese only
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + (c.links ? " with links" : ""));
+    open(c.language, c.links ? allLinks() : LinkSettings{});
+    title().PushLine();
+    EXPECT_EQ(shows("btnTarvic"), c.maker);
+    EXPECT_TRUE(shows("winLine/Window/btnCopy"));
+    EXPECT_EQ(shows("winLine/Window/btnLineSend"), c.lineSend);
+    EXPECT_EQ(shows("winLine/Window/btnLineFriend"), c.lineFriend);
+    EXPECT_EQ(shows("winLine/Window/btnTwitter"), c.twitter);
+    EXPECT_FALSE(shows("btnPictureBook"));  // waits for the remote settings
+  }
+}
+
+TEST_F(Title, EachStartWritesTheFirstPlayQueueOnce) {
+  EXPECT_EQ(AndroidInfo::getPPint("APPDEF_FIRSTPLAY", 0), 0);
+  open();
+  EXPECT_EQ(AndroidInfo::getPPint("APPDEF_FIRSTPLAY", 0), 1);
+  EXPECT_EQ(AndroidInfo::getPPint("APPDEF_NEXTOBJ1", -1), 1600);
+  AndroidInfo::setPPint("APPDEF_NEXTOBJ1", -1);  // the first entry taken by a game
+  restart();
+  EXPECT_EQ(AndroidInfo::getPPint("APPDEF_NEXTOBJ1", 0), -1);
+}
+
+}  // namespace
+}  // namespace title_test
