@@ -2,17 +2,25 @@
 #include "services/google_mobile_ads_client.h"
 
 #include "app/platform_utility.h"
+#include "app/s99_loading.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_loader.h"
+#include "game/s05_game.h"
+#include "services/firebase_remote_config_variables.h"
+#include "services/google_mobile_ads_manager.h"
+#include "services/service_settings.h"
 
 namespace {
 // Banner height and margin in density-independent pixels, phone and tablet.
 constexpr float kBannerDp = 50, kTabletBannerDp = 90;
 constexpr float kMarginDp = 15, kTabletMarginDp = 20;
-const eng::Color kStripColor{0.16f, 0.16f, 0.2f, 1};
+constexpr const char* kManagerName = "GoogleMobileAdsManager";
+constexpr const char* kControllerName = "Controller";
 }  // namespace
 
 void GoogleMobileAdsClient::describe(eng::Schema<GoogleMobileAdsClient>& s) {
@@ -27,33 +35,122 @@ void GoogleMobileAdsClient::awake() {
   rt.scenes.markPersistent(node()->root());
   float scale = PlatformUtility::ScreenScale();
   bool tablet = PlatformUtility::IsTablet();
-  bannerHeightInPixels = scale * (tablet ? kTabletBannerDp : kBannerDp);
-  bannerMarginPixels = scale * (tablet ? kTabletMarginDp : kMarginDp);
+  // Without ads the scenes use the whole screen: no banner, no margin above it.
+  if (ServiceSettings::current().ads != ServiceSettings::Ads::none) {
+    bannerHeightInPixels = scale * (tablet ? kTabletBannerDp : kBannerDp);
+    bannerMarginPixels = scale * (tablet ? kTabletMarginDp : kMarginDp);
+  }
   if (rt.platform && rt.platform->safeArea.bottom > 0) safeAreaOffsetPixels = rt.platform->safeArea.bottom;
   isChangeBannerHeightInPixels = true;
   int w = rt.renderer ? rt.renderer->width() : 0, h = rt.renderer ? rt.renderer->height() : 0;
   eng::logInfo("■ Display Info");
   eng::logInfo("Screensize: ", w, ",", h);
+  if (rt.platform) {
+    const eng::SafeArea& a = rt.platform->safeArea;
+    eng::logInfo("SafeArea: ", a.left, ",", a.right, ",", a.top, ",", a.bottom);
+  }
   eng::logInfo("ScreenScale: ", scale);
   eng::logInfo("DefaultBannerHeightInPixels: ", bannerHeightInPixels);
   eng::logInfo("bannerMarginPixels: ", bannerMarginPixels);
   eng::logInfo("safeAreaOffsetPixels: ", safeAreaOffsetPixels);
 }
 
-void GoogleMobileAdsClient::drawOverlay(eng::Renderer& renderer) {
-  if (!isBannerShown || isTestMode) return;
-  float w = static_cast<float>(renderer.width()), h = static_cast<float>(renderer.height());
-  float bottom = h - safeAreaOffsetPixels, top = bottom - bannerHeightInPixels;
-  eng::ScreenVertex quad[4] = {{{0, top}, {0, 0}, kStripColor}, {{w, top}, {1, 0}, kStripColor},
-                               {{w, bottom}, {1, 1}, kStripColor}, {{0, bottom}, {0, 1}, kStripColor}};
-  renderer.drawQuad(nullptr, quad);
+void GoogleMobileAdsClient::start() {
+  if (ServiceSettings::current().ads == ServiceSettings::Ads::none) return;
+  if (eng::runtime().scenes.find(kManagerName)) return;
+  eng::Node* made = eng::instantiatePersistentTemplate({kManagerName});
+  if (!made) return;
+  made->setName(kManagerName);
+  eng::runtime().routines.delayedCall(this, kFirstLoadDelay, [this] { loadInterstitialAd(); });
 }
 
-void GoogleMobileAdsClient::callInterstitialAd() {
-  if (StartAdCallBackAction) StartAdCallBackAction();
-  if (EndAdCallBackAction) EndAdCallBackAction();
+GoogleMobileAdsManager* GoogleMobileAdsClient::manager() const {
+  eng::Node* n = eng::runtime().scenes.find(kManagerName);
+  return n ? n->getComponent<GoogleMobileAdsManager>() : nullptr;
+}
+
+bool GoogleMobileAdsClient::IsReadyInterstitial() const {
+  const GoogleMobileAdsManager* m = manager();
+  return m && m->IsReadyInterstitial();
+}
+
+void GoogleMobileAdsClient::ShowBanner() {
+  if (GoogleMobileAdsManager* m = manager()) m->ShowBanner();
+}
+
+void GoogleMobileAdsClient::HideBanner() {
+  if (GoogleMobileAdsManager* m = manager()) m->HideBanner();
 }
 
 void GoogleMobileAdsClient::loadInterstitialAd() {
-  eng::logInfo("GoogleMobileAdsClient 広告マネージャーがいないのでスキップ");
+  if (GoogleMobileAdsManager* m = manager()) m->LoadInterstitial();
+  else eng::logInfo("GoogleMobileAdsClient 広告マネージャーがいないのでスキップ");
+}
+
+void GoogleMobileAdsClient::callInterstitialAd() { eng::runtime().routines.start(this, interstitialRoutine()); }
+
+eng::Routine GoogleMobileAdsClient::interstitialRoutine() {
+  co_await eng::waitRealSeconds(kLeadInSeconds);
+  eng::runtime().routines.start(this, WaitTimeOut(kOpenTimeOutSeconds));
+  eng::PreferenceStore* prefs = eng::runtime().preferences;
+  const int counter = (prefs ? prefs->getInt(prefKeyHowManyCallInterstitial, 0) : 0) + 1;
+  eng::logInfo("GoogleMobileAdsClient howManyCallInterstitial:", counter);
+  if (counter >= DispInterstitialCount) {
+    eng::logInfo("GoogleMobileAdsClient 広告を呼び出し");
+    if (GoogleMobileAdsManager* m = manager()) {
+      if (StartAdCallBackAction) StartAdCallBackAction();
+      m->ShowInterstitial();
+    } else {
+      eng::logInfo("GoogleMobileAdsClient 広告マネージャーがいないのでスキップ");
+    }
+  } else {
+    eng::logInfo("GoogleMobileAdsClient 広告の呼び出しをスキップ");
+  }
+  // The counter is never reset: only the first calls of the app's life are spared an ad.
+  if (prefs) {
+    prefs->setInt(prefKeyHowManyCallInterstitial, counter);
+    prefs->save();
+  }
+}
+
+eng::Routine GoogleMobileAdsClient::WaitTimeOut(float waitTime) {
+  co_await eng::waitRealSeconds(waitTime);
+  if (!isOpenAdmob) {
+    eng::logInfo("GoogleMobileAdsClient WaitTimeOut");
+    EndAd();
+  }
+}
+
+void GoogleMobileAdsClient::EndAd() {
+  eng::logInfo("GoogleMobileAdsClient EndAd");
+  isOpenAdmob = false;
+  if (eng::Node* controller = eng::runtime().scenes.find(kControllerName)) {
+    if (auto* loading = controller->getComponent<s99Loading>()) loading->goScene();
+    else if (auto* game = controller->getComponent<s05Game>()) game->PushRetry2();
+  }
+  if (EndAdCallBackAction) EndAdCallBackAction();
+}
+
+void GoogleMobileAdsClient::AdmobInterstitialOnAdLoaded() { eng::logInfo("GoogleMobileAdsClient AdmobInterstitialOnAdLoaded"); }
+
+void GoogleMobileAdsClient::AdmobInterstitialOnAdOpening() {
+  eng::logInfo("GoogleMobileAdsClient AdmobInterstitialOnAdOpening");
+  isOpenAdmob = true;
+}
+
+void GoogleMobileAdsClient::AdmobInterstitialOnAdFailedToLoad() {
+  eng::logInfo("GoogleMobileAdsClient AdmobInterstitialOnAdFailedToLoad");
+  const int last = static_cast<int>(delayedCallTimeTable.size()) - 1;
+  if (delayedCallTimeTableIndex > last) delayedCallTimeTableIndex = last;
+  eng::runtime().routines.delayedCall(this, delayedCallTimeTable[delayedCallTimeTableIndex],
+                                      [this] { loadInterstitialAd(); });
+  ++delayedCallTimeTableIndex;
+}
+
+void GoogleMobileAdsClient::AdmobInterstitialOnAdClosed() {
+  eng::logInfo("GoogleMobileAdsClient AdmobInterstitialOnAdClosed");
+  EndAd();
+  const FirebaseRemoteConfigVariables* remote = FirebaseRemoteConfigVariables::Instance();
+  const auto retry = remote ? remote->Interstitial_retryInterval() : RemoteConfigValues{}.Interstitial_retryInterval;
+  eng::runtime().routines.delayedCall(this, static_cast<float>(retry), [this] { loadInterstitialAd(); });
 }

@@ -27,24 +27,26 @@ TEST_F(GameLayout, TheBodySitsAboveTheConsoleAndTheScreensReachOverIt) {
 
 TEST_F(GameLayout, ALaterBannerMovesOnlyTheScreensPanels) {
   const ScreenInfo& s = controller()->scrInfo;
+  // Without ads (the default) the scene starts with no banner space at all.
   float startAd = s.AdSize2;
+  EXPECT_EQ(startAd, 0);
   float bodyHeight = node("Canvas/panelBody")->rectSize().y;
   float console = node("Canvas/panelBody/recTpanelConsole")->rectSize().y;
-  // The banner shrinks by 40 screen pixels (one canvas unit each on this screen).
-  ads()->bannerHeightInPixels -= 40;
+  // A banner of 40 screen pixels arrives (one canvas unit each on this screen).
+  ads()->bannerHeightInPixels += 40;
   ads()->isChangeBannerHeightInPixels = true;
   frames(1);
-  float d = startAd - s.AdSize2;
+  float d = s.AdSize2 - startAd;
   EXPECT_NEAR(d, 40, 1e-3f);
   EXPECT_NEAR(node("Canvas/panelBody")->rectSize().y, bodyHeight, 1e-3f);
   for (const char* panel : {"panelUI1", "panelUI2", "panelUI3", "panelUI2back", "panelBlackHole"}) {
-    EXPECT_NEAR(panelBottom(panel), -(console + d), 1e-3f) << panel;
+    EXPECT_NEAR(panelBottom(panel), -(console - d), 1e-3f) << panel;
   }
-  // A larger one pulls them up again, measured from the height the scene started with.
-  ads()->bannerHeightInPixels += 80;
+  // Another height is measured from the one the scene started with, not from the last one.
+  ads()->bannerHeightInPixels -= 20;
   ads()->isChangeBannerHeightInPixels = true;
   frames(1);
-  EXPECT_NEAR(panelBottom("panelUI1"), -(console - 40), 1e-3f);
+  EXPECT_NEAR(panelBottom("panelUI1"), -(console - 20), 1e-3f);
 }
 
 }  // namespace

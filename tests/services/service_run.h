@@ -61,11 +61,13 @@ class ServiceRun {
 
   eng::Engine engine;
   bool started = false;
+  /// Each frame waits a little real time, for transfers on the worker thread.
+  bool pauseBetweenFrames = true;
 
  private:
   void frame() {
     engine.runFrame(0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (pauseBetweenFrames) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 };
 
