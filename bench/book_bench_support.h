@@ -47,15 +47,22 @@ inline double statusMb(const std::string& key) {
 /// Forgets the peak so far, so the next peak read is the measured step's own.
 inline void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-/// N pictures: one real thumbnail and full picture copied under N names, one minute apart.
-inline void writeBook(int count) {
+inline eng::Picture patternPicture(int side) {
   eng::Picture picture;
-  picture.width = picture.height = AppFile::_thumSizeX;
-  picture.rgb.assign(static_cast<std::size_t>(picture.width * picture.height * 3), 0);
+  picture.width = picture.height = side;
+  picture.rgb.assign(static_cast<std::size_t>(side) * side * 3, 0);
   for (std::size_t i = 0; i < picture.rgb.size(); ++i)
     picture.rgb[i] = static_cast<std::uint8_t>(i * 7 % 251);
+  return picture;
+}
+
+/// N pictures: one real thumbnail and full picture (fullSide square, the thumbnail's size when
+/// 0) copied under N names, one minute apart.
+inline void writeBook(int count, int fullSide = 0) {
   const fs::path sample = AppFile::getDirData() / "sample.tmp";
-  eng::savePictureJpeg(sample, picture, AppFile::kJpegQuality);
+  const fs::path full = AppFile::getDirData() / "sample_full.tmp";
+  eng::savePictureJpeg(sample, patternPicture(AppFile::_thumSizeX), AppFile::kJpegQuality);
+  if (fullSide > 0) eng::savePictureJpeg(full, patternPicture(fullSide), AppFile::kJpegQuality);
   for (int i = 0; i < count; ++i) {
     char date[16];
     std::snprintf(date, sizeof date, "%02d%02d%02d%02d%02d00", 20 + i / 100000, 1 + i / 40000 % 12,
@@ -70,9 +77,10 @@ inline void writeBook(int count) {
     const std::string name =
         AppFile::makeF(date, AppFile::makeSubjectCode(subjects)) + AppFile::kFileExtension;
     fs::copy_file(sample, AppFile::getThumPath(name));
-    fs::copy_file(sample, AppFile::getDataPath(name));
+    fs::copy_file(fullSide > 0 ? full : sample, AppFile::getDataPath(name));
   }
   fs::remove(sample);
+  fs::remove(full);
 }
 
 /// Runs `measure` in a child process and hands back the figures it returned; nothing when the

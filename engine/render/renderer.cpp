@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
+#include "engine/render/quad_copy.h"
 
 namespace eng {
 namespace {
@@ -12,10 +14,7 @@ namespace {
 constexpr float kDesignAspect = 750.0f / 1334.0f;
 constexpr float kDesktopShare = 0.9f;
 
-SDL_Color toSdl(Color c) {
-  auto byte = [](float f) { return static_cast<Uint8>(std::lround(clamp01(f) * 255)); };
-  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
+SDL_Color toSdl(Color c) { return toSdlColor(c); }
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::create(const WindowOptions& options) {
@@ -59,7 +58,7 @@ std::unique_ptr<Renderer> Renderer::create(const WindowOptions& options) {
   r->white_ = SDL_CreateTexture(r->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
   Uint32 whitePixel = 0xffffffff;
   SDL_UpdateTexture(r->white_, nullptr, &whitePixel, 4);
-  SDL_SetTextureBlendMode(r->white_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(r->white_, SDL_BLENDMODE_NONE);  // opaque: blended only when tinted see-through
   return r;
 }
 
@@ -82,6 +81,7 @@ bool Renderer::refreshSize() {
 void Renderer::beginFrame(Color clear) {
   SDL_Color c = toSdl(clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  setClip(nullptr);
   SDL_RenderClear(renderer_);
   masks_.clear();
 }
@@ -129,12 +129,13 @@ void Renderer::emit(SDL_Texture* texture, const ScreenVertex* v, int count) {
     lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
     hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
   }
-  if (hi.x - lo.x <= kSoftwareCell && hi.y - lo.y <= kSoftwareCell) {
+  if (hi.x - std::floor(lo.x) <= kSoftwareCell && hi.y - std::floor(lo.y) <= kSoftwareCell) {
     appendSoftwarePiece(texture, polygon);
     return;
   }
-  for (float y = lo.y; y < hi.y; y += kSoftwareCell) {
-    for (float x = lo.x; x < hi.x; x += kSoftwareCell) {
+  // Cells start on whole pixels, so no cell edge passes through a pixel's centre.
+  for (float y = std::floor(lo.y); y < hi.y; y += kSoftwareCell) {
+    for (float x = std::floor(lo.x); x < hi.x; x += kSoftwareCell) {
       auto piece = clipPolygon(polygon, rectPolygon(x, y, std::min(x + kSoftwareCell, hi.x), std::min(y + kSoftwareCell, hi.y)));
       if (piece.size() >= 3) appendSoftwarePiece(texture, piece);
     }
@@ -155,9 +156,11 @@ void Renderer::appendSoftwarePiece(SDL_Texture* texture, const std::vector<Scree
 
 void Renderer::append(SDL_Texture* texture, const ScreenVertex* v, int count) {
   if (!texture) texture = white_;
-  if (texture != batchTexture_) {
+  bool translucent = std::any_of(v, v + count, [](const ScreenVertex& p) { return p.color.a < 254.5f / 255; });
+  if (texture != batchTexture_ || translucent != batchTranslucent_) {
     flush();
     batchTexture_ = texture;
+    batchTranslucent_ = translucent;
   }
   int base = static_cast<int>(batchVertices_.size());
   for (int i = 0; i < count; ++i) {
@@ -171,12 +174,128 @@ void Renderer::append(SDL_Texture* texture, const ScreenVertex* v, int count) {
 }
 
 void Renderer::drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, int count) {
+  if (onDraw && count > 0) {
+    Vec2 lo = vertices[0].position, hi = lo;
+    for (int i = 1; i < count; ++i) {
+      lo = {std::min(lo.x, vertices[i].position.x), std::min(lo.y, vertices[i].position.y)};
+      hi = {std::max(hi.x, vertices[i].position.x), std::max(hi.y, vertices[i].position.y)};
+    }
+    onDraw(texture, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+  }
+  if (count == 4 && drawAsCopy(texture, vertices)) return;
   if (masks_.empty()) {
     emit(texture, vertices, count);
     return;
   }
   auto clipped = clipPolygon(std::vector<ScreenVertex>(vertices, vertices + count), masks_.back());
   emit(texture, clipped.data(), static_cast<int>(clipped.size()));
+}
+
+namespace {
+// A mask polygon whose edges all run along the axes is a rectangle; SDL clips to it itself.
+std::optional<SDL_Rect> maskRectangle(const std::vector<Vec2>& mask) {
+  if (mask.size() < 3) return SDL_Rect{0, 0, 0, 0};
+  Vec2 lo = mask[0], hi = mask[0];
+  for (size_t i = 0; i < mask.size(); ++i) {
+    Vec2 d = mask[(i + 1) % mask.size()] - mask[i];
+    if (std::fabs(d.x) > 1e-3f && std::fabs(d.y) > 1e-3f) return std::nullopt;
+    lo = {std::min(lo.x, mask[i].x), std::min(lo.y, mask[i].y)};
+    hi = {std::max(hi.x, mask[i].x), std::max(hi.y, mask[i].y)};
+  }
+  int x0 = static_cast<int>(std::lround(lo.x)), y0 = static_cast<int>(std::lround(lo.y));
+  return SDL_Rect{x0, y0, static_cast<int>(std::lround(hi.x)) - x0, static_cast<int>(std::lround(hi.y)) - y0};
+}
+
+// Screen bounds of a copy's target once turned about its centre.
+SDL_FRect turnedBounds(const QuadCopy& c) {
+  if (c.angle == 0 || c.angle == 180) return c.target;
+  double a = c.angle * M_PI / 180;
+  float cw = static_cast<float>(std::fabs(std::cos(a))), sw = static_cast<float>(std::fabs(std::sin(a)));
+  float w = c.target.w * cw + c.target.h * sw, h = c.target.w * sw + c.target.h * cw;
+  float cx = c.target.x + c.target.w / 2, cy = c.target.y + c.target.h / 2;
+  return {cx - w / 2, cy - h / 2, w, h};
+}
+
+// A copy that crosses the screen's edge is scaled whole into a scratch surface first; when most
+// of it is hidden and it is not enlarged (so triangles sample it as exactly), triangles cut to
+// the screen cost less.
+constexpr float kExactTrianglesMaxPixelsPerTexel = 1.25f;
+constexpr float kCutCopyMaxHiddenShare = 0.5f;
+}  // namespace
+
+Renderer::BlendFor::BlendFor(SDL_Texture* texture, bool translucent) : texture_(texture) {
+  SDL_GetTextureBlendMode(texture, &own_);
+  // Opaque pictures are copied without blending, unless tinted see-through.
+  if (translucent && own_ == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  else texture_ = nullptr;
+}
+
+Renderer::BlendFor::~BlendFor() {
+  if (texture_) SDL_SetTextureBlendMode(texture_, own_);
+}
+
+void Renderer::setClip(const SDL_Rect* clip) {
+  if (!clip && !clipped_) return;
+  if (clip && clipped_ && SDL_RectEquals(clip, &clip_)) return;
+  SDL_RenderSetClipRect(renderer_, clip);
+  clipped_ = clip != nullptr;
+  if (clip) clip_ = *clip;
+}
+
+bool Renderer::drawAsCopy(SDL_Texture* texture, const ScreenVertex* v) {
+  SDL_Texture* source = texture ? texture : white_;
+  int tw = 1, th = 1;
+  if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+  std::optional<QuadCopy> copy;
+  if (texture) {
+    copy = findQuadCopy(v, tw, th);
+  } else {
+    // Untextured: only the shape and colour count.
+    ScreenVertex q[4];
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) q[i] = {v[i].position, uv[i], v[i].color};
+    copy = findQuadCopy(q, 1, 1);
+  }
+  if (!copy) return false;
+  SDL_Rect visible{0, 0, width_, height_};
+  if (!masks_.empty()) {
+    std::optional<SDL_Rect> mask = maskRectangle(masks_.back());
+    if (!mask) return false;
+    if (!SDL_IntersectRect(&visible, &*mask, &visible)) return true;  // all hidden
+  }
+  if (copy->empty() || copy->color.a == 0) return true;
+  SDL_FRect bounds = turnedBounds(*copy);
+  SDL_FRect seen{static_cast<float>(visible.x), static_cast<float>(visible.y), static_cast<float>(visible.w),
+                 static_cast<float>(visible.h)};
+  SDL_FRect shown;
+  if (!SDL_IntersectFRect(&bounds, &seen, &shown)) return true;
+  bool cut = shown.w < bounds.w - 0.01f || shown.h < bounds.h - 0.01f;
+  if (cut && copy->pixelsPerTexel <= kExactTrianglesMaxPixelsPerTexel &&
+      shown.w * shown.h < (1 - kCutCopyMaxHiddenShare) * bounds.w * bounds.h) {
+    return false;
+  }
+  flush();
+  bool whole = visible.x == 0 && visible.y == 0 && visible.w == width_ && visible.h == height_;
+  setClip(whole ? nullptr : &visible);
+  const SDL_Color& c = copy->color;
+  BlendFor blend(source, c.a < 255);
+  if (!texture && copy->upright()) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer_, &copy->target);
+    return true;
+  }
+  SDL_SetTextureColorMod(source, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(source, c.a);
+  if (copy->upright()) {
+    SDL_RenderCopyF(renderer_, source, &copy->source, &copy->target);
+  } else {
+    SDL_RenderCopyExF(renderer_, source, &copy->source, &copy->target, copy->angle, nullptr, copy->flip);
+  }
+  // SDL notes the modulation with each command; the texture's own stays plain for triangles.
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  return true;
 }
 
 void Renderer::pushMask(const std::vector<Vec2>& polygon) {
@@ -201,12 +320,14 @@ void Renderer::drawScreenOverlay(SDL_Texture* texture, Color color) {
                           {{w, h}, {1, 1}, color}, {{0, h}, {0, 1}, color}};
   auto saved = std::move(masks_);
   masks_.clear();
-  emit(texture, quad, 4);
+  drawPolygon(texture, quad, 4);
   masks_ = std::move(saved);
 }
 
 void Renderer::flush() {
   if (batchIndices_.empty()) return;
+  setClip(nullptr);  // triangles come already cut to their masks
+  BlendFor blend(batchTexture_, batchTranslucent_);
   SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(),
                      static_cast<int>(batchVertices_.size()), batchIndices_.data(),
                      static_cast<int>(batchIndices_.size()));

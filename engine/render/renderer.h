@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window and the SDL renderer, and the only place that draws. Everything is drawn as
-// textured, tinted triangles through SDL_RenderGeometry, clipped on the CPU against the stack
-// of mask polygons, batched while the texture stays the same.
+// The window and the SDL renderer, and the only place that draws. A picture on a rectangle,
+// upright or turned in the screen's plane, is copied with SDL's rectangle copy (rectangular
+// masks through the clip rectangle); everything else is drawn as textured, tinted triangles
+// through SDL_RenderGeometry, clipped on the CPU against the stack of mask polygons, batched
+// while the texture stays the same. Opaque textures are drawn without blending.
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,9 +65,28 @@ class Renderer {
   Picture readPixels(SDL_Rect region);
   void present();
 
+  /// Told of every polygon drawn (its texture and screen bounds), for measuring tools that
+  /// replay a frame's sprites with bare SDL calls.
+  std::function<void(SDL_Texture* texture, SDL_FRect bounds)> onDraw;
 
  private:
   Renderer() = default;
+  /// Draws a quad with SDL's rectangle copy when that is exact; false when it needs triangles.
+  bool drawAsCopy(SDL_Texture* texture, const ScreenVertex* quad);
+  /// SDL's clip rectangle, set only when it changes (null: none).
+  void setClip(const SDL_Rect* clip);
+  /// Blends an opaque texture while it is drawn see-through.
+  class BlendFor {
+   public:
+    BlendFor(SDL_Texture* texture, bool translucent);
+    ~BlendFor();
+    BlendFor(const BlendFor&) = delete;
+    BlendFor& operator=(const BlendFor&) = delete;
+
+   private:
+    SDL_Texture* texture_;
+    SDL_BlendMode own_ = SDL_BLENDMODE_BLEND;
+  };
   void emit(SDL_Texture* texture, const ScreenVertex* vertices, int count);
   /// A textured piece for the software rasteriser, already small and on the screen.
   void appendSoftwarePiece(SDL_Texture* texture, const std::vector<ScreenVertex>& vertices);
@@ -78,7 +100,10 @@ class Renderer {
   bool software_ = false;  // SDL's own software rasteriser, with its rectangle shortcut
   int width_ = 0, height_ = 0;
   std::vector<std::vector<Vec2>> masks_;  // each already intersected with the ones below
+  bool clipped_ = false;
+  SDL_Rect clip_{};
   SDL_Texture* batchTexture_ = nullptr;
+  bool batchTranslucent_ = false;
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
 };

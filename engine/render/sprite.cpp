@@ -34,6 +34,32 @@ Vec2 svgSize(const std::string& text) {
   if (std::regex_search(tag, vb, viewBox)) return {std::stof(vb[1].str()), std::stof(vb[2].str())};
   return {};
 }
+
+// Art without a see-through pixel is drawn without blending, which costs a fraction.
+bool isOpaque(SDL_Surface* s) {
+  if (!s->format->Amask) return true;
+  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  bool opaque = true;
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h && opaque; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) != 0xff) { opaque = false; break; }
+    }
+  }
+  SDL_UnlockSurface(argb);
+  if (argb != s) SDL_FreeSurface(argb);
+  return opaque;
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* s) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+  if (!t) return nullptr;
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(t, isOpaque(s) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return t;
+}
 }  // namespace
 
 Sprite::Sprite(std::string name, std::filesystem::path file, std::string bytes, Vec2 nativeSize,
@@ -101,11 +127,10 @@ SDL_Texture* Sprite::texture(Renderer& drawer, Vec2 drawnPixels) {
       SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
       SDL_Surface* s = IMG_Load_RW(rw, 1);
       if (!s) return nullptr;
-      texture_ = SDL_CreateTextureFromSurface(renderer, s);
+      texture_ = makeTexture(renderer, s);
       rasterW_ = s->w;
       rasterH_ = s->h;
       SDL_FreeSurface(s);
-      if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     }
     return texture_;
   }
@@ -121,10 +146,9 @@ SDL_Texture* Sprite::texture(Renderer& drawer, Vec2 drawnPixels) {
   if (texture_ && w <= rasterW_ && h <= rasterH_) return texture_;
   SDL_Surface* s = rasterise(w, h);
   if (!s) return texture_;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+  SDL_Texture* t = makeTexture(renderer, s);
   SDL_FreeSurface(s);
   if (!t) return texture_;
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   if (texture_) {
     drawer.flush();  // batched quads still name the old texture
     SDL_DestroyTexture(texture_);

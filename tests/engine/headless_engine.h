@@ -21,8 +21,11 @@ class HeadlessEngine {
   ScratchFolder folder_;  // first, so it outlives the engine that writes into it
 
  public:
-  HeadlessEngine() {
+  /// A screen of that many pixels (0: the design size).
+  explicit HeadlessEngine(int width = 0, int height = 0) {
     EngineConfig config = test::headlessConfig(PLOMET_SOURCE_ASSETS, folder_.path());
+    config.window.width = width;
+    config.window.height = height;
     started_ = engine.start(config);
     engine.runtime().scenes.setBuilder([this](const std::string& name) {
       SceneLoader loader(engine.resources());

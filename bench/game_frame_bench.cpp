@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Frame times of the busiest screens, every frame drawn, on the offscreen software renderer:
+// a scripted flight, the camera screen during a pinch, and the book over 10,000 pictures
+// (opening frame included). Each frame is timed three ways side by side: the update, our draw,
+// and the physical limit of this renderer for the same frame — one SDL_RenderCopy of a
+// full-screen opaque texture plus one SDL_RenderCopy of every sprite our draw sent, at its
+// screen bounds.
+//   game_frame_bench [FLIGHT_SECONDS]   (default 60; the pinch and the book take a third each)
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/game_content.h"
+#include "bench/book_bench_support.h"
+#include "book/s06_book.h"
+#include "catalog/app_define.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/scroll_view.h"
+#include "game/game_ctrl.h"
+#include "game/s05_game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFullPictureSide = 520;
+constexpr int kBookPictures = 10000;
+
+double nowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
+}
+
+struct Sprite {
+  SDL_Texture* texture;
+  SDL_FRect bounds;
+};
+
+class FrameTimer {
+ public:
+  explicit FrameTimer(eng::Engine& engine) : engine_(engine) {
+    eng::Renderer& r = engine.renderer();
+    background_ = SDL_CreateTexture(r.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.width(),
+                                    r.height());
+    std::vector<Uint32> pixels(static_cast<std::size_t>(r.width()) * r.height(), 0xff141f58);
+    SDL_UpdateTexture(background_, nullptr, pixels.data(), r.width() * 4);
+    SDL_SetTextureBlendMode(background_, SDL_BLENDMODE_NONE);
+    r.onDraw = [this](SDL_Texture* t, SDL_FRect b) {
+      float w = static_cast<float>(engine_.renderer().width()), h = static_cast<float>(engine_.renderer().height());
+      if (b.x + b.w <= 0 || b.y + b.h <= 0 || b.x >= w || b.y >= h) return;
+      sprites_.push_back({t, b});
+    };
+  }
+  ~FrameTimer() {
+    engine_.renderer().onDraw = nullptr;
+    SDL_DestroyTexture(background_);
+  }
+
+  /// One frame: update, our draw, the limit.
+  void frame() {
+    SDL_Renderer* sdl = engine_.renderer().sdl();
+    double start = nowMs();
+    engine_.runFrame(0);
+    double updated = nowMs();
+    sprites_.clear();
+    engine_.draw();
+    SDL_RenderFlush(sdl);
+    double drawn = nowMs();
+    SDL_RenderClear(sdl);
+    SDL_RenderCopy(sdl, background_, nullptr, nullptr);
+    for (const Sprite& s : sprites_) {
+      if (s.texture) {
+        SDL_RenderCopyF(sdl, s.texture, nullptr, &s.bounds);
+      } else {
+        SDL_RenderFillRectF(sdl, &s.bounds);
+      }
+    }
+    SDL_RenderFlush(sdl);
+    double limited = nowMs();
+    update_.push_back(updated - start);
+    draw_.push_back(drawn - updated);
+    total_.push_back(drawn - start);
+    limit_.push_back(limited - drawn);
+    spriteCount_ += sprites_.size();
+  }
+
+  void report(const char* name) const {
+    double p50 = percentile(total_, 0.5), p99 = percentile(total_, 0.99);
+    double l50 = percentile(limit_, 0.5), l99 = percentile(limit_, 0.99);
+    std::printf("%s: %zu frames, %.0f sprites a frame\n", name, total_.size(),
+                static_cast<double>(spriteCount_) / std::max<std::size_t>(total_.size(), 1));
+    std::printf("  update p50 %.2f ms  p99 %.2f ms\n", percentile(update_, 0.5), percentile(update_, 0.99));
+    std::printf("  draw   p50 %.2f ms  p99 %.2f ms\n", percentile(draw_, 0.5), percentile(draw_, 0.99));
+    std::printf("  frame  p50 %.2f ms  p99 %.2f ms  (first %.2f ms)\n", p50, p99, total_.empty() ? 0 : total_[0]);
+    std::printf("  limit  p50 %.2f ms  p99 %.2f ms\n", l50, l99);
+    std::printf("  frame / limit: p50 x%.2f (aim <= 1.3), p99 x%.2f (aim <= 2)\n", p50 / l50, p99 / l99);
+  }
+
+ private:
+  eng::Engine& engine_;
+  SDL_Texture* background_ = nullptr;
+  std::vector<Sprite> sprites_;
+  std::vector<double> update_, draw_, total_, limit_;
+  std::size_t spriteCount_ = 0;
+};
+
+eng::Vec2 bodyPoint(gameCtrl* g, eng::Vec2 relative) {
+  return {g->scrPosCenter.x + relative.x * g->scrSize.x * 0.5f, g->scrPosCenter.y + relative.y * g->scrSize.y * 0.5f};
+}
+
+void flight(eng::Engine& engine, int frames) {
+  eng::Runtime& rt = engine.runtime();
+  gameCtrl* g = rt.scenes.findComponent<gameCtrl>();
+  FrameTimer timer(engine);
+  // One finger steers round a slow circle, so the rocket sweeps through the groups it meets.
+  for (int f = 0; f < frames; ++f) {
+    float a = static_cast<float>(f) / 480.0f * 6.2831853f;
+    eng::Vec2 p = bodyPoint(g, {0.5f * std::cos(a), 0.5f * std::sin(a)});
+    if (f == 0) rt.input.queueDown(0, p);
+    else rt.input.queueMove(0, p);
+    timer.frame();
+  }
+  rt.input.queueUp(0, bodyPoint(g, {0, 0}));
+  engine.runFrame(0);
+  timer.report("flight");
+}
+
+void pinch(eng::Engine& engine, int frames) {
+  eng::Runtime& rt = engine.runtime();
+  gameCtrl* g = rt.scenes.findComponent<gameCtrl>();
+  rt.scenes.findComponent<s05Game>()->PushCamera();
+  engine.runFrame(0);
+  FrameTimer timer(engine);
+  // Two fingers open and close over two seconds, lifted and set down again each time.
+  constexpr int kCycle = 120;
+  eng::Vec2 c = bodyPoint(g, {0, 0});
+  for (int f = 0; f < frames; ++f) {
+    int phase = f % kCycle;
+    float spread = 50 + 300 * (phase < kCycle / 2 ? phase : kCycle - phase) / (kCycle / 2.0f);
+    if (phase == 0) {
+      rt.input.queueDown(0, c - eng::Vec2{spread, 0});
+      rt.input.queueDown(1, c + eng::Vec2{spread, 0});
+    } else if (phase == kCycle - 1) {
+      rt.input.queueUp(0, c - eng::Vec2{spread, 0});
+      rt.input.queueUp(1, c + eng::Vec2{spread, 0});
+    } else {
+      rt.input.queueMove(0, c - eng::Vec2{spread, 0});
+      rt.input.queueMove(1, c + eng::Vec2{spread, 0});
+    }
+    timer.frame();
+  }
+  timer.report("camera screen, pinching");
+}
+
+void book(eng::Engine& engine, int frames) {
+  eng::Runtime& rt = engine.runtime();
+  rt.scenes.load(AppDefine::Scene_Book);
+  engine.runFrame(0);  // the switch happens at the end of this frame
+  FrameTimer timer(engine);
+  auto* s06 = rt.scenes.findComponent<s06Book>();
+  timer.frame();  // the opening frame
+  s06 = rt.scenes.findComponent<s06Book>();
+  auto* scroll = s06 ? s06->lstViewPort->getComponent<eng::ScrollView>() : nullptr;
+  if (!scroll) {
+    std::fprintf(stderr, "the book did not open\n");
+    return;
+  }
+  // Half the frames scroll down the list, the other half show a picture in the detail window.
+  int scrolling = frames / 2;
+  for (int f = 0; f < scrolling; ++f) {
+    scroll->setScroll(scroll->maxScroll() * static_cast<float>(f) / static_cast<float>(scrolling));
+    timer.frame();
+  }
+  if (!s06->worklst.empty()) s06->PushItem(std::to_string(s06->worklst.front().sno));
+  for (int f = scrolling; f < frames; ++f) timer.frame();
+  timer.report("book of 10,000 pictures");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  float seconds = argc > 1 ? std::max(1.0f, static_cast<float>(std::atof(argv[1]))) : 60.0f;
+  int frames = static_cast<int>(seconds * 60);
+  const fs::path data = fs::temp_directory_path() / "plomet-game-frame-bench";
+  fs::remove_all(data);
+  {
+    eng::Engine engine;
+    eng::EngineConfig config;
+    config.window.headless = true;
+    config.assets = PLOMET_SOURCE_ASSETS;
+    config.dataDir = data;
+    config.noSound = true;
+    config.fixedFrameTime = true;
+    if (!engine.start(config)) return 1;
+    GameContent content(engine);
+    if (!engine.loadFirstScene(AppDefine::Scene_Game)) return 1;
+    for (int i = 0; i < 3; ++i) engine.runFrame(0);
+    engine.draw();  // the art is rasterised before anything is timed
+    std::printf("software renderer %dx%d\n", engine.renderer().width(), engine.renderer().height());
+    flight(engine, frames);
+    pinch(engine, frames / 3);
+    book_bench::writeBook(kBookPictures, kFullPictureSide);
+    book(engine, frames / 3);
+  }
+  fs::remove_all(data);
+  return 0;
+}

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/render/quad_copy.h"
+
+#include <cmath>
+
+namespace eng {
+namespace {
+constexpr float kUvEpsilon = 1e-5f;
+// Turns this close to a quarter are taken as exact, so SDL's exact quarter-turn copy is used.
+constexpr double kSnapDegrees = 0.01;
+
+float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+bool sameColor(const ScreenVertex q[4]) {
+  SDL_Color c0 = toSdlColor(q[0].color);
+  for (int i = 1; i < 4; ++i) {
+    SDL_Color c = toSdlColor(q[i].color);
+    if (c.r != c0.r || c.g != c0.g || c.b != c0.b || c.a != c0.a) return false;
+  }
+  return true;
+}
+
+/// One axis of the texture rectangle on whole texels: false when rounding it would move the
+/// picture by more than half a pixel.
+bool wholeTexels(float from, float to, int texels, float pixels, int& start, int& length, float& perTexel) {
+  float a = std::min(from, to) * static_cast<float>(texels), b = std::max(from, to) * static_cast<float>(texels);
+  if (b - a <= 0) return false;
+  perTexel = pixels / (b - a);
+  long ra = std::lround(a), rb = std::lround(b);
+  if (ra < 0 || rb > texels || rb <= ra) return false;
+  if (std::fabs(static_cast<float>(ra) - a) * perTexel > 0.5f || std::fabs(static_cast<float>(rb) - b) * perTexel > 0.5f) {
+    return false;
+  }
+  start = static_cast<int>(ra);
+  length = static_cast<int>(rb - ra);
+  return true;
+}
+
+float roundEdge(float x) { return std::round(x); }
+}  // namespace
+
+SDL_Color toSdlColor(Color c) {
+  auto byte = [](float f) { return static_cast<Uint8>(std::lround(clamp01(f) * 255)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+std::optional<QuadCopy> findQuadCopy(const ScreenVertex q[4], int textureWidth, int textureHeight) {
+  if (textureWidth <= 0 || textureHeight <= 0 || !sameColor(q)) return std::nullopt;
+  Vec2 e1 = q[1].position - q[0].position, e3 = q[3].position - q[0].position;
+  float l1 = e1.length(), l3 = e3.length();
+  if (l1 <= 0 || l3 <= 0) return std::nullopt;
+  // A rectangle on the screen ...
+  if ((q[2].position - (q[1].position + e3)).length() > 1e-3f * std::max(l1, l3) + 1e-3f) return std::nullopt;
+  if (std::fabs(e1.dot(e3)) > 1e-4f * l1 * l3) return std::nullopt;
+  // ... showing an upright rectangle of the texture.
+  Vec2 d1 = q[1].uv - q[0].uv, d3 = q[3].uv - q[0].uv;
+  if ((q[2].uv - (q[1].uv + d3)).length() > kUvEpsilon) return std::nullopt;
+  Vec2 alongU, alongV;  // screen vectors across the texture rectangle, in +u and +v
+  Vec2 uRange, vRange;
+  if (std::fabs(d1.y) <= kUvEpsilon && std::fabs(d3.x) <= kUvEpsilon) {
+    alongU = e1 * (d1.x > 0 ? 1.0f : -1.0f);
+    alongV = e3 * (d3.y > 0 ? 1.0f : -1.0f);
+    uRange = {q[0].uv.x, q[1].uv.x};
+    vRange = {q[0].uv.y, q[3].uv.y};
+  } else if (std::fabs(d1.x) <= kUvEpsilon && std::fabs(d3.y) <= kUvEpsilon) {
+    alongU = e3 * (d3.x > 0 ? 1.0f : -1.0f);
+    alongV = e1 * (d1.y > 0 ? 1.0f : -1.0f);
+    uRange = {q[0].uv.x, q[3].uv.x};
+    vRange = {q[0].uv.y, q[1].uv.y};
+  } else {
+    return std::nullopt;
+  }
+  QuadCopy copy;
+  float width = alongU.length(), height = alongV.length();
+  float perTexelX = 0, perTexelY = 0;
+  if (!wholeTexels(uRange.x, uRange.y, textureWidth, width, copy.source.x, copy.source.w, perTexelX) ||
+      !wholeTexels(vRange.x, vRange.y, textureHeight, height, copy.source.y, copy.source.h, perTexelY)) {
+    return std::nullopt;
+  }
+  copy.pixelsPerTexel = std::max(perTexelX, perTexelY);
+  bool mirrored = cross(alongU, alongV) < 0;
+  double angle = mirrored ? std::atan2(-alongU.y, -alongU.x) : std::atan2(alongU.y, alongU.x);
+  angle = std::fmod(angle * 180.0 / M_PI + 360.0, 360.0);
+  double quarter = std::round(angle / 90.0) * 90.0;
+  if (std::fabs(angle - quarter) < kSnapDegrees) angle = std::fmod(quarter, 360.0);
+  copy.flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  // Half a turn is a flip both ways, which SDL copies without turning.
+  if (angle == 180) {
+    angle = 0;
+    copy.flip = mirrored ? SDL_FLIP_VERTICAL : static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+  }
+  copy.angle = angle;
+  Vec2 centre = (q[0].position + q[2].position) * 0.5f;
+  float x0 = roundEdge(centre.x - width / 2), x1 = roundEdge(centre.x + width / 2);
+  float y0 = roundEdge(centre.y - height / 2), y1 = roundEdge(centre.y + height / 2);
+  copy.target = {x0, y0, x1 - x0, y1 - y0};
+  copy.color = toSdlColor(q[0].color);
+  return copy;
+}
+
+}  // namespace eng
