@@ -27,6 +27,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/game_ctrl.h"
 #include "game/s05_game.h"
+#include "tests/engine/headless_config.h"
 
 namespace fs = std::filesystem;
 
@@ -202,13 +203,7 @@ int main(int argc, char** argv) {
   fs::remove_all(data);
   {
     eng::Engine engine;
-    eng::EngineConfig config;
-    config.window.headless = true;
-    config.assets = PLOMET_SOURCE_ASSETS;
-    config.dataDir = data;
-    config.noSound = true;
-    config.fixedFrameTime = true;
-    if (!engine.start(config)) return 1;
+    if (!engine.start(eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, data))) return 1;
     GameContent content(engine);
     if (!engine.loadFirstScene(AppDefine::Scene_Game)) return 1;
     for (int i = 0; i < 3; ++i) engine.runFrame(0);
