@@ -15,7 +15,7 @@ void spaceCtrl::Init(float ms) {
   }
   spRect.clear();
   for (mi = 0; mi < max; ++mi) {
-    eng::RawImage* layer = spaces[mi];
+    starLayer* layer = spaces[mi];
     spRect.push_back(layer ? SpaceTextureRect{layer->uvPosition, layer->uvSize} : SpaceTextureRect{});
   }
 }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The layered star background of the game scene: repeating star textures that slide against
-// the rocket's movement, each layer at its own rate so the far stars creep and the near ones pass.
+// The layered star background of the game scene: endlessly repeating star layers that slide
+// against the rocket's movement, each at its own rate so the far stars creep and the near ones pass.
 
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
-#include "engine/ui/raw_image.h"
+#include "game/star_layer.h"
 
 /// A texture rectangle in texture units: offset and size.
 struct SpaceTextureRect {
@@ -18,8 +18,8 @@ struct SpaceTextureRect {
 
 class spaceCtrl : public eng::Component {
  public:
-  /// Background layers, each a repeating texture.
-  std::vector<eng::RawImage*> spaces;
+  /// Background layers, each an endlessly repeating pattern of stars.
+  std::vector<starLayer*> spaces;
   /// Parallax factor of each layer.
   std::vector<float> moveSpeed;
   /// Side length of the background image, body units; also the flight's pan limit.

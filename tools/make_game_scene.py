@@ -14,9 +14,23 @@ UI1, UI2, UI2BACK, UI3 = BODY + "/panelUI1", BODY + "/panelUI2", BODY + "/panelU
 # Top flying speed (body units per second) and the star background's side (also the pan limit).
 MOVE_SPEED = 700
 SPACE_SIZE = 4000
-STAR_TILE = 512
-# Far, middle and near star layers slide at these rates against the rocket's movement.
-STAR_LAYERS = [("stars_far", 1.0), ("stars_mid", 2.0), ("stars_near", 4.0)]
+SKY = [0.078, 0.122, 0.345, 1]  # the deep navy behind everything (#141f58)
+# The star layers, far to near: each slides at its rate (a share of the rocket's movement) and
+# scatters one star look per cell of a grid of `cells` x `cells` over the background's side,
+# placed and varied by a hash of the cell, so the sky never repeats in sight.
+STAR_LAYERS = [
+    {"name": "nebulae", "rate": 0.06, "sprites": ["space/nebula_glow"], "cells": 6, "chance": 0.35,
+     "sizeRange": [380, 700], "brightness": [0.18, 0.35], "seed": 11, "background": SKY,
+     "colors": [[0.36, 0.48, 0.95, 1], [0.55, 0.38, 0.9, 1], [0.3, 0.6, 0.85, 1]]},
+    {"name": "stars_far", "rate": 0.128, "sprites": ["space/star_dot"], "cells": 44, "chance": 0.8,
+     "sizeRange": [4, 10], "brightness": [0.45, 0.95], "seed": 23,
+     "colors": [[0.79, 0.83, 1, 1], [1, 1, 1, 1], [1, 0.93, 0.8, 1]]},
+    {"name": "stars_mid", "rate": 0.256, "sprites": ["space/star_glow", "space/star_dot"], "cells": 26,
+     "chance": 0.65, "sizeRange": [14, 36], "brightness": [0.6, 1], "seed": 37,
+     "colors": [[1, 1, 1, 1], [1, 0.95, 0.6, 1], [1, 0.7, 0.85, 1], [0.65, 0.85, 1, 1]]},
+    {"name": "stars_near", "rate": 0.512, "sprites": ["space/star_shine"], "cells": 18, "chance": 0.6,
+     "sizeRange": [30, 62], "brightness": [0.85, 1], "seed": 51, "colors": [[1, 1, 1, 1]]},
+]
 CONSOLE_HEIGHT = 200
 # The viewfinder: outside size and the width of its border (canvas units).
 FRAME_SIZE = 560
@@ -90,14 +104,14 @@ def console_y():
 
 
 def view():
-    layers = [{"name": name, "size": [SPACE_SIZE, SPACE_SIZE],
-               "components": [{"type": "RawImage", "texture": "space/" + name, "raycastTarget": False,
-                               "uvSize": [SPACE_SIZE / STAR_TILE, SPACE_SIZE / STAR_TILE]}]}
-              for name, _ in STAR_LAYERS]
-    space = {"name": "space", "size": [SPACE_SIZE, SPACE_SIZE], "children": layers,
+    def layer(spec):
+        star = {k: v for k, v in spec.items() if k not in ("name", "rate")}
+        return {"name": spec["name"], "size": [SPACE_SIZE, SPACE_SIZE],
+                "components": [dict({"type": "starLayer", "raycastTarget": False}, **star)]}
+    space = {"name": "space", "size": [SPACE_SIZE, SPACE_SIZE], "children": [layer(s) for s in STAR_LAYERS],
              "components": [{"type": "spaceCtrl", "imageWidth": SPACE_SIZE,
-                             "spaces": [CAM + "/space/" + name for name, _ in STAR_LAYERS],
-                             "moveSpeed": [rate for _, rate in STAR_LAYERS]}]}
+                             "spaces": [CAM + "/space/" + s["name"] for s in STAR_LAYERS],
+                             "moveSpeed": [s["rate"] for s in STAR_LAYERS]}]}
     # Objects and rocket share one frame, so the black hole's place and the rocket's compare.
     return stretch("panelCam", children=[space, stretch("objects"), stretch("panelRocket")])
 

@@ -9,6 +9,7 @@
 #include "engine/ui/raw_image.h"
 #include "game/rocket_burn_ctrl.h"
 #include "game/rocket_fires.h"
+#include "game/star_layer.h"
 #include "objects/objects_ctrl.h"
 #include "tests/game/game_scene.h"
 
@@ -30,7 +31,7 @@ class GameFlight : public GameScene {
 TEST_F(GameFlight, FingerAtTheRightEdgeTurnsFliesAndScrollsEverythingElse) {
   eng::Node* planet = planetAt({0.5f, 0.5f});
   ASSERT_NE(planet, nullptr);
-  auto* stars = node("Canvas/panelBody/panelCam/space/stars_near")->getComponent<eng::RawImage>();
+  auto* stars = node("Canvas/panelBody/panelCam/space/stars_near")->getComponent<starLayer>();
   eng::Vec2 starsBefore = stars->uvPosition;
   down(bodyPoint({1, 0}));
   frames(60);

@@ -42,9 +42,9 @@ constexpr const char* kSceneJson = R"({"nodes": [{"name": "Canvas", "size": [750
    "components": [{"type": "spaceCtrl", "imageWidth": 1000, "moveSpeed": [0.25, 0.5, 1],
      "spaces": ["Canvas/space/far", "Canvas/space/mid", "Canvas/space/near"]}],
    "children": [
-     {"name": "far", "components": [{"type": "RawImage", "texture": "space/stars_far", "uvSize": [2, 3]}]},
-     {"name": "mid", "components": [{"type": "RawImage", "texture": "space/stars_mid", "uvSize": [2, 3]}]},
-     {"name": "near", "components": [{"type": "RawImage", "texture": "space/stars_near",
+     {"name": "far", "components": [{"type": "starLayer", "sprites": ["space/star_dot"], "uvSize": [2, 3]}]},
+     {"name": "mid", "components": [{"type": "starLayer", "sprites": ["space/star_glow"], "uvSize": [2, 3]}]},
+     {"name": "near", "components": [{"type": "starLayer", "sprites": ["space/star_shine"],
        "uvPosition": [0.25, 0.5], "uvSize": [2, 3]}]}]}]}]})";
 
 class RocketVisuals : public ::testing::Test {
@@ -253,14 +253,14 @@ TEST_F(RocketVisuals, StarLayersScrollAtTheirRatiosAndWrap) {
   ASSERT_TRUE(space);
   const char* layers[] = {"Canvas/space/far", "Canvas/space/mid", "Canvas/space/near"};
   for (const ScrollCase& c : cases) {
-    for (const char* path : layers) component<eng::RawImage>(path)->uvPosition = {0, 0};
-    component<eng::RawImage>("Canvas/space/near")->uvPosition = {0.25f, 0.5f};
+    for (const char* path : layers) component<starLayer>(path)->uvPosition = {0, 0};
+    component<starLayer>("Canvas/space/near")->uvPosition = {0.25f, 0.5f};
     space->Init(40);
     space->spaceZoom(c.zoom);
     space->MoveXY(c.move);
     const eng::Vec2 expected[] = {c.far, c.mid, c.near};
     for (int i = 0; i < 3; ++i) {
-      auto* raw = component<eng::RawImage>(layers[i]);
+      auto* raw = component<starLayer>(layers[i]);
       EXPECT_NEAR(raw->uvPosition.x, expected[i].x, 1e-5f) << layers[i] << " move " << c.move.x;
       EXPECT_NEAR(raw->uvPosition.y, expected[i].y, 1e-5f) << layers[i] << " move " << c.move.y;
       EXPECT_EQ(raw->uvSize, (eng::Vec2{2, 3})) << "the tile size never changes";
@@ -270,7 +270,7 @@ TEST_F(RocketVisuals, StarLayersScrollAtTheirRatiosAndWrap) {
 
 TEST_F(RocketVisuals, StarLayersKeepScrollingFrameAfterFrame) {
   auto* space = component<spaceCtrl>("Canvas/space");
-  auto* far = component<eng::RawImage>("Canvas/space/far");
+  auto* far = component<starLayer>("Canvas/space/far");
   ASSERT_TRUE(space && far);
   space->Init(0);  // a top speed of zero must not break the scrolling
   for (int i = 0; i < 50; ++i) space->MoveXY({30, 0});
