@@ -36,9 +36,10 @@ constexpr const char* kFirstScene = AppDefine::Scene_Title;
 class TemporaryDataFolder {
  public:
   fs::path make() {
-    std::random_device rd;
     std::error_code ec;
-    path_ = fs::temp_directory_path(ec) / ("plomet-" + std::to_string(rd()) + std::to_string(rd()));
+    std::string pattern = (fs::temp_directory_path(ec) / "plomet-XXXXXX").string();
+    // mkdtemp makes a folder nobody else owns, under a name nobody could have prepared.
+    if (!ec && mkdtemp(pattern.data())) path_ = pattern;
     return path_;
   }
   ~TemporaryDataFolder() {
