@@ -47,14 +47,16 @@ eng::Vec2 objBase::getSize() const {
   return mainTextureRect ? mainTextureRect->rectSize() : eng::Vec2{};
 }
 
-std::int32_t objBase::pickLook(std::int32_t n) const {
+std::int32_t objBase::pickLook(std::int32_t n) {
   if (n <= 0) return 0;
   if (posNoInPrehab == -1) {
     std::uniform_int_distribution<std::int32_t> pick(0, n - 1);
-    return pick(eng::runtime().random);
+    posNoInPrehab = pick(eng::runtime().random);
+    return posNoInPrehab;
   }
   const std::int32_t p = posNoInPrehab % n;
-  return p < 0 ? p + n : p;
+  posNoInPrehab = p < 0 ? p + n : p;
+  return posNoInPrehab;
 }
 
 PLOMET_COMPONENT(objBase);

@@ -85,7 +85,10 @@ class objBase : public eng::Component {
   eng::Vec2 getSize() const;
 
   /// Look index for a family with n looks: -1 picks one at random, any other p picks p mod n.
-  std::int32_t pickLook(std::int32_t n) const;
+  /// The object then carries that look as its sub-number, so that its name, a photo's caption
+  /// and the picture's file name all speak of the look it shows (group copies count past the
+  /// looks and wrap).
+  std::int32_t pickLook(std::int32_t n);
 
   /// The engine's per-frame hook runs the family's frameStep.
   void update() final { frameStep(); }

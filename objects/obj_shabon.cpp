@@ -22,7 +22,6 @@ PLOMET_COMPONENT(obj_shabon);
 void obj_shabon::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
   objBase::Init(s, parent, pos);
   no = pickLook(static_cast<int>(data1s.size()));
-  posNoInPrehab = no;
   myImg = node()->getComponent<eng::Image>();
   if (myImg && !data1s.empty()) applyRoundLook(node(), data1s[no], 0);
   tmode = kIdle;

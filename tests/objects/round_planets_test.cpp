@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/app_define.h"
 #include "engine/ui/image.h"
 #include "objects/obj_circle.h"
 #include "objects/obj_circle_bounds.h"
@@ -87,6 +88,26 @@ TEST(RoundPlanetLooks, SubNumberPicksLookModuloTheList) {
     auto* image = planet->node()->getComponent<eng::Image>();
     ASSERT_TRUE(image && image->sprite);
     EXPECT_EQ(image->sprite->name(), c.sprite) << "sub-number " << c.no2;
+  }
+}
+
+TEST(RoundPlanetLooks, EveryCopyCarriesTheSubNumberAndNameOfTheLookItShows) {
+  constexpr int kSweets = 24;
+  for (const int no : {kGems, kSweets}) {
+    for (const int no2 : {-1, 1, 7, 8, 14, 15, 16, 30}) {  // groups number their copies past the looks
+      RoundScene scene;
+      auto* one = scene.make<obj_circle>(no, no2);
+      ASSERT_NE(one, nullptr);
+      int n1 = -9, n2 = -9;
+      one->getNos(n1, n2);
+      ASSERT_GE(n2, 0) << no << "/" << no2;
+      ASSERT_LT(n2, static_cast<int>(one->datas.size())) << no << "/" << no2;
+      EXPECT_EQ(one->node()->getComponent<eng::Image>()->sprite, one->datas[n2]) << no << "/" << no2;
+      std::string name, name2;
+      int mojiCnt = 0;
+      AppDefine::getObjectName(n1, n2, name, name2, mojiCnt);
+      EXPECT_FALSE(name.empty()) << no << "/" << no2 << " shows a look without a name";
+    }
   }
 }
 
