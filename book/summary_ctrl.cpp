@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/android_info.h"
 #include "catalog/app_file.h"
 #include "catalog/vector2_int.h"
 #include "engine/core/log.h"
@@ -59,7 +60,8 @@ void summaryCtrl::setting() {
     if (mySnd) mySnd->stop();
     return;
   }
-  if (mySnd) mySnd->play();
+  // The panel's own source is no part of the sound player, so it asks the effects switch itself.
+  if (mySnd && AndroidInfo::isOn(AndroidInfo::getSe())) mySnd->play();
   setData();
 }
 

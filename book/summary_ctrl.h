@@ -55,7 +55,8 @@ class summaryCtrl : public eng::Component {
   void summaryButton();
   /// Switches the whole panel on or off when it is not so already, then applies the state.
   void forceActive(bool tf);
-  /// Sound and contents after the state: both only while switched on and shown.
+  /// Sound and contents after the state: both only while switched on and shown, the sound
+  /// only with sound effects on.
   void setting();
   /// Counts, gauges and a new tip from the picture files.
   void setData();

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/android_info.h"
 #include "app/screen_info.h"
 #include "book/summary_ctrl.h"
 #include "catalog/app_file.h"
@@ -180,6 +181,20 @@ TEST(SummaryCtrlTest, ToggleSlidesUpWithSoundAndBackSilently) {
   s.settle();
   EXPECT_NEAR(s.panel()->anchoredPosition().y, kHideY, 0.5f);
   EXPECT_TRUE(s.game.startedClips().empty());
+}
+
+TEST(SummaryCtrlTest, StaysSilentWithSoundEffectsOff) {
+  SummaryScene s;
+  ASSERT_TRUE(s.open("en"));
+  AndroidInfo::setSe(AndroidInfo::kSwitchOff);
+  s.ctrl().summaryButton();
+  s.game.frames(1);
+  EXPECT_FALSE(s.soundPlaying());
+  EXPECT_TRUE(s.game.startedClips().empty());
+  EXPECT_EQ(s.count(0), "0") << "the contents still show";
+  s.ctrl().forceActive(false);
+  s.ctrl().forceActive(true);
+  EXPECT_TRUE(s.game.startedClips().empty()) << "nor when switched on again";
 }
 
 TEST(SummaryCtrlTest, ForceActiveActsOnlyOnAChange) {
