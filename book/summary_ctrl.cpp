@@ -7,9 +7,12 @@
 #include "app/android_info.h"
 #include "catalog/app_file.h"
 #include "catalog/vector2_int.h"
+#include "engine/core/transform3d.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "sound/main_sound.h"
 #include "sound/audio_source_node.h"
 #include "ui/push_button_custom.h"
 
@@ -22,7 +25,10 @@ void summaryCtrl::describe(eng::Schema<summaryCtrl>& s) {
       .field("sizeGages", &summaryCtrl::sizeGages)
       .field("txtCounts", &summaryCtrl::txtCounts)
       .field("collectionButtons", &summaryCtrl::collectionButtons)
+      .field("closer", &summaryCtrl::closer)
       .message("summaryButton", &summaryCtrl::summaryButton)
+      .message("closeByOutsideTap", &summaryCtrl::closeByOutsideTap)
+      .message("PushBtnSound", &summaryCtrl::PushBtnSound)
       .message("setting", &summaryCtrl::setting)
       .message("setData", &summaryCtrl::setData);
 }
@@ -30,22 +36,34 @@ PLOMET_COMPONENT(summaryCtrl);
 
 bool summaryCtrl::isPanelOn() const { return panelSummary && panelSummary->activeSelf(); }
 
-void summaryCtrl::Init(const ScreenInfo& /*_scrInfo*/) {
+void summaryCtrl::Init(const ScreenInfo& _scrInfo) {
+  snd = _scrInfo.csMainSound;
   summaryDisp = false;
   summaryPosD = {0, 0};
   summaryPosH = {0, summaryHideY};
   if (!panelSummary) {
     eng::logWarning("summaryCtrl on ", node()->path(), " has no panel");
   } else {
-    panelSummary->setAnchoredPosition(summaryPosH);
     panelSummary->setActive(true);
+    panelSummary->setAnchoredPosition(hiddenPlace());
   }
+  if (closer) closer->setActive(false);
   if (mySnd) mySnd->stop();
 }
 
 void summaryCtrl::summaryButton() {
   summaryDisp = !summaryDisp;
   setting();
+}
+
+void summaryCtrl::closeByOutsideTap() {
+  if (!summaryDisp) return;
+  PushBtnSound();
+  summaryButton();
+}
+
+void summaryCtrl::PushBtnSound() {
+  if (snd) snd->PlaySoundSE(mainSound::_SE_BUTTON);
 }
 
 void summaryCtrl::forceActive(bool tf) {
@@ -56,6 +74,7 @@ void summaryCtrl::forceActive(bool tf) {
 }
 
 void summaryCtrl::setting() {
+  if (closer) closer->setActive(isPanelOn() && summaryDisp);
   if (!isPanelOn() || !summaryDisp) {
     if (mySnd) mySnd->stop();
     return;
@@ -88,6 +107,26 @@ void summaryCtrl::setBottom(float sz) {
   summaryPosD = {0, sz};
   summaryPosH = {0, summaryHideY + sz};
   if (panelSummary) panelSummary->setAnchoredPosition(restingPlace());
+}
+
+eng::Vec2 summaryCtrl::hiddenPlace() const {
+  const eng::Node* parent = panelSummary ? panelSummary->parent() : nullptr;
+  if (!parent) return summaryPosH;
+  const eng::Node* screen = parent;
+  while (screen && !screen->getComponent<eng::Canvas>()) screen = screen->parent();
+  if (!screen) return summaryPosH;
+  // The panel's top edge and one unit of its anchored y, both in the canvas's own units.
+  const eng::Mat4 toScreen = screen->worldMatrix().inverse();
+  const eng::Mat4 panelToScreen = toScreen * panelSummary->worldMatrix();
+  const eng::Mat4 parentToScreen = toScreen * parent->worldMatrix();
+  const float top = panelSummary->rectMin().y + panelSummary->rectSize().y;
+  const float unit = parentToScreen.transformPoint({0, 1, 0}).y - parentToScreen.transformPoint({0, 0, 0}).y;
+  if (unit <= 0) return summaryPosH;
+  const float topWhenHidden = panelToScreen.transformPoint({0, top, 0}).y +
+                              (summaryPosH.y - panelSummary->anchoredPosition().y) * unit;
+  const float overlap = topWhenHidden - screen->rectMin().y;
+  if (overlap <= 0) return summaryPosH;
+  return {summaryPosH.x, summaryPosH.y - overlap / unit};
 }
 
 void summaryCtrl::update() {

@@ -16,6 +16,7 @@ namespace eng {
 class Text;
 }
 class AudioSourceNode;
+class mainSound;
 struct ScreenInfo;
 
 class summaryCtrl : public eng::Component {
@@ -39,6 +40,10 @@ class summaryCtrl : public eng::Component {
   /// Buttons over the rows and an "all" button that open the collection page; hidden unless
   /// the scene has one (enableCollection).
   std::vector<eng::Node*> collectionButtons;
+  /// An invisible target over the whole screen behind the panel, on only while the panel is
+  /// shown: a tap anywhere outside the panel closes it, since in the game the shown panel
+  /// covers the console with its own summary button. May be absent.
+  eng::Node* closer = nullptr;
 
   // runtime
   eng::Vec2 summaryPosD;
@@ -49,10 +54,15 @@ class summaryCtrl : public eng::Component {
   static void describe(eng::Schema<summaryCtrl>& s);
   void update() override;
 
-  /// Hidden at its resting place, switched on, silent. The geometry is not needed.
+  /// Hidden at its resting place, switched on, silent; keeps the scene's sound player for the
+  /// panel's own buttons.
   void Init(const ScreenInfo& _scrInfo);
   /// Shows or hides the panel (for a button on the panel itself).
   void summaryButton();
+  /// A tap outside the shown panel: the button sound, then the panel hides.
+  void closeByOutsideTap();
+  /// The button sound for the panel's own buttons.
+  void PushBtnSound();
   /// Switches the whole panel on or off when it is not so already, then applies the state.
   void forceActive(bool tf);
   /// Sound and contents after the state: both only while switched on and shown, the sound
@@ -67,5 +77,10 @@ class summaryCtrl : public eng::Component {
 
  private:
   bool isPanelOn() const;
-  eng::Vec2 restingPlace() const { return summaryDisp ? summaryPosD : summaryPosH; }
+  eng::Vec2 restingPlace() const { return summaryDisp ? summaryPosD : hiddenPlace(); }
+  /// summaryPosH, lowered as far as needed to put the panel's top edge below the screen's
+  /// bottom edge: a banner lift or a tall screen must not leave a strip of it peeking.
+  eng::Vec2 hiddenPlace() const;
+
+  mainSound* snd = nullptr;
 };

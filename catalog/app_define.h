@@ -94,6 +94,8 @@ class AppDefine {
                                               std::vector<Vector2Int>& retLst);
   /// One of eight tips in the game's language, with line breaks in place.
   static std::string getSummaryMsg();
+  /// All the tips of the game's language, with line breaks in place, in a fixed order.
+  static std::vector<std::string> summaryTips();
   /// Every tally key (no * 100 + no2) with count 0, for the spawner's developer count.
   static nlohmann::ordered_map<int, int> debugDic();
 

@@ -80,6 +80,12 @@ std::string AppDefine::getSummaryMsg() {
   return withLineBreaks(tips[pick]);
 }
 
+std::vector<std::string> AppDefine::summaryTips() {
+  std::vector<std::string> all;
+  for (const char* tip : AndroidInfo::isJapanLang() ? kTipsJa : kTipsEn) all.push_back(withLineBreaks(tip));
+  return all;
+}
+
 nlohmann::ordered_map<int, int> AppDefine::debugDic() {
   nlohmann::ordered_map<int, int> dic;
   for (int category : kDebugDicCategories) {

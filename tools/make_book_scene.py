@@ -17,6 +17,11 @@ GAUGE_TRACK_W, GAUGE_H = 400, 44
 GAUGE_INSET = 6
 GAUGE_MAX = GAUGE_TRACK_W - 2 * GAUGE_INSET
 ROW_TOP, ROW_STEP = 120, 68
+CLOSER_SIZE = 8000
+CLOSE_POS, CLOSE_SIZE = [295, 235], 120
+PANEL_MARGIN = 22   # inside the panel art's rim
+TIP_GAP = 12
+TIP_FONT = 30       # the longest tip fits one line between the margin and the gap
 
 
 def text(value, font, align="MiddleCenter", color=INK, wrap=True):
@@ -70,11 +75,19 @@ def summary_panel():
         opener["components"][0] = {"type": "Image", "color": "#00000000"}
         openers.append(opener)
     collection_buttons = [f"Panel/{o['name']}" for o in openers]
+    # The tip fills the top row from the panel's left margin up to a gap before the close
+    # button, so no line of it, in either language, runs under the button.
+    msg_left = -SUMMARY_W / 2 + PANEL_MARGIN
+    msg_right = CLOSE_POS[0] - CLOSE_SIZE / 2 - TIP_GAP
     panel_children = [
-        {"name": "Msg", "pos": [-40, 220], "size": [580, 120],
-         "components": [text("", 32), {"type": "ruby_text"}]},
-        push_button("CloseButton", "ui/button_no", ".", "summaryButton", [295, 235], 120),
+        {"name": "Msg", "pos": [(msg_left + msg_right) / 2, 220], "size": [msg_right - msg_left, 120],
+         "components": [text("", TIP_FONT), {"type": "ruby_text"}]},
+        push_button("CloseButton", "ui/button_no", ".", "summaryButton", CLOSE_POS, CLOSE_SIZE),
     ] + rows + openers
+    # Behind the panel and far larger than any screen: a tap beside the shown panel closes it.
+    closer = {"name": "Closer", "size": [CLOSER_SIZE, CLOSER_SIZE], "active": False,
+              "components": [{"type": "Image", "color": "#00000000"},
+                             {"type": "pushButtonDownOnly", "go": ".", "pushButtonDownMethod": "closeByOutsideTap"}]}
     return {
         "name": "summaryPanel",
         "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
@@ -83,8 +96,9 @@ def summary_panel():
             {"type": "AudioSourceNode", "clip": "se_summary", "volume": 0.8},
             {"type": "summaryCtrl", "mySnd": ".", "panelSummary": "Panel",
              "summaryHideY": SUMMARY_HIDE_Y, "txtMsg": "Panel/Msg", "gageMax": GAUGE_MAX,
-             "sizeGages": gages, "txtCounts": counts, "collectionButtons": collection_buttons}],
-        "children": [{"name": "Panel", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+             "sizeGages": gages, "txtCounts": counts, "collectionButtons": collection_buttons,
+             "closer": "Closer"}],
+        "children": [closer, {"name": "Panel", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
                       "pivot": [0.5, 0], "pos": [0, SUMMARY_HIDE_Y], "size": [SUMMARY_W, SUMMARY_H],
                       "components": [image("summary/panel", True)],
                       "children": panel_children}]}

@@ -262,7 +262,12 @@ TEST_F(Book, SummaryButtonShowsAndHidesThePanel) {
   EXPECT_NEAR(summary.panelSummary->anchoredPosition().y, summary.summaryPosD.y, 1);
   book().PushSummary();
   frames(120);
-  EXPECT_NEAR(summary.panelSummary->anchoredPosition().y, summary.summaryPosH.y, 1);
+  // Hidden: at its hidden place, or lower where the banner lift would leave its top in sight.
+  EXPECT_LE(summary.panelSummary->anchoredPosition().y, summary.summaryPosH.y + 1);
+  eng::Node* root = summary.panelSummary->parent();
+  const float lift = root->anchoredPosition().y;
+  EXPECT_LE(lift + summary.panelSummary->anchoredPosition().y + summary.panelSummary->rectSize().y, 1)
+      << "the panel's top stays below the bottom edge";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ namespace {
 using nlohmann::json;
 
 constexpr float kHideY = -600;
+constexpr float kPanelH = 500;
 constexpr float kGageMax = 220;
 constexpr float kGageHeight = 20;
 constexpr const char* kClip = "test_summary";
@@ -33,7 +34,7 @@ const std::vector<int> kTotals = {22, 17, 31, 39, 60, 5};
 
 class SummaryScene {
  public:
-  bool open(const std::string& language) {
+  bool open(const std::string& language, float lift = 0) {
     json panelChildren = json::array();
     panelChildren.push_back({{"name", "Msg"},
                              {"size", {700, 120}},
@@ -48,8 +49,12 @@ class SummaryScene {
       gages.push_back("Canvas/Summary/Panel/" + gage);
       counts.push_back("Canvas/Summary/Panel/" + count);
     }
+    // Laid out like the game's panel: the root stands on the bottom edge of the canvas (lifted
+    // by `lift`), the panel on the root's bottom, so at kHideY it is just out of sight.
     json summary = {
         {"name", "Summary"},
+        {"anchorMin", {0.5, 0}}, {"anchorMax", {0.5, 0}}, {"pivot", {0.5, 0}}, {"pos", {0, lift}},
+        {"size", {750, kPanelH}},
         {"components",
          {{{"type", "AudioSourceNode"}, {"clip", kClip}, {"loop", true}},
           {{"type", "summaryCtrl"},
@@ -59,8 +64,12 @@ class SummaryScene {
            {"txtMsg", "Canvas/Summary/Panel/Msg"},
            {"gageMax", kGageMax},
            {"sizeGages", gages},
-           {"txtCounts", counts}}}},
-        {"children", {{{"name", "Panel"}, {"size", {750, 500}}, {"children", panelChildren}}}}};
+           {"txtCounts", counts},
+           {"closer", "Canvas/Summary/Closer"}}}},
+        {"children",
+         {{{"name", "Closer"}, {"size", {8000, 8000}}, {"components", {{{"type", "Image"}}}}},
+          {{"name", "Panel"}, {"anchorMin", {0.5, 0}}, {"anchorMax", {0.5, 0}}, {"pivot", {0.5, 0}},
+           {"size", {750, kPanelH}}, {"children", panelChildren}}}}};
     json nodes = json::array();
     nodes.push_back({{"name", "Main Camera"}, {"components", {{{"type", "Camera"}, {"orthoSize", 5}}}}});
     nodes.push_back({{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}, {"children", {summary}}});
@@ -75,6 +84,7 @@ class SummaryScene {
 
   summaryCtrl& ctrl() { return *find("Canvas/Summary")->getComponent<summaryCtrl>(); }
   eng::Node* panel() { return find("Canvas/Summary/Panel"); }
+  eng::Node* closer() { return find("Canvas/Summary/Closer"); }
   eng::Text& tip() { return *find("Canvas/Summary/Panel/Msg")->getComponent<eng::Text>(); }
   eng::Node* gage(int k) { return find("Canvas/Summary/Panel/Gage" + std::to_string(k)); }
   std::string count(int k) {
@@ -253,6 +263,52 @@ TEST(SummaryCtrlTest, SetBottomLiftsBothRestingPlaces) {
     s.settle();
     EXPECT_NEAR(s.panel()->anchoredPosition().y, c.shown ? kHideY + 40 : 40, 0.5f) << "the other place";
   }
+}
+
+TEST(SummaryCtrlTest, HiddenPanelGoesWhollyBelowTheBottomEdge) {
+  struct Case {
+    std::string name;
+    float lift;    // of the panel's root, as a scene lifts it over the banner
+    float bottom;  // setBottom, as the game scene lifts it
+    float hiddenY;
+  };
+  const std::vector<Case> cases = {
+      {"no lift: its own hidden place", 0, 0, kHideY},
+      {"a small lift still hides it", 0, 40, kHideY + 40},
+      {"a lifted root: lowered to the edge", 300, 0, -300 - kPanelH},
+      {"a large setBottom: lowered to the edge", 0, 150, -kPanelH},
+  };
+  for (const Case& c : cases) {
+    SummaryScene s;
+    ASSERT_TRUE(s.open("en", c.lift)) << c.name;
+    s.ctrl().setBottom(c.bottom);
+    s.settle();
+    EXPECT_NEAR(s.panel()->anchoredPosition().y, c.hiddenY, 0.5f) << c.name;
+    s.ctrl().summaryButton();
+    s.settle();
+    EXPECT_NEAR(s.panel()->anchoredPosition().y, c.bottom, 0.5f) << c.name << ": shown where it was";
+    s.ctrl().summaryButton();
+    s.settle();
+    EXPECT_NEAR(s.panel()->anchoredPosition().y, c.hiddenY, 0.5f) << c.name << ": hidden again";
+  }
+}
+
+TEST(SummaryCtrlTest, ATapOutsideTheShownPanelClosesIt) {
+  SummaryScene s;
+  ASSERT_TRUE(s.open("ja"));
+  EXPECT_FALSE(s.closer()->activeSelf()) << "hidden: taps go to the scene";
+  s.ctrl().summaryButton();
+  EXPECT_TRUE(s.closer()->activeSelf());
+  s.ctrl().forceActive(false);
+  EXPECT_FALSE(s.closer()->activeSelf()) << "switched off with the panel";
+  s.ctrl().forceActive(true);
+  EXPECT_TRUE(s.closer()->activeSelf());
+  s.ctrl().closeByOutsideTap();
+  EXPECT_FALSE(s.ctrl().summaryDisp);
+  EXPECT_FALSE(s.closer()->activeSelf());
+  EXPECT_FALSE(s.soundPlaying());
+  s.ctrl().closeByOutsideTap();
+  EXPECT_FALSE(s.ctrl().summaryDisp) << "a stray second tap does not open it again";
 }
 
 }  // namespace
