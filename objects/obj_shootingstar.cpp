@@ -52,8 +52,7 @@ void obj_shootingstar::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
     nowZ = kStartLtoR;
     addZ = -1;
   }
-  que = eng::Quat::fromEulerDegrees({0, 0, nowZ});
-  myRect->setLocalRotation(que);
+  applyAngle();
   tm = 0;
   corner = corner * (1 / zoom);
   myRect->setAnchoredPosition(corner);
@@ -78,9 +77,20 @@ void obj_shootingstar::frameStep() {
   }
   tm += dt;
   if (moveTime > 0) nowZ += addZ * kSweepDegrees * dt / moveTime;
+  applyAngle();
+  if (tm >= moveTime) isOver = true;
+}
+
+void obj_shootingstar::applyAngle() {
   que = eng::Quat::fromEulerDegrees({0, 0, nowZ});
   myRect->setLocalRotation(que);
-  if (tm >= moveTime) isOver = true;
+  eng::Node* face = targetStars ? targetStars->node() : nullptr;
+  if (!face || face == myRect || (cc2d && face == cc2d->node())) return;
+  // Undo the object's turn and its mirror: with the mirror (y scale -1) the turn shows
+  // reversed, so the face turns the same way and mirrors back.
+  const float mirror = myRect->localScale().y < 0 ? -1.0f : 1.0f;
+  face->setLocalEulerAngles({0, 0, -nowZ * mirror});
+  face->setLocalScale({1, mirror, 1});
 }
 
 eng::Vec2 obj_shootingstar::addPosition(eng::Vec2) { return myRect->anchoredPosition(); }

@@ -23,6 +23,9 @@ class obj_shootingstar : public objBase {
   /// Seconds of the sweep.
   float moveTime = 1;
   std::vector<std::shared_ptr<eng::Sprite>> Stars;
+  /// The star's face. On a node of its own below the collider's it is kept upright and
+  /// unmirrored through the sweep, while the collider's node (and the tail on it) turns with
+  /// the path.
   eng::Image* targetStars = nullptr;
   /// The star's collider, on its own node.
   eng::CircleCollider* cc2d = nullptr;
@@ -48,4 +51,8 @@ class obj_shootingstar : public objBase {
   void frameStep() override;
   /// It keeps its screen place: no shift.
   eng::Vec2 addPosition(eng::Vec2 v) override;
+
+ private:
+  /// Turns the object to nowZ and the face back against it.
+  void applyAngle();
 };

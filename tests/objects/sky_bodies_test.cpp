@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -276,6 +278,46 @@ TEST(SkyShootingStar, SweepsAQuarterFromACornerThenFadesAndEnds) {
   const float endZ = star->nowZ;
   scene.frames(5);
   EXPECT_EQ(star->nowZ, endZ);  // an ended star stands still
+}
+
+/// Where a node's local x and y axes point in the world, and where it stands.
+struct WorldAxes {
+  eng::Vec2 x, y, at;
+};
+WorldAxes worldAxes(const eng::Node& n) {
+  const eng::Mat4 m = n.worldMatrix();
+  const eng::Vec3 o = m.transformPoint({0, 0, 0});
+  const eng::Vec3 x = m.transformPoint({1, 0, 0}) - o, y = m.transformPoint({0, 1, 0}) - o;
+  return {eng::Vec2{x.x, x.y}.normalized(), eng::Vec2{y.x, y.y}.normalized(), {o.x, o.y}};
+}
+
+TEST(SkyShootingStar, TheFaceStaysUprightWhileTheTailTrailsThePath) {
+  std::set<bool> directions;
+  for (int attempt = 0; attempt < 40 && directions.size() < 2; ++attempt) {
+    SkyScene scene;
+    // Every scene starts from the same seed: draw on, so that the coin falls both ways.
+    for (int i = 0; i < attempt; ++i) eng::runtime().random();
+    auto* star = scene.make<obj_shootingstar>(kShootingStar, 0);
+    ASSERT_NE(star, nullptr);
+    if (!directions.insert(star->isRtoL).second) continue;
+    SCOPED_TRACE(star->isRtoL ? "from the right" : "from the left");
+    eng::Node* face = star->targetStars->node();
+    eng::Node* tail = star->node()->find("star/tail");
+    ASSERT_NE(tail, nullptr);
+    ASSERT_NE(face, star->cc2d->node()) << "the face has a node of its own";
+    for (int step = 0; step < 6; ++step) {
+      const eng::Vec2 before = worldAxes(*star->cc2d->node()).at;
+      scene.frames(1);
+      const WorldAxes f = worldAxes(*face);
+      EXPECT_NEAR(f.x.x, 1, 1e-3f) << "frame " << step * 25;
+      EXPECT_NEAR(f.y.y, 1, 1e-3f) << "upright and unmirrored, frame " << step * 25;
+      const eng::Vec2 moving = (worldAxes(*star->cc2d->node()).at - before).normalized();
+      const eng::Vec2 toTail = (worldAxes(*tail).at - worldAxes(*star->cc2d->node()).at).normalized();
+      EXPECT_LT(moving.x * toTail.x + moving.y * toTail.y, -0.95f) << "the tail trails, frame " << step * 25;
+      scene.frames(24);
+    }
+  }
+  EXPECT_EQ(directions.size(), 2u);
 }
 
 TEST(SkyImgRoll, TurnsSteadilyAndPausesWithItsOwner) {
