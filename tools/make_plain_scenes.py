@@ -8,19 +8,6 @@ import json
 
 SCENES = {
     # name: (controller, background, emblem sprite, emblem size, buttons)
-<<<<<<< HEAD
-    "s01_Title": ("s01Controller", "#1d2b6e", "demo/planet", [420, 280],
-                  [("SpaceButton", "ui/button_space", "PushSpace", [0, -330], 240),
-                   ("BookButton", "ui/button_book", "PushDic", [0, -560], 160)]),
-=======
-    "s02_Choice": ("s02Choice", "#23307a", "scenes/rocket", [240, 360],
-                   [("StartButton", "ui/button_go", "PushStart", [150, -520], 200),
-                    ("CustomButton", "scenes/gear", "PushCustomRocket", [-150, -520], 200),
-                    ("BackButton", "ui/button_back", "PushBack", [-270, 560], 140)]),
->>>>>>> 288cac4 (The title hub: logo and swinging shooting star, settings with sliding sound switches, picture reset, credits, share window, review request, notice dialog, back ladder and the first-play queue; a grown-ups' gate in front of every way out; share and follow links over a desktop bridge opening configured web addresses)
-    "s03_Factory": ("s03Factory", "#2a2a72", "scenes/gear", [300, 300],
-                    [("OkButton", "ui/button_yes", "PushOk", [150, -520], 200),
-                     ("BackButton", "ui/button_back", "PushBack", [-270, 560], 140)]),
     "s04_Launch": ("S04LaunchV3", "#101a4a", "scenes/rocket_flame", [240, 360],
                    [("SkipButton", "ui/button_go", "PushSkip", [230, -520], 160),
                     ("BackButton", "ui/button_back", "PushBack", [-270, 560], 140)]),

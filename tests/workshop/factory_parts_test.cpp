@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The factory's assembly view: which parts show for stored and chosen numbers (short part
+// lists included), and the drag copy's life.
+
+#include <gtest/gtest.h>
+
+#include "app/screen_info.h"
+#include "catalog/app_file_rocket.h"
+#include "game/rocket_fires.h"
+#include "tests/app/headless_game.h"
+#include "workshop/rocket_select_ctrl.h"
+
+namespace {
+
+using game::test::HeadlessGame;
+using json = nlohmann::json;
+
+json part(const std::string& name) {
+  return {{"name", name}, {"size", {50, 50}},
+          {"children", {{{"name", "fire1"}, {"size", {10, 10}}}}}};
+}
+
+// Body 0 has three wings and two skirts, body 1 one wing and no skirt.
+json base(const std::string& name, int wings, int skirts) {
+  json children = json::array();
+  for (int i = 1; i <= wings; ++i) children.push_back(part("wing" + std::to_string(i)));
+  for (int i = 1; i <= skirts; ++i) children.push_back(part("skirts" + std::to_string(i)));
+  return {{"name", name}, {"size", {100, 100}}, {"children", children},
+          {"components", {{{"type", "rocketFires"}, {"recFire", json::array()}}}}};
+}
+
+class FactoryParts : public ::testing::Test {
+ protected:
+  void open(int b, int w, int s) {
+    json nodes = json::parse(R"([
+      {"name": "button", "size": [80, 80],
+       "children": [{"name": "picture", "size": [60, 60], "components": [{"type": "Image", "raycastTarget": false}]}]},
+      {"name": "drag"},
+      {"name": "ctrl", "components": [{"type": "rocketSelectCtrl", "rockets": ["view/b0", "view/b1"],
+                                       "parentDragParts": "drag"}]}])");
+    nodes.push_back({{"name", "view"}, {"children", {base("b0", 3, 2), base("b1", 1, 0)}}});
+    game.scenes["factory"] = {{"nodes", nodes}};
+    ASSERT_TRUE(game.open("empty"));
+    AppFileRocket::setRocketParts(b, w, s);
+    game.switchTo("factory");
+    ctrl = game.rt().scenes.findComponent<rocketSelectCtrl>();
+    ASSERT_NE(ctrl, nullptr);
+    info.scrW = info.scrH = 100;
+    info.cnvW = info.cnvH = 100;
+    ctrl->Init(nullptr, info);
+  }
+  bool shown(const std::string& path) {
+    eng::Node* n = game.rt().scenes.active()->findPath(path);
+    EXPECT_NE(n, nullptr) << path;
+    return n && n->activeInHierarchy();
+  }
+
+  HeadlessGame game;
+  ScreenInfo info;
+  rocketSelectCtrl* ctrl = nullptr;
+};
+
+TEST_F(FactoryParts, StoredNumbersPickTheShownParts) {
+  struct Case {
+    int b, w, s;
+    bool b0, b1, wing1, wing2, wing3, skirts1, skirts2;
+  };
+  const Case cases[] = {
+      {0, 0, 0, true, false, true, false, false, true, false},    // first run
+      {0, 2, 1, true, false, false, false, true, false, true},
+      {0, 5, 0, true, false, false, false, false, true, false},   // a wing beyond the list: none
+      {7, 1, 0, true, false, false, true, false, true, false},    // a body beyond the list: the first
+      {-1, 0, 0, true, false, true, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.b << "/" << c.w << "/" << c.s);
+    open(c.b, c.w, c.s);
+    EXPECT_EQ(shown("view/b0"), c.b0);
+    EXPECT_EQ(shown("view/b1"), c.b1);
+    EXPECT_EQ(shown("view/b0/wing1"), c.wing1);
+    EXPECT_EQ(shown("view/b0/wing2"), c.wing2);
+    EXPECT_EQ(shown("view/b0/wing3"), c.wing3);
+    EXPECT_EQ(shown("view/b0/skirts1"), c.skirts1);
+    EXPECT_EQ(shown("view/b0/skirts2"), c.skirts2);
+  }
+}
+
+TEST_F(FactoryParts, ABodyWithAShorterListShowsNoWingUntilOneIsChosen) {
+  open(0, 2, 0);
+  ctrl->PushType("1");
+  ctrl->pushParts(2);  // wing3 on body 0
+  EXPECT_TRUE(shown("view/b0/wing3"));
+  ctrl->PushType("0");
+  ctrl->pushParts(1);  // body 1 has one wing only
+  EXPECT_TRUE(shown("view/b1"));
+  EXPECT_FALSE(shown("view/b1/wing1"));
+  EXPECT_EQ(ctrl->selectWingNo, 2);  // kept for a body that has it
+  ctrl->PushType("1");
+  ctrl->pushParts(0);
+  EXPECT_TRUE(shown("view/b1/wing1"));
+  ctrl->save();
+  int b = -1, w = -1, s = -1;
+  AppFileRocket::getRocketParts(b, w, s);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(s, 0);
+}
+
+TEST_F(FactoryParts, EveryVariantsFlamesBurn) {
+  open(0, 0, 0);
+  ASSERT_EQ(ctrl->csFire.size(), 2u);
+  EXPECT_EQ(ctrl->csFire[0]->recFire.size(), 5u);  // three wings and two skirts, one flame each
+  game.frames(1);
+  EXPECT_GT(ctrl->csFire[0]->recFire[0]->localScale().x, 0.99f);
+}
+
+TEST_F(FactoryParts, TheDragCopyGoesWithANewPressATabOrTheRelease) {
+  open(0, 0, 0);
+  eng::Node* picture = game.rt().scenes.active()->findPath("button/picture");
+  eng::Node* drag = game.rt().scenes.active()->findPath("drag");
+  auto press = [&] {
+    ctrl->PushPartsDown({10, 10}, 1, picture);
+    ctrl->PushPartsDrag({20, 30});
+  };
+  press();
+  ASSERT_EQ(drag->childCount(), 1);
+  press();  // a new press while a copy remains
+  EXPECT_EQ(drag->childCount(), 1);
+  ctrl->PushType("2");  // the open panel changes under the finger
+  EXPECT_EQ(drag->childCount(), 0);
+  press();
+  ctrl->PushPartsOver({90, 90});
+  EXPECT_EQ(drag->childCount(), 0);
+  EXPECT_EQ(ctrl->selectSkirtsNo, 1);  // released anywhere: the part is fitted
+}
+
+}  // namespace
