@@ -2,23 +2,30 @@
 #pragma once
 // The share window's own component: it shows only the buttons that can do something here
 // (LINE ones in Japanese with their address set, follow buttons with an address set; copying
-// always works) and forwards its actions to LinePlatformUtility.
+// always works), set out in rows of three about the middle so no gap is left, and forwards
+// its actions to LinePlatformUtility.
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 
 class LineController : public eng::Component {
  public:
+  static constexpr int kColumns = 3;
+
+  eng::Node* btnCopy = nullptr;
   eng::Node* btnLineSend = nullptr;
   eng::Node* btnLineFriend = nullptr;
   eng::Node* btnTwitter = nullptr;
   eng::Node* btnFacebook = nullptr;
   eng::Node* btnInstagram = nullptr;
+  /// The room one button takes in the rows, and where the middle of the rows is.
+  eng::Vec2 cell{200, 220};
+  eng::Vec2 gridCentre;
 
   static void describe(eng::Schema<LineController>& s);
   void awake() override;
 
-  /// Shows each button that has somewhere to go; the rest are hidden.
+  /// Shows each button that has somewhere to go, in rows about the middle; the rest are hidden.
   void showReadyButtons();
 
   bool isLineReady() const;

@@ -218,8 +218,9 @@ def shooting_star():
     """A star at the end of a long, faint arm that hangs from the top (pivot at the top middle)."""
     defs = radial("g", "#fffbd0", "#ffc21a")
     body = (f'  <path d="M100 0 L100 470" stroke="#ffffff" stroke-width="3" opacity="0.18"/>\n'
-            f'  <path d="M90 300 Q95 400 100 470 Q105 400 110 300 Z" fill="#fff3a8" opacity="0.35"/>\n'
-            f'  <path d="M94 380 Q97 430 100 470 Q103 430 106 380 Z" fill="#fffbd0" opacity="0.6"/>\n'
+            f'  <circle cx="100" cy="330" r="5" fill="#fff3a8" opacity="0.5"/>\n'
+            f'  <circle cx="100" cy="380" r="7" fill="#fff3a8" opacity="0.7"/>\n'
+            f'  <circle cx="100" cy="424" r="9" fill="#fffbd0" opacity="0.9"/>\n'
             + filled(star_path(100, 520, 68, 30, turn=-90), "url(#g)", 10) +
             f'  <circle cx="82" cy="506" r="9" fill="{OUT}"/>\n  <circle cx="118" cy="506" r="9" fill="{OUT}"/>\n'
             f'  <circle cx="79" cy="503" r="3" fill="#ffffff"/>\n  <circle cx="115" cy="503" r="3" fill="#ffffff"/>\n'

@@ -171,7 +171,7 @@ def credit_window():
 # --- share window -------------------------------------------------------------------------------
 SHARE_BUTTONS = [
     # node name, sprite, title handler, position, LineController field
-    ("btnCopy", "title/button_copy", "PushLW_COPY", [-200, 110], None),
+    ("btnCopy", "title/button_copy", "PushLW_COPY", [-200, 110], "btnCopy"),
     ("btnLineSend", "title/button_line_send", "PushLW_LIntro", [0, 110], "btnLineSend"),
     ("btnLineFriend", "title/button_line_friend", "PushLW_LFriend", [200, 110], "btnLineFriend"),
     ("btnTwitter", "title/button_twitter", "PushLW_TW", [-200, -110], "btnTwitter"),
@@ -186,20 +186,20 @@ def share_window():
     w = window("winLine", "title/window_share", [660, 700], [
         node("Icon", [0, 290], [110, 110], [image("title/button_share")]),
         push_button("CloseButton", "ui/button_no", "PushLineWinClose", [250, 290], 120)] + buttons)
-    w["components"] = [dict({"type": "LineController"}, **fields)]
+    w["components"] = [dict({"type": "LineController", "cell": [200, 220], "gridCentre": [0, 0]}, **fields)]
     return w
 
 
 # --- review request ----------------------------------------------------------------------------
-REVIEW_JA = "プロメットは たのしかった？\nおうちの ひとと いっしょに ひょうかを おしえてね"
+REVIEW_JA = "プロメットは たのしかった？\nおうちの ひとと いっしょに\nひょうかを おしえてね"
 REVIEW_EN = "Enjoying Plomet?\nWith a grown-up, tell us what you think in a review."
 
 
 def review_window():
     return window("winReviewDialog", "title/window_review", [640, 600], [
         node("Stars", [0, 170], [400, 180], [image("title/review_stars")]),
-        node("TextGooglePlay", [0, -10], [560, 160], text(REVIEW_JA, 32, english=REVIEW_EN)),
-        node("TextAppStore", [0, -10], [560, 160], text(REVIEW_JA, 32, english=REVIEW_EN), active=False),
+        node("TextGooglePlay", [0, -10], [590, 160], text(REVIEW_JA, 30, english=REVIEW_EN)),
+        node("TextAppStore", [0, -10], [590, 160], text(REVIEW_JA, 30, english=REVIEW_EN), active=False),
         push_button("YesButton", "ui/button_yes", "PushReviewYes", [-130, -190], 160),
         push_button("NoButton", "ui/button_no", "PushReviewNo", [130, -190], 160)], panel="PanelWin")
 

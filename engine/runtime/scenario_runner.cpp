@@ -162,7 +162,10 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
                   (v.contains("sprite") && (v["sprite"].is_string() || v["sprite"].is_null()));
         if (!ok) return bad("{\"node\": N, and one of active (bool), text (string), sprite (string)}");
       } else if (v.contains("sound")) {
-        if (v.size() != 1 || !v["sound"].is_string()) return bad("{\"sound\": CLIP}");
+        bool heardFlag = v.size() == 2 && v.contains("heard") && v["heard"].is_boolean();
+        if ((v.size() != 1 && !heardFlag) || !v["sound"].is_string()) return bad("{\"sound\": CLIP[, \"heard\": bool]}");
+      } else if (v.contains("quit")) {
+        if (v.size() != 1 || !v["quit"].is_boolean()) return bad("{\"quit\": bool}");
       } else if (v.contains("pref")) {
         if (!v["pref"].is_string() || !v.contains("equals") || v.size() != 2 ||
             !(v["equals"].is_number() || v["equals"].is_string())) {
@@ -245,10 +248,21 @@ bool ScenarioRunner::expect(const json& e, std::string& failure) {
   }
   if (e.contains("sound")) {
     collectSounds();
+    const bool wanted = e.value("heard", true);
     for (const json& heard : sounds_) {
-      if (heard["clip"] == e["sound"]) return true;
+      if (heard["clip"] == e["sound"]) {
+        if (wanted) return true;
+        failure = "sound \"" + e["sound"].get<std::string>() + "\" started since the last dump";
+        return false;
+      }
     }
+    if (!wanted) return true;
     failure = "no sound \"" + e["sound"].get<std::string>() + "\" started since the last dump";
+    return false;
+  }
+  if (e.contains("quit")) {
+    if (engine_.quitRequested() == e["quit"].get<bool>()) return true;
+    failure = engine_.quitRequested() ? "the game has quit" : "the game has not quit";
     return false;
   }
   if (e.contains("pref")) {

@@ -11,7 +11,8 @@
 //   {"prefs": {"KEY": value, ...}}                      sets and saves preferences
 //   {"expect": {"scene": S} | {"node": N, "active"|"text"|"sprite": V} |
 //              {"pref": K, "equals": V} | {"files": DIR, "count": N | "match": REGEX} |
-//              {"sound": CLIP}}                      a clip started since the last dump
+//              {"sound": CLIP[, "heard": false]} |   a clip started (or not) since the last dump
+//              {"quit": bool}}                       whether the game has asked to quit
 //   {"screenshot": "name.png"}  {"dump": "name.json"}   written into the output folder
 
 #include <filesystem>
