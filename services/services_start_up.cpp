@@ -5,18 +5,29 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_loader.h"
+#include "services/firebase_analytics_utility.h"
+#include "services/tarvic_access_logger.h"
 
 namespace services {
 namespace {
 // The persistent service components, each made from the template of its own name.
-constexpr const char* kPersistentTemplates[] = {"FirebaseRemoteConfigVariables"};
+constexpr const char* kPersistentTemplates[] = {"FirebaseAnalyticsUtility", "FirebaseRemoteConfigVariables",
+                                                "TarvicAccessLogger"};
+
+void onPause(bool background) {
+  eng::Runtime& rt = eng::runtime();
+  if (auto* analytics = rt.scenes.findComponent<FirebaseAnalyticsUtility>()) analytics->onApplicationPause(background);
+  if (auto* logger = rt.scenes.findComponent<TarvicAccessLogger>()) logger->onApplicationPause(background);
+}
 }  // namespace
 
-void startUp(eng::Engine&) {
+void startUp(eng::Engine& engine) {
   eng::logInfo("Firebase RuntimeInitializer::InitializeBeforeSceneLoad() called.");
+  eng::logInfo("TarvicAccessLogger RuntimeInitializer::InitializeBeforeSceneLoad() called.");
   for (const char* name : kPersistentTemplates) {
     if (eng::Node* node = eng::instantiatePersistentTemplate({name})) node->setName(name);
   }
+  engine.onPause = onPause;
 }
 
 }  // namespace services

@@ -147,8 +147,13 @@ void Engine::pumpEvents() {
       case SDL_APP_WILLENTERBACKGROUND: goToBackground(true); break;
       case SDL_APP_DIDENTERFOREGROUND: goToBackground(false); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) goToBackground(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) goToBackground(false);
+        // A desktop window that is minimised or loses the focus is as good as in the background.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          goToBackground(true);
+        }
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          goToBackground(false);
+        }
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           renderer_->refreshSize();
           rememberWindowSize();

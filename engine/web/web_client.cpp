@@ -37,6 +37,7 @@ void WebClient::get(std::string url, double timeoutSeconds, Callback onDone) {
       finished(doneId, std::move(response));
     });
   }
+  ++sentCount_;
   worker_->enqueue(id, std::move(url), timeoutMs);
 }
 

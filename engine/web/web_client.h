@@ -43,10 +43,14 @@ class WebClient {
   /// first. A callback that throws is logged and does not stop the others.
   void deliverCompleted();
 
+  /// Requests handed to the network so far (offline and refused ones never are).
+  int sentCount() const { return sentCount_; }
+
  private:
   void finished(std::uint64_t id, WebResponse response);  // any thread
 
   bool offline_;
+  int sentCount_ = 0;
   std::uint64_t nextId_ = 1;
   std::map<std::uint64_t, Callback> waiting_;  // main thread only
   std::mutex finishedMutex_;

@@ -16,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_loader.h"
 #include "services/service_settings.h"
+#include "services/services_start_up.h"
 #include "tests/engine/headless_config.h"
 
 namespace services::test {
@@ -43,6 +44,12 @@ class ServiceRun {
     eng::Node* node = eng::instantiatePersistentTemplate({templateName});
     if (!node || !engine.loadFirstScene("empty")) return nullptr;
     return node->getComponent<T>();
+  }
+
+  /// Makes every persistent service component as the game's start does and starts the first scene.
+  bool startServices() {
+    services::startUp(engine);
+    return engine.loadFirstScene("empty");
   }
 
   void frames(int count) {
