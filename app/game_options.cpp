@@ -54,6 +54,7 @@ std::vector<eng::OptionSpec> gameOptionSpecs() {
       {"check-content", false, "load every asset headless; non-zero exit on any problem"},
       {"contact-sheet", true, "draw every look into one PNG per category in this folder and exit"},
       {"headless", false, "no window, fixed 1/60 s frames (with --script)"},
+      {"draw-every-frame", false, "headless: draw every frame, not only those a screenshot needs"},
       {"script", true, "scenario script to play headless"},
       {"seed", true, "seed for every random generator", {}, isSeed},
       {"screen", true, "headless screen size WxH (default 750x1334)", {}, isSize},

@@ -124,6 +124,7 @@ int plometMain(int argc, char** argv) {
   ServiceSettings::current() = ServiceSettings::fromOptions(options);
   config.offline = ServiceSettings::current().offline;
   config.fixedFrameTime = headless;
+  config.drawEveryFrame = commandLine.flag("draw-every-frame");
   config.seed = options.has("seed") ? static_cast<unsigned>(std::stoul(options.get("seed")))
                                     : (headless ? 1u : std::random_device{}());
   TemporaryDataFolder temporary;

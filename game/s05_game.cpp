@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/s05_game.h"
 
+#include <memory>
+#include <optional>
+
 #include "app/android_info.h"
 #include "app/screen_geometry.h"
 #include "app/sound_ctrl.h"
 #include "book/summary_ctrl.h"
 #include "catalog/app_define.h"
 #include "engine/core/log.h"
+#include "engine/runtime/background_worker.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -296,14 +300,29 @@ eng::Routine s05Game::shutterRoutine() {
 
 eng::Routine s05Game::dataSave() {
   co_await eng::endOfFrame();
+  if (!tex2D) {
+    saving_ = false;
+    co_return;
+  }
+  // Encoding, scaling and the durable writes run on the worker, so the scene keeps its frames;
+  // the book's state is set back on the main thread, even when this scene is gone by then.
+  auto saved = std::make_shared<std::optional<bool>>();
+  auto job = [picture = *tex2D, subjects = lstPSub, saved]() -> eng::BackgroundWorker::Continuation {
+    bool ok = AppFile::PictureFileSave(picture, subjects);
+    return [ok, saved] {
+      if (ok) AppFile::setDicNewDisp_Status(true);
+      *saved = ok;
+    };
+  };
+  if (eng::BackgroundWorker* worker = eng::runtime().worker) worker->post(std::move(job));
+  else job()();
+  while (!saved->has_value()) co_await eng::nextFrame();
   saving_ = false;
-  if (!tex2D) co_return;
-  if (!AppFile::PictureFileSave(*tex2D, lstPSub)) {
+  if (!**saved) {
     // Nothing was stored: the photo screen stays, so the photo can still be saved again.
     eng::logError("The photo could not be saved");
     co_return;
   }
-  AppFile::setDicNewDisp_Status(true);
   if (imgNew) imgNew->setActive(true);
   callInterstitial(kFlightScreen);
 }

@@ -53,7 +53,8 @@ bool syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
+  const bool durable = durability == Durability::durable;
   if (!path.has_filename()) {
     logError("cannot save ", path.string(), ": not a file name");
     return false;
@@ -81,7 +82,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
   };
   step("write", writeAll(fd, bytes));
-  if (!failedStep) step("flush", ::fsync(fd) == 0);
+  if (!failedStep && durable) step("flush", ::fsync(fd) == 0);
   step("close", ::close(fd) == 0);  // never retried: the descriptor is gone either way
   if (!failedStep) step("rename", ::rename(temporary.c_str(), path.c_str()) == 0);
   if (failedStep) {
@@ -89,7 +90,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     logError("cannot save ", path.string(), " (", failedStep, "): ", std::strerror(error));
     return false;
   }
-  if (!syncFolder(path.parent_path())) {
+  if (durable && !syncFolder(path.parent_path())) {
     // The new content is in place but may not survive a power loss; the caller may save again.
     logError("cannot save ", path.string(), " (flush folder): ", std::strerror(errno));
     return false;
@@ -97,9 +98,10 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
   return true;
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes) {
+bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes,
+                         Durability durability) {
   return writeFileAtomically(
-      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), durability);
 }
 
 bool isTemporaryFileName(std::string_view fileName) {

@@ -13,6 +13,10 @@
 
 namespace eng {
 
+/// How hard a write holds on to its bytes: saved files survive a power loss; caches, which the
+/// game makes again when they are lost, skip the flushes to disk (still all or nothing).
+enum class Durability { durable, rebuildable };
+
 /// Replaces the file at `path` with `bytes`, all or nothing.
 /// The bytes go to a temporary in the same folder (see isTemporaryFileName), are flushed to disk,
 /// renamed over `path`, and the folder entry is flushed too. The folder must already exist.
@@ -20,8 +24,10 @@ namespace eng {
 /// file, if any, is then still in place, except when only the last folder flush failed: then the
 /// new content is in place but may not survive a power loss, and saving again is the remedy.
 /// A process killed mid-write may leave a temporary behind.
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes);
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         Durability durability = Durability::durable);
+bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes,
+                         Durability durability = Durability::durable);
 
 /// True for the names writeFileAtomically gives its temporaries: a leading '.', then the target's
 /// name, then ".tmp-<pid>-<n>". Folder listings skip them; they may be deleted when found.

@@ -79,7 +79,7 @@ void SpriteRasterCache::store(std::string_view bytes, int w, int h, SDL_Surface*
   rw->hidden.unknown.data1 = &writer;
   int rc = IMG_SavePNG_RW(surface, rw, 0);
   SDL_FreeRW(rw);
-  if (rc == 0) writeFileAtomically(entryPath(bytes, w, h), writer.bytes);
+  if (rc == 0) writeFileAtomically(entryPath(bytes, w, h), writer.bytes, Durability::rebuildable);
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/audio/audio_system.h"
+#include "engine/runtime/background_worker.h"
 #include "engine/core/log.h"
 #include "engine/files/base_folders.h"
 #include "engine/physics/physics_step.h"
@@ -36,11 +37,14 @@ constexpr long long kMouseFingerKey = -1;
 Engine::Engine() = default;
 
 Engine::~Engine() {
+  // A save still running is finished and its result told before anything goes.
+  if (worker_) worker_->deliverCompleted(true);
   runtime_.scenes.clearAll();
   runtime_.routines.clear();
   rememberWindowSize();
   if (preferences_ && preferences_->hasUnsavedChanges()) preferences_->save();
   web_.reset();
+  worker_.reset();
   audio_.reset();
   if (resources_) resources_->releaseTextures();
   if (fonts_) fonts_->releaseTextures();
@@ -94,6 +98,7 @@ bool Engine::start(const EngineConfig& config) {
   audio_->setFrameSource([this] { return runtime_.time.frameCount; });
   physics_ = std::make_unique<PhysicsWorld>();
   web_ = std::make_unique<WebClient>(config.offline);
+  worker_ = std::make_unique<BackgroundWorker>();
 
   platform_.language = Platform::detectLanguage(config.language);
   platform_.density = config.density > 0 ? config.density : Platform::densityForScreenHeight(renderer_->height());
@@ -108,6 +113,7 @@ bool Engine::start(const EngineConfig& config) {
   runtime_.audio = audio_.get();
   runtime_.physics = physics_.get();
   runtime_.web = web_.get();
+  runtime_.worker = worker_.get();
   runtime_.scenes.setBuilder([this](const std::string& name) -> std::unique_ptr<Scene> {
     SceneLoader loader(*resources_);
     std::string error;
@@ -290,7 +296,7 @@ void Engine::runFrame(double seconds) {
   runtime_.scenes.runUpdate();
   runtime_.routines.runFramePass(runtime_.time.time, runtime_.time.realTime);
   runtime_.scenes.runLateUpdate();
-  bool drawNow = !renderer_->headless() || runtime_.routines.hasEndOfFrameWaiters();
+  bool drawNow = !renderer_->headless() || config_.drawEveryFrame || runtime_.routines.hasEndOfFrameWaiters();
   if (drawNow) draw();
   runtime_.routines.runEndOfFramePass(runtime_.time.time, runtime_.time.realTime);
   if (!renderer_->headless()) renderer_->present();
@@ -298,6 +304,8 @@ void Engine::runFrame(double seconds) {
   runtime_.scenes.endOfFrame();
   if (loading) runtime_.events.reset();
   if (web_) web_->deliverCompleted();
+  // Headless, a job's result comes in the frame after it was given, every run alike.
+  if (worker_) worker_->deliverCompleted(renderer_->headless());
 }
 
 int Engine::runLoop() {

@@ -21,6 +21,7 @@ class PreferenceStore;
 class AudioSystem;
 class PhysicsWorld;
 class WebClient;
+class BackgroundWorker;
 
 struct EngineConfig {
   WindowOptions window;
@@ -42,6 +43,8 @@ struct EngineConfig {
   unsigned seed = 0;
   /// Every frame lasts exactly 1/60 s (headless runs), instead of the measured time.
   bool fixedFrameTime = false;
+  /// Headless runs draw only the frames something reads back; this draws them all, to measure.
+  bool drawEveryFrame = false;
 };
 
 class Engine {
@@ -94,6 +97,7 @@ class Engine {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<WebClient> web_;
+  std::unique_ptr<BackgroundWorker> worker_;
   Platform platform_;
   bool sdlStarted_ = false;
   bool quit_ = false;

@@ -20,6 +20,7 @@ class PreferenceStore;
 class AudioSystem;
 class PhysicsWorld;
 class WebClient;
+class BackgroundWorker;
 struct Platform;
 class FontLibrary;
 
@@ -49,6 +50,7 @@ class Runtime {
   AudioSystem* audio = nullptr;
   PhysicsWorld* physics = nullptr;
   WebClient* web = nullptr;
+  BackgroundWorker* worker = nullptr;
   Platform* platform = nullptr;
   FontLibrary* fonts = nullptr;
 

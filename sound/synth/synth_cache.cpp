@@ -71,7 +71,7 @@ void SynthCache::store(std::uint64_t key, const eng::PcmBuffer& pcm) const {
   // A clip that cannot be stored is only rendered again next time, so this is no content problem.
   std::error_code ignored;
   std::filesystem::create_directories(cacheFolder_, ignored);
-  if (!eng::writeFileAtomically(clipFilePath(key), encodeClipFile(key, pcm))) {
+  if (!eng::writeFileAtomically(clipFilePath(key), encodeClipFile(key, pcm), eng::Durability::rebuildable)) {
     eng::logInfo("could not store the rendered clip ", clipFilePath(key).string());
   }
 }

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/runtime/background_worker.h"
+
+namespace eng {
+
+BackgroundWorker::BackgroundWorker() : thread_([this] { run(); }) {}
+
+BackgroundWorker::~BackgroundWorker() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+void BackgroundWorker::post(Job job) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.push_back(std::move(job));
+    ++unfinished_;
+  }
+  wake_.notify_one();
+}
+
+void BackgroundWorker::run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // stopping, and nothing is left to do
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    Continuation then = job();
+    lock.lock();
+    if (then) done_.push_back(std::move(then));
+    --unfinished_;
+    finished_.notify_all();
+  }
+}
+
+void BackgroundWorker::finishAll() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  finished_.wait(lock, [this] { return unfinished_ == 0; });
+}
+
+void BackgroundWorker::deliverCompleted(bool waitForAll) {
+  std::vector<Continuation> ready;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (waitForAll) finished_.wait(lock, [this] { return unfinished_ == 0; });
+    ready.swap(done_);
+  }
+  for (Continuation& then : ready) then();
+}
+
+}  // namespace eng

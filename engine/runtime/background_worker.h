@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One thread for slow work that must not hold up a frame (encoding and writing photographs).
+// A job runs on the worker and hands back what is left to do on the main thread, which runs in
+// the frame loop's deliverCompleted(). Jobs run one after another in the order given; the
+// worker finishes every job it was given before it goes, so quitting during a save completes it.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+class BackgroundWorker {
+ public:
+  /// What a job leaves for the main thread (may be empty).
+  using Continuation = std::function<void()>;
+  using Job = std::function<Continuation()>;
+
+  BackgroundWorker();
+  ~BackgroundWorker();
+  BackgroundWorker(const BackgroundWorker&) = delete;
+  BackgroundWorker& operator=(const BackgroundWorker&) = delete;
+
+  void post(Job job);
+  /// Runs the continuations of the finished jobs. With waitForAll (headless runs, so every run
+  /// of a script is the same) it first waits until every job given so far has finished.
+  void deliverCompleted(bool waitForAll);
+  /// Waits until every job given so far has finished (their continuations stay undelivered).
+  void finishAll();
+
+ private:
+  void run();
+
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::deque<Job> jobs_;
+  std::vector<Continuation> done_;
+  int unfinished_ = 0;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace eng
