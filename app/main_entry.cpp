@@ -137,7 +137,10 @@ int plometMain(int argc, char** argv) {
   else config.cacheDir = eng::userCacheFolder("plomet");
   keepPhotoSettings() = {.enabled = options.get("keep_photos", "on") == "on",
                          .picturesFolder = options.get("pictures_dir")};
+  // The desktop matches the window to plomet.desktop by its class; sound servers show the name.
   SDL_SetHint(SDL_HINT_APP_NAME, "Plomet");
+  setenv("SDL_VIDEO_X11_WMCLASS", "plomet", 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", "plomet", 0);
 
   eng::Engine engine;
   if (!engine.start(config)) return 1;
