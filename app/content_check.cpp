@@ -7,10 +7,13 @@
 #include <sstream>
 
 #include "app/svg_gradient_rule.h"
+#include "app/touch_target_rule.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/resources.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 
 bool checkContent(eng::Engine& engine) {
@@ -42,14 +45,24 @@ bool checkContent(eng::Engine& engine) {
     ++checked;
   }
   eng::SceneLoader loader(res);
+  auto reportSmallTargets = [](const std::string& file, const eng::Node& root) {
+    for (const auto& line : smallTouchTargets(root)) {
+      if (isAcceptedSmallTarget(line)) std::cout << "still under the touch size, accepted for now: " << line << "\n";
+      else eng::logError(file, ": ", line);
+    }
+  };
   for (const auto& name : res.templateNames()) {
     std::string error;
-    if (!loader.instantiate(name, error)) eng::logError(error);
+    auto node = loader.instantiate(name, error);
+    if (!node) eng::logError(error);
+    else reportSmallTargets(res.templateFile(name).string(), *node);
     ++checked;
   }
   for (const auto& name : res.sceneNames()) {
     std::string error;
-    if (!loader.buildScene(name, error)) eng::logError(error);
+    auto scene = loader.buildScene(name, error);
+    if (!scene) eng::logError(error);
+    else for (const auto& root : scene->roots()) reportSmallTargets(res.sceneFile(name).string(), *root);
     ++checked;
   }
   // An empty or misplaced asset folder is the worst content of all, not a clean one.

@@ -124,7 +124,7 @@ def flight_screen():
         button("BookButton", "ui/button_book", "PushBook", [-250, y], 140, children=[badge]),
         button("CameraButton", "game/buttons/camera", "PushCamera", [0, y], 160),
         button("SummaryButton", "ui/button_summary", "PushSummary", [250, y], 120),
-        button("BackButton", "ui/button_back", "PushBack", [80, -80], 110, anchor=(0, 1)),
+        button("BackButton", "ui/button_back", "PushBack", [80, -80], 120, anchor=(0, 1)),
         balloon("balloon1", y),
         finger("finger1", FINGER_FROM, y)])
 
@@ -140,7 +140,7 @@ def camera_screen():
             hold_button("ZoomOutButton", "game/buttons/zoom_out", [-250, y], 130, "-" + ZOOM_RATE),
             button("ShutterButton", "game/buttons/shutter", "PushCamera2", [0, y], 170),
             hold_button("ZoomInButton", "game/buttons/zoom_in", [250, y], 130, ZOOM_RATE),
-            button("FlightButton", "game/buttons/back_flight", "PushBack2", [80, -80], 110, anchor=(0, 1)),
+            button("FlightButton", "game/buttons/back_flight", "PushBack2", [80, -80], 120, anchor=(0, 1)),
             balloon("balloon2", y),
             finger("finger2", FINGER_TO, y)])]
 
