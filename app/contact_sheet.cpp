@@ -23,6 +23,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "objects/cloud_show.h"
 #include "objects/obj_base.h"
 #include "objects/objects_ctrl.h"
 
@@ -43,6 +44,8 @@ constexpr int kMinCellWidth = 200;
 constexpr int kFontSize = 28;
 /// A rocket's flames hang below its rectangle: room for them above the label.
 constexpr int kFlameRoom = 90;
+/// Frames into a weather cloud's show at which its weather is in full swing.
+constexpr int kWeatherFrames = 180;
 
 /// The sheet of each category, in the order of catalogRows.
 struct CategorySheet {
@@ -168,6 +171,7 @@ class LookCamera {
     if (!look.templ.empty()) {
       made = eng::instantiateTemplate({look.templ}, layer_);
       ok = made && place(look, made, lookCentre);
+      if (ok) showWeather(made, lookCentre);
       if (!ok) eng::logError("contact sheet: ", look.templ, " does not build as ", look.label);
     }
     const eng::Vec2 size = made ? made->rectSize() : eng::Vec2{};
@@ -189,6 +193,14 @@ class LookCamera {
   }
 
  private:
+  /// A weather cloud starts clear and shows its weather only seconds later: it is shot then,
+  /// back in the middle of its cell.
+  void showWeather(eng::Node* made, eng::Vec2 centre) {
+    if (!made->getComponent<cloudShow>()) return;
+    for (int i = 0; i < kWeatherFrames; ++i) engine_.runFrame(1.0 / eng::GameTime::kTargetFrameRate);
+    made->setAnchoredPosition(centre);
+  }
+
   bool place(const Look& look, eng::Node* made, eng::Vec2 centre) {
     if (!look.isObject) {
       if (look.wing >= 0) AppFileRocket::keepRocketParts(made, look.wing, look.skirt);

@@ -45,7 +45,16 @@ OBJECT_CLIPS = ["obj_pulse", "obj_spin", "obj_wobble", "obj_jelly", "obj_reveal_
                 "obj_reveal_slices", "obj_reveal_burr", "obj_wag", "obj_hop", "obj_egg_open", "obj_pool_splash",
                 "obj_snowfall", "obj_bounce", "obj_knock",
                 "obj_sky_sun_touch", "obj_sky_sun_burn", "obj_sky_swallow", "obj_sky_shooting", "obj_sky_pop",
-                "obj_star_chime_l", "obj_star_chime_m", "obj_star_chime_s"]
+                "obj_star_chime_l", "obj_star_chime_m", "obj_star_chime_s",
+                # weather, vehicles and aliens (tools/make_space_objects.py)
+                "obj_cloud_arrive", "obj_cloud_arrive2", "obj_rain", "obj_rainbow", "obj_thunder_rumble",
+                "obj_thunder_crack", "obj_ufo_arrive", "obj_siren_ambulance", "obj_siren_police", "obj_siren_fire",
+                "obj_car_taxi", "obj_car_pirates", "obj_car_shark", "obj_car_dust_cart", "obj_car_whale", "obj_car_koi",
+                "obj_train_arrive", "obj_train_horn", "obj_train_whistle"] + [
+                    "obj_alien_" + slug for slug in (
+                        "dolly_ribbon", "peppy_jeppy", "simba", "tulipa", "poopy", "teru_teru", "seahorse", "frilly",
+                        "stripey", "elder", "jack", "octavia", "pitter_patter", "thwomp", "moya", "leelo", "thumbster",
+                        "mop_head", "blue_pants", "chikuwa", "triangle_man", "apollo")]
 
 
 def stretch(name, children=None, components=None, active=True):

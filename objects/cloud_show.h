@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the three weather clouds share: a fixed place on the screen, a timed show that fades the
+// cloud in, waits, plays the weather and fades it out, and the end of the object with the show.
+// Touches and the rocket pass them by; the world's scroll does not move them.
+
+#include <vector>
+
+#include "objects/obj_base.h"
+
+namespace eng {
+class Image;
+}
+
+class cloudShow : public objBase {
+ public:
+  static constexpr int kAppear = 1;
+  static constexpr int kWait = 2;
+  /// The first weather step; each family numbers its further steps from here.
+  static constexpr int kWeather = 3;
+  static constexpr int kOver = 99;
+  /// Sound entries: the arrival (one of the first two at random), then the weather's start.
+  static constexpr int kSoundArrivalA = 0;
+  static constexpr int kSoundArrivalB = 1;
+  static constexpr int kSoundWeather = 2;
+
+  /// Seconds of the fade-in, of the wait before the weather, of the fade-out.
+  float emergenceTime = 1;
+  float waitTime = 1;
+  float hideTime = 1;
+  eng::Image* cloud = nullptr;
+
+  bool isMove = false;
+  bool isEndFlag = false;
+  /// Progress of the current step, 0..1.
+  float tm = 0;
+  int status = 0;
+
+  template <typename T>
+  static void describeCloud(eng::Schema<T>& s) {
+    describeBase(s);
+    s.field("emergenceTime", &cloudShow::emergenceTime)
+        .field("waitTime", &cloudShow::waitTime)
+        .field("hideTime", &cloudShow::hideTime)
+        .field("cloud", &cloudShow::cloud);
+  }
+
+  /// The cloud's own place in body units, before the zoom divisor.
+  virtual eng::Vec2 restPlace() const;
+  /// The weather node, hidden until the wait is over.
+  virtual eng::Node* weatherNode() const = 0;
+  /// Runs one frame of a step from kWeather on; dt is the frame time.
+  virtual void weatherStep(float dt) = 0;
+  /// Images that start dark and fade in with the cloud.
+  virtual std::vector<eng::Image*> fadingImages() const { return {cloud}; }
+
+  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void touch(eng::Collider*) override {}
+  void objHit(eng::Collider*, eng::Vec2, float) override {}
+  bool isEnd() override { return isEndFlag; }
+  void frameStep() override;
+  /// The cloud keeps its screen place.
+  eng::Vec2 addPosition(eng::Vec2 v) override;
+
+ protected:
+  /// Advances tm by dt over `duration` seconds; true on the frame the step is done (tm back to 0).
+  bool advance(float dt, float duration);
+  /// Fades the cloud out over hideTime; at the end hides it and ends the show.
+  void vanishStep(float dt);
+  /// Called at the end of the wait, after the weather node is shown.
+  virtual void weatherBegins() {}
+};
+
+/// A grey level v as a colour: (v, v, v, v), black and clear at 0, white and opaque at 1.
+void setGrey(eng::Image* img, float v);

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "objects/destination_vehicle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "app/android_info.h"
+#include "engine/runtime/runtime.h"
+#include "objects/objects_ctrl.h"
+
+namespace {
+
+float uniform(float min, float max) {
+  std::uniform_real_distribution<float> d(std::min(min, max), std::max(min, max));
+  return d(eng::runtime().random);
+}
+
+eng::Vec2 onCircle(float deg, float r) {
+  const float a = deg * std::numbers::pi_v<float> / 180;
+  return eng::Vec2{std::cos(a), std::sin(a)} * r;
+}
+
+}  // namespace
+
+eng::Vec2 destinationVehicle::destination() const {
+  if (eng::Node* t = target_.get()) return t->anchoredPosition();
+  return lastTarget_;
+}
+
+float destinationVehicle::destinationHeight(bool& isObject) const {
+  isObject = false;
+  eng::Node* t = target_.get();
+  if (!t) return 0;
+  if (auto* obj = t->getComponent<objBase>()) {
+    isObject = true;
+    return obj->getSize().y;
+  }
+  return t->rectSize().y;
+}
+
+void destinationVehicle::startJourney(float startSpeed) {
+  totalTm = uniform(playTimeF, playTimeT);
+  uSpeedUpTime = uniform(speedUpTimeF, speedUpTimeT);
+  uSpeedWaitTime = 0;
+  speedPer = startSpeed;
+  mode = kCruise;
+}
+
+void destinationVehicle::speedChange(float dt) {
+  if (mode > kSpiral) return;
+  uSpeedUpTime -= dt;
+  if (uSpeedUpTime > 0) return;
+  speedPer = kSpeedMin + uniform(0, kSpeedSpread);
+  uSpeedUpTime = uniform(speedUpTimeF, speedUpTimeT);
+}
+
+void destinationVehicle::makeDestination(int look) {
+  pointReachTime = kSpiralTime;
+  pointR = kSpiralStartRadius;
+  pointDeg = kSpiralStartAngle;
+  const std::size_t i = static_cast<std::size_t>(std::max(look, 0));
+  const int no = i < endOfPoint.size() ? endOfPoint[i] : 0;
+  const int no2 = i < endOfPoint2.size() ? endOfPoint2[i] : -1;
+  const eng::Vec2 at = pos + eng::Vec2{0, -kSpiralStartRadius};
+  targetPos = scrInfo && scrInfo->csObjCtrl ? scrInfo->csObjCtrl->makeObjectFromOuter(no, no2, at, true) : nullptr;
+  target_ = targetPos;
+  lastTarget_ = at;
+  pointReachDeg = uniform(0, 360);
+  uR = kSpiralStartRadius;
+  pos = onCircle(kSpiralStartAngle, kSpiralStartRadius);
+}
+
+bool destinationVehicle::circleStep(float dt) {
+  const float v = speed();
+  const float w = uR > 0 && v > 0 ? 360 / (2 * std::numbers::pi_v<float> * uR / v) : 0;
+  const float before = AndroidInfo::get180(pointDeg - pointReachDeg);
+  pointDeg += pointAdd * w * dt;
+  const float after = AndroidInfo::get180(pointDeg - pointReachDeg);
+  posBk = pos;
+  pos = onCircle(pointDeg, uR);
+  vec = pos - posBk;
+  return std::fabs(before) <= 90 && std::fabs(after) <= 90 && (before < 0) != (after < 0);
+}
+
+bool destinationVehicle::spiralStep(float dt) {
+  totalTm += dt;
+  uR = pointR + (pointReachLength - pointR) * eng::clamp01(totalTm / pointReachTime);
+  circleStep(dt);
+  if (totalTm < pointReachTime) return false;
+  uR = pointReachLength;
+  return true;
+}
+
+void destinationVehicle::touchStop() { uSpeedWaitTime = uSpeedWaitTime > 0 ? 0 : kStopTime; }
+
+eng::Vec2 destinationVehicle::addPosition(eng::Vec2 v) {
+  if (eng::Node* t = target_.get()) lastTarget_ = t->anchoredPosition();
+  else if (mode >= kSpiral) lastTarget_ -= v;  // the destination went; its place still moves
+  if (mode <= kCruise) {
+    pos -= v;
+    return pos;
+  }
+  return destination() + pos;
+}
+
+void destinationVehicle::MyDestroy() {
+  if (eng::Node* t = target_.get()) {
+    if (auto* obj = t->getComponent<objBase>()) obj->isDestroyDisable = false;
+  }
+}
