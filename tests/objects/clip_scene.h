@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The round-planet scene with the game's clips, which templates with speakers of their own need,
+// and a spawner, which the cars and trains make their destinations through.
+
+#include <filesystem>
+
+#include "app/game_clips.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scene_manager.h"
+#include "objects/objects_ctrl.h"
+#include "sound/synth/synth_cache.h"
+#include "tests/objects/round_scene.h"
+
+namespace round_test {
+
+class ClipScene : public RoundScene {
+ public:
+  static constexpr float kTopSpeed = 700;
+
+  ClipScene() {
+    eng::runtime().resources->setClipProvider(makeClipProvider(PLOMET_SOURCE_ASSETS, cache_, *eng::runtime().audio));
+    eng::Node* canvas = eng::runtime().scenes.find("Canvas");
+    if (!canvas) return;
+    spawner = canvas->createChild("Spawner")->addComponent<objectsCtrl>();
+    spawner->parObjects = eng::runtime().scenes.active()->findPath("Canvas/Objects");
+    info.cnvH = 1334;
+    info.moveSpeedDeb = kTopSpeed;
+    info.rocketVecV2 = {0, 1};
+    spawner->Init(info);
+    info.csObjCtrl = spawner;
+  }
+
+  objectsCtrl* spawner = nullptr;
+
+ private:
+  synth::SynthCache cache_{std::filesystem::path(::testing::TempDir()) / "plomet-test-synth-cache"};
+};
+
+}  // namespace round_test

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The vehicles on their real templates: the entry from the side, the saucer's spin, the car's
+// spiral and landing on the destination it made, the train's coupled cars and its smoke.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/runtime.h"
+#include "engine/ui/image.h"
+#include "objects/obj_vehicle01V2.h"
+#include "objects/obj_vehicle02car.h"
+#include "objects/obj_vehicle03trainV2.h"
+#include "objects/train_smoke.h"
+#include "tests/objects/clip_scene.h"
+
+namespace {
+
+using round_test::kFrame;
+using round_test::RoundScene;
+
+constexpr int kSaucer = 14, kCar = 15, kTrain = 16;
+using VehicleScene = round_test::ClipScene;
+
+float degOf(eng::Vec2 v) { return std::atan2(v.y, v.x) * 180 / 3.14159265f; }
+
+TEST(VehicleEntry, FromJustOffASideCrossingAtRightAnglesToTheSteering) {
+  struct Case {
+    const char* name;
+    eng::Vec2 steer;
+  };
+  for (const Case& c : {Case{"untouched steering (0, 1)", {0, 1}}, Case{"steered up and left", {-0.6f, 0.6f}}}) {
+    VehicleScene scene;
+    scene.info.rocketVecV2 = c.steer;
+    int fromRight = 0, fromLeft = 0;
+    for (int round = 0; round < 16; ++round) {
+      auto* ufo = scene.make<obj_vehicle01V2>(kSaucer, 0, {300, 300});
+      ASSERT_NE(ufo, nullptr);
+      const eng::Vec2 s = c.steer.normalized();
+      // The travel direction is the steering turned a quarter either way.
+      EXPECT_NEAR(ufo->vec.dot(s), 0, 1e-4f) << c.name;
+      EXPECT_NEAR(ufo->vec.length(), 1, 1e-4f) << c.name;
+      // It starts 70 degrees off the steering, on the side it travels away from.
+      const float off = std::remainder(degOf(ufo->pos) - degOf(s), 360.0f);
+      EXPECT_NEAR(std::fabs(off), 70, 0.5f) << c.name;
+      EXPECT_LT(ufo->pos.dot(ufo->vec), 0) << c.name << ": it heads across, not away";
+      (off < 0 ? fromRight : fromLeft) += 1;
+      // Just off the play field: outside it by at most the saucer's diagonal times the steering.
+      const eng::Vec2 p = ufo->pos;
+      EXPECT_TRUE(std::fabs(p.x) >= 375 || std::fabs(p.y) >= 667) << c.name;
+      const float beyond = ufo->node()->rectSize().length() * c.steer.length() + 10;
+      EXPECT_LT(std::fabs(p.x) - 375, beyond) << c.name;
+      if (c.steer == eng::Vec2{0, 1}) {
+        EXPECT_NEAR(std::fabs(ufo->vec.x), 1, 1e-5f) << "crosses horizontally";
+        EXPECT_GT(p.y, 0) << "a little above the middle";
+        EXPECT_LT(p.y, 667) << "a little above the middle";
+      }
+      ufo->node()->destroy();
+    }
+    EXPECT_GT(fromRight, 0) << c.name;
+    EXPECT_GT(fromLeft, 0) << c.name;
+  }
+}
+
+TEST(VehicleSaucer, TouchesSpeedTheSpinAndItSettlesUpright) {
+  VehicleScene scene;
+  auto* ufo = scene.make<obj_vehicle01V2>(kSaucer);
+  ASSERT_NE(ufo, nullptr);
+  ufo->touch(nullptr);
+  EXPECT_FLOAT_EQ(ufo->rollSpeed, 1.5f);
+  scene.frames(10);
+  ufo->touch(nullptr);
+  ufo->touch(nullptr);
+  EXPECT_FLOAT_EQ(ufo->rollSpeed, 2.5f);
+  scene.frames(1);
+  EXPECT_NEAR(std::fabs(ufo->rollSpeedAdd), 360 * 2.5f * kFrame, 1e-3f);
+  for (int i = 0; i < 3; ++i) ufo->touch(nullptr);
+  EXPECT_FLOAT_EQ(ufo->rollSpeed, 3.0f) << "never faster than three turns a second";
+  scene.frames(static_cast<int>(obj_vehicle01V2::kSpinTime * 60) + 2);
+  EXPECT_FLOAT_EQ(ufo->rollSpeed, 1.0f);
+  scene.frames(60 * 12);
+  EXPECT_EQ(ufo->rollZ, 0);
+  EXPECT_NEAR(std::remainder(ufo->node()->localEulerAngles().z, 360.0f), 0, 1e-3f);
+}
+
+TEST(VehicleCar, SpiralsToItsReachRadiusLandsAtTheLandingAngleAndFreesItsDestination) {
+  VehicleScene scene;
+  auto* car = scene.make<obj_vehicle02car>(kCar, 3);
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->posNoInPrehab, 3);
+  car->totalTm = kFrame / 2;
+  car->noTurnTime = 100;  // a straight cruise
+  scene.frames(1);
+  ASSERT_EQ(car->mode, destinationVehicle::kSpiral);
+  ASSERT_NE(car->targetPos, nullptr);
+  auto* target = car->targetPos->getComponent<objBase>();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->prehabNo, car->endOfPoint[3]);
+  EXPECT_TRUE(target->isDestroyDisable);
+  const float h = target->getSize().y;
+  EXPECT_FLOAT_EQ(car->pointReachLength, 2 * h);
+  EXPECT_FLOAT_EQ(car->pointDownLength, car->node()->rectSize().y / 2 + h / 2);
+  // The car is where it was: 5000 above its new destination.
+  EXPECT_NEAR((car->node()->anchoredPosition() - car->targetPos->anchoredPosition()).y, 5000, 30);
+  scene.frames(static_cast<int>(destinationVehicle::kSpiralTime * 60) + 1);
+  ASSERT_EQ(car->mode, destinationVehicle::kCircle);
+  EXPECT_FLOAT_EQ(car->uR, car->pointReachLength);
+  EXPECT_NEAR(car->pos.length(), car->pointReachLength, 1) << "the spiral ends on the reach circle";
+  int frames = 0;
+  while (car->mode == destinationVehicle::kCircle && frames++ < 60 * 60) scene.frames(1);
+  ASSERT_EQ(car->mode, destinationVehicle::kApproach);
+  EXPECT_EQ(car->pointDeg, car->pointReachDeg) << "it lands at the landing angle";
+  scene.frames(static_cast<int>(obj_vehicle02car::kLandingTime * 60) + 2);
+  ASSERT_EQ(car->mode, destinationVehicle::kArrived);
+  const eng::Vec2 rel = car->node()->anchoredPosition() - car->targetPos->anchoredPosition();
+  EXPECT_NEAR(rel.length(), car->pointDownLength, 0.5f);
+  EXPECT_NEAR(std::remainder(degOf(rel) - car->pointReachDeg, 360.0f), 0, 0.1f);
+  // The world scrolls: the landed car stays on its destination.
+  scene.spawner->moveObjects({40, -25}, 0, {});
+  scene.frames(1);
+  EXPECT_NEAR((car->node()->anchoredPosition() - car->targetPos->anchoredPosition()).length(), car->pointDownLength,
+              0.5f);
+  car->MyDestroy();
+  EXPECT_FALSE(target->isDestroyDisable);
+}
+
+TEST(VehicleCar, ASecondTouchSetsAStoppedCarGoingAtOnce) {
+  VehicleScene scene;
+  auto* car = scene.make<obj_vehicle02car>(kCar, 4);
+  ASSERT_NE(car, nullptr);
+  car->touch(nullptr);
+  const eng::Vec2 held = car->pos;
+  scene.frames(30);
+  EXPECT_EQ(car->pos, held);
+  car->touch(nullptr);
+  EXPECT_EQ(car->uSpeedWaitTime, 0);
+  scene.frames(1);
+  EXPECT_NE(car->pos, held);
+}
+
+TEST(VehicleCar, SirenVolumeFollowsTheDistanceFromTheMiddle) {
+  struct Case {
+    float d, volume;
+  };
+  for (const Case& c : {Case{0, 0.7f}, Case{0.29f, 0.7f}, Case{0.3f, 0.7f}, Case{0.5f, 0.5f}, Case{0.9f, 0.1f},
+                        Case{3, 0.1f}}) {
+    EXPECT_NEAR(obj_vehicle02car::sirenVolume(c.d), c.volume, 1e-5f) << c.d;
+  }
+}
+
+/// Distance from car i to the rear coupling of car i - 1.
+float couplingGap(const obj_vehicle03trainV2& t, std::size_t i) {
+  const eng::Node* front = t.trains[i - 1];
+  const eng::Vec3 f = front->localRotation().rotate({-1, 0, 0});
+  const eng::Vec2 coupling = front->anchoredPosition() - eng::Vec2{f.x, f.y} * (t.trainLengthW[i - 1] / 2);
+  return (t.trains[i]->anchoredPosition() - coupling).length();
+}
+
+TEST(VehicleTrain, CarsStayCoupledThroughTurnsAndTheSpiral) {
+  VehicleScene scene;
+  auto* train = scene.make<obj_vehicle03trainV2>(kTrain, 2);
+  ASSERT_NE(train, nullptr);
+  ASSERT_GE(train->trainCount, 3);
+  ASSERT_LE(train->trainCount, 5);
+  ASSERT_EQ(static_cast<int>(train->trains.size()), train->trainCount);
+  EXPECT_EQ(train->trains.back(), train->trainBtm);
+  train->noTurnTime = 100;
+  train->totalTm = 100;
+  for (int step = 0; step < 240; ++step) {
+    if (step % 40 == 0) train->vec = vehicleBase::turned(train->vec, step % 80 == 0 ? 60.0f : -45.0f);
+    scene.frames(1);
+    for (std::size_t i = 1; i < train->trains.size(); ++i) {
+      ASSERT_NEAR(couplingGap(*train, i), train->trainLengthW[i] / 2, 0.05f) << "car " << i << " at frame " << step;
+    }
+  }
+  train->totalTm = kFrame / 2;
+  scene.frames(120);
+  ASSERT_EQ(train->mode, destinationVehicle::kSpiral);
+  for (std::size_t i = 1; i < train->trains.size(); ++i) {
+    EXPECT_NEAR(couplingGap(*train, i), train->trainLengthW[i] / 2, 0.05f) << "car " << i << " in the spiral";
+  }
+}
+
+TEST(VehicleTrain, ParkedTrainsAnswerEveryTouchWithTheirSound) {
+  VehicleScene scene;
+  auto* train = scene.make<obj_vehicle03trainV2>(kTrain, 3);
+  ASSERT_NE(train, nullptr);
+  train->mode = destinationVehicle::kArrived;
+  for (int i = 0; i < 20; ++i) {
+    train->touch(nullptr);
+    EXPECT_EQ(train->uSpeedWaitTime, 0);
+    EXPECT_EQ(train->csTrainSmoke->status, trainSmoke::kIdle);
+  }
+}
+
+TEST(VehicleTrainSmoke, PuffsComeForItsTimeThenEachVanishesAndTheSmokeStops) {
+  VehicleScene scene;
+  auto* train = scene.make<obj_vehicle03trainV2>(kTrain, 2);
+  ASSERT_NE(train, nullptr);
+  trainSmoke* smoke = train->csTrainSmoke;
+  ASSERT_NE(smoke, nullptr);
+  ASSERT_GE(smoke->max, 2);
+  smoke->Anime();
+  for (int i = 0; i < smoke->max; ++i) {
+    EXPECT_TRUE(smoke->imgSmokes[i]->node()->activeSelf());
+    EXPECT_NEAR(smoke->timeSmokes[i], -smoke->oneSmokeTime / smoke->max * i, 1e-5f);
+  }
+  scene.frames(static_cast<int>(smoke->animeTime * 60) + 1);
+  EXPECT_EQ(smoke->status, trainSmoke::kFinishing);
+  scene.frames(static_cast<int>(smoke->oneSmokeTime * 60) * 2);
+  EXPECT_EQ(smoke->status, trainSmoke::kIdle);
+  for (eng::Image* puff : smoke->imgSmokes) EXPECT_FALSE(puff->node()->activeSelf());
+  // A show started during a show starts over.
+  smoke->Anime();
+  scene.frames(30);
+  smoke->Anime();
+  EXPECT_EQ(smoke->tm, 0);
+  EXPECT_EQ(smoke->status, trainSmoke::kPuffing);
+}
+
+}  // namespace
