@@ -314,7 +314,7 @@ def saucers(clip):
     return {"name": "obj_014", "size": [UFO_W, UFO_H],
             "components": [image(ART + "ufo_silver"), {"type": "CircleCollider", "radius": 90}, comp,
                            {"type": "rocketFires", "recFire": ["fire"]}],
-            "children": [flame("fire", (0, -44), (50, 80))]}
+            "children": [flame("fire", (0, -58), (50, 80))]}
 
 
 def cars(clip):
