@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving a photograph (1080 × 1080 picture plus its 210 × 210 thumbnail: scale, encode, durable
-// write of both) against a bare libjpeg encode of the same picture to memory.
+// Saving a photograph (the picture plus its 210 × 210 thumbnail: scale, encode, durable write of
+// both) as the game does, handed to the background worker: the main thread's part (copying the
+// picture and handing it over) and the worker's part, against a fair baseline measured side by
+// side: a bare libjpeg encode of the picture, written to a file with one flush to disk. At the
+// real capture size (520 × 520) and at 1080 × 1080.
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 
 #include <cstddef>
 #include <cstdio>
@@ -16,15 +24,16 @@
 
 #include "bench/median_timer.h"
 #include "engine/image/picture.h"
+#include "engine/runtime/background_worker.h"
 
 namespace {
 
-constexpr int captureSide = 1080;
+constexpr int captureSides[] = {520, 1080};
 constexpr int thumbnailSide = 210;
 constexpr int quality = 100;
 
 // Smooth gradients with some fine detail, closer to a rendered frame than a flat colour.
-eng::Picture capture() {
+eng::Picture capture(int captureSide) {
   eng::Picture picture{captureSide, captureSide,
                        std::vector<std::uint8_t>(std::size_t(captureSide) * captureSide * 3)};
   for (int y = 0; y < captureSide; ++y) {
@@ -38,7 +47,8 @@ eng::Picture capture() {
   return picture;
 }
 
-std::size_t bareLibjpegEncode(const eng::Picture& picture) {
+/// Encodes to memory, writes the file and flushes it once.
+std::size_t bareLibjpegSave(const eng::Picture& picture, const std::filesystem::path& path) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -59,8 +69,23 @@ std::size_t bareLibjpegEncode(const eng::Picture& picture) {
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd >= 0) {
+    if (::write(fd, buffer, size) != static_cast<ssize_t>(size)) size = 0;
+    ::fsync(fd);
+    ::close(fd);
+  }
   std::free(buffer);
   return size;
+}
+
+double median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+  return v[v.size() / 2];
+}
+
+double microsecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -70,27 +95,40 @@ int main() {
       std::filesystem::temp_directory_path() / ("picture_save_bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder / "Save");
   std::filesystem::create_directories(folder / "SaveThum");
-  const eng::Picture picture = capture();
   const std::string name = "PIC_V02_240501134501_016000036000.jpg";
-  bool saved = true;
-
-  const auto [ours, baseline] = bench::medianMicroseconds(
-      30,
-      [&] {
-        saved &= eng::savePictureJpeg(folder / "Save" / name, picture, quality);
-        saved &= eng::savePictureJpeg(folder / "SaveThum" / name,
-                                      eng::scaleBilinear(picture, thumbnailSide, thumbnailSide),
-                                      quality);
-      },
-      [&] { bareLibjpegEncode(picture); });
-
+  std::atomic<bool> saved = true;
+  eng::BackgroundWorker worker;
+  for (int side : captureSides) {
+    const eng::Picture picture = capture(side);
+    std::vector<double> mainThread, onWorker;
+    const auto [ours, baseline] = bench::medianMicroseconds(
+        30,
+        [&] {
+          const auto start = std::chrono::steady_clock::now();
+          worker.post([&, copy = picture]() -> eng::BackgroundWorker::Continuation {
+            const auto begun = std::chrono::steady_clock::now();
+            bool ok = eng::savePictureJpeg(folder / "Save" / name, copy, quality) &&
+                      eng::savePictureJpeg(folder / "SaveThum" / name,
+                                           eng::scaleBilinear(copy, thumbnailSide, thumbnailSide), quality);
+            if (!ok) saved = false;
+            onWorker.push_back(microsecondsSince(begun));
+            return nullptr;
+          });
+          mainThread.push_back(microsecondsSince(start));
+          worker.finishAll();
+        },
+        [&] { bareLibjpegSave(picture, folder / "bare.jpg"); });
+    (void)ours;
+    std::printf("%d x %d picture:\n", side, side);
+    std::printf("  main thread (copy and hand-off): %8.0f us median  (aim <= 500)\n", median(mainThread));
+    std::printf("  worker (encode, scale, durable): %8.0f us median\n", median(onWorker));
+    std::printf("  fair baseline (encode, write, one flush): %8.0f us median\n", baseline);
+    std::printf("  worker / baseline: %.2f  (aim <= 1.5)\n", median(onWorker) / baseline);
+  }
   std::filesystem::remove_all(folder);
   if (!saved) {
     std::cerr << "a save failed\n";
     return 1;
   }
-  std::printf("photo save (picture + thumbnail, durable): %.0f us median\n", ours);
-  std::printf("bare libjpeg encode of the picture:        %.0f us median\n", baseline);
-  std::printf("ratio: %.2f\n", ours / baseline);
   return 0;
 }

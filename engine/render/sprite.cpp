@@ -134,16 +134,28 @@ SDL_Texture* Sprite::texture(Renderer& drawer, Vec2 drawnPixels) {
     }
     return texture_;
   }
-  // Raster along the long side of the drawn size, keeping the art's aspect.
+  // Raster along the long side of the drawn size, keeping the art's aspect; never larger than
+  // the screen, where a larger raster could not show more.
   float aspect = nativeSize_.x / nativeSize_.y;
   float longSide = std::max(std::fabs(drawnPixels.x), std::fabs(drawnPixels.y));
   if (aspect >= 1) longSide = std::max(longSide, std::fabs(drawnPixels.y) * aspect);
   else longSide = std::max(longSide, std::fabs(drawnPixels.x) / aspect);
-  int target = std::min(quantisedPixels(longSide), 4096);
+  int screen = quantisedPixels(static_cast<float>(std::max(drawer.width(), drawer.height())));
+  int target = std::min({quantisedPixels(longSide), screen, 4096});
+  // A raster much larger than anything asked for lately (the zoom came back) drops back.
+  largestAsked_ = std::max(largestAsked_, target);
+  bool dropBack = false;
+  if (++asks_ >= kAsksBetweenDropBacks) {
+    int rasterLong = std::max(rasterW_, rasterH_);
+    dropBack = texture_ && static_cast<float>(rasterLong) >= static_cast<float>(largestAsked_) * kDropBackRatio;
+    if (dropBack) target = largestAsked_;
+    asks_ = 0;
+    largestAsked_ = 0;
+  }
   int w = aspect >= 1 ? target : std::max(1, static_cast<int>(std::lround(target * aspect)));
   int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(target / aspect))) : target;
   // Keep a larger raster when drawn smaller: downscaling stays crisp, rasterising costs.
-  if (texture_ && w <= rasterW_ && h <= rasterH_) return texture_;
+  if (texture_ && !dropBack && w <= rasterW_ && h <= rasterH_) return texture_;
   SDL_Surface* s = rasterise(w, h);
   if (!s) return texture_;
   SDL_Texture* t = makeTexture(renderer, s);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture from assets/art. Vector sprites (SVG) are rasterised at the pixel size they are drawn
-// at, in steps of a quarter octave, and again when drawn noticeably larger; bitmaps load once.
+// at, in steps of a quarter octave and at most the screen's size, again when drawn noticeably
+// larger, and smaller again once they have long been drawn at half the size or less (a zoom
+// that came back); bitmaps load once.
 
 #include <SDL.h>
 
@@ -58,6 +60,10 @@ class Sprite {
   SDL_Renderer* owner_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int rasterW_ = 0, rasterH_ = 0;
+  // The largest raster step asked for since the last look at dropping back, and how many asks.
+  static constexpr int kAsksBetweenDropBacks = 600;
+  static constexpr float kDropBackRatio = 2.0f;
+  int largestAsked_ = 0, asks_ = 0;
 };
 
 }  // namespace eng

@@ -32,7 +32,7 @@ class SpriteCacheTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    renderer_ = Renderer::create({.headless = true, .width = 64, .height = 64});
+    renderer_ = Renderer::create({.headless = true, .width = 512, .height = 512});
     ASSERT_TRUE(renderer_);
     std::ofstream(folder_ / "art.svg") << kArt;
   }
@@ -67,6 +67,20 @@ TEST_F(SpriteCacheTest, DrawnLargerRasterisesAgainDrawnSmallerKeepsTheRaster) {
   EXPECT_EQ(sprite->rasterWidth(), 108);
   sprite->texture(*renderer_, {300, 150});
   EXPECT_EQ(sprite->rasterWidth(), 304);
+  sprite->releaseTextures();
+}
+
+// A pinch zooms a sprite far in and back: its raster never outgrows the screen, and drops back
+// once the sprite has long been drawn small again.
+TEST_F(SpriteCacheTest, RastersStayWithinTheScreenAndDropBackWhenTheZoomReturns) {
+  SpriteRasterCache cache({});
+  auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
+  sprite->texture(*renderer_, {3000, 1500});
+  EXPECT_EQ(sprite->rasterWidth(), 512);
+  for (int i = 0; i < 1200; ++i) sprite->texture(*renderer_, {100, 50});
+  EXPECT_EQ(sprite->rasterWidth(), 108);
+  for (int i = 0; i < 1200; ++i) sprite->texture(*renderer_, {i % 2 ? 100.0f : 180.0f, 50});
+  EXPECT_EQ(sprite->rasterWidth(), 181) << "a raster in use now and then is kept";
   sprite->releaseTextures();
 }
 
