@@ -22,8 +22,6 @@ class FirebaseRemoteConfigVariables : public SingletonComponent<FirebaseRemoteCo
   /// Name of the cached answer in the data folder.
   static constexpr const char* kCacheFileName = "remote_config.json";
 
-  /// A fetch in a test build would bypass every cache; this build has none to bypass.
-  bool isDebugBuild = false;
   /// Longest a fetch may take, seconds (tests shorten it).
   double fetchTimeoutSeconds = kFetchTimeoutSeconds;
   /// The end callback of the fetch in progress.
