@@ -138,6 +138,7 @@ COLLECTION_CELL = [180, 250]
 COLLECTION_COLUMNS = 4
 COLLECTION_HEADER_H = 110
 LOOK = 140                         # the square a silhouette fills
+LOOK_CLIP = 150                    # the card's picture square, which a silhouette never leaves
 SLOT_PICTURE_Y = 33                # the card's picture square, from the slot's centre
 WINDOW_COLLECTION = [740, 1200]
 
@@ -149,7 +150,10 @@ def collection_slot():
                        {"type": "PushButtonCustomList", "pushMethod": "PushCollectionSlotTouch",
                         "endMethod": "PushCollectionSlot", "pushSize": 1.06}],
         "children": [
-            {"name": "Look", "pos": [0, SLOT_PICTURE_Y], "size": [LOOK, LOOK]},
+            # A look whose pictures reach past its own rect stays inside the card's square.
+            {"name": "Look", "pos": [0, SLOT_PICTURE_Y], "size": [LOOK_CLIP, LOOK_CLIP],
+             "components": [{"type": "Image", "color": "#00000000", "raycastTarget": False},
+                            {"type": "Mask", "showMaskGraphic": False}]},
             {"name": "Photo", "pos": [0, SLOT_PICTURE_Y], "size": [144, 144], "active": False,
              "components": [{"type": "RawImage", "texture": "book/thum_wait", "raycastTarget": False},
                             {"type": "ImageLoadOnEnable"}]},
