@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/att_dialog.h"
+
+#include "app/android_info.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/node.h"
+#include "services/firebase_remote_config_variables.h"
+#include "services/ugui_adjusters.h"
+
+namespace {
+constexpr const char* kRoot = "ATTDialog";
+constexpr const char* kFrame = "ATTDialog/Frame";
+constexpr const char* kFrame2 = "ATTDialog/Frame2";
+constexpr const char* kTexts[] = {"ATTDialog/Frame/Title",        "ATTDialog/Frame/Caption",
+                                  "ATTDialog/Frame/Button/Text",  "ATTDialog/Frame2/Upper/Title",
+                                  "ATTDialog/Frame2/Caption",     "ATTDialog/Frame2/Button/Text"};
+constexpr const char* kFigure = "ATTDialog/Frame2/Upper/Fig";
+}  // namespace
+
+void ATTDialog::describe(eng::Schema<ATTDialog>& s) {
+  s.field("isTest", &ATTDialog::isTest);
+  s.message("ActionButton", &ATTDialog::ActionButton).message("HideDialog", &ATTDialog::HideDialog);
+}
+PLOMET_COMPONENT(ATTDialog);
+
+void ATTDialog::awake() {
+  const bool ja = AndroidInfo::isJapanLang();
+  for (const char* path : kTexts) {
+    if (eng::Node* n = node()->find(path)) {
+      if (auto* adjuster = n->getComponent<UguiTextAdjuster>()) adjuster->isJA = ja;
+    }
+  }
+  if (eng::Node* n = node()->find(kFigure)) {
+    if (auto* adjuster = n->getComponent<UguiImageAdjuster>()) adjuster->isJA = ja;
+  }
+  if (eng::Node* root = node()->find(kRoot); root && root->activeSelf()) root->setActive(false);
+}
+
+void ATTDialog::start() {
+  fetchFirebaseRemoteConfigTimer = 0;
+  isFetchFirebaseRemoteConfigProcessing = true;
+  if (auto* remote = FirebaseRemoteConfigVariables::Instance()) {
+    eng::NodeHandle self(node());
+    remote->Fetch([self] {
+      if (eng::Node* n = self.get()) {
+        if (auto* dialog = n->getComponent<ATTDialog>()) dialog->FirebaseRemoteConfigFetchEnd();
+      }
+    });
+  }
+}
+
+void ATTDialog::update() {
+  if (!isFetchFirebaseRemoteConfigProcessing) return;
+  fetchFirebaseRemoteConfigTimer += eng::gameTime().deltaTime;
+  if (fetchFirebaseRemoteConfigTimer > fetchFirebaseRemoteConfigTimeout) isFetchFirebaseRemoteConfigProcessing = false;
+}
+
+void ATTDialog::DispATT() {
+  const int type = TrackingPermissionDialog_type();
+  if (type == kTypeFirst || type == kTypeSecond) ShowDialog(type);
+}
+
+void ATTDialog::ShowDialog(int type) {
+  if (eng::Node* root = node()->find(kRoot)) root->setActive(true);
+  // Exactly one of the two frames answers touches and shows: the second one for type 2.
+  if (eng::Node* frame = node()->find(kFrame)) frame->setActive(type != kTypeSecond);
+  if (eng::Node* frame2 = node()->find(kFrame2)) frame2->setActive(type == kTypeSecond);
+}
+
+void ATTDialog::ATTCallBack(int status) {
+  eng::logInfo("CallBackStatus: ", status);
+  HideDialog();
+}
+
+void ATTDialog::HideDialog() {
+  if (eng::Node* root = node()->find(kRoot)) root->setActive(false);
+}
+
+bool ATTDialog::TrackingPermissionDialog_on() {
+  auto* remote = FirebaseRemoteConfigVariables::Instance();
+  return remote && remote->TrackingPermissionDialog_on();
+}
+
+int ATTDialog::TrackingPermissionDialog_type() {
+  auto* remote = FirebaseRemoteConfigVariables::Instance();
+  return static_cast<int>(remote ? remote->TrackingPermissionDialog_type() : RemoteConfigValues{}.TrackingPermissionDialog_type);
+}
+
+int ATTDialog::TrackingPermissionDialog_startCount() {
+  auto* remote = FirebaseRemoteConfigVariables::Instance();
+  return static_cast<int>(remote ? remote->TrackingPermissionDialog_startCount()
+                                  : RemoteConfigValues{}.TrackingPermissionDialog_startCount);
+}
