@@ -6,6 +6,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
 #include "services/firebase_remote_config_variables.h"
+#include "services/remote_fetch_for.h"
 #include "services/ugui_adjusters.h"
 
 namespace {
@@ -40,14 +41,7 @@ void ATTDialog::awake() {
 void ATTDialog::start() {
   fetchFirebaseRemoteConfigTimer = 0;
   isFetchFirebaseRemoteConfigProcessing = true;
-  if (auto* remote = FirebaseRemoteConfigVariables::Instance()) {
-    eng::NodeHandle self(node());
-    remote->Fetch([self] {
-      if (eng::Node* n = self.get()) {
-        if (auto* dialog = n->getComponent<ATTDialog>()) dialog->FirebaseRemoteConfigFetchEnd();
-      }
-    });
-  }
+  fetchRemoteSettingsFor(this, &ATTDialog::FirebaseRemoteConfigFetchEnd);
 }
 
 void ATTDialog::update() {

@@ -38,6 +38,6 @@ class ATTDialog : public eng::Component {
   static int TrackingPermissionDialog_type();
   static int TrackingPermissionDialog_startCount();
 
- private:
+  /// The remote settings have arrived (or the fetch failed): the wait is over.
   void FirebaseRemoteConfigFetchEnd() { isFetchFirebaseRemoteConfigProcessing = false; }
 };

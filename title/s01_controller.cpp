@@ -14,6 +14,7 @@
 #include "services/line_platform_utility.h"
 #include "services/link_settings.h"
 #include "services/parental_gate.h"
+#include "services/remote_fetch_for.h"
 #include "sound/audio_source_node.h"
 #include "sound/main_sound.h"
 #include "title/review_request.h"
@@ -99,15 +100,7 @@ void s01Controller::start() {
 
   fetchFirebaseRemoteConfigTimer = 0;
   isFetchFirebaseRemoteConfigProcessing = true;
-  if (auto* remote = FirebaseRemoteConfigVariables::Instance()) {
-    // The fetch may end after this scene is gone; the handle finds out.
-    eng::NodeHandle self(node());
-    remote->Fetch([self] {
-      if (eng::Node* n = self.get()) {
-        if (auto* title = n->getComponent<s01Controller>()) title->FirebaseRemoteConfigFetchEnd();
-      }
-    });
-  }
+  fetchRemoteSettingsFor(this, &s01Controller::FirebaseRemoteConfigFetchEnd);
 }
 
 void s01Controller::update() {

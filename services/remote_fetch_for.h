@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Asks for the remote settings on behalf of a scene component; when the fetch ends after the
+// component has gone with its scene, nothing is called.
+
+#include "engine/scene/node.h"
+#include "services/firebase_remote_config_variables.h"
+
+/// Starts a fetch that calls `onEnd` on `component` when it ends; false when the game has no
+/// remote settings component (then only the caller's own time-out ends the wait).
+template <typename T>
+bool fetchRemoteSettingsFor(T* component, void (T::*onEnd)()) {
+  auto* remote = FirebaseRemoteConfigVariables::Instance();
+  if (!remote) return false;
+  eng::NodeHandle self(component->node());
+  remote->Fetch([self, onEnd] {
+    if (eng::Node* n = self.get()) {
+      if (auto* c = n->getComponent<T>()) (c->*onEnd)();
+    }
+  });
+  return true;
+}
