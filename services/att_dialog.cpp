@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
+#include "services/firebase_analytics_utility.h"
 #include "services/firebase_remote_config_variables.h"
 #include "services/remote_fetch_for.h"
 #include "services/ugui_adjusters.h"
@@ -64,7 +65,21 @@ void ATTDialog::ShowDialog(int type) {
 
 void ATTDialog::ATTCallBack(int status) {
   eng::logInfo("CallBackStatus: ", status);
+  SetUserPropertyATTStatus(status);
+  LogEventATTDialogCallback(status);
   HideDialog();
+}
+
+void ATTDialog::SetUserPropertyATTStatus(int status) {
+  if (auto* analytics = FirebaseAnalyticsUtility::Instance()) analytics->SetUserPropertyATTStatus(status);
+}
+
+void ATTDialog::SetUserPropertyIOSVersion(const std::string& version) {
+  if (auto* analytics = FirebaseAnalyticsUtility::Instance()) analytics->SetUserPropertyIOSVersion(version);
+}
+
+void ATTDialog::LogEventATTDialogCallback(int status) {
+  if (auto* analytics = FirebaseAnalyticsUtility::Instance()) analytics->LogEventATTDialogCallback(status);
 }
 
 void ATTDialog::HideDialog() {

@@ -5,6 +5,8 @@
 // here calls DispATT() and the dialog stays hidden. It is kept whole so the remote settings and
 // the English adjusters of its texts mean the same on every build.
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 
@@ -37,6 +39,9 @@ class ATTDialog : public eng::Component {
   static bool TrackingPermissionDialog_on();
   static int TrackingPermissionDialog_type();
   static int TrackingPermissionDialog_startCount();
+  static void SetUserPropertyATTStatus(int status);
+  static void SetUserPropertyIOSVersion(const std::string& version);
+  static void LogEventATTDialogCallback(int status);
 
   /// The remote settings have arrived (or the fetch failed): the wait is over.
   void FirebaseRemoteConfigFetchEnd() { isFetchFirebaseRemoteConfigProcessing = false; }
