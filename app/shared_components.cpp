@@ -63,14 +63,14 @@ void startCube::describe(eng::Schema<startCube>& s) {
 }
 PLOMET_COMPONENT(startCube);
 
-bool startCube::onScreen() const {
+bool isOnScreen(const eng::Node* node) {
   eng::Runtime& rt = eng::runtime();
   eng::ScreenMapping defaults;
   const int w = rt.renderer ? rt.renderer->width() : defaults.screenWidth;
   const int h = rt.renderer ? rt.renderer->height() : defaults.screenHeight;
   const eng::ScreenMapping mapping = eng::currentMapping(rt.scenes, w, h);
   const std::vector<eng::Vec2> corners =
-      eng::rectPolygon(node(), mapping.worldToRenderer() * node()->worldMatrix());
+      eng::rectPolygon(node, mapping.worldToRenderer() * node->worldMatrix());
   float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
   for (eng::Vec2 c : corners) {
     minX = std::min(minX, c.x);
@@ -80,6 +80,8 @@ bool startCube::onScreen() const {
   }
   return maxX > 0 && minX < static_cast<float>(w) && maxY > 0 && minY < static_cast<float>(h);
 }
+
+bool startCube::onScreen() const { return isOnScreen(node()); }
 
 void startCube::update() {
   if (node()->destroyPending() || !onScreen()) return;

@@ -11,8 +11,12 @@
 #include "engine/scene/component_type.h"
 
 namespace eng {
+class Node;
 class RawImage;
 }
+
+/// Whether any of the node's rect overlaps the screen.
+bool isOnScreen(const eng::Node* node);
 
 /// Turns every target about z by a full turn every HowManySecRotate360 seconds.
 class monoRoll : public eng::Component {

@@ -8,9 +8,6 @@ import json
 
 SCENES = {
     # name: (controller, background, emblem sprite, emblem size, buttons)
-    "s04_Launch": ("S04LaunchV3", "#101a4a", "scenes/rocket_flame", [240, 360],
-                   [("SkipButton", "ui/button_go", "PushSkip", [230, -520], 160),
-                    ("BackButton", "ui/button_back", "PushBack", [-270, 560], 140)]),
     "s99_Loading": ("s99Loading", "#1d2b6e", "demo/star", [200, 200], []),
 }
 

@@ -216,6 +216,109 @@ def factory():
     return scene(body, "#0b1033", ctrl)
 
 
+# --- the launch -------------------------------------------------------------------------------
+
+SKY_H = 3334       # the sky scrolls by all it has above one screen
+PAD_TOP = 224      # height of the launch pad's deck above the ground picture's foot
+LAUNCH_SCALE = 1.1
+BOTTOM = {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0]}
+SKY = BODY + "/sky"
+# Shooting stars: (x of the arm's pivot, height on the sky). The lowest starts as the climb
+# begins, the others when the view's top edge reaches them.
+SHOOTING_STARS = [(420, 1300), (330, 2000), (440, 2700)]
+STAR_ARM = 620
+UFOS = [(-170, 1900, 70, 4.5), (170, 2550, 60, 5.5)]
+CLOUDS = [(-210, 720, 1.0), (220, 1150, 0.8), (-150, 1600, 0.9)]
+COUNT_BAR = 9
+
+
+def on_sky(name, pos, size, components=None, children=None, pivot=(0.5, 0.5)):
+    node = dict(BOTTOM, name=name, pos=list(pos), size=list(size), pivot=list(pivot))
+    if components:
+        node["components"] = components
+    if children:
+        node["children"] = children
+    return node
+
+
+def shooting_star(i, x, y):
+    star = {"name": "star", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "size": [90, 90],
+            "components": [image("workshop/launch_star")]}
+    trail = {"name": "trail", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [1, 0.5], "rot": -90,
+             "size": [260, 40], "components": [image("workshop/launch_star_trail")]}
+    arm = on_sky(f"shootingStar{i}", (x, y), (STAR_ARM, 40), pivot=(1, 0.5), children=[trail, star])
+    arm["rot"] = -40
+    arm["components"] = [{"type": "shootingStarCtrl", "myRect": f"{SKY}/front/{arm['name']}",
+                          "starR": f"{SKY}/front/{arm['name']}/star", "startZ": -40, "addZ": 60, "endZ": 40}]
+    return arm
+
+
+def smoke():
+    # hidden until ignition, so it draws nothing from the random source before it plays
+    return dict(active=False, **on_sky("smoke", (0, PAD_TOP + 6), (10, 10), components=[{
+        "type": "ParticleEmitter", "sprite": "workshop/smoke_puff", "color": "#ffffff", "playOnAwake": True,
+        "settings": {"rate": 0, "lifetime": [1.6, 2.6], "startSpeed": [50, 170], "direction": 90, "spread": 170,
+                     "startSize": [70, 130], "sizeOverLife": {"keys": [[0, 0.6], [0.4, 1.5], [1, 2.3]]},
+                     "colorOverLife": {"keys": [[0, 1, 1, 1, 0.95], [0.6, 0.95, 0.96, 1, 0.7], [1, 0.9, 0.92, 1, 0]]},
+                     "gravity": [0, 24], "duration": 5, "looping": True, "maxParticles": 400}}]))
+
+
+def sky_layers():
+    back = dict(BOTTOM, name="back", pivot=[0.5, 0], size=[750, SKY_H], components=[image("workshop/launch_sky")])
+    front_children = [on_sky("ground", (0, 0), (750, 420), pivot=(0.5, 0), components=[image("workshop/launch_ground")])]
+    front_children += [dict(on_sky(f"cloud{i}", (x, y), (300, 150), components=[image("workshop/launch_cloud")]),
+                            scale=[k, k, 1]) for i, (x, y, k) in enumerate(CLOUDS)]
+    front_children += [on_sky(f"ufo{i}", (x, y), (200, 130), components=[
+        image("workshop/launch_ufo"),
+        {"type": "ufoCtrl", "rollLenX": amp, "rollLenY": amp / 3, "rollTime": period, "upDownY": 12,
+         "upDownTime": 1.2}]) for i, (x, y, amp, period) in enumerate(UFOS)]
+    front_children += [shooting_star(i, x, y) for i, (x, y) in enumerate(SHOOTING_STARS)]
+    front_children.append(smoke())
+    front = dict(BOTTOM, name="front", pivot=[0.5, 0], size=[750, SKY_H], children=front_children)
+    return {"name": "sky", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0], "children": [back, front]}
+
+
+def countdown():
+    bars = [{"name": f"bar{i}", "pos": [(i - (COUNT_BAR - 1) / 2) * 46, -210], "size": [40, 40],
+             "components": [image("workshop/count_bar")]} for i in range(COUNT_BAR)]
+    digit = {"name": "digit", "size": [260, 320], "components": [image("workshop/count_3")]}
+    return {"name": "countDown", "pos": [0, 250], "size": [400, 500],
+            "components": [{"type": "countDownCtrl", "WaitBeforeCountDownStart": 0.5,
+                            "myImg": f"{BODY}/ui/countDown/disp/digit", "dispRoot": f"{BODY}/ui/countDown/disp",
+                            "spCount123": ["workshop/count_1", "workshop/count_2", "workshop/count_3"],
+                            "spGo": "workshop/count_go", "timeGoDisp": 0.6,
+                            "bar9": [f"{BODY}/ui/countDown/disp/bar{i}" for i in range(COUNT_BAR)],
+                            "acCountdown": ["se_count_go", "se_count_1", "se_count_2", "se_count_3"]}],
+            "children": [{"name": "disp", "size": [400, 500], "children": [digit, *bars]}]}
+
+
+def launch():
+    rocket = dict(BOTTOM, name="recRocket", pos=[0, PAD_TOP], size=[0, 0], scale=[LAUNCH_SCALE, LAUNCH_SCALE, 1])
+    finger = dict(BOTTOM, name="imgFinger", pos=[170, 330], size=[120, 150], components=[image("game/guidance/finger")])
+    finger_end = dict(BOTTOM, name="imgFingerEnd", pos=[170, 760], size=[10, 10])
+    ui = stretch("ui", children=[
+        touch_area("touch", [0, 0], [0, 0], "Controller", anchors=([0, 0], [1, 1])),
+        finger, finger_end, countdown(),
+        button("StartButton", "ui/button_go", "PushStart", [0, 180], 240),
+        back_button(),
+        button("SkipButton", "workshop/button_skip", "PushSkip", [-90, -90], 140, anchor=(1, 1), active=False)])
+    body = [sky_layers(), rocket, ui]
+    ui_path = BODY + "/ui"
+    ctrl = controller("S04LaunchV3", {
+        "recBackGroundB": SKY + "/back", "recBackGroundF": SKY + "/front", "recRocket": BODY + "/recRocket",
+        "btnStart": ui_path + "/StartButton", "imgFinger": ui_path + "/imgFinger",
+        "imgFingerEnd": ui_path + "/imgFingerEnd", "btnBack": ui_path + "/BackButton",
+        "btnSkip": ui_path + "/SkipButton", "bgm": "bgm_launch", "seInjection": "se_ignition",
+        "seLiftOff": "se_liftoff", "csCntDown": ui_path + "/countDown",
+        "csSSCtrl": [f"{SKY}/front/shootingStar{i}" for i in range(len(SHOOTING_STARS))],
+        "particleSmoke": SKY + "/front/smoke",
+        "prehabRockets": READY_ROCKETS, "prehabCustomRockets": CUSTOM_ROCKETS,
+        "timeBgmStartAfterFinger": 0.5, "timeFingerStartWait": 0.3, "timeFingerMove": 0.8, "timeFingerEndWait": 0.5,
+        "timeRocketFireMax": 1.0, "timeRocketWait": 0.8, "timeRocketMoveToCenter": 1.4,
+        "timeRocketStayInCenter": 2.6, "timeRocketMoveToEnd": 1.0, "timeRocketMoveEndAfter": 0.3})
+    return scene(body, "#0b1033", ctrl)
+
+
 def write(name, data):
     with open(f"assets/scenes/{name}.json", "w", encoding="utf-8") as out:
         json.dump(data, out, ensure_ascii=False, indent=1)
@@ -225,6 +328,7 @@ def write(name, data):
 def main():
     write("s02_Choice", choice())
     write("s03_Factory", factory())
+    write("s04_Launch", launch())
 
 
 if __name__ == "__main__":
