@@ -3,6 +3,10 @@
 // switches fade to white through the persistent fade manager.
 
 #include "app/android_info.h"
+
+#include <algorithm>
+#include <array>
+
 #include "app/fade_manager.h"
 #include "catalog/app_define.h"
 #include "engine/core/log.h"
@@ -14,6 +18,16 @@ constexpr float kFadeInterval = 0.6f;
 constexpr const char* kFromSceneKey = "FROMSCENENO";
 
 std::string activeSceneName() { return eng::runtime().scenes.activeName(); }
+
+/// The scenes a stored previous scene may send the loading scene on to: every scene but the
+/// loading scene itself.
+constexpr std::array<const char*, 6> kScenesToContinueTo = {
+    AppDefine::Scene_Title, AppDefine::Scene_Choice, AppDefine::Scene_Factory,
+    AppDefine::Scene_Launch, AppDefine::Scene_Game, AppDefine::Scene_Book};
+
+bool canContinueTo(const std::string& scene) {
+  return std::find(kScenesToContinueTo.begin(), kScenesToContinueTo.end(), scene) != kScenesToContinueTo.end();
+}
 
 void fadeTo(const std::string& scene) {
   if (FadeManager* fade = FadeManager::Instance()) {
@@ -37,7 +51,12 @@ bool AndroidInfo::goScene(const std::string& sceneNo) {
 
 bool AndroidInfo::goScene2(const std::string& sceneNoDef) {
   std::string target = getFromSceneNo();
-  if (target.empty()) target = sceneNoDef;
+  // A damaged preference can name no scene at all, or the loading scene itself; either would
+  // leave the loading screen waiting for ever.
+  if (!canContinueTo(target)) {
+    if (!target.empty()) eng::logWarning("stored previous scene \"", target, "\" is no scene; going to ", sceneNoDef);
+    target = sceneNoDef;
+  }
   setFromSceneNo(target);
   fadeTo(target);
   return true;

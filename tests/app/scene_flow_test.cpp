@@ -43,12 +43,24 @@ class SceneFlow : public ::testing::Test {
   std::optional<GameContent> content_;
 };
 
-TEST_F(SceneFlow, EmptyStoredSceneFallsBackToTheDefaultAndStoresIt) {
-  AndroidInfo::setFromSceneNo("");
-  EXPECT_TRUE(AndroidInfo::goScene2(AppDefine::Scene_Choice));
-  EXPECT_EQ(AndroidInfo::getFromSceneNo(), AppDefine::Scene_Choice);
+TEST_F(SceneFlow, StoredSceneThatNamesNoWayOnFallsBackToTheDefaultAndStoresIt) {
+  // A damaged preference file must not leave the loading scene waiting for a scene that never
+  // comes, nor send it back to itself.
+  for (const char* stored : {"", "s07_Nowhere", "s05_Game ", AppDefine::Scene_Loading}) {
+    SCOPED_TRACE(std::string("stored \"") + stored + "\"");
+    AndroidInfo::setFromSceneNo(stored);
+    EXPECT_TRUE(AndroidInfo::goScene2(AppDefine::Scene_Choice));
+    EXPECT_EQ(AndroidInfo::getFromSceneNo(), AppDefine::Scene_Choice);
+    frames(60);
+    EXPECT_EQ(scene(), AppDefine::Scene_Choice);
+  }
+}
+
+TEST_F(SceneFlow, StoredSceneIsWhereTheSwitchGoes) {
+  AndroidInfo::setFromSceneNo(AppDefine::Scene_Book);
+  EXPECT_TRUE(AndroidInfo::goScene2(AppDefine::Scene_Title));
   frames(60);
-  EXPECT_EQ(scene(), AppDefine::Scene_Choice);
+  EXPECT_EQ(scene(), AppDefine::Scene_Book);
 }
 
 TEST_F(SceneFlow, MissingStoredSceneMeansTheTitle) {
