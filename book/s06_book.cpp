@@ -196,9 +196,12 @@ void s06Book::PushSortWinClose() { setActive(panelSort, false); }
 void s06Book::PushSortItem(std::string_view arg) {
   const int no = AndroidInfo::tryParse(arg, AppDefine::_OF0_ALL);
   if (no < 0 || no >= AppDefine::_ObjectFilterMax) return;  // no such category: nothing changes
+  const bool isNewFilter = no != sortNo;
   sortNo = no;
   placeArrow();
   makeThumList2();
+  // Another category is another list: it opens at its top, not at the old list's offset.
+  if (isNewFilter && scroll_) scroll_->setScroll(0);
 }
 
 std::string s06Book::dateLine(const PictureDate& dt, bool japanese) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "book/summary_ctrl.h"
+#include "catalog/app_define.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "tests/book/book_scene.h"
 
@@ -98,6 +100,24 @@ TEST_F(Book, EachFilterShowsItsCategoryAndNothingErased) {
   EXPECT_EQ(book().sortNo, AppDefine::_OF2_VEHICLE);
   book().PushSortItem("x");
   EXPECT_EQ(book().sortNo, AppDefine::_OF0_ALL);
+}
+
+TEST_F(Book, ANewFilterStartsAtTheTopOfItsList) {
+  for (const Shot& shot : longBook()) ASSERT_FALSE(saveShot(shot, 16).empty());
+  open();
+  auto* scroll = book().lstViewPort->getComponent<eng::ScrollView>();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_GT(scroll->maxScroll(), 0) << "the whole book is longer than the view";
+  scroll->setScroll(scroll->maxScroll());
+  frames(2);
+  book().PushSortItem(std::to_string(AppDefine::_OF1_ALIEN));
+  frames(2);
+  EXPECT_EQ(scroll->scroll(), 0) << "a new filter";
+  scroll->setScroll(200);
+  frames(2);
+  book().PushSortItem(std::to_string(AppDefine::_OF1_ALIEN));
+  frames(2);
+  EXPECT_EQ(scroll->scroll(), 200) << "the same filter again keeps the place";
 }
 
 TEST_F(Book, FilterMarkerSitsOnTheChosenEntryFurtherRightForLongEnglishEntries) {
