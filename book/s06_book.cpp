@@ -89,7 +89,7 @@ void s06Book::start() {
   sortNo = AppDefine::_OF0_ALL;
   if (sortItemArrow) {
     sortItemArrowPos = sortItemArrow->anchoredPosition();
-    sortItemArrowPos2 = sortItemArrowPos + eng::Vec2{kArrowShiftEnglish, 0};
+    sortItemArrowPos2 = {-sortItemArrowPos.x, sortItemArrowPos.y};
   }
   setActive(panelSort, false);
   setActive(panelDetail, false);

@@ -30,8 +30,6 @@ class s06Book : public SceneController {
   /// Seconds the research button stays hidden after a picture opens, so a quick second tap
   /// on the picture does not start a game by accident.
   static constexpr float kResearchButtonDelay = 1.5f;
-  /// How far right the filter marker stands for the English filters with longer entries.
-  static constexpr float kArrowShiftEnglish = 65;
 
   eng::Node* lstPanel = nullptr;
   eng::Node* lstViewPort = nullptr;
@@ -79,6 +77,8 @@ class s06Book : public SceneController {
   std::vector<AppFile::dataFileInfo> worklst;
   int sortNo = 0;
   eng::Vec2 sortItemArrowPos;
+  /// The marker's place for the English filters with longer entries: further right, at the
+  /// entry's other top corner, so that it stands beside the icon there too.
   eng::Vec2 sortItemArrowPos2;
   float lstViewPortOffesetMinY = 0;
   /// Index in worklst of the picture in the detail window, -1 when none.

@@ -125,13 +125,16 @@ TEST_F(Book, FilterMarkerSitsOnTheChosenEntryFurtherRightForLongEnglishEntries) 
   book().PushSort();
   EXPECT_TRUE(shows("panelSort"));
   const eng::Vec2 home = book().sortItemArrowPos;
+  ASSERT_LT(home.x, 0) << "the marker's home is the entry's left corner";
   for (const char* language : {"ja", "en"}) {
     rt().platform->language = language;
     for (int k = 0; k < AppDefine::_ObjectFilterMax; ++k) {
       book().PushSortItem(std::to_string(k));
       const bool shifted = std::string(language) == "en" && (k == 3 || k == 5);
       EXPECT_EQ(book().sortItemArrow->parent(), book().sortItems[k]) << language << " " << k;
-      const eng::Vec2 want = home + eng::Vec2{shifted ? 65.0f : 0.0f, 0};
+      // Further right means the entry's other top corner: a smaller shift would put the
+      // marker on the icon in the middle of the entry.
+      const eng::Vec2 want = shifted ? eng::Vec2{-home.x, home.y} : home;
       EXPECT_EQ(book().sortItemArrow->anchoredPosition(), want) << language << " " << k;
     }
   }
