@@ -109,6 +109,7 @@ ITEM_W, ITEM_H = 230, 290          # one list item; the grid's cell adds the gap
 CELL = [240, 300]
 COLUMNS = 3
 THUM = 200
+TITLE_MARGIN, TITLE_MIN_FONT = 16, 16
 LIST_TOP = 480                     # the list's top edge, from the middle of the body
 HEADER_Y = 575
 FILTER_ICONS = ["book/filter_all"] + [f"summary/cat_{c}" for c in CATEGORIES]
@@ -126,8 +127,9 @@ def list_item():
             {"name": "Image", "pos": [0, (ITEM_H - THUM) / 2 - 15], "size": [THUM, THUM],
              "components": [{"type": "RawImage", "texture": "book/thum_wait", "raycastTarget": False},
                             {"type": "ImageLoadOnEnable"}]},
-            {"name": "txtTitle", "pos": [0, -ITEM_H / 2 + 36], "size": [ITEM_W - 12, 48],
-             "components": [text("", 26, wrap=False)]},
+            # A long title shrinks to keep a margin from the card's edges.
+            {"name": "txtTitle", "pos": [0, -ITEM_H / 2 + 36], "size": [ITEM_W - 2 * TITLE_MARGIN, 48],
+             "components": [dict(text("", 26, wrap=False), minFontSize=TITLE_MIN_FONT)]},
             {"name": "imgNew", "pos": [ITEM_W / 2 - 24, ITEM_H / 2 - 24], "size": [78, 78],
              "active": False, "components": [image("ui/badge_new")]}]}
 

@@ -35,6 +35,7 @@ void Text::describe(Schema<Text>& s) {
       .field("alignment", &Text::alignment)
       .field("lineSpacing", &Text::lineSpacing)
       .field("wrap", &Text::wrap)
+      .field("minFontSize", &Text::minFontSize)
       .field("raycastTarget", &Text::raycastTarget);
 }
 PLOMET_COMPONENT(Text);
@@ -45,17 +46,43 @@ const std::vector<GlyphQuad>& Text::glyphs() {
   return glyphs_;
 }
 
+int Text::shownFontSize() {
+  Runtime* rt = Runtime::current();
+  layoutIfNeeded(rt ? rt->fonts : nullptr);
+  return laidOutSize_;
+}
+
+int Text::fittingSize(FontLibrary* fonts, const std::u32string& cps, float width) const {
+  const int largest = std::clamp(fontSize, 1, 512);
+  const int smallest = std::clamp(minFontSize, 1, largest);
+  for (int px = largest;; --px) {
+    float widest = 0, line = 0;
+    for (char32_t c : cps) {
+      if (c == U'\n') {
+        line = 0;
+        continue;
+      }
+      line += fonts ? fonts->metrics(px, c).advance : px * 0.6f;
+      widest = std::max(widest, line);
+    }
+    if (widest <= width || px <= smallest) return px;
+  }
+}
+
 void Text::layoutIfNeeded(FontLibrary* fonts) {
   Vec2 size = node()->rectSize();
-  std::string key = text + '\x1f' + std::to_string(fontSize) + '\x1f' + alignment + '\x1f' +
+  std::string key = text + '\x1f' + std::to_string(fontSize) + '\x1f' + std::to_string(minFontSize) + '\x1f' +
+                    alignment + '\x1f' +
                     std::to_string(lineSpacing) + '\x1f' + (wrap ? "w" : "") + '\x1f' +
                     std::to_string(size.x) + 'x' + std::to_string(size.y);
   if (key == laidOutKey_) return;
   laidOutKey_ = key;
   glyphs_.clear();
-  int px = std::clamp(fontSize, 1, 512);
-  float lineHeight = (fonts ? fonts->lineHeight(px) : static_cast<float>(px)) * lineSpacing;
   std::u32string cps = decodeUtf8(text);
+  const bool shrinks = minFontSize > 0;
+  int px = shrinks && size.x > 0 ? fittingSize(fonts, cps, size.x) : std::clamp(fontSize, 1, 512);
+  laidOutSize_ = px;
+  float lineHeight = (fonts ? fonts->lineHeight(px) : static_cast<float>(px)) * lineSpacing;
 
   // Break into lines of (index, advance).
   struct Item { int index; char32_t cp; float advance; };
@@ -65,7 +92,7 @@ void Text::layoutIfNeeded(FontLibrary* fonts) {
     char32_t c = cps[i];
     if (c == U'\n') { lines.emplace_back(); lineWidth = 0; continue; }
     float adv = fonts ? fonts->metrics(px, c).advance : px * 0.6f;
-    if (wrap && size.x > 0 && lineWidth + adv > size.x && !lines.back().empty()) {
+    if (wrap && !shrinks && size.x > 0 && lineWidth + adv > size.x && !lines.back().empty()) {
       auto& cur = lines.back();
       std::vector<Item> carry;
       if (!breaksAnywhere(c) && c != U' ') {
@@ -114,8 +141,8 @@ void Text::draw(DrawContext& ctx, const Mat4& m) {
   Vec3 ux = m.transformVector({1, 0, 0});
   Vec3 uy = m.transformVector({0, 1, 0});
   float pixelsPerUnit = std::max(std::hypot(ux.x, ux.y), std::hypot(uy.x, uy.y));
-  int rasterPx = std::clamp(static_cast<int>(std::lround(fontSize * pixelsPerUnit)), 1, 512);
-  int layoutPx = std::clamp(fontSize, 1, 512);
+  int layoutPx = laidOutSize_;
+  int rasterPx = std::clamp(static_cast<int>(std::lround(layoutPx * pixelsPerUnit)), 1, 512);
   float unitsPerRasterPixel = static_cast<float>(layoutPx) / static_cast<float>(rasterPx);
   float lineHeight = ctx.fonts->lineHeight(layoutPx) * lineSpacing;
   float extraSpacing = lineHeight - ctx.fonts->lineHeight(layoutPx);

@@ -28,6 +28,9 @@ class Text : public Graphic {
   std::string alignment = "UpperLeft";
   float lineSpacing = 1;
   bool wrap = true;
+  /// Above 0: a line wider than the rect shrinks the whole text, down to this font size, until
+  /// every line fits (lines are not wrapped then). 0 keeps fontSize always.
+  int minFontSize = 0;
 
   Text() { raycastTarget = false; }
   static void describe(Schema<Text>& s);
@@ -36,12 +39,17 @@ class Text : public Graphic {
   void setText(std::string value) { text = std::move(value); }
   /// Character quads of the current text and rect (laid out on demand).
   const std::vector<GlyphQuad>& glyphs();
+  /// The font size the text is laid out and drawn at: fontSize, or less when shrunk to fit.
+  int shownFontSize();
   /// Called each time the text is laid out again, e.g. to place reading aids over characters.
   std::function<void(Text&)> onLayout;
 
  private:
   void layoutIfNeeded(FontLibrary* fonts);
+  /// The largest size from fontSize down to minFontSize at which every line fits `width`.
+  int fittingSize(FontLibrary* fonts, const std::u32string& cps, float width) const;
   std::vector<GlyphQuad> glyphs_;
+  int laidOutSize_ = 0;
   std::string laidOutKey_;
 };
 

@@ -120,6 +120,31 @@ TEST_F(Book, ANewFilterStartsAtTheTopOfItsList) {
   EXPECT_EQ(scroll->scroll(), 200) << "the same filter again keeps the place";
 }
 
+TEST_F(Book, CardTitlesKeepAMarginFromTheCardEdges) {
+  constexpr float kMargin = 12;
+  for (const char* language : {"ja", "en"}) {
+    SCOPED_TRACE(language);
+    openMixed(language);
+    frames(2);
+    int titles = 0;
+    for (const auto& item : book().lstParent->children()) {
+      if (!item->activeSelf()) continue;
+      eng::Node* title = item->find("txtTitle");
+      ASSERT_NE(title, nullptr);
+      auto* text = title->getComponent<eng::Text>();
+      ASSERT_NE(text, nullptr);
+      const float half = item->rectSize().x / 2 - kMargin;
+      for (const eng::GlyphQuad& g : text->glyphs()) {
+        const float left = title->anchoredPosition().x + g.min.x, right = title->anchoredPosition().x + g.max.x;
+        EXPECT_GE(left, -half) << text->text;
+        EXPECT_LE(right, half) << text->text;
+      }
+      ++titles;
+    }
+    EXPECT_EQ(titles, static_cast<int>(kNewestFirst.size()));
+  }
+}
+
 TEST_F(Book, FilterMarkerSitsOnTheChosenEntryFurtherRightForLongEnglishEntries) {
   openMixed();
   book().PushSort();
