@@ -124,6 +124,7 @@ void s06Book::start() {
   // The game's badge goes off, the pictures since the previous opening are new, and only then
   // does this opening become the previous one.
   AppFile::setDicNewDisp_Status(false);
+  AppFile::restoreMissingThumbnails();  // a photograph whose save was cut short still shows
   worklst = AppFile::makeList(AppFile::getDicOpenDate());
   AppFile::setDicOpenDate();
   makeThumList();

@@ -145,9 +145,15 @@ class AppFile : public AppFileRocket {
   // --- saving and loading pictures ---
   /// Writes the full picture and its 210 × 210 thumbnail (both JPEG, quality 100) of the
   /// subjects `lst`, each through a temporary name. The thumbnail is written only after the full
-  /// picture; false, with a log line, when either could not be written.
+  /// picture; false, with a log line, when either could not be written, and then nothing of
+  /// this save is left (a full picture that no thumbnail stands for is removed again).
   static bool PictureFileSave(const eng::Picture& tex2D, const std::vector<pictSubject>& lst);
-  /// The picture of file `f`: in the thumbnail folder when `thumDir`, else at the path `f`.
+  /// Makes the thumbnail of every full picture that has none (a save killed between its two
+  /// writes), from the full picture; returns how many were made. The book calls it as it opens,
+  /// so such a photograph shows up and can be erased.
+  static int restoreMissingThumbnails();
+  /// The picture of file `f`: in the thumbnail folder when `thumDir` (decoded at a reduced
+  /// scale when the file is much larger than a thumbnail), else at the path `f`.
   /// Nothing when it cannot be read or decoded.
   static std::optional<eng::Picture> getImageToTexture2D(std::string_view f, bool thumDir = true);
   /// Shows the thumbnail `f` in `img`; a picture that does not load leaves `img` as it was.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a photograph as its two JPEG files, and loading pictures back into images.
+#include <system_error>
+
 #include "catalog/app_file.h"
 #include "engine/core/log.h"
 #include "engine/ui/raw_image.h"
@@ -36,13 +38,51 @@ bool AppFile::PictureFileSave(const eng::Picture& tex2D, const std::vector<pictS
   data += kFileExtension;
   // The book lists the thumbnails, so a thumbnail only ever stands for a saved full picture.
   if (!eng::savePictureJpeg(data, tex2D, kJpegQuality)) return false;
-  return eng::savePictureJpeg(thum, eng::scaleBilinear(tex2D, _thumSizeX, _thumSizeY),
-                              kJpegQuality);
+  if (eng::savePictureJpeg(thum, eng::scaleBilinear(tex2D, _thumSizeX, _thumSizeY),
+                           kJpegQuality))
+    return true;
+  // A full picture without a thumbnail is out of the book's reach: nothing shows or erases it,
+  // and on a full disk it holds the room the next try needs. An older thumbnail of the same
+  // name (same second, same subjects) stands for it, though, so then it stays.
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(thum, error))) {
+    fs::remove(data, error);
+    if (error) eng::logWarning("cannot remove the unfinished picture ", data.string());
+  }
+  return false;
+}
+
+int AppFile::restoreMissingThumbnails() {
+  const fs::path dataFolder = getDirData(), thumFolder = getDirThum();
+  if (dataFolder.empty() || thumFolder.empty()) return 0;
+  std::vector<std::string> missing;
+  std::error_code error;
+  for (fs::directory_iterator it(dataFolder, error), end; !error && it != end;
+       it.increment(error)) {
+    std::string name = it->path().filename().string();
+    std::error_code statError;
+    if (!readPictureFileName(name) || !it->is_regular_file(statError)) continue;
+    if (fs::exists(fs::symlink_status(thumFolder / name, statError))) continue;
+    missing.push_back(std::move(name));
+  }
+  int made = 0;
+  for (const std::string& name : missing) {
+    const auto full = eng::loadPictureFile(dataFolder / name, _thumSizeX, _thumSizeY);
+    if (!full) continue;  // the loader has said why; the full picture stays as it is
+    if (eng::savePictureJpeg(thumFolder / name, eng::scaleBilinear(*full, _thumSizeX, _thumSizeY),
+                             kJpegQuality)) {
+      eng::logInfo("made the missing thumbnail of ", name, " again");
+      ++made;
+    }
+  }
+  return made;
 }
 
 std::optional<eng::Picture> AppFile::getImageToTexture2D(std::string_view f, bool thumDir) {
   const fs::path path = thumDir ? getThumPath(f) : fs::path(f);
   if (path.empty()) return std::nullopt;
+  // A thumbnail never needs more than its cell: a large file decodes at a reduced scale.
+  if (thumDir) return eng::loadPictureFile(path, _thumSizeX, _thumSizeY);
   return eng::loadPictureFile(path);
 }
 

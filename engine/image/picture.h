@@ -22,10 +22,11 @@ struct Picture {
   bool isValid() const;
 };
 
-/// Largest side and pixel count a picture may have when decoded (a damaged or hostile file must
-/// not make us allocate gigabytes).
-constexpr int maxPictureSide = 16384;
-constexpr long long maxPicturePixels = 64LL * 1024 * 1024;
+/// Largest side and pixel count a stored picture may have: well above any screen the game
+/// photographs, and small enough that a damaged or hostile file cannot make us allocate gigabytes.
+/// Larger files are refused with a log line, whatever size they would be decoded at.
+constexpr int maxPictureSide = 8192;
+constexpr long long maxPicturePixels = 4096LL * 4096;
 
 /// The picture resized to exactly width × height. Enlarging interpolates bilinearly; shrinking
 /// averages every source pixel under a widened bilinear (tent) kernel, so a 1080 → 210 thumbnail
@@ -42,10 +43,15 @@ std::optional<std::string> encodeJpeg(const Picture& picture, int quality = 100)
 
 /// The picture stored in JPEG `bytes` (grey or colour). Nothing, with one log line, when the
 /// data is not JPEG, is damaged or truncated, or is larger than maxPictureSide/maxPicturePixels.
-std::optional<Picture> decodeJpeg(std::string_view bytes);
+/// With `atLeastWidth`/`atLeastHeight`, the picture is decoded at the smallest of libjpeg's
+/// scales (1/8, 2/8, ... 8/8) that still gives at least that size, so a thumbnail of a large
+/// file costs a fraction of its memory and time; never larger than stored.
+std::optional<Picture> decodeJpeg(std::string_view bytes, int atLeastWidth = 0,
+                                  int atLeastHeight = 0);
 
 /// decodeJpeg of the file at `path`; nothing (with a log line) when it cannot be read.
-std::optional<Picture> loadPictureFile(const std::filesystem::path& path);
+std::optional<Picture> loadPictureFile(const std::filesystem::path& path, int atLeastWidth = 0,
+                                       int atLeastHeight = 0);
 
 /// Encodes and writes the picture through writeFileAtomically, so a half-written picture never
 /// appears under `path`. False, with a log line, on any failure.

@@ -82,7 +82,8 @@ bool compress(const Picture& picture, int quality, unsigned char** buffer, unsig
 
 // Decodes into `out`, which the caller owns so that nothing with a destructor lives in this
 // frame across the jump. A file libjpeg had to patch up (truncated, corrupt data) is refused.
-bool decompress(std::string_view bytes, Picture& out, JpegErrors& errors) {
+bool decompress(std::string_view bytes, int atLeastWidth, int atLeastHeight, Picture& out,
+                JpegErrors& errors) {
   jpeg_decompress_struct info{};
   installErrors(errors);
   info.err = &errors.manager;
@@ -102,6 +103,15 @@ bool decompress(std::string_view bytes, Picture& out, JpegErrors& errors) {
                   info.image_width, info.image_height);
     jpeg_destroy_decompress(&info);
     return false;
+  }
+  // The DCT scales in eighths: take the first that still covers the size asked for.
+  info.scale_denom = 8;
+  const bool reduce = atLeastWidth > 0 || atLeastHeight > 0;
+  for (info.scale_num = reduce ? 1 : 8; info.scale_num < 8; ++info.scale_num) {
+    jpeg_calc_output_dimensions(&info);
+    if (info.output_width >= static_cast<JDIMENSION>(atLeastWidth) &&
+        info.output_height >= static_cast<JDIMENSION>(atLeastHeight))
+      break;
   }
   jpeg_start_decompress(&info);
   const std::size_t stride = static_cast<std::size_t>(info.output_width) * 3;
@@ -124,10 +134,11 @@ bool decompress(std::string_view bytes, Picture& out, JpegErrors& errors) {
   return !damaged;
 }
 
-std::optional<Picture> decodeJpegFrom(std::string_view bytes, std::string_view source) {
+std::optional<Picture> decodeJpegFrom(std::string_view bytes, int atLeastWidth,
+                                      int atLeastHeight, std::string_view source) {
   JpegErrors errors;
   Picture picture;
-  if (!decompress(bytes, picture, errors)) {
+  if (!decompress(bytes, atLeastWidth, atLeastHeight, picture, errors)) {
     logWarning("cannot decode ", source, " as JPEG: ", errors.message);
     return std::nullopt;
   }
@@ -154,17 +165,18 @@ std::optional<std::string> encodeJpeg(const Picture& picture, int quality) {
   return encoded;
 }
 
-std::optional<Picture> decodeJpeg(std::string_view bytes) {
-  return decodeJpegFrom(bytes, "picture data");
+std::optional<Picture> decodeJpeg(std::string_view bytes, int atLeastWidth, int atLeastHeight) {
+  return decodeJpegFrom(bytes, atLeastWidth, atLeastHeight, "picture data");
 }
 
-std::optional<Picture> loadPictureFile(const std::filesystem::path& path) {
+std::optional<Picture> loadPictureFile(const std::filesystem::path& path, int atLeastWidth,
+                                       int atLeastHeight) {
   const std::optional<std::string> bytes = readWholeFile(path, maxPictureFileBytes);
   if (!bytes) {
     logWarning("cannot read picture file ", path.string());
     return std::nullopt;
   }
-  return decodeJpegFrom(*bytes, path.string());
+  return decodeJpegFrom(*bytes, atLeastWidth, atLeastHeight, path.string());
 }
 
 bool savePictureJpeg(const std::filesystem::path& path, const Picture& picture, int quality) {

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <set>
 
+#include "engine/files/atomic_file.h"
 #include "engine/ui/raw_image.h"
 #include "tests/catalog/picture_folders.h"
 
@@ -73,6 +79,62 @@ TEST(PictureFiles, ASaveThatCannotWriteReportsFailureAndLeavesNoThumbnail) {
   PictureFolders::writeFile(blocked.folder / "Save", "not a folder");
   EXPECT_FALSE(AppFile::PictureFileSave(PictureFolders::twoTonePicture(8, 8), {}));
   EXPECT_TRUE(AppFile::listPictureFiles().empty());
+}
+
+// A disk that fills between the two writes: the save fails and takes its full picture away
+// again, so nothing the book cannot reach is left holding the room.
+TEST(PictureFiles, ASaveWhoseThumbnailCannotBeWrittenLeavesNothingBehind) {
+  PictureFolders run;
+  const eng::Picture shot = PictureFolders::twoTonePicture(16, 16);
+  const std::size_t fullBytes = eng::encodeJpeg(shot)->size();
+  ASSERT_LT(fullBytes,
+            eng::encodeJpeg(eng::scaleBilinear(shot, AppFile::_thumSizeX, AppFile::_thumSizeY))->size());
+  AppFile::getDirData();
+  AppFile::getDirThum();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Files may grow to the full picture's size and no further, as on a nearly full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{fullBytes, fullBytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(AppFile::PictureFileSave(shot, {subject(36, 0)}) ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a failed save was reported as success";
+  EXPECT_TRUE(fs::is_empty(run.folder / "Save"));
+  EXPECT_TRUE(fs::is_empty(run.folder / "SaveThum"));
+}
+
+// A save killed between its two writes leaves a full picture alone: the book makes its
+// thumbnail again, and touches nothing else.
+TEST(PictureFiles, AFullPictureWithoutItsThumbnailGetsItBack) {
+  PictureFolders run;
+  const std::string orphan = "PIC_V02_240501134501_036000.jpg";
+  const std::string whole = "PIC_V02_240501134502_016000.jpg";
+  const std::string broken = "PIC_V02_240501134503_016000.jpg";
+  AppFile::getDirData();
+  AppFile::getDirThum();
+  ASSERT_TRUE(eng::savePictureJpeg(run.data(orphan), PictureFolders::twoTonePicture(640, 360)));
+  ASSERT_TRUE(eng::savePictureJpeg(run.data(whole), PictureFolders::twoTonePicture(64, 64)));
+  run.addThumbnail(whole);
+  PictureFolders::writeFile(run.data(broken), "not a picture");
+  PictureFolders::writeFile(run.data("notes.jpg"), PictureFolders::jpegBytes());
+  const std::string wholeThumbnail = *eng::readWholeFile(run.thum(whole));
+
+  EXPECT_EQ(AppFile::restoreMissingThumbnails(), 1);
+  EXPECT_EQ(listedNames(), (std::set<std::string>{orphan, whole}));
+  const auto thumb = AppFile::getImageToTexture2D(orphan);
+  ASSERT_TRUE(thumb);
+  EXPECT_EQ(thumb->width, AppFile::_thumSizeX);
+  EXPECT_EQ(thumb->height, AppFile::_thumSizeY);
+  EXPECT_LT(thumb->rgb[(105 * 210 + 20) * 3], 100);  // left half dark, right half light
+  EXPECT_GT(thumb->rgb[(105 * 210 + 190) * 3], 160);
+  EXPECT_EQ(*eng::readWholeFile(run.thum(whole)), wholeThumbnail);
+  EXPECT_EQ(*eng::readWholeFile(run.data(broken)), "not a picture");  // never thrown away
+  EXPECT_EQ(AppFile::restoreMissingThumbnails(), 0);
 }
 
 TEST(PictureFiles, TheListHoldsExactlyTheValidPicturesAndBrokenOnesLeaveTheImageAlone) {

@@ -5,7 +5,13 @@
 
 #include <array>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+
+// libjpeg's header needs size_t and FILE declared before it.
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
 
 #include "tests/engine/scratch_folder.h"
 
@@ -207,6 +213,65 @@ TEST(Picture, SavedFilesLoadBack) {
   EXPECT_FALSE(savePictureJpeg(folder / "b.jpg", Picture{}));
   EXPECT_FALSE(loadPictureFile(folder / "absent.jpg"));
   EXPECT_EQ(folder.names().size(), 1u);
+}
+
+
+// A valid JPEG of one colour at any size, written a row at a time so that even a huge one costs
+// only a row of memory to make.
+std::string plainJpeg(int width, int height) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 50, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(std::size_t(width) * 3, 120);
+  JSAMPROW rows[1] = {row.data()};
+  while (info.next_scanline < info.image_height) jpeg_write_scanlines(&info, rows, 1);
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
+  return bytes;
+}
+
+TEST(Picture, LargeFilesDecodeAtAReducedScaleOrNotAtAll) {
+  const struct {
+    int width, height;
+    int atLeastWidth, atLeastHeight;
+    int decodedWidth, decodedHeight;  // 0: refused
+  } cases[] = {
+      {1680, 1680, 210, 210, 210, 210},    // an eighth covers a thumbnail
+      {1000, 500, 210, 210, 500, 250},     // the short side decides: 4/8
+      {1000, 500, 0, 0, 1000, 500},        // no size asked: as stored
+      {100, 60, 210, 210, 100, 60},        // never enlarged
+      {4096, 4096, 210, 210, 512, 512},    // the largest accepted, as a thumbnail
+      {8192, 8192, 0, 0, 0, 0},            // beyond a sane size, full ...
+      {8192, 8192, 210, 210, 0, 0},        // ... or as a thumbnail
+      {9000, 100, 210, 210, 0, 0},         // one side too long
+  };
+  for (const auto& c : cases) {
+    const std::optional<Picture> picture =
+        decodeJpeg(plainJpeg(c.width, c.height), c.atLeastWidth, c.atLeastHeight);
+    const std::string label = std::to_string(c.width) + "x" + std::to_string(c.height) + " for " +
+                              std::to_string(c.atLeastWidth) + "x" + std::to_string(c.atLeastHeight);
+    if (c.decodedWidth == 0) {
+      EXPECT_FALSE(picture) << label;
+      continue;
+    }
+    ASSERT_TRUE(picture) << label;
+    EXPECT_EQ(picture->width, c.decodedWidth) << label;
+    EXPECT_EQ(picture->height, c.decodedHeight) << label;
+    EXPECT_NEAR(picture->rgb[picture->rgb.size() / 2], 120, 3) << label;
+  }
 }
 
 }  // namespace
