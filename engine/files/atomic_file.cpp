@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/files/write_all.h"
@@ -112,6 +114,49 @@ bool isTemporaryFileName(std::string_view fileName) {
   const std::size_t dash = suffix.find('-');
   return dash != std::string_view::npos && allDigits(suffix.substr(0, dash)) &&
          allDigits(suffix.substr(dash + 1));
+}
+
+namespace {
+
+// The pid in a temporary's name ".<name>.tmp-<pid>-<n>", or 0.
+long temporaryOwner(std::string_view fileName) {
+  const std::size_t marker = fileName.rfind(temporaryMarker);
+  const std::string_view rest = fileName.substr(marker + temporaryMarker.size());
+  long pid = 0;
+  for (char c : rest.substr(0, rest.find('-'))) pid = pid * 10 + (c - '0');
+  return pid;
+}
+
+bool ownerIsRunning(long pid) {
+  if (pid <= 0 || pid == ::getpid()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+int removeTemporariesIn(const std::filesystem::path& folder, bool descend) {
+  int removed = 0;
+  std::error_code error;
+  std::vector<std::filesystem::path> folders;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    std::error_code statError;
+    const auto status = it->symlink_status(statError);
+    if (statError) continue;
+    if (std::filesystem::is_directory(status)) {
+      if (descend) folders.push_back(it->path());
+      continue;
+    }
+    if (!isTemporaryFileName(name) || ownerIsRunning(temporaryOwner(name))) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  for (const auto& inner : folders) removed += removeTemporariesIn(inner, false);
+  return removed;
+}
+
+}  // namespace
+
+int removeStaleTemporaries(const std::filesystem::path& folder) {
+  return removeTemporariesIn(folder, true);
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {

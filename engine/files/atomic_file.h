@@ -34,6 +34,11 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
 /// `fileName` is a bare name, not a path.
 bool isTemporaryFileName(std::string_view fileName);
 
+/// Deletes the temporaries that writers killed mid-write left in `folder` and in the folders
+/// directly inside it (a link is never followed); a temporary of a process still running is
+/// kept. Returns how many went. Run at start, before anything writes.
+int removeStaleTemporaries(const std::filesystem::path& folder);
+
 /// The whole content of a regular file, or nothing (without a log line) when it is missing,
 /// unreadable, larger than `maxBytes` or anything but a regular file (a FIFO, a device, a
 /// folder); never waits on such a file.

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/runtime/background_worker.h"
 #include "engine/core/log.h"
+#include "engine/files/atomic_file.h"
 #include "engine/files/base_folders.h"
 #include "engine/physics/physics_step.h"
 #include "engine/physics/physics_world.h"
@@ -79,6 +80,10 @@ bool Engine::start(const EngineConfig& config) {
     logError("data folder ", config.dataDir.string(), " ", folderError);
     return false;
   }
+  // Saves killed mid-write (a crash, a flat battery) leave their temporaries; nothing else
+  // would ever remove them.
+  if (const int stale = removeStaleTemporaries(config.dataDir); stale > 0)
+    logInfo("removed ", stale, " unfinished saves left by an earlier run");
   preferences_ = std::make_unique<PreferenceStore>(config.dataDir / kPreferenceFile);
   WindowOptions window = config.window;
   restoreWindowSize(window);

@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <regex>
 #include <utility>
+#include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <variant>
 
 #include "engine/audio/audio_system.h"
@@ -86,6 +89,46 @@ bool savePng(const fs::path& path, const Picture& pic) {
   return rc == 0;
 }
 
+// File and node names are bytes, a dump is JSON text: a byte that is not part of valid UTF-8 is
+// written as the four characters \xNN, so such a name still shows and the dump still writes.
+std::string printable(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    // Length of the sequence this byte starts and the range its second byte must lie in
+    // (which rules out overlong forms, surrogates and code points past U+10FFFF).
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf;
+    if (lead < 0x80) length = 1;
+    else if (lead >= 0xc2 && lead <= 0xdf) length = 2;
+    else if (lead >= 0xe0 && lead <= 0xef) {
+      length = 3;
+      if (lead == 0xe0) low = 0xa0;
+      if (lead == 0xed) high = 0x9f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+      length = 4;
+      if (lead == 0xf0) low = 0x90;
+      if (lead == 0xf4) high = 0x8f;
+    }
+    bool valid = length > 0 && i + length <= bytes.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      valid = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xbf;
+    }
+    if (valid) {
+      out.append(bytes.substr(i, length));
+      i += length;
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", lead);
+    out += escaped;
+    ++i;
+  }
+  return out;
+}
+
 std::vector<std::string> dataFiles(const fs::path& root) {
   std::vector<std::string> out;
   std::error_code ec;
@@ -94,7 +137,7 @@ std::vector<std::string> dataFiles(const fs::path& root) {
     if (!it->is_regular_file()) continue;
     std::string rel = fs::relative(it->path(), root).generic_string();
     if (rel.starts_with("cache/") || isTemporaryFileName(it->path().filename().string())) continue;
-    out.push_back(rel);
+    out.push_back(printable(rel));
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -363,15 +406,15 @@ json ScenarioRunner::dump() {
   for (Node* root : rt.scenes.roots()) {
     visitAll(root, [&](Node* n) {
       json j;
-      j["path"] = n->path();
+      j["path"] = printable(n->path());
       j["active"] = n->activeInHierarchy();
       j["pos"] = {n->anchoredPosition().x, n->anchoredPosition().y};
       j["size"] = {n->rectSize().x, n->rectSize().y};
       Vec3 e = n->localEulerAngles();
       j["rot"] = {e.x, e.y, e.z};
       j["scale"] = {n->localScale().x, n->localScale().y, n->localScale().z};
-      if (auto* t = n->getComponent<Text>()) j["text"] = t->text;
-      if (std::string s = spriteName(n); !s.empty()) j["sprite"] = s;
+      if (auto* t = n->getComponent<Text>()) j["text"] = printable(t->text);
+      if (std::string s = spriteName(n); !s.empty()) j["sprite"] = printable(s);
       nodes.push_back(std::move(j));
     });
   }
@@ -379,7 +422,14 @@ json ScenarioRunner::dump() {
   json prefs = json::object();
   if (rt.preferences) {
     for (auto& [key, value] : rt.preferences->values()) {
-      std::visit([&](const auto& v) { prefs[key] = v; }, value);
+      std::visit(
+          [&](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+              prefs[printable(key)] = printable(v);
+            else
+              prefs[printable(key)] = v;
+          },
+          value);
     }
   }
   out["preferences"] = std::move(prefs);

@@ -118,5 +118,32 @@ TEST(AtomicFile, ReadWholeFileRefusesFifosAndDevicesWithoutWaiting) {
   }
 }
 
+
+TEST(AtomicFile, StaleTemporariesGoAtStartAndNothingElse) {
+  ScratchFolder folder;
+  std::filesystem::create_directories(folder / "Save" / "inner");
+  std::filesystem::create_directories(folder / "elsewhere");
+  std::filesystem::create_directory_symlink(folder / "elsewhere", folder / "link");
+  const std::string dead = ".PIC_V02_240501134501_.jpg.tmp-2147483646-3";
+  const std::string ours = ".prefs.json.tmp-" + std::to_string(::getpid()) + "-0";
+  const std::string running = ".prefs.json.tmp-" + std::to_string(::getppid()) + "-1";
+  const struct {
+    std::filesystem::path path;
+    bool removed;
+  } files[] = {
+      {folder / dead, true},
+      {folder / ours, true},  // an earlier run that had our pid: nothing of ours is written yet
+      {folder / "Save" / dead, true},
+      {folder / running, false},  // still being written by a running process
+      {folder / "prefs.json", false},
+      {folder / "Save" / "PIC_V02_240501134501_.jpg", false},
+      {folder / "Save" / "inner" / dead, false},  // deeper than the data folders
+      {folder / "elsewhere" / dead, false},       // reached only through a link
+  };
+  for (const auto& f : files) writePlainFile(f.path, "x");
+  EXPECT_EQ(removeStaleTemporaries(folder.path()), 3);
+  for (const auto& f : files) EXPECT_EQ(std::filesystem::exists(f.path), !f.removed) << f.path;
+}
+
 }  // namespace
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/prefs/preference_store.h"
@@ -123,6 +124,37 @@ TEST_F(ScenarioRun, DumpHoldsSceneNodesPreferencesAndFiles) {
   EXPECT_TRUE(sawLabel);
   EXPECT_TRUE(d["sounds"].is_array());
   EXPECT_TRUE(d["files"].is_array());
+}
+
+
+// Names on disk and in the scene are bytes; the dump is JSON text and must still write.
+TEST_F(ScenarioRun, DumpEscapesNamesThatAreNotUtf8) {
+  const struct {
+    std::string onDisk;
+    std::string inDump;
+  } names[] = {
+      {"\xff\xfe.jpg", "\\xff\\xfe.jpg"},
+      {"PIC_\xe3\x81.jpg", "PIC_\\xe3\\x81.jpg"},          // cut-off character
+      {"\xc0\xaf.jpg", "\\xc0\\xaf.jpg"},                  // overlong '/'
+      {"\xed\xa0\x80.jpg", "\\xed\\xa0\\x80.jpg"},      // surrogate
+      {"うちゅう.jpg", "うちゅう.jpg"},
+  };
+  std::filesystem::create_directories(data_.path() / "Save");
+  for (const auto& n : names) std::ofstream(data_.path() / "Save" / n.onDisk) << "x";
+  engine_.runtime().scenes.active()->findPath("Canvas/CountLabel")->setName("Count\xffLabel");
+
+  EXPECT_EQ(run(R"([{"frames": 1}, {"dump": "state.json"}])"), ScenarioRunner::kPassed);
+  std::ifstream in(out_.path() / "state.json");
+  const json dump = json::parse(in, nullptr, /*allow_exceptions=*/false);
+  ASSERT_TRUE(dump.is_object());
+  for (const auto& n : names) {
+    EXPECT_NE(std::find(dump["files"].begin(), dump["files"].end(), "Save/" + n.inDump),
+              dump["files"].end())
+        << n.inDump;
+  }
+  bool sawNode = false;
+  for (const auto& node : dump["nodes"]) sawNode |= node["path"] == "Canvas/Count\\xffLabel";
+  EXPECT_TRUE(sawNode);
 }
 
 }  // namespace
