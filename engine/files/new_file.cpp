@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -34,8 +35,10 @@ std::optional<std::filesystem::path> writeNewFileAtomically(const std::filesyste
     return std::nullopt;
   }
   // The temporary is named like writeFileAtomically's, so a folder listing knows it for one.
+  static std::atomic<unsigned> counter{0};
   const std::filesystem::path temporary =
-      folder / ("." + first + ".tmp-" + std::to_string(::getpid()) + "-new");
+      folder / ("." + first + ".tmp-" + std::to_string(::getpid()) + "-" +
+                std::to_string(counter.fetch_add(1)));
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
     logError("cannot save ", first, ": ", std::strerror(errno));

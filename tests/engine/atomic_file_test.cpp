@@ -118,12 +118,14 @@ TEST(AtomicFile, ReadWholeFileRefusesFifosAndDevicesWithoutWaiting) {
   }
 }
 
-
 TEST(AtomicFile, StaleTemporariesGoAtStartAndNothingElse) {
-  ScratchFolder folder;
+  ScratchFolder scratch;
+  // The data folder, and a folder outside it that a link inside it reaches.
+  const std::filesystem::path folder = scratch / "data";
+  const std::filesystem::path elsewhere = scratch / "elsewhere";
   std::filesystem::create_directories(folder / "Save" / "inner");
-  std::filesystem::create_directories(folder / "elsewhere");
-  std::filesystem::create_directory_symlink(folder / "elsewhere", folder / "link");
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::create_directory_symlink(elsewhere, folder / "link");
   const std::string dead = ".PIC_V02_240501134501_.jpg.tmp-2147483646-3";
   const std::string ours = ".prefs.json.tmp-" + std::to_string(::getpid()) + "-0";
   const std::string running = ".prefs.json.tmp-" + std::to_string(::getppid()) + "-1";
@@ -138,10 +140,10 @@ TEST(AtomicFile, StaleTemporariesGoAtStartAndNothingElse) {
       {folder / "prefs.json", false},
       {folder / "Save" / "PIC_V02_240501134501_.jpg", false},
       {folder / "Save" / "inner" / dead, false},  // deeper than the data folders
-      {folder / "elsewhere" / dead, false},       // reached only through a link
+      {elsewhere / dead, false},                  // reached only through a link
   };
   for (const auto& f : files) writePlainFile(f.path, "x");
-  EXPECT_EQ(removeStaleTemporaries(folder.path()), 3);
+  EXPECT_EQ(removeStaleTemporaries(folder), 3);
   for (const auto& f : files) EXPECT_EQ(std::filesystem::exists(f.path), !f.removed) << f.path;
 }
 
