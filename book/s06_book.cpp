@@ -8,6 +8,7 @@
 #include "app/android_info.h"
 #include "book/keep_photo.h"
 #include "book/summary_ctrl.h"
+#include "services/parental_gate.h"
 #include "catalog/app_define.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/raw_image.h"
@@ -262,14 +263,22 @@ void s06Book::PushResearch() {
 void s06Book::PushErase() { setActive(panelDelete, true); }
 
 void s06Book::PushErase2() {
-  if (selectNo >= 0 && selectNo < static_cast<int>(worklst.size())) {
-    AppFile::dataFileInfo& p = worklst[static_cast<std::size_t>(selectNo)];
+  // An erased photograph cannot come back: a grown-up answers the gate first. A wrong answer
+  // leaves the picture open in the detail window.
+  setActive(panelDelete, false);
+  const int chosen = selectNo;
+  ParentalGate::guard([this, chosen] { eraseChosen(chosen); });
+}
+
+void s06Book::eraseChosen(int chosen) {
+  if (chosen != selectNo) return;  // the window moved on while the gate was open
+  if (chosen >= 0 && chosen < static_cast<int>(worklst.size())) {
+    AppFile::dataFileInfo& p = worklst[static_cast<std::size_t>(chosen)];
     AppFile::RemoveFile(p.file);
     p.isErase = true;
     makeThumList2();
     reopenCollection();
   }
-  setActive(panelDelete, false);
   setActive(panelDetail, false);
   if (imgDetail) imgDetail->clearPicture();
   if (csSummary) csSummary->forceActive(!collection_.isOpen());
@@ -284,7 +293,9 @@ void s06Book::PushBack2() {
 }
 
 void s06Book::PushBack() {
-  if (isOpen(panelDelete))
+  if (ParentalGate* gate = ParentalGate::find(); gate && gate->isOpen())
+    gate->close();
+  else if (isOpen(panelDelete))
     PushBackDeleteWinClose();
   else if (isOpen(panelDetail))
     PushBack2();

@@ -134,6 +134,8 @@ class s06Book : public SceneController {
 
   /// The collection slot of an argument "<no>_<no2>", when it is on the page.
   CollectionPage::Slot* collectionSlot(std::string_view arg);
+  /// Erases the picture `chosen` (an index into worklst) once the gate let it through.
+  void eraseChosen(int chosen);
   /// Lays the open collection page out again over the pictures as they are now.
   void reopenCollection();
 

@@ -270,8 +270,10 @@ def book_scene():
     notice = {"name": "imgNoPictureText", "pos": [0, 40], "size": [420, 360], "active": False,
               "components": [image("book/no_picture")]}
     summary = {"template": "ui/summaryPanel", "name": "summaryPanel"}
+    # The grown-ups' gate (made by the title's generator) stands over everything.
+    gate = {"template": "ui/parentalGate", "name": "parentalGate"}
     body = [list_panel, notice] + header + [summary, filter_window(), collection_window(), detail_window(),
-                                             delete_window()]
+                                             delete_window(), gate]
     sort_items = [f"{BODY}/panelSort/Window/Sort{k}" for k in range(len(FILTER_ICONS))]
     detail = f"{BODY}/panelDetail/Window"
     controller = {

@@ -12,6 +12,7 @@
 #include "app/android_info.h"
 #include "app/game_content.h"
 #include "book/s06_book.h"
+#include "services/parental_gate.h"
 #include "catalog/app_define.h"
 #include "engine/audio/audio_system.h"
 #include "engine/platform/platform.h"
@@ -76,6 +77,13 @@ class BookScene : public ::testing::Test {
     for (const Shot& shot : mixedBook()) files.push_back(saveShot(shot));
     AndroidInfo::setPPstring(AppFile::kKeyDicOpenDate, kPreviousOpening);
     return files;
+  }
+  /// Answers the open grown-ups' gate rightly.
+  void answerGate() {
+    ParentalGate* gate = ParentalGate::find();
+    ASSERT_TRUE(gate && gate->isOpen());
+    for (char digit : std::to_string(gate->numberA * gate->numberB)) gate->PushGateKey(std::string(1, digit));
+    gate->PushGateOk();
   }
   std::vector<std::string> soundsStarted() {
     std::vector<std::string> names;

@@ -134,6 +134,7 @@ TEST_F(Collection, AFoundSlotOpensItsPictureAndAnUnfoundOneOnlyWiggles) {
             "PIC_V02_240301100000_021000006001.jpg");
   // Erasing it hands the slot to the older picture of the same alien; the page stays open.
   book().PushErase2();
+  answerGate();
   EXPECT_FALSE(shows("panelDetail"));
   ASSERT_TRUE(page().isOpen());
   EXPECT_EQ(fileOfSlot(21, 0), "PIC_V02_240101100000_021000.jpg");

@@ -265,6 +265,7 @@ TEST_F(Book, ErasingRemovesBothFilesAndTheItemAndTheLastOfAFilterLeavesTheNotice
   book().PushErase();
   EXPECT_TRUE(shows("panelDelete"));
   book().PushErase2();
+  answerGate();
   frames(1);
   EXPECT_FALSE(fs::exists(AppFile::getThumPath(kFloatingShot)));
   EXPECT_FALSE(fs::exists(AppFile::getDataPath(kFloatingShot)));
@@ -281,6 +282,28 @@ TEST_F(Book, ErasingRemovesBothFilesAndTheItemAndTheLastOfAFilterLeavesTheNotice
   rest.pop_back();
   EXPECT_EQ(heldItems(), rest);
   EXPECT_FALSE(shows("imgNoPictureText"));
+}
+
+TEST_F(Book, AnEraseWaitsForTheGrownUpsGateAndAWrongAnswerOrBackKeepsThePicture) {
+  openMixed();
+  openDetail(kPlanet);
+  book().PushErase();
+  book().PushErase2();
+  ParentalGate* gate = ParentalGate::find();
+  ASSERT_TRUE(gate && gate->isOpen());
+  EXPECT_FALSE(shows("panelDelete"));
+  gate->PushGateKey(std::to_string(gate->numberA * gate->numberB + 1));
+  gate->PushGateOk();
+  EXPECT_FALSE(gate->isOpen());
+  book().PushErase();
+  book().PushErase2();
+  book().PushBack();  // the gate closes first
+  EXPECT_FALSE(gate->isOpen());
+  EXPECT_TRUE(shows("panelDetail"));
+  frames(1);
+  EXPECT_TRUE(fs::exists(AppFile::getThumPath(kPlanet)));
+  EXPECT_TRUE(fs::exists(AppFile::getDataPath(kPlanet)));
+  EXPECT_EQ(heldItems(), kNewestFirst);
 }
 
 TEST_F(Book, BackClosesTheEraseWindowThenTheDetailThenLeaves) {

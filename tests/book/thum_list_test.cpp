@@ -120,6 +120,7 @@ class ErasedBook : public BookScene {
     ASSERT_NE(newest, book().worklst.end());
     book().PushItem(std::to_string(newest->sno));
     book().PushErase2();
+    answerGate();
     frames(2);
   }
 };
