@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,7 @@
 
 #include "catalog/app_file.h"
 #include "engine/image/picture.h"
+#include "engine/runtime/engine.h"
 
 namespace book_bench {
 
@@ -81,6 +84,27 @@ inline void writeBook(int count, int fullSide = 0) {
   }
   fs::remove(sample);
   fs::remove(full);
+}
+
+/// The book sizes to measure: the numbers given on the command line, or 100, 1,000 and 10,000.
+inline std::vector<int> bookSizes(int argc, char** argv) {
+  std::vector<int> sizes;
+  for (int i = 1; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
+  if (sizes.empty()) sizes = {100, 1000, 10000};
+  return sizes;
+}
+
+/// Starts a headless, silent engine with fixed frames over the fresh data folder `data`.
+inline bool startBenchEngine(eng::Engine& engine, const fs::path& data) {
+  fs::remove_all(data);
+  eng::EngineConfig config;
+  config.window.headless = true;
+  config.assets = PLOMET_SOURCE_ASSETS;
+  config.dataDir = data;
+  config.cacheDir = data / "cache";
+  config.noSound = true;
+  config.fixedFrameTime = true;
+  return engine.start(config);
 }
 
 /// Runs `measure` in a child process and hands back the figures it returned; nothing when the

@@ -28,8 +28,6 @@ using namespace book_bench;
 
 namespace {
 
-constexpr int kBookSizes[] = {100, 1000, 10000};
-
 struct Result {
   int pictures = 0;
   double openMs = 0;
@@ -43,15 +41,8 @@ Result measure(int count) {
   Result r;
   r.pictures = count;
   const fs::path data = fs::temp_directory_path() / ("plomet-book-bench-" + std::to_string(count));
-  fs::remove_all(data);
   eng::Engine engine;
-  eng::EngineConfig config;
-  config.window.headless = true;
-  config.assets = PLOMET_SOURCE_ASSETS;
-  config.dataDir = data;
-  config.noSound = true;
-  config.fixedFrameTime = true;
-  if (!engine.start(config)) return r;
+  if (!startBenchEngine(engine, data)) return r;
   GameContent content(engine);
   // The empty book first: clips, art and templates are ready before anything is measured.
   engine.loadFirstScene(AppDefine::Scene_Book);
@@ -104,9 +95,7 @@ std::optional<Result> measureInChild(int count) {
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::vector<int> sizes(std::begin(kBookSizes), std::end(kBookSizes));
-  if (argc > 1) sizes.clear();
-  for (int i = 1; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
+  const std::vector<int> sizes = bookSizes(argc, argv);
   std::vector<Result> results;
   for (int count : sizes) {
     std::optional<Result> r = measureInChild(count);

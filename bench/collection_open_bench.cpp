@@ -29,8 +29,6 @@ using namespace book_bench;
 
 namespace {
 
-constexpr int kBookSizes[] = {100, 1000, 10000};
-
 struct Result {
   double pictures = 0;
   double bookOpenMs = 0;
@@ -44,16 +42,8 @@ std::vector<double> measure(int count) {
   Result r;
   r.pictures = count;
   const fs::path data = fs::temp_directory_path() / ("plomet-collection-bench-" + std::to_string(count));
-  fs::remove_all(data);
   eng::Engine engine;
-  eng::EngineConfig config;
-  config.window.headless = true;
-  config.assets = PLOMET_SOURCE_ASSETS;
-  config.dataDir = data;
-  config.cacheDir = data / "cache";
-  config.noSound = true;
-  config.fixedFrameTime = true;
-  if (!engine.start(config)) return {};
+  if (!startBenchEngine(engine, data)) return {};
   GameContent content(engine);
   // The empty book first, and the page once over it: clips, art, templates and every look's
   // raster are ready before anything is measured.
@@ -100,9 +90,7 @@ std::vector<double> measure(int count) {
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::vector<int> sizes(std::begin(kBookSizes), std::end(kBookSizes));
-  if (argc > 1) sizes.clear();
-  for (int i = 1; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
+  const std::vector<int> sizes = bookSizes(argc, argv);
   std::vector<Result> results;
   for (int count : sizes) {
     const auto f = inChild([count] { return measure(count); });
