@@ -22,6 +22,7 @@
 #include "catalog/app_file.h"
 #include "engine/image/picture.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/scroll_view.h"
 
 namespace book_bench {
 
@@ -105,6 +106,16 @@ inline bool startBenchEngine(eng::Engine& engine, const fs::path& data) {
   config.noSound = true;
   config.fixedFrameTime = true;
   return engine.start(config);
+}
+
+/// Scrolls `view` from the top to the bottom a view's height at a time, letting each stop's
+/// thumbnails load and drawing it.
+inline void scrollThrough(eng::Engine& engine, eng::ScrollView& view) {
+  for (float at = 0; at <= view.maxScroll() + view.viewHeight(); at += view.viewHeight()) {
+    view.setScroll(at);
+    for (int f = 0; f < 6; ++f) engine.runFrame(0);  // the thumbnails' turns come
+    engine.drawAndReadBack();
+  }
 }
 
 /// Runs `measure` in a child process and hands back the figures it returned; nothing when the

@@ -67,11 +67,7 @@ Result measure(int count) {
   auto* book = engine.runtime().scenes.findComponent<s06Book>();
   auto* scroll = book ? book->lstViewPort->getComponent<eng::ScrollView>() : nullptr;
   if (!scroll) return r;
-  for (float at = 0; at <= scroll->maxScroll() + scroll->viewHeight(); at += scroll->viewHeight()) {
-    scroll->setScroll(at);
-    for (int f = 0; f < 6; ++f) engine.runFrame(0);  // the thumbnails' turns come
-    engine.drawAndReadBack();
-  }
+  scrollThrough(engine, *scroll);
   r.heldMb = statusMb("VmRSS") - before;
   r.items = book->thumList().itemCount();
   fs::remove_all(data);

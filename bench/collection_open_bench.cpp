@@ -74,11 +74,7 @@ std::vector<double> measure(int count) {
 
   auto* scroll = book->collectionViewPort->getComponent<eng::ScrollView>();
   if (!scroll) return {};
-  for (float at = 0; at <= scroll->maxScroll() + scroll->viewHeight(); at += scroll->viewHeight()) {
-    scroll->setScroll(at);
-    for (int f = 0; f < 6; ++f) engine.runFrame(0);  // the thumbnails' turns come
-    engine.drawAndReadBack();
-  }
+  scrollThrough(engine, *scroll);
   r.pageHeldMb = statusMb("VmRSS") - before;
   for (const auto& s : book->collectionPage().slots()) r.found += s.picture >= 0;
   fs::remove_all(data);
