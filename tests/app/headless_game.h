@@ -75,8 +75,7 @@ class HeadlessGame {
   static nlohmann::json emptyScene() { return {{"nodes", nlohmann::json::array()}}; }
 
   eng::test::ScratchFolder folder;
-  // Rendered recipes are kept between tests and runs, so only the first test renders them.
-  synth::SynthCache cache{std::filesystem::path(::testing::TempDir()) / "plomet-test-synth-cache"};
+  synth::SynthCache cache{PLOMET_TEST_SYNTH_CACHE};
   eng::Engine engine;
   std::map<std::string, nlohmann::json> scenes;
   bool started = false;

@@ -46,7 +46,7 @@ TEST(RubyTextPicture, TheReadingIsDrawnOverTheKanjiOnly) {
   ASSERT_TRUE(scene.open("ごつごつ[小惑星:しょうわくせい]"));
   eng::Picture frame = scene.headless.engine.drawAndReadBack();
   ASSERT_TRUE(frame.isValid());
-  EXPECT_TRUE(savePng(std::filesystem::path(::testing::TempDir()) / "ruby_text_asteroid.png", frame));
+  EXPECT_TRUE(savePng(std::filesystem::path(PLOMET_TEST_PICTURES) / "ruby_text_asteroid.png", frame));
 
   // The band the reading occupies: a line of the label's size around the label's centre.
   eng::Node* label = scene.labels().at(0);

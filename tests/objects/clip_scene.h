@@ -34,7 +34,7 @@ class ClipScene : public RoundScene {
   objectsCtrl* spawner = nullptr;
 
  private:
-  synth::SynthCache cache_{std::filesystem::path(::testing::TempDir()) / "plomet-test-synth-cache"};
+  synth::SynthCache cache_{PLOMET_TEST_SYNTH_CACHE};
 };
 
 }  // namespace round_test

@@ -70,7 +70,7 @@ class SkyScene : public RoundScene {
   }
 
  private:
-  synth::SynthCache cache_{std::filesystem::path(::testing::TempDir()) / "plomet-test-synth-cache"};
+  synth::SynthCache cache_{PLOMET_TEST_SYNTH_CACHE};
 };
 
 float zAngle(const eng::Node* n) { return n->localEulerAngles().z; }
