@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "objects/obj_circle_pool.h"
 
+#include "app/android_info.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
 #include "objects/circle_reaction.h"
@@ -13,9 +14,14 @@ void obj_circle_pool::describe(eng::Schema<obj_circle_pool>& s) {
       .field("rollTime", &obj_circle_pool::rollTime)
       .field("rollStart", &obj_circle_pool::rollStart)
       .field("rollEnd", &obj_circle_pool::rollEnd)
-      .field("clearTime", &obj_circle_pool::clearTime);
+      .field("clearTime", &obj_circle_pool::clearTime)
+      .field("rollBackTime", &obj_circle_pool::rollBackTime);
 }
 PLOMET_COMPONENT(obj_circle_pool);
+
+namespace {
+constexpr std::int32_t kSettling = singleReaction::kRunning + 1;
+}  // namespace
 
 void obj_circle_pool::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
   objBase::Init(s, parent, pos);
@@ -43,12 +49,26 @@ void obj_circle_pool::frameStep() {
     tmode = singleReaction::kRunning;
     return;
   }
+  if (tmode == kSettling) {
+    tm += rollBackTime > 0 ? eng::gameTime().deltaTime / rollBackTime : 1;
+    tiltTo(1 - AndroidInfo::myLerp1(0, 1, clamp01(tm)));
+    if (tm >= 1) tmode = singleReaction::kIdle;
+    return;
+  }
   tm += rollTime > 0 ? eng::gameTime().deltaTime / rollTime : 1;
-  if (recT) recT->setLocalEulerAngles({que.x, que.y, rollStart + (rollEnd - rollStart) * clamp01(tm)});
+  tiltTo(clamp01(tm));
   if (tm >= clearStartTime && clearStartTime < 1) {
     tm2 = (tm - clearStartTime) / (1 - clearStartTime);
     const float v = 1 - clamp01(tm2);
     if (imgDrop) imgDrop->color = {v, v, v, v};
   }
-  if (tm >= 1) tmode = singleReaction::kIdle;
+  if (tm >= 1) {
+    // A pool left tipped over reads as broken: it rocks back onto its bottom.
+    tm = 0;
+    tmode = kSettling;
+  }
+}
+
+void obj_circle_pool::tiltTo(float share) {
+  if (recT) recT->setLocalEulerAngles({que.x, que.y, rollStart + (rollEnd - rollStart) * share});
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The swimming-pool planet: the pool tilts and spills a drop of water that fades away.
+// The swimming-pool planet: the pool tips over its rim and spills a drop of water that fades
+// away, then settles back. The template pivots the pool at the corner of its rim on the spilling
+// side, placed on the planet's surface, so it tips over that corner instead of sinking in.
 
 #include "objects/obj_base.h"
 
@@ -15,6 +17,7 @@ class obj_circle_pool : public objBase {
   float rollTime = 1;              // seconds
   float rollStart = 0, rollEnd = 0;  // z angles, degrees
   float clearTime = 0.5f;          // seconds into the tilt when the drop starts to fade
+  float rollBackTime = 0.5f;       // seconds to settle back to rollStart after the tilt
 
   float clearStartTime = 0;  // clearTime as a share of rollTime
   eng::Vec3 que;             // the tilting part's rest angles, degrees
@@ -31,4 +34,6 @@ class obj_circle_pool : public objBase {
 
  private:
   void myInit();
+  /// The tilt from rollStart (0) to rollEnd (1).
+  void tiltTo(float share);
 };

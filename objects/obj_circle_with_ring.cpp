@@ -14,6 +14,8 @@ void obj_circle_with_ring::describe(eng::Schema<obj_circle_with_ring>& s) {
   s.field("datas", &obj_circle_with_ring::datas)
       .field("imgBody", &obj_circle_with_ring::imgBody)
       .field("recTring", &obj_circle_with_ring::recTring)
+      .field("recTfrontMask", &obj_circle_with_ring::recTfrontMask)
+      .field("recTfrontRing", &obj_circle_with_ring::recTfrontRing)
       .field("ringDegXminRange", &obj_circle_with_ring::ringDegXminRange)
       .field("ringDegXmaxRange", &obj_circle_with_ring::ringDegXmaxRange)
       .field("ringUpDownXperSecRange", &obj_circle_with_ring::ringUpDownXperSecRange)
@@ -42,13 +44,25 @@ void obj_circle_with_ring::touch(eng::Collider*) { rc.touch(node()); }
 
 void obj_circle_with_ring::objHit(eng::Collider*, eng::Vec2, float) { rc.objHit(node()); }
 
+void obj_circle_with_ring::placeRing(float rollZ) {
+  recTring->setLocalEulerAngles({ringF, 0, rollZ});
+  if (!recTfrontMask || !recTfrontRing) return;
+  // The mask covers the lower half of the ring's plane. A rotation turns z first, then tips
+  // about x, so the mask tipped alone and the copy turned inside it give the ring's own
+  // placement. The camera looks along +z: a tilt above zero brings the lower half nearer, one
+  // below zero the upper half, which the mask then covers by turning half a turn.
+  const float nearSide = ringF >= 0 ? 0.0f : 180.0f;
+  recTfrontMask->setLocalEulerAngles({ringF, 0, nearSide});
+  recTfrontRing->setLocalEulerAngles({0, 0, rollZ - nearSide});
+}
+
 void obj_circle_with_ring::frameStep() {
   if (!isRun) return;
   if (recTring && ringUpDownXperSec > 0 && ringOneRollZperSec > 0) {
     const float t = static_cast<float>(eng::gameTime().time);
     ringF = ringDegXmin +
             std::abs(std::sin(std::numbers::pi_v<float> * t / ringUpDownXperSec)) * (ringDegXmax - ringDegXmin);
-    recTring->setLocalEulerAngles({ringF, 0, std::fmod(t * 360 / ringOneRollZperSec, 360.0f)});
+    placeRing(std::fmod(t * 360 / ringOneRollZperSec, 360.0f));
   }
   if (rc.tmode == 0) return;
   rc.step(*this, node(), eng::gameTime().deltaTime, true);

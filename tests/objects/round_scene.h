@@ -58,6 +58,9 @@ class RoundScene {
     for (int i = 0; i < count; ++i) engine_.runFrame(0);
   }
 
+  /// The scenes, for walking what is drawn.
+  const eng::SceneManager& scenes() { return engine_.runtime().scenes; }
+
   ScreenInfo info;
   bool opened = false;
 
