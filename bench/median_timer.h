@@ -9,6 +9,13 @@
 
 namespace bench {
 
+/// The middle value of `times` (the upper one of the two middles for an even count); 0 when empty.
+inline double median(std::vector<double> times) {
+  if (times.empty()) return 0;
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  return times[times.size() / 2];
+}
+
 /// Runs `ours` and `baseline` alternately `rounds` times each (so both see the same machine
 /// state) and returns their median times in microseconds.
 template <typename Ours, typename Baseline>
@@ -25,11 +32,7 @@ std::pair<double, double> medianMicroseconds(int rounds, Ours&& ours, Baseline&&
     time(ours, oursTimes);
     time(baseline, baselineTimes);
   }
-  auto median = [](std::vector<double>& times) {
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
-  };
-  return {median(oursTimes), median(baselineTimes)};
+  return {median(std::move(oursTimes)), median(std::move(baselineTimes))};
 }
 
 }  // namespace bench
