@@ -8,6 +8,7 @@
 
 #include "app/svg_gradient_rule.h"
 #include "app/touch_target_rule.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/runtime/engine.h"
@@ -41,7 +42,9 @@ bool checkContent(eng::Engine& engine) {
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     auto ext = it->path().extension();
     if (ext != ".json" && ext != ".wav" && ext != ".ogg") continue;
-    if (!res.clip(it->path().stem().string())) eng::logError("clip ", it->path().stem().string(), " does not load");
+    // Clips are made when first played; the check makes each one now.
+    auto clip = res.clip(it->path().stem().string());
+    if (!clip || clip->frameCount() == 0) eng::logError("clip ", it->path().stem().string(), " does not load");
     ++checked;
   }
   eng::SceneLoader loader(res);

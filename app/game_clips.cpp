@@ -16,6 +16,10 @@ eng::Resources::ClipProvider makeClipProvider(std::filesystem::path assets, synt
       return nullptr;
     }
     if (!source.recording.empty()) return audio.loadClip(source.recording.string(), name);
-    return audio.makeClip(name, *source.pcm);
+    // Rendered or read from the cache when first wanted, so naming a clip in a scene costs
+    // only the check of its recipe.
+    return audio.makeClip(name, [recipe = source.recipe](eng::SampleFormat format) {
+      return recipe->deviceSamples(format);
+    });
   };
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gives the engine the game's clips by name: a recording under assets/audio, or a recipe
-// rendered by the synthesiser (cached in the data folder).
+// rendered by the synthesiser when first wanted (cached in the cache folder).
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How much faster a start is that loads the example clips from the disk cache than one that
-// renders them, measured side by side.
+// How much faster a start is that loads the example clips from the disk cache (already in the
+// device's layout) than one that renders and converts them, measured side by side.
 
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/median_timer.h"
+#include "engine/audio/audio_system.h"
 #include "sound/synth/clip_lookup.h"
 #include "sound/synth/synth_cache.h"
 
@@ -32,6 +33,7 @@ int obtainAll(const std::filesystem::path& assets, const std::vector<std::string
   for (const std::string& name : names) {
     synth::ClipSource source = synth::resolveClip(assets, name, cache);
     if (!source.error.empty()) std::fprintf(stderr, "%s\n", source.error.c_str());
+    if (source.recipe) source.recipe->deviceSamples(eng::AudioSystem::kRequestedFormat);
   }
   return cache.renderCount();
 }

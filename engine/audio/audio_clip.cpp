@@ -3,6 +3,8 @@
 
 #include <SDL2/SDL_mixer.h>
 
+#include "engine/core/log.h"
+
 namespace eng {
 
 void AudioClip::ChunkFree::operator()(Mix_Chunk* chunk) const {
@@ -14,9 +16,24 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, SampleForma
                      bool forMixer)
     : name_(std::move(name)), format_(format), forMixer_(forMixer), samples_(std::move(samples)) {}
 
+AudioClip::AudioClip(std::string name, SampleLoader loader, SampleFormat format, bool forMixer)
+    : name_(std::move(name)), format_(format), forMixer_(forMixer), loader_(std::move(loader)) {}
+
 AudioClip::~AudioClip() = default;
 
-int AudioClip::frameCount() const { return static_cast<int>(samples_.size()) / format_.channels; }
+void AudioClip::load() const {
+  if (!loader_) return;
+  SampleLoader loader = std::move(loader_);
+  loader_ = nullptr;
+  samples_ = loader(format_);
+  samples_.resize(samples_.size() / format_.channels * format_.channels);  // whole frames only
+  if (samples_.empty()) logWarning("sound: clip ", name_, " has no samples and plays nothing");
+}
+
+int AudioClip::frameCount() const {
+  load();
+  return static_cast<int>(samples_.size()) / format_.channels;
+}
 
 double AudioClip::seconds() const { return static_cast<double>(frameCount()) / format_.sampleRate; }
 
@@ -29,6 +46,7 @@ double AudioClip::secondsAt(float pitch) const {
 }
 
 Mix_Chunk* AudioClip::chunkAt(float pitch) const {
+  load();
   if (!forMixer_ || samples_.empty()) return nullptr;
   const int cents = pitchToCents(pitch);
   auto found = byCents_.find(cents);

@@ -59,10 +59,24 @@ class AudioSource {
   /// True while any sound of this source is audible; false once all ended, stopped or paused.
   bool isPlaying() const { return soundCount() > 0; }
 
-  /// Sounds of this source audible now (the clip and its one-shots).
+  /// Sounds of this source audible now (the clip and its one-shots), counting those held until
+  /// the first frame (see AudioSystem::holdLoadsUntilFirstFrame).
   int soundCount() const;
 
  private:
+  friend class AudioSystem;
+  /// A start asked for before the first frame, of a clip whose samples are not there yet.
+  struct HeldStart {
+    std::shared_ptr<const AudioClip> clip;
+    float pitch = 1;
+    bool loop = false;
+    float volumeScale = 1;
+    bool main = false;  // the clip of play(), which the next play() replaces
+  };
+
+  /// Starts a sound held until the first frame, as play() or playOneShot() would have.
+  VoiceHandle startHeld(const HeldStart& held);
+
   AudioSystem& system_;
   std::string name_;
   int id_;

@@ -4,9 +4,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -135,6 +137,51 @@ std::shared_ptr<const AudioClip> AudioSystem::makeClip(const std::string& name,
     return nullptr;
   }
   return std::make_shared<const AudioClip>(name, std::move(samples), format_, hasDevice_);
+}
+
+std::shared_ptr<const AudioClip> AudioSystem::makeClip(const std::string& name, SampleLoader loader) {
+  auto clip = std::make_shared<const AudioClip>(name, std::move(loader), format_, hasDevice_);
+  unloaded_.push_back(clip);
+  return clip;
+}
+
+bool AudioSystem::holdStart(AudioSource& source, AudioSource::HeldStart start) {
+  if (!holding_ || start.clip->loaded()) return false;
+  held_.push_back({&source, std::move(start)});
+  return true;
+}
+
+void AudioSystem::dropHeld(const AudioSource& source, bool mainOnly) {
+  std::erase_if(held_, [&](const Held& h) { return h.source == &source && (h.start.main || !mainOnly); });
+}
+
+void AudioSystem::pauseHeld(const AudioSource& source, bool paused) {
+  for (Held& h : held_) {
+    if (h.source == &source) h.paused = paused;
+  }
+}
+
+int AudioSystem::heldAudibleCount(const AudioSource& source) const {
+  return static_cast<int>(std::count_if(held_.begin(), held_.end(),
+                                        [&](const Held& h) { return h.source == &source && !h.paused; }));
+}
+
+void AudioSystem::afterFrame() {
+  if (holding_) {
+    holding_ = false;
+    for (const Held& h : std::exchange(held_, {})) {
+      VoiceHandle started = h.source->startHeld(h.start);
+      if (h.paused) voices_->pause(started);
+    }
+  }
+  while (!unloaded_.empty()) {
+    std::shared_ptr<const AudioClip> next = unloaded_.front().lock();
+    unloaded_.pop_front();
+    if (next && !next->loaded()) {
+      next->load();
+      break;
+    }
+  }
 }
 
 void AudioSystem::setMuted(bool muted) {

@@ -5,12 +5,14 @@
 // runs can check what was heard. One instance for the whole run; it must outlive every source
 // and should outlive the clips it made. Main thread only.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/pcm_buffer.h"
 #include "engine/audio/voice_pool.h"
 
@@ -51,6 +53,21 @@ class AudioSystem {
   /// logs) for an empty or malformed buffer.
   std::shared_ptr<const AudioClip> makeClip(const std::string& name, const PcmBuffer& pcm);
 
+  /// Makes a clip whose samples `loader` makes in the device format when the clip is first
+  /// played or measured, or on a frame after the first (see afterFrame), whichever comes first.
+  std::shared_ptr<const AudioClip> makeClip(const std::string& name, SampleLoader loader);
+
+  /// Until the first afterFrame(), a source asked to play a clip whose samples are not there yet
+  /// holds that start: it is recorded at once and counts as playing, and it sounds after the
+  /// first frame, so that making music never delays the first picture. The engine asks for this
+  /// when it starts.
+  void holdLoadsUntilFirstFrame() { holding_ = true; }
+
+  /// Call after each presented frame. The first call loads and starts the held sounds; every
+  /// call then loads one clip not yet loaded, so clips are ready before a touch needs them
+  /// without one long pause.
+  void afterFrame();
+
   /// Silences every sound without changing the sources; starts are still recorded.
   void setMuted(bool muted);
   bool muted() const { return muted_; }
@@ -67,13 +84,23 @@ class AudioSystem {
   /// Returns the starts recorded since the last call, oldest first, and forgets them.
   std::vector<SoundStart> takeStarts();
 
-  /// Sounds of every source that are playing or paused.
-  int busyCount() const { return voices_->busyCount(); }
+  /// Sounds of every source that are playing or paused (held starts included).
+  int busyCount() const { return voices_->busyCount() + static_cast<int>(held_.size()); }
 
  private:
   friend class AudioSource;
+  struct Held {
+    AudioSource* source;
+    AudioSource::HeldStart start;
+    bool paused = false;
+  };
 
   int newSourceId() { return nextSourceId_++; }
+  /// Holds `start` of `source` when its clip is not loaded before the first frame; false plays it now.
+  bool holdStart(AudioSource& source, AudioSource::HeldStart start);
+  void dropHeld(const AudioSource& source, bool mainOnly = false);
+  void pauseHeld(const AudioSource& source, bool paused);
+  int heldAudibleCount(const AudioSource& source) const;  // held and not paused
   VoicePool& voices() { return *voices_; }
   void recordStart(const std::string& sourceName, const std::string& clipName);
   bool openDevice();
@@ -87,6 +114,9 @@ class AudioSystem {
   int frame_ = 0;
   std::function<int()> frameSource_;
   std::vector<SoundStart> starts_;
+  bool holding_ = false;
+  std::vector<Held> held_;
+  std::deque<std::weak_ptr<const AudioClip>> unloaded_;  // oldest first
 };
 
 }  // namespace eng

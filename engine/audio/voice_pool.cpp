@@ -107,14 +107,23 @@ void VoicePool::stopOwner(int owner) {
   }
 }
 
+void VoicePool::pauseChannel(int channel) {
+  if (!busy(channel) || paused(channel)) return;
+  if (withMixer_) {
+    Mix_Pause(channel);
+  } else {
+    channels_[channel].pausedAt = now_;
+  }
+}
+
+void VoicePool::pause(VoiceHandle handle) {
+  if (handle.channel < 0 || handle.channel >= static_cast<int>(channels_.size())) return;
+  if (channels_[handle.channel].serial == handle.serial) pauseChannel(handle.channel);
+}
+
 void VoicePool::pauseOwner(int owner) {
   for (int i = 0; i < static_cast<int>(channels_.size()); ++i) {
-    if (channels_[i].owner != owner || !busy(i) || paused(i)) continue;
-    if (withMixer_) {
-      Mix_Pause(i);
-    } else {
-      channels_[i].pausedAt = now_;
-    }
+    if (channels_[i].owner == owner) pauseChannel(i);
   }
 }
 

@@ -38,6 +38,9 @@ class VoicePool {
   /// Halts the sound of `handle` if it is still the one playing there.
   void stop(VoiceHandle handle);
 
+  /// Holds the sound of `handle` where it is, if it is still the one playing there.
+  void pause(VoiceHandle handle);
+
   void stopOwner(int owner);
   void pauseOwner(int owner);
   void resumeOwner(int owner);
@@ -69,6 +72,7 @@ class VoicePool {
   bool busy(int channel) const;  // playing or paused
   bool paused(int channel) const;
   void halt(int channel);
+  void pauseChannel(int channel);
   int takeFreeChannel();
   void applyVolume(int channel, float ownerVolume);
 

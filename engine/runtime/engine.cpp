@@ -101,6 +101,7 @@ bool Engine::start(const EngineConfig& config) {
   fonts_ = std::make_unique<FontLibrary>(config.fontFile);
   audio_ = std::make_unique<AudioSystem>(config.noSound);
   audio_->setFrameSource([this] { return runtime_.time.frameCount; });
+  audio_->holdLoadsUntilFirstFrame();  // the first picture does not wait for the music
   physics_ = std::make_unique<PhysicsWorld>();
   web_ = std::make_unique<WebClient>(config.offline);
   worker_ = std::make_unique<BackgroundWorker>();
@@ -305,6 +306,7 @@ void Engine::runFrame(double seconds) {
   if (drawNow) draw();
   runtime_.routines.runEndOfFramePass(runtime_.time.time, runtime_.time.realTime);
   if (!renderer_->headless()) renderer_->present();
+  if (audio_) audio_->afterFrame();
   bool loading = runtime_.scenes.loadPending();
   runtime_.scenes.endOfFrame();
   if (loading) runtime_.events.reset();

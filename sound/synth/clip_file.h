@@ -1,29 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// How a rendered clip is stored on disk, so that a later start loads it instead of rendering.
+// How a rendered clip is stored on disk, already in the sound device's layout, so that a later
+// start reads it straight into the buffer the mixer plays, with no conversion.
 //
 // Little-endian: magic "PLSYNCLP", u32 layout version, u64 key, u32 sample rate, u32 channels,
-// u64 sample count, the samples as f32, then u64 FNV-1a of every byte before it.
+// u64 sample count, the samples as s16, then a u64 checksum of every byte before it.
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
-#include <string_view>
 #include <vector>
 
-#include "engine/audio/pcm_buffer.h"
+#include "engine/audio/sample_convert.h"
 
 namespace synth {
+
+/// Bytes before the samples.
+inline constexpr std::size_t kClipHeaderBytes = 8 + 4 + 8 + 4 + 4 + 8;
 
 /// 64-bit FNV-1a of `bytes`, continuing from `hash` (start with the default).
 std::uint64_t fnv1a64(std::span<const std::byte> bytes, std::uint64_t hash = 0xcbf29ce484222325ull);
 
-/// The stored form of `pcm`, rendered from the recipe identified by `key`.
-std::vector<std::byte> encodeClipFile(std::uint64_t key, const eng::PcmBuffer& pcm);
+/// The checksum of a stored clip: FNV-1a of its header continued over the samples eight bytes
+/// at a time in four lanes, so checking megabytes of music costs well under a millisecond.
+std::uint64_t clipChecksum(std::span<const std::byte> header, std::span<const std::byte> samples);
 
-/// The clip stored in `bytes`, or nullopt when they are truncated, of another layout, for another
-/// key, or fail their checksum.
-std::optional<eng::PcmBuffer> decodeClipFile(std::span<const std::byte> bytes, std::uint64_t key);
+/// The stored form of `samples` (interleaved in `format`) for the cache entry `key`.
+std::vector<std::byte> encodeClipFile(std::uint64_t key, eng::SampleFormat format,
+                                      std::span<const std::int16_t> samples);
+
+/// The sample count a stored header announces, or nullopt when it is short, of another layout,
+/// for another key or format, or announces more samples than any clip may hold.
+std::optional<std::uint64_t> parseClipHeader(std::span<const std::byte> header, std::uint64_t key,
+                                             eng::SampleFormat format);
+
+/// The samples stored in `file` for `key` in `format`, read straight into the returned buffer;
+/// nullopt when the file is missing, not a regular file, or damaged in any way (see above).
+std::optional<std::vector<std::int16_t>> readClipFile(const std::filesystem::path& file, std::uint64_t key,
+                                                      eng::SampleFormat format);
 
 }  // namespace synth

@@ -43,8 +43,8 @@ ClipSource resolveClip(const std::filesystem::path& assetsFolder, std::string_vi
       expected += eng::concat(" or ", extension);
     return {{}, nullptr, expected};
   }
-  ClipResult rendered = cache.obtainFile(recipe);
-  return {{}, rendered.pcm, rendered.error};
+  ClipResult checked = cache.obtainFile(recipe);
+  return {{}, checked.recipe, checked.error};
 }
 
 }  // namespace synth

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/audio/pcm_buffer.h"
 #include "sound/synth/synth_cache.h"
 
 namespace synth {
@@ -18,13 +17,13 @@ inline constexpr std::string_view kAudioFolder = "audio";
 /// Where a clip comes from. Exactly one of the three is set.
 struct ClipSource {
   std::filesystem::path recording;            ///< a .wav or .ogg for the audio system to decode
-  std::shared_ptr<const eng::PcmBuffer> pcm;  ///< rendered from the recipe
+  std::shared_ptr<const CachedRecipe> recipe;  ///< the checked recipe, rendered when first wanted
   std::string error;                          ///< why neither was found
 };
 
 /// Resolves `clipName` (letters, digits, '_' and '-' only) inside `<assetsFolder>/audio`: a
-/// recording `<name>.wav`, then `<name>.ogg`, replaces the recipe `<name>.json`, which is rendered
-/// through `cache`. The recording is not opened. Never throws.
+/// recording `<name>.wav`, then `<name>.ogg`, replaces the recipe `<name>.json`, which is checked
+/// through `cache` (not yet rendered). The recording is not opened. Never throws.
 ClipSource resolveClip(const std::filesystem::path& assetsFolder, std::string_view clipName,
                        SynthCache& cache);
 

@@ -3,42 +3,71 @@
 
 #include <array>
 #include <cstdio>
+#include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/files/atomic_file.h"
 #include "sound/synth/clip_file.h"
 #include "sound/synth/recipe_parser.h"
 #include "sound/synth/renderer.h"
-#include "engine/files/atomic_file.h"
 
 namespace synth {
 namespace {
 std::span<const std::byte> bytesOf(std::string_view text) { return std::as_bytes(std::span(text)); }
 
+std::uint64_t hashWord(std::uint64_t hash, std::uint32_t word) {
+  std::array<std::byte, 4> bytes{};
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::byte>(word >> (8 * i));
+  return fnv1a64(bytes, hash);
+}
+
 std::uint64_t recipeKey(std::string_view recipeText) {
-  std::array<std::byte, 4> version{};
-  for (int i = 0; i < 4; ++i) version[i] = static_cast<std::byte>(kRenderVersion >> (8 * i));
-  return fnv1a64(bytesOf(recipeText), fnv1a64(version));
+  return fnv1a64(bytesOf(recipeText), hashWord(fnv1a64({}), kRenderVersion));
+}
+
+// One cache entry per recipe and device layout.
+std::uint64_t formatKey(std::uint64_t recipeKey, eng::SampleFormat format) {
+  return hashWord(hashWord(recipeKey, static_cast<std::uint32_t>(format.sampleRate)),
+                  static_cast<std::uint32_t>(format.channels));
 }
 }  // namespace
 
-SynthCache::SynthCache(std::filesystem::path cacheFolder) : cacheFolder_(std::move(cacheFolder)) {}
+std::filesystem::path CachedRecipe::clipFilePath(std::uint64_t key) const {
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.clip", static_cast<unsigned long long>(key));
+  return shared_->cacheFolder / name;
+}
+
+std::vector<std::int16_t> CachedRecipe::deviceSamples(eng::SampleFormat format) const {
+  const std::uint64_t key = formatKey(recipeKey_, format);
+  const std::filesystem::path& folder = shared_->cacheFolder;
+  if (!folder.empty()) {
+    if (auto stored = readClipFile(clipFilePath(key), key, format)) return std::move(*stored);
+  }
+  std::vector<std::int16_t> samples = eng::toDeviceSamples(renderRecipe(recipe_), format);
+  ++shared_->renderCount;
+  if (folder.empty()) return samples;
+  // A clip that cannot be stored is only rendered again next time, so this is no content problem.
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  if (!eng::writeFileAtomically(clipFilePath(key), encodeClipFile(key, format, samples),
+                                eng::Durability::rebuildable)) {
+    eng::logInfo("could not store the rendered clip ", clipFilePath(key).string());
+  }
+  return samples;
+}
+
+SynthCache::SynthCache(std::filesystem::path cacheFolder)
+    : shared_(std::make_shared<CachedRecipe::Shared>(CachedRecipe::Shared{std::move(cacheFolder), 0})) {}
 
 ClipResult SynthCache::obtain(std::string_view recipeText, std::string_view source) {
-  std::uint64_t key = recipeKey(recipeText);
-  if (auto it = inMemory_.find(key); it != inMemory_.end()) return {it->second, {}};
-
-  // Parsing is cheap next to rendering, and checking every recipe on every start means a stored
-  // clip never hides a recipe that a stricter build would refuse.
+  // Parsing is cheap next to rendering, and checking every recipe when it is named means a
+  // stored clip never hides a recipe that a stricter build would refuse.
   RecipeResult parsed = parseRecipe(recipeText, source);
   if (!parsed.recipe) return {nullptr, parsed.error};
-  std::shared_ptr<const eng::PcmBuffer> pcm = loadStored(key);
-  if (!pcm) {
-    pcm = std::make_shared<const eng::PcmBuffer>(renderRecipe(*parsed.recipe));
-    ++renderCount_;
-    store(key, *pcm);
-  }
-  inMemory_.emplace(key, pcm);
-  return {pcm, {}};
+  return {std::shared_ptr<const CachedRecipe>(new CachedRecipe(shared_, std::move(*parsed.recipe),
+                                                               recipeKey(recipeText))),
+          {}};
 }
 
 ClipResult SynthCache::obtainFile(const std::filesystem::path& recipeFile) {
@@ -46,34 +75,6 @@ ClipResult SynthCache::obtainFile(const std::filesystem::path& recipeFile) {
   if (!text)
     return {nullptr, eng::concat(recipeFile.string(), ": expected a readable recipe file")};
   return obtain(*text, recipeFile.string());
-}
-
-std::filesystem::path SynthCache::clipFilePath(std::uint64_t key) const {
-  char name[32];
-  std::snprintf(name, sizeof name, "%016llx.clip", static_cast<unsigned long long>(key));
-  return cacheFolder_ / name;
-}
-
-std::shared_ptr<const eng::PcmBuffer> SynthCache::loadStored(std::uint64_t key) const {
-  if (cacheFolder_.empty()) return nullptr;
-  std::optional<std::string> bytes = eng::readWholeFile(clipFilePath(key));
-  if (!bytes) return nullptr;
-  std::optional<eng::PcmBuffer> pcm = decodeClipFile(bytesOf(*bytes), key);
-  if (!pcm) {
-    eng::logInfo("stored clip ", clipFilePath(key).string(), " is damaged; rendering it again");
-    return nullptr;
-  }
-  return std::make_shared<const eng::PcmBuffer>(std::move(*pcm));
-}
-
-void SynthCache::store(std::uint64_t key, const eng::PcmBuffer& pcm) const {
-  if (cacheFolder_.empty()) return;
-  // A clip that cannot be stored is only rendered again next time, so this is no content problem.
-  std::error_code ignored;
-  std::filesystem::create_directories(cacheFolder_, ignored);
-  if (!eng::writeFileAtomically(clipFilePath(key), encodeClipFile(key, pcm), eng::Durability::rebuildable)) {
-    eng::logInfo("could not store the rendered clip ", clipFilePath(key).string());
-  }
 }
 
 }  // namespace synth

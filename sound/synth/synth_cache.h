@@ -1,51 +1,69 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Renders each recipe once: kept in memory for the run and stored on disk for the next start.
+// Checks each recipe when it is named and renders it only when its samples are first wanted:
+// stored on disk in the sound device's layout, so the next start reads them as they play.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
-#include "engine/audio/pcm_buffer.h"
+#include "engine/audio/sample_convert.h"
+#include "sound/synth/recipe.h"
 
 namespace synth {
 
-/// A rendered clip, or why there is none.
+/// A recipe that parsed, whose samples are made on demand. Keeps what it needs of its cache, so
+/// it may outlive the SynthCache that checked it. Not thread-safe.
+class CachedRecipe {
+ public:
+  /// The clip as the mixer plays it in `format`: read from the cache folder when an earlier
+  /// start stored it for this recipe and format, else rendered, converted and stored (a stored
+  /// file that is damaged is ignored and replaced). Never throws.
+  std::vector<std::int16_t> deviceSamples(eng::SampleFormat format) const;
+
+ private:
+  friend class SynthCache;
+  struct Shared {
+    std::filesystem::path cacheFolder;
+    int renderCount = 0;
+  };
+  CachedRecipe(std::shared_ptr<Shared> shared, Recipe recipe, std::uint64_t recipeKey)
+      : shared_(std::move(shared)), recipe_(std::move(recipe)), recipeKey_(recipeKey) {}
+  std::filesystem::path clipFilePath(std::uint64_t key) const;
+
+  std::shared_ptr<Shared> shared_;
+  Recipe recipe_;
+  std::uint64_t recipeKey_;
+};
+
+/// A checked recipe, or why there is none.
 struct ClipResult {
-  std::shared_ptr<const eng::PcmBuffer> pcm;  ///< null on error
+  std::shared_ptr<const CachedRecipe> recipe;  ///< null on error
   std::string error;  ///< names the file, the JSON path and what was expected
 };
 
-/// Obtains clips from recipes, rendering a recipe only when neither memory nor the disk holds it.
-/// A clip is identified by the recipe's bytes and kRenderVersion, so an edited recipe or a new
-/// synthesiser renders again; a stored file that is damaged is ignored and replaced.
-/// Not thread-safe: use it from one loading thread.
+/// Hands out checked recipes. A stored clip is identified by the recipe's bytes, kRenderVersion
+/// and the device format, so an edited recipe, a new synthesiser or another sound device renders
+/// again.
 class SynthCache {
  public:
-  /// `cacheFolder` receives the rendered clips (created when missing); empty keeps them in memory
-  /// only.
+  /// `cacheFolder` receives the rendered clips (created when missing); empty renders every time.
   explicit SynthCache(std::filesystem::path cacheFolder = {});
 
-  /// The clip of a recipe's JSON text. `source` names the recipe in error messages. Never throws.
+  /// Checks a recipe's JSON text. `source` names the recipe in error messages. Never throws.
   ClipResult obtain(std::string_view recipeText, std::string_view source);
 
-  /// The clip of a recipe file; an unreadable file is an error. Never throws.
+  /// The same for a recipe file; an unreadable file is an error. Never throws.
   ClipResult obtainFile(const std::filesystem::path& recipeFile);
 
-  /// How many recipes this cache has rendered (not loaded) so far.
-  int renderCount() const { return renderCount_; }
+  /// How many times the recipes this cache checked have been rendered (not loaded) so far.
+  int renderCount() const { return shared_->renderCount; }
 
  private:
-  std::filesystem::path clipFilePath(std::uint64_t key) const;
-  std::shared_ptr<const eng::PcmBuffer> loadStored(std::uint64_t key) const;
-  void store(std::uint64_t key, const eng::PcmBuffer& pcm) const;
-
-  std::filesystem::path cacheFolder_;
-  std::unordered_map<std::uint64_t, std::shared_ptr<const eng::PcmBuffer>> inMemory_;
-  int renderCount_ = 0;
+  std::shared_ptr<CachedRecipe::Shared> shared_;
 };
 
 }  // namespace synth

@@ -255,6 +255,88 @@ TEST_P(AudioSourceTest, OneShotKeepsItsClipAliveUntilItEnds) {
   EXPECT_TRUE(waitUntil([&] { return !source.isPlaying(); }));
 }
 
+// A clip whose samples come from a loader, counting how often it ran.
+struct CountedLoader {
+  int calls = 0;
+  SampleLoader make(double seconds) {
+    return [this, seconds](SampleFormat format) {
+      ++calls;
+      return toDeviceSamples(tonePcm(seconds), format);
+    };
+  }
+};
+
+TEST_P(AudioSourceTest, LoaderClipsLoadWhenFirstPlayedOrOneAFrameAfterwards) {
+  CountedLoader first, second, played, empty;
+  auto a = audio.makeClip("a", first.make(0.05));
+  auto b = audio.makeClip("b", second.make(0.05));
+  auto c = audio.makeClip("c", played.make(0.05));
+  auto silent = audio.makeClip("silent", [&](SampleFormat) {
+    ++empty.calls;
+    return std::vector<int16_t>{};
+  });
+  EXPECT_FALSE(a->loaded());
+
+  AudioSource source(audio, "as1");
+  source.playOneShot(c);  // wanted now: loads now
+  EXPECT_EQ(played.calls, 1);
+  EXPECT_TRUE(source.isPlaying());
+
+  audio.afterFrame();  // one clip a frame, oldest first
+  EXPECT_EQ(first.calls, 1);
+  EXPECT_EQ(second.calls, 0);
+  audio.afterFrame();
+  EXPECT_EQ(second.calls, 1);
+  audio.afterFrame();
+  audio.afterFrame();
+  EXPECT_EQ(empty.calls, 1);
+  EXPECT_EQ(first.calls + second.calls + played.calls, 3) << "a clip loads once";
+  EXPECT_NEAR(a->seconds(), 0.05, 1e-3);
+
+  source.stop();
+  source.playOneShot(silent);  // recorded, but a clip without samples sounds nothing
+  EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_P(AudioSourceTest, StartsBeforeTheFirstFrameSoundAfterItAsAsked) {
+  audio.holdLoadsUntilFirstFrame();
+  CountedLoader music;
+  auto song = audio.makeClip("song", music.make(0.2));
+  AudioSource bgm(audio, "bgm"), paused(audio, "paused"), stopped(audio, "stopped"), ready(audio, "ready");
+  for (AudioSource* source : {&bgm, &paused, &stopped}) {
+    source->setClip(song);
+    source->setLoop(true);
+    source->play();
+  }
+  paused.pause();
+  stopped.stop();
+  ready.playOneShot(tone("tap", 1.0));  // a clip already made plays at once
+  {
+    AudioSource gone(audio, "gone");  // a held start goes with its source
+    gone.setClip(song);
+    gone.play();
+  }
+  EXPECT_EQ(music.calls, 0) << "nothing loads before the first frame";
+  EXPECT_TRUE(bgm.isPlaying());
+  EXPECT_FALSE(paused.isPlaying());
+  EXPECT_FALSE(stopped.isPlaying());
+  EXPECT_TRUE(ready.isPlaying());
+  EXPECT_EQ(audio.takeStarts().size(), 5u) << "every start is recorded when asked";
+
+  audio.afterFrame();
+  EXPECT_EQ(music.calls, 1);
+  EXPECT_EQ(bgm.soundCount(), 1);
+  EXPECT_FALSE(paused.isPlaying());
+  EXPECT_FALSE(stopped.isPlaying());
+  EXPECT_EQ(audio.busyCount(), 3) << "bgm, the paused one and the tap";
+  paused.unPause();
+  EXPECT_TRUE(paused.isPlaying());
+  EXPECT_TRUE(audio.takeStarts().empty()) << "a held start is not recorded twice";
+
+  bgm.play();  // after the first frame, play() starts at once
+  EXPECT_EQ(bgm.soundCount(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AudioSourceTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Simulated" : "Mixer"; });
 

@@ -49,11 +49,11 @@ TEST_F(ClipLookupTest, RecordingReplacesRecipe) {
     EXPECT_TRUE(source.error.empty()) << source.error;
     if (c.recording.empty()) {
       EXPECT_TRUE(source.recording.empty());
-      ASSERT_TRUE(source.pcm);
-      EXPECT_GT(source.pcm->frameCount(), 0);
+      ASSERT_TRUE(source.recipe);
+      EXPECT_FALSE(source.recipe->deviceSamples({44100, 1}).empty());
     } else {
       EXPECT_EQ(source.recording, audio() / c.recording);
-      EXPECT_FALSE(source.pcm);
+      EXPECT_FALSE(source.recipe);
     }
   }
 }
@@ -76,7 +76,7 @@ TEST_F(ClipLookupTest, UnknownBadOrUnsafeNamesAreErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClipSource source = resolveClip(folder.path(), c.name, cache);
-    EXPECT_FALSE(source.pcm);
+    EXPECT_FALSE(source.recipe);
     EXPECT_TRUE(source.recording.empty());
     EXPECT_NE(source.error.find(c.inError), std::string::npos) << source.error;
   }

@@ -8,8 +8,12 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/files/atomic_file.h"
+#include "sound/synth/recipe_parser.h"
+#include "sound/synth/renderer.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace synth {
@@ -19,37 +23,69 @@ constexpr const char* kRecipe = R"({"seed": 4, "voices": [
   {"duration": 0.05, "wave": "noise", "pitch": 3000},
   {"duration": 0.05, "wave": "square", "pitch": "C5", "sweep": {"to": "C6"}}]})";
 
+constexpr eng::SampleFormat kDevice{44100, 2};
+
 class SynthCacheTest : public ::testing::Test {
  protected:
+  // The samples a start obtains through a fresh cache on the test folder.
+  std::vector<std::int16_t> samplesOnStart(eng::SampleFormat format, int* renders = nullptr,
+                                           std::string_view recipe = kRecipe) {
+    SynthCache cache(folder.path());
+    ClipResult clip = cache.obtain(recipe, "clip.json");
+    EXPECT_TRUE(clip.recipe) << clip.error;
+    if (!clip.recipe) return {};
+    std::vector<std::int16_t> samples = clip.recipe->deviceSamples(format);
+    if (renders) *renders = cache.renderCount();
+    return samples;
+  }
+
   eng::test::ScratchFolder folder;
 };
 
-TEST_F(SynthCacheTest, RendersOnceInMemoryAndOnceOnDisk) {
-  SynthCache first(folder.path());
-  ClipResult rendered = first.obtain(kRecipe, "clip.json");
-  ASSERT_TRUE(rendered.pcm) << rendered.error;
-  EXPECT_EQ(first.obtain(kRecipe, "clip.json").pcm, rendered.pcm);
-  EXPECT_EQ(first.renderCount(), 1);
+TEST_F(SynthCacheTest, StoredClipReadsBackAsTheRenderedDeviceSamples) {
+  int renders = -1;
+  const std::vector<std::int16_t> rendered = samplesOnStart(kDevice, &renders);
+  EXPECT_EQ(renders, 1);
+  const RecipeResult parsed = parseRecipe(kRecipe, "clip.json");
+  EXPECT_EQ(rendered, eng::toDeviceSamples(renderRecipe(*parsed.recipe), kDevice));
 
   // Only the finished clip is left in the folder, no temporary file.
   std::set<std::string> files = folder.names();
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(std::filesystem::path(*files.begin()).extension(), ".clip");
 
-  SynthCache nextStart(folder.path());
-  ClipResult loaded = nextStart.obtain(kRecipe, "clip.json");
-  ASSERT_TRUE(loaded.pcm) << loaded.error;
-  EXPECT_EQ(nextStart.renderCount(), 0);
-  EXPECT_EQ(loaded.pcm->samples, rendered.pcm->samples);
-  EXPECT_EQ(loaded.pcm->sampleRate, rendered.pcm->sampleRate);
+  EXPECT_EQ(samplesOnStart(kDevice, &renders), rendered);
+  EXPECT_EQ(renders, 0);
 
-  // Any edit of the recipe is a new clip.
-  EXPECT_TRUE(nextStart.obtain(std::string(kRecipe) + " ", "clip.json").pcm);
-  EXPECT_EQ(nextStart.renderCount(), 1);
+  // Naming a recipe renders nothing; any edit of it is a new clip.
+  SynthCache cache(folder.path());
+  ClipResult edited = cache.obtain(std::string(kRecipe) + " ", "clip.json");
+  EXPECT_EQ(cache.renderCount(), 0);
+  edited.recipe->deviceSamples(kDevice);
+  EXPECT_EQ(cache.renderCount(), 1);
+}
+
+TEST_F(SynthCacheTest, AnotherDeviceFormatMissesTheStoredClip) {
+  samplesOnStart(kDevice);
+  const eng::SampleFormat others[] = {{48000, 2}, {44100, 1}, {22050, 6}};
+  for (const eng::SampleFormat& other : others) {
+    SCOPED_TRACE(std::to_string(other.sampleRate) + " Hz x " + std::to_string(other.channels));
+    int renders = -1;
+    const std::vector<std::int16_t> samples = samplesOnStart(other, &renders);
+    EXPECT_EQ(renders, 1);
+    const RecipeResult parsed = parseRecipe(kRecipe, "clip.json");
+    EXPECT_EQ(samples, eng::toDeviceSamples(renderRecipe(*parsed.recipe), other));
+    samplesOnStart(other, &renders);
+    EXPECT_EQ(renders, 0) << "each format is stored apart";
+  }
+  int renders = -1;
+  samplesOnStart(kDevice, &renders);
+  EXPECT_EQ(renders, 0) << "the first format is still stored";
+  EXPECT_EQ(folder.names().size(), 4u);
 }
 
 TEST_F(SynthCacheTest, DamagedStoredClipIsRenderedAgainAndReplaced) {
-  const std::vector<float> expected = SynthCache().obtain(kRecipe, "clip.json").pcm->samples;
+  const std::vector<std::int16_t> expected = SynthCache().obtain(kRecipe, "clip.json").recipe->deviceSamples(kDevice);
   struct Damage {
     const char* name;
     std::function<void(std::string&)> apply;
@@ -58,38 +94,37 @@ TEST_F(SynthCacheTest, DamagedStoredClipIsRenderedAgainAndReplaced) {
       {"empty", [](std::string& bytes) { bytes.clear(); }},
       {"truncated", [](std::string& bytes) { bytes.resize(bytes.size() - 5); }},
       {"sample flipped", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x40; }},
+      {"last sample flipped", [](std::string& bytes) { bytes[bytes.size() - 9] ^= 0x01; }},
       {"wrong magic", [](std::string& bytes) { bytes[0] = 'X'; }},
+      {"channels changed", [](std::string& bytes) { bytes[24] ^= 0x03; }},
       {"count grown", [](std::string& bytes) { bytes[32] ^= 0x01; }},
+      {"grown at the end", [](std::string& bytes) { bytes += "xx"; }},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
-    SynthCache(folder.path()).obtain(kRecipe, "clip.json");
+    samplesOnStart(kDevice);
     std::filesystem::path stored = folder / *folder.names().begin();
     std::string bytes = eng::readWholeFile(stored).value();
     damage.apply(bytes);
     std::ofstream(stored, std::ios::binary | std::ios::trunc) << bytes;
 
-    SynthCache afterDamage(folder.path());
-    ClipResult clip = afterDamage.obtain(kRecipe, "clip.json");
-    ASSERT_TRUE(clip.pcm);
-    EXPECT_EQ(afterDamage.renderCount(), 1);
-    EXPECT_EQ(clip.pcm->samples, expected);
-
-    SynthCache repaired(folder.path());
-    repaired.obtain(kRecipe, "clip.json");
-    EXPECT_EQ(repaired.renderCount(), 0);
+    int renders = -1;
+    EXPECT_EQ(samplesOnStart(kDevice, &renders), expected);
+    EXPECT_EQ(renders, 1);
+    samplesOnStart(kDevice, &renders);
+    EXPECT_EQ(renders, 0) << "the damaged file was replaced";
   }
 }
 
 TEST_F(SynthCacheTest, BadRecipeIsAnErrorAndStoresNothing) {
   SynthCache cache(folder.path());
   ClipResult clip = cache.obtain(R"({"voices": [{"duration": 0.1, "wave": "buzz"}]})", "bad.json");
-  EXPECT_FALSE(clip.pcm);
+  EXPECT_FALSE(clip.recipe);
   EXPECT_EQ(clip.error.rfind("bad.json: /voices/0/wave: expected one of", 0), 0u) << clip.error;
   EXPECT_TRUE(folder.names().empty());
 
   ClipResult missing = cache.obtainFile(folder.path() / "none.json");
-  EXPECT_FALSE(missing.pcm);
+  EXPECT_FALSE(missing.recipe);
   EXPECT_NE(missing.error.find("none.json"), std::string::npos);
 }
 
