@@ -138,6 +138,44 @@ TEST(Picture, ScaleInterpolatesBetweenPixelCentres) {
   }
 }
 
+// A fixed picture whose bytes vary from one to the next, so that every tap's weight shows.
+Picture ragged(int width, int height) {
+  Picture picture{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 3)};
+  for (std::size_t i = 0; i < picture.rgb.size(); ++i)
+    picture.rgb[i] = static_cast<std::uint8_t>((i * 97 + (i / 7) * 13) % 256);
+  return picture;
+}
+
+TEST(Picture, ScaleMatchesTheReferenceFilter) {
+  // Bytes of the straightforward two-dimensional tent filter (float sums, rounded): shrinking,
+  // enlarging, and shrinking along one side only. Any faster arrangement must give the same.
+  const struct {
+    int fromW, fromH, toW, toH;
+    std::vector<int> rgb;
+  } cases[] = {
+      {13, 11, 5, 4, {56,  153, 141, 148, 145, 96,  107, 104, 170, 107, 165, 83,  173, 76,  143,
+                      94,  175, 97,  167, 96,  128, 86,  136, 161, 144, 138, 93,  139, 90,  179,
+                      135, 156, 81,  155, 88,  165, 93,  161, 114, 171, 86,  129, 96,  122, 186,
+                      171, 103, 115, 127, 112, 174, 118, 155, 88,  153, 81,  161, 79,  162, 116}},
+      {3, 2, 5, 3, {0,   97,  194, 14,  111, 208, 35,  132, 229, 56,  161, 104, 70,  180, 21,
+                    59,  156, 125, 73,  170, 142, 94,  191, 167, 119, 143, 115, 136, 111, 80,
+                    118, 215, 56,  132, 229, 75,  153, 250, 104, 182, 125, 125, 201, 42,  139}},
+      {9, 6, 9, 2, {97,  135, 107, 78,  175, 144, 113, 117, 123, 159, 130, 99,  100, 165,
+                    137, 111, 83,  182, 151, 120, 121, 125, 163, 135, 106, 107, 108, 115,
+                    84,  119, 123, 129, 101, 70,  167, 136, 107, 143, 149, 153, 122, 91,
+                    124, 127, 131, 105, 77,  174, 143, 112, 147, 151, 157, 129}},
+      {40, 3, 7, 1, {132, 120, 121, 129, 134, 127, 116, 130, 143, 122, 118,
+                     131, 135, 124, 120, 123, 137, 138, 112, 129, 140}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.fromW << "x" << c.fromH << " to " << c.toW << "x" << c.toH);
+    const Picture scaled = scaleBilinear(ragged(c.fromW, c.fromH), c.toW, c.toH);
+    ASSERT_EQ(scaled.rgb.size(), c.rgb.size());
+    for (std::size_t i = 0; i < c.rgb.size(); ++i) EXPECT_NEAR(scaled.rgb[i], c.rgb[i], 1) << "byte " << i;
+  }
+}
+
 TEST(Picture, ShrinkingAFinePatternAveragesInsteadOfAliasing) {
   // One-pixel black and white stripes must shrink to an even grey, not to stripes or moiré.
   Picture stripes{1080, 1080, std::vector<std::uint8_t>(1080 * 1080 * 3)};
