@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving a photograph (the picture plus its 210 × 210 thumbnail: scale, encode, durable write of
-// both) as the game does, handed to the background worker: the main thread's part (copying the
-// picture and handing it over) and the worker's part, against a fair baseline measured side by
-// side: a bare libjpeg encode of the picture, written to a file with one flush to disk. At the
-// real capture size (520 × 520) and at 1080 × 1080.
+// Saving a photograph as the game does (AppFile::PictureFileSave: the picture plus its 210 × 210
+// thumbnail, scaled, encoded and written durably), handed to the background worker: the main
+// thread's part (copying the picture and handing it over) and the worker's part, against a fair
+// baseline measured side by side: a bare libjpeg encode of the picture, written to a file with
+// one flush to disk. At the real capture size (520 × 520) and at 1080 × 1080, in a folder of its
+// own under the system's temporary folder, removed at the end.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,14 +24,17 @@
 // clang-format on
 
 #include "bench/median_timer.h"
+#include "catalog/app_file.h"
 #include "engine/image/picture.h"
+#include "engine/platform/platform.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/runtime/background_worker.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 
 constexpr int captureSides[] = {520, 1080};
-constexpr int thumbnailSide = 210;
-constexpr int quality = 100;
+constexpr int quality = AppFile::kJpegQuality;
 
 // Smooth gradients with some fine detail, closer to a rendered frame than a flat colour.
 eng::Picture capture(int captureSide) {
@@ -91,11 +95,22 @@ double microsecondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 int main() {
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("picture_save_bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder / "Save");
-  std::filesystem::create_directories(folder / "SaveThum");
-  const std::string name = "PIC_V02_240501134501_016000036000.jpg";
+  std::string pattern = (std::filesystem::temp_directory_path() / "picture_save_bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    std::perror("picture_save_bench: no temporary folder");
+    return 1;
+  }
+  const std::filesystem::path folder = pattern;
+  // The picture folders of a run: AppFile finds them beside the preference file.
+  eng::PreferenceStore store(folder / "prefs.json");
+  eng::Platform platform;
+  eng::Runtime runtime;
+  runtime.preferences = &store;
+  runtime.platform = &platform;
+  std::vector<AppFile::pictSubject> subjects(2);
+  subjects[0].no = 16;
+  subjects[1].no = 36;
+
   std::atomic<bool> saved = true;
   eng::BackgroundWorker worker;
   for (int side : captureSides) {
@@ -105,12 +120,11 @@ int main() {
         30,
         [&] {
           const auto start = std::chrono::steady_clock::now();
-          worker.post([&, copy = picture]() -> eng::BackgroundWorker::Continuation {
+          // A new name each time, as photographs get: the variant number changes.
+          subjects[0].no2 = (subjects[0].no2 + 1) % 1000;
+          worker.post([&, copy = picture, named = subjects]() -> eng::BackgroundWorker::Continuation {
             const auto begun = std::chrono::steady_clock::now();
-            bool ok = eng::savePictureJpeg(folder / "Save" / name, copy, quality) &&
-                      eng::savePictureJpeg(folder / "SaveThum" / name,
-                                           eng::scaleBilinear(copy, thumbnailSide, thumbnailSide), quality);
-            if (!ok) saved = false;
+            if (!AppFile::PictureFileSave(copy, named)) saved = false;
             onWorker.push_back(microsecondsSince(begun));
             return nullptr;
           });

@@ -4,6 +4,7 @@
 
 #include "catalog/app_file.h"
 #include "engine/core/log.h"
+#include "engine/files/atomic_file.h"
 #include "engine/ui/raw_image.h"
 
 namespace fs = std::filesystem;
@@ -36,11 +37,20 @@ bool AppFile::PictureFileSave(const eng::Picture& tex2D, const std::vector<pictS
   }
   thum += kFileExtension;
   data += kFileExtension;
-  // The book lists the thumbnails, so a thumbnail only ever stands for a saved full picture.
-  if (!eng::savePictureJpeg(data, tex2D, kJpegQuality)) return false;
-  if (eng::savePictureJpeg(thum, eng::scaleBilinear(tex2D, _thumSizeX, _thumSizeY),
-                           kJpegQuality))
-    return true;
+  const std::optional<std::string> full = eng::encodeJpeg(tex2D, kJpegQuality);
+  if (!full) return false;
+  // The full picture is on its way to the disk while the thumbnail is made. It is moved into
+  // place first: the book lists the thumbnails, so a thumbnail only ever stands for a saved full
+  // picture. The thumbnail's name may be lost to a power cut (never its content half-written):
+  // the book makes a missing thumbnail again from the full picture, so its folder is not flushed.
+  eng::AtomicWriteBatch files;
+  if (!files.add(data, *full)) return false;
+  const std::optional<std::string> thumbnail =
+      eng::encodeJpeg(eng::scaleBilinear(tex2D, _thumSizeX, _thumSizeY), kJpegQuality);
+  if (!thumbnail || !files.add(thum, *thumbnail, eng::AtomicWriteBatch::Name::remadeWhenMissing))
+    return false;
+  if (files.commit()) return true;
+  if (files.moved() != 1) return false;
   // A full picture without a thumbnail is out of the book's reach: nothing shows or erases it,
   // and on a full disk it holds the room the next try needs. An older thumbnail of the same
   // name (same second, same subjects) stands for it, though, so then it stays.

@@ -55,49 +55,97 @@ bool syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
-  const bool durable = durability == Durability::durable;
+AtomicWriteBatch::AtomicWriteBatch(Durability durability)
+    : durable_(durability == Durability::durable) {}
+
+AtomicWriteBatch::~AtomicWriteBatch() { discard(); }
+
+void AtomicWriteBatch::discard() {
+  for (Pending& file : pending_) {
+    if (file.fd >= 0) ::close(file.fd);
+    ::unlink(file.temporary.c_str());
+  }
+  pending_.clear();
+}
+
+bool AtomicWriteBatch::add(const std::filesystem::path& path, std::string_view bytes, Name name) {
+  if (failed_) return false;
+  failed_ = true;  // until this file's temporary is written
   if (!path.has_filename()) {
     logError("cannot save ", path.string(), ": not a file name");
+    discard();
     return false;
   }
   // A temporary of a dead process may hold our name after pid reuse: take the next one.
-  std::filesystem::path temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-    temporary = temporaryPathFor(path);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
+  Pending file{path, {}, -1, name};
+  for (int attempt = 0; attempt < 8 && file.fd < 0; ++attempt) {
+    file.temporary = temporaryPathFor(path);
+    file.fd = ::open(file.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file.fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) {
+  if (file.fd < 0) {
     logError("cannot save ", path.string(), ": ", std::strerror(errno));
+    discard();
     return false;
   }
+  pending_.push_back(file);
+  if (!writeAll(file.fd, bytes)) {
+    logError("cannot save ", path.string(), " (write): ", std::strerror(errno));
+    discard();
+    return false;
+  }
+#ifdef SYNC_FILE_RANGE_WRITE
+  // Only a head start for the flush in commit(); that flush is what makes the file durable.
+  if (durable_) ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  failed_ = false;
+  return true;
+}
 
+bool AtomicWriteBatch::commit() {
+  if (failed_) {
+    discard();
+    return false;
+  }
   // Each step runs only if the ones before it worked; the first failure is the one reported.
   const char* failedStep = nullptr;
+  const std::filesystem::path* failedPath = nullptr;
   int error = 0;
-  auto step = [&](const char* name, bool worked) {
+  auto step = [&](const char* name, const Pending& file, bool worked) {
     if (!failedStep && !worked) {
       failedStep = name;
+      failedPath = &file.target;
       error = errno;
     }
   };
-  step("write", writeAll(fd, bytes));
-  if (!failedStep && durable) step("flush", ::fsync(fd) == 0);
-  step("close", ::close(fd) == 0);  // never retried: the descriptor is gone either way
-  if (!failedStep) step("rename", ::rename(temporary.c_str(), path.c_str()) == 0);
+  for (Pending& file : pending_) {
+    if (!failedStep && durable_) step("flush", file, ::fsync(file.fd) == 0);
+    step("close", file, ::close(file.fd) == 0);  // never retried: the descriptor is gone either way
+    file.fd = -1;
+  }
+  for (Pending& file : pending_) {
+    if (failedStep) break;
+    step("rename", file, ::rename(file.temporary.c_str(), file.target.c_str()) == 0);
+    if (failedStep) break;
+    ++moved_;
+    if (durable_ && file.name == Name::durable && !syncFolder(file.target.parent_path())) {
+      // The new content is in place but may not survive a power loss; the caller may save again.
+      step("flush folder", file, false);
+    }
+  }
   if (failedStep) {
-    ::unlink(temporary.c_str());
-    logError("cannot save ", path.string(), " (", failedStep, "): ", std::strerror(error));
+    logError("cannot save ", failedPath->string(), " (", failedStep, "): ", std::strerror(error));
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(moved_));
+    discard();
     return false;
   }
-  if (durable && !syncFolder(path.parent_path())) {
-    // The new content is in place but may not survive a power loss; the caller may save again.
-    logError("cannot save ", path.string(), " (flush folder): ", std::strerror(errno));
-    return false;
-  }
+  pending_.clear();
   return true;
+}
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
+  AtomicWriteBatch batch(durability);
+  return batch.add(path, bytes) && batch.commit();
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes,

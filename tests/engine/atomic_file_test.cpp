@@ -70,6 +70,54 @@ TEST(AtomicFile, FailedWriteMidFileKeepsTheOldContent) {
   EXPECT_EQ(folder.names(), std::set<std::string>{"picture.jpg"});
 }
 
+TEST(AtomicFile, BatchMovesItsFilesInOrderOrNone) {
+  ScratchFolder folder;
+  std::filesystem::create_directories(folder / "a");
+  std::filesystem::create_directories(folder / "b");
+  {
+    AtomicWriteBatch batch;
+    ASSERT_TRUE(batch.add(folder / "a" / "first", "one"));
+    ASSERT_TRUE(batch.add(folder / "b" / "second", "two", AtomicWriteBatch::Name::remadeWhenMissing));
+    EXPECT_FALSE(std::filesystem::exists(folder / "a" / "first")) << "moved before the commit";
+    ASSERT_TRUE(batch.commit());
+    EXPECT_EQ(batch.moved(), 2u);
+  }
+  EXPECT_EQ(readWholeFile(folder / "a" / "first"), "one");
+  EXPECT_EQ(readWholeFile(folder / "b" / "second"), "two");
+
+  const struct {
+    const char* name;
+    std::filesystem::path second;
+    bool commit;
+    std::size_t moved;
+  } cases[] = {
+      // A folder under the second name makes its move fail: the first stays moved.
+      {"second move fails", folder / "b", true, 1},
+      {"second folder missing", folder / "missing" / "second", true, 0},
+      {"never committed", folder / "b" / "second", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<std::string> before = readWholeFile(folder / "a" / "first");
+    {
+      AtomicWriteBatch batch;
+      batch.add(folder / "a" / "first", c.name);
+      batch.add(c.second, "two");
+      if (c.commit) {
+        EXPECT_FALSE(batch.commit());
+        EXPECT_EQ(batch.moved(), c.moved);
+      }
+    }
+    EXPECT_EQ(readWholeFile(folder / "a" / "first"), c.moved > 0 ? c.name : before);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"a", "b"}));
+    for (const char* inner : {"a", "b"}) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder / inner)) {
+        EXPECT_FALSE(isTemporaryFileName(entry.path().filename().string())) << entry.path();
+      }
+    }
+  }
+}
+
 TEST(AtomicFile, RecognisesItsTemporaryNames) {
   const struct {
     const char* name;
