@@ -72,8 +72,9 @@ void objectsCtrl::PushDebugDisp(std::string_view no) { _DebugDisp(AndroidInfo::t
 void objectsCtrl::_DebugModeEz() {
   std::string list = "UNIQUE LIST\n";
   for (std::size_t i = 0; i < makedList.size(); ++i) {
-    list += "[" + std::to_string(i) + "]=" + std::to_string(makedList[i].x) + "," +
-            std::to_string(makedList[i].y) + "\n";
+    list.append("[").append(std::to_string(i)).append("]=");
+    list.append(std::to_string(makedList[i].x)).append(",");
+    list.append(std::to_string(makedList[i].y)).append("\n");
   }
   eng::logInfo(list);
 }

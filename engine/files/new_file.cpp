@@ -18,7 +18,7 @@ namespace {
 
 std::string numberedName(std::string_view stem, std::string_view extension, int number) {
   std::string name(stem);
-  if (number > 1) name += " " + std::to_string(number);
+  if (number > 1) name.append(" ").append(std::to_string(number));
   return name.append(extension);
 }
 

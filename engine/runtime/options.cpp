@@ -164,7 +164,8 @@ std::string Options::helpText(const std::string& program) const {
   std::ostringstream out;
   out << "usage: " << program << " [options]\n\n";
   for (const auto& s : specs_) {
-    std::string left = "--" + s.name + (s.takesValue ? " " + (s.choices.empty() ? "VALUE" : joined(s.choices)) : "");
+    std::string left = "--" + s.name;
+    if (s.takesValue) left.append(" ").append(s.choices.empty() ? "VALUE" : joined(s.choices));
     out << "  " << left << std::string(left.size() < 24 ? 24 - left.size() : 1, ' ') << s.help << "\n";
   }
   out << "\nSettings may also be given as key=value lines in /etc/plomet/plomet.conf and\n"

@@ -84,7 +84,8 @@ TEST(PictureRecords, JapaneseCaptionFillsFourteenCharacterLinesAndKeepsOnlyWhatI
       AppFile::pictSubject s;
       s.no = static_cast<int>(i);
       s.mojiCnt = lengths[i];
-      s.name2 = "n" + std::to_string(i);
+      s.name2 = "n";
+      s.name2 += std::to_string(i);
       ps.push_back(s);
     }
     return ps;
