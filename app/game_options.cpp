@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/platform.h"
+#include "engine/time/wall_clock.h"
 #include "services/link_settings.h"
 
 namespace {
@@ -21,6 +22,7 @@ bool isSeed(const std::string& v) {
   auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
   return ec == std::errc() && end == v.data() + v.size();
 }
+bool isLocalDateTime(const std::string& v) { return eng::parseLocalDateTime(v).has_value(); }
 bool isWebAddress(const std::string& v) { return v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0; }
 }  // namespace
 
@@ -57,6 +59,11 @@ std::vector<eng::OptionSpec> gameOptionSpecs() {
       {"draw-every-frame", false, "headless: draw every frame, not only those a screenshot needs"},
       {"script", true, "scenario script to play headless"},
       {"seed", true, "seed for every random generator", {}, isSeed},
+      {"clock", true,
+       std::string("headless: local date and time the run starts at, YYYY-MM-DDTHH:MM:SS (default ") +
+           kHeadlessClockStart + ")",
+       {},
+       isLocalDateTime},
       {"screen", true, "headless screen size WxH (default 750x1334)", {}, isSize},
       {"out", true, "folder for scenario screenshots and dumps"},
       {LinkSettings::kGateKey, true, "the grown-ups' gate before every way out (plomet.conf only; default on)",

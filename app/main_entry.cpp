@@ -21,6 +21,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/scenario_runner.h"
+#include "engine/time/wall_clock.h"
 #include "services/link_settings.h"
 #include "services/service_settings.h"
 #include "services/services_start_up.h"
@@ -127,6 +128,8 @@ int plometMain(int argc, char** argv) {
   config.drawEveryFrame = commandLine.flag("draw-every-frame");
   config.seed = options.has("seed") ? static_cast<unsigned>(std::stoul(options.get("seed")))
                                     : (headless ? 1u : std::random_device{}());
+  // A headless run is a replay: its date comes from the command line, never from the machine.
+  if (headless) config.fixedClockStart = eng::parseLocalDateTime(options.get("clock", kHeadlessClockStart));
   TemporaryDataFolder temporary;
   if (options.has("data-dir")) config.dataDir = options.get("data-dir");
   else if (headless) config.dataDir = temporary.make();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two picture folders under the data folder: paths, listing, deletion.
+#include <algorithm>
 #include <system_error>
 
 #include "catalog/app_file.h"
@@ -83,6 +84,10 @@ std::vector<AppFile::PictureFile> AppFile::listPictureFiles() {
     pictures.push_back({std::move(name), std::move(*read)});
   }
   if (error) eng::logWarning("cannot list ", folder.string(), ": ", error.message());
+  // By name, not in the file system's order: the same pictures list alike in every folder, so
+  // pictures of the same second keep one order in the book.
+  std::sort(pictures.begin(), pictures.end(),
+            [](const PictureFile& a, const PictureFile& b) { return a.file < b.file; });
   return pictures;
 }
 

@@ -3,6 +3,8 @@
 
 #include <ctime>
 
+#include "engine/time/wall_clock.h"
+
 namespace {
 
 constexpr int kCentury = 2000;
@@ -29,7 +31,7 @@ void appendTwoDigits(std::string& out, int value) {
 }  // namespace
 
 PictureDate PictureDate::now() {
-  const std::time_t seconds = std::time(nullptr);
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(eng::wallClockNow());
   std::tm local{};
   if (!localtime_r(&seconds, &local)) return {};
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,

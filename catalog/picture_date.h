@@ -19,7 +19,7 @@ struct PictureDate {
   /// Earlier dates compare less.
   auto operator<=>(const PictureDate&) const = default;
 
-  /// The current local time.
+  /// The current local time, on the game's wall clock.
   static PictureDate now();
   /// The date spelled by exactly twelve digits "yyMMddHHmmss" that name a real calendar moment;
   /// nothing for anything else.

@@ -11,6 +11,7 @@
 #include "engine/runtime/resources.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/time/wall_clock.h"
 #include "engine/ui/text.h"  // the codec of the Text fields
 #include "objects/heading.h"
 #include "objects/obj_base.h"
@@ -55,7 +56,7 @@ void objectsCtrl::Init(ScreenInfo& s) {
   makeLength = s.cnvH * 0.5f * kMakeLengthPerHalfCanvas;
   outLength = s.cnvH * 0.5f * kOutLengthPerHalfCanvas;
 
-  const std::string seed = clockSeedText(std::chrono::system_clock::now());
+  const std::string seed = clockSeedText(eng::wallClockNow());
   rand_cate = makeTextSeededRandom("CATEGORY" + seed);
   rand_no1 = makeTextSeededRandom("OBJECTS_ID" + seed);
   rand_no2 = makeTextSeededRandom("UNIQUE_NO" + seed);

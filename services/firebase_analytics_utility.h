@@ -13,6 +13,7 @@
 
 #include "app/singleton_component.h"
 #include "engine/scene/component_type.h"
+#include "engine/time/wall_clock.h"
 
 class FirebaseAnalyticsUtility : public SingletonComponent<FirebaseAnalyticsUtility> {
  public:
@@ -51,8 +52,8 @@ class FirebaseAnalyticsUtility : public SingletonComponent<FirebaseAnalyticsUtil
   /// The time of a stored first-boot value; nothing when the text is not one.
   static std::optional<Clock::time_point> fromUtcTicks(const std::string& text);
 
-  /// Lets tests move the clock; the real clock by default.
-  static inline Clock::time_point (*now)() = &Clock::now;
+  /// Lets tests move the clock; the game's wall clock by default.
+  static inline Clock::time_point (*now)() = &eng::wallClockNow;
 
  private:
   void setUserProperty(const std::string& name, const std::string& value);

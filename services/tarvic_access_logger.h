@@ -10,6 +10,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
+#include "engine/time/wall_clock.h"
 
 namespace eng {
 struct WebResponse;
@@ -45,8 +46,8 @@ class TarvicAccessLogger : public eng::Component {
   static std::string hitUrl(const std::string& base, bool jp, const std::string& id, const std::string& country,
                             const std::string& app);
 
-  /// Lets tests move the clock; the real clock by default.
-  static inline Clock::time_point (*now)() = &Clock::now;
+  /// Lets tests move the clock; the game's wall clock by default.
+  static inline Clock::time_point (*now)() = &eng::wallClockNow;
 
  private:
   void answered(const eng::WebResponse& response);

@@ -8,6 +8,7 @@
 #include "engine/platform/platform.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
+#include "engine/time/wall_clock.h"
 #include "services/common_dialog.h"
 #include "services/firebase_remote_config_variables.h"
 #include "services/google_mobile_ads_client.h"
@@ -286,4 +287,4 @@ void s01Controller::PushBack() {
   rt.quitRequested = true;
 }
 
-std::chrono::system_clock::time_point s01Controller::now() { return std::chrono::system_clock::now(); }
+std::chrono::system_clock::time_point s01Controller::now() { return eng::wallClockNow(); }

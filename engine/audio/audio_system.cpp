@@ -26,9 +26,9 @@ std::vector<int16_t> copySamples(const Uint8* bytes, size_t byteCount) {
 
 }  // namespace
 
-AudioSystem::AudioSystem(bool noSound) {
+AudioSystem::AudioSystem(bool noSound, bool frameTimed) {
   hasDevice_ = !noSound && openDevice();
-  voices_ = std::make_unique<VoicePool>(hasDevice_);
+  voices_ = std::make_unique<VoicePool>(hasDevice_, frameTimed);
 }
 
 AudioSystem::~AudioSystem() {

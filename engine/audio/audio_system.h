@@ -34,8 +34,9 @@ class AudioSystem {
   static constexpr int kBufferFrames = 512;
 
   /// Opens the sound device unless `noSound`. A device that cannot be opened (or a second
-  /// system while one holds the device) is logged and simulated instead.
-  explicit AudioSystem(bool noSound);
+  /// system while one holds the device) is logged and simulated instead. `frameTimed`
+  /// (replayable runs): how long a sound lasts is told by the frame clock, not the device.
+  explicit AudioSystem(bool noSound, bool frameTimed = false);
   ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
@@ -73,7 +74,7 @@ class AudioSystem {
   bool muted() const { return muted_; }
 
   /// Advances the clock of simulated sounds by the frame time in seconds; call once a frame.
-  /// With a device, real time governs and this does nothing.
+  /// With a device that is not frame-timed, real time governs and this does nothing.
   void advanceTime(double seconds) { voices_->advanceTime(seconds); }
 
   /// Frame number stamped on recorded starts: a fixed value, or a function asked at each start

@@ -17,7 +17,8 @@ int mixVolume(float volume) {
 
 }  // namespace
 
-VoicePool::VoicePool(bool withMixer) : withMixer_(withMixer) {
+VoicePool::VoicePool(bool withMixer, bool frameTimed)
+    : withMixer_(withMixer), mixerTells_(withMixer && !frameTimed) {
   channels_.resize(kInitialChannels);
   if (withMixer_) Mix_AllocateChannels(kInitialChannels);
 }
@@ -27,7 +28,7 @@ VoicePool::~VoicePool() {
 }
 
 bool VoicePool::busy(int channel) const {
-  if (withMixer_) return Mix_Playing(channel) != 0;
+  if (mixerTells_) return Mix_Playing(channel) != 0;
   const Channel& c = channels_[channel];
   if (!c.simulatedOn) return false;
   const double elapsed = (c.pausedAt >= 0 ? c.pausedAt : now_) - c.startedAt;
@@ -35,7 +36,7 @@ bool VoicePool::busy(int channel) const {
 }
 
 bool VoicePool::paused(int channel) const {
-  if (withMixer_) return Mix_Paused(channel) != 0;
+  if (mixerTells_) return Mix_Paused(channel) != 0;
   return channels_[channel].pausedAt >= 0;
 }
 
@@ -86,11 +87,10 @@ VoiceHandle VoicePool::start(int owner, std::shared_ptr<const AudioClip> clip, f
       c.owner = 0;
       return {};
     }
-  } else {
-    c.simulatedOn = true;
-    c.startedAt = now_;
-    c.length = clip->secondsAt(pitch);
   }
+  c.simulatedOn = true;
+  c.startedAt = now_;
+  c.length = clip->secondsAt(pitch);
   c.clip = std::move(clip);
   return {channel, c.serial};
 }
@@ -109,11 +109,8 @@ void VoicePool::stopOwner(int owner) {
 
 void VoicePool::pauseChannel(int channel) {
   if (!busy(channel) || paused(channel)) return;
-  if (withMixer_) {
-    Mix_Pause(channel);
-  } else {
-    channels_[channel].pausedAt = now_;
-  }
+  if (withMixer_) Mix_Pause(channel);
+  channels_[channel].pausedAt = now_;
 }
 
 void VoicePool::pause(VoiceHandle handle) {
@@ -131,12 +128,9 @@ void VoicePool::resumeOwner(int owner) {
   for (int i = 0; i < static_cast<int>(channels_.size()); ++i) {
     if (channels_[i].owner != owner || !busy(i) || !paused(i)) continue;
     Channel& c = channels_[i];
-    if (withMixer_) {
-      Mix_Resume(i);
-    } else {
-      c.startedAt += now_ - c.pausedAt;
-      c.pausedAt = -1;
-    }
+    if (withMixer_) Mix_Resume(i);
+    c.startedAt += now_ - c.pausedAt;
+    c.pausedAt = -1;
   }
 }
 

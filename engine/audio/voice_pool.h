@@ -3,7 +3,9 @@
 // The mixer channels that sources play on. Each sound started takes a free channel tagged with
 // its source's id, so a source stops, pauses and counts only its own sounds. Without a sound
 // device the channels are simulated: a sound lasts its clip's length on a clock the frame loop
-// advances. Main thread only.
+// advances. A frame-timed pool (headless runs) plays on the mixer but answers from that clock
+// too, because the mixer's own progress follows real time and would differ between replays.
+// Main thread only.
 
 #include <memory>
 #include <vector>
@@ -23,8 +25,9 @@ class VoicePool {
   /// Channels made at first; the pool doubles them whenever all are busy.
   static constexpr int kInitialChannels = 16;
 
-  /// `withMixer`: drive the opened mixer's channels; otherwise simulate them.
-  explicit VoicePool(bool withMixer);
+  /// `withMixer`: drive the opened mixer's channels; otherwise simulate them. `frameTimed`:
+  /// whether a sound still plays is told by the frame clock, with or without a mixer.
+  explicit VoicePool(bool withMixer, bool frameTimed = false);
   ~VoicePool();  // halts every channel and lets go of their clips
   VoicePool(const VoicePool&) = delete;
   VoicePool& operator=(const VoicePool&) = delete;
@@ -52,7 +55,8 @@ class VoicePool {
   /// Sounds of every owner that are playing or paused.
   int busyCount() const;
 
-  /// Advances the simulated clock by `seconds` (>= 0); no effect on a real mixer.
+  /// Advances the simulated clock by `seconds` (>= 0); a mixer that is not frame-timed
+  /// follows real time instead.
   void advanceTime(double seconds);
 
  private:
@@ -77,6 +81,8 @@ class VoicePool {
   void applyVolume(int channel, float ownerVolume);
 
   bool withMixer_;
+  // The mixer tells what still plays; otherwise the pool's own clock does.
+  bool mixerTells_;
   double now_ = 0;
   unsigned nextSerial_ = 1;
   std::vector<Channel> channels_;

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/files/atomic_file.h"
+#include "engine/time/wall_clock.h"
 
 namespace eng {
 namespace {
@@ -19,7 +20,7 @@ using Json = nlohmann::json;
 
 // Local time as yyyymmdd-hhmmss, for the name a damaged file is kept under.
 std::string timestampForFileName() {
-  const std::time_t now = std::time(nullptr);
+  const std::time_t now = std::chrono::system_clock::to_time_t(wallClockNow());
   std::tm local{};
   localtime_r(&now, &local);
   char text[32];

@@ -60,6 +60,8 @@ Engine::~Engine() {
 
 bool Engine::start(const EngineConfig& config) {
   config_ = config;
+  // Before anything that may read the date (a damaged preference file is set aside under it).
+  runtime_.fixedClockStart = config.fixedClockStart;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -99,7 +101,7 @@ bool Engine::start(const EngineConfig& config) {
   std::filesystem::path spriteCache = config.cacheDir.empty() ? std::filesystem::path() : config.cacheDir / kSpriteCacheFolder;
   resources_ = std::make_unique<Resources>(config.assets, spriteCache);
   fonts_ = std::make_unique<FontLibrary>(config.fontFile);
-  audio_ = std::make_unique<AudioSystem>(config.noSound);
+  audio_ = std::make_unique<AudioSystem>(config.noSound, config.fixedFrameTime);
   audio_->setFrameSource([this] { return runtime_.time.frameCount; });
   audio_->holdLoadsUntilFirstFrame();  // the first picture does not wait for the music
   physics_ = std::make_unique<PhysicsWorld>();

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/runtime.h"
+#include "engine/time/wall_clock.h"
 
 namespace eng {
 
@@ -41,6 +43,9 @@ struct EngineConfig {
   SafeArea safeArea;
   bool offline = true;
   unsigned seed = 0;
+  /// Replayable runs: the wall clock starts here and runs with the frame clock; empty reads the
+  /// system clock.
+  std::optional<WallTime> fixedClockStart;
   /// Every frame lasts exactly 1/60 s (headless runs), instead of the measured time.
   bool fixedFrameTime = false;
   /// Headless runs draw only the frames something reads back; this draws them all, to measure.

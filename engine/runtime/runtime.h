@@ -3,6 +3,7 @@
 // The running engine as components see it: time, input, routines, scenes, resources and the
 // services. One exists while the game (or a test) runs; components reach it through runtime().
 
+#include <optional>
 #include <random>
 #include <unordered_set>
 
@@ -10,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/game_time.h"
 #include "engine/time/routine_scheduler.h"
+#include "engine/time/wall_clock.h"
 #include "engine/ui/event_system.h"
 
 namespace eng {
@@ -43,6 +45,8 @@ class Runtime {
   bool quitRequested = false;
   /// The engine's uniform random source; seeded from --seed for repeatable runs.
   std::mt19937 random{12345};
+  /// Set for replayable runs: the date the wall clock reads at the first frame (wall_clock.h).
+  std::optional<WallTime> fixedClockStart;
 
   Resources* resources = nullptr;
   Renderer* renderer = nullptr;

@@ -337,6 +337,21 @@ TEST_P(AudioSourceTest, StartsBeforeTheFirstFrameSoundAfterItAsAsked) {
   EXPECT_EQ(bgm.soundCount(), 1);
 }
 
+// A replayed run must hear its sounds end on the same frames: a frame-timed system plays on the
+// mixer, but a sound lasts its clip's length of frame time, however far the device has got.
+TEST(FrameTimedAudioTest, SoundsEndByTheFrameClockNotTheDevice) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // a device that plays in real time, as headless runs have
+  AudioSystem audio(/*noSound=*/false, /*frameTimed=*/true);
+  if (!audio.hasDevice()) GTEST_SKIP() << "no sound device";
+  AudioSource source(audio, "as1");
+  source.setClip(audio.makeClip("long", tonePcm(5)));
+  source.play();
+  audio.advanceTime(4.9);
+  EXPECT_TRUE(source.isPlaying());
+  audio.advanceTime(0.2);
+  EXPECT_FALSE(source.isPlaying()) << "the device has played a moment of five seconds";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AudioSourceTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Simulated" : "Mixer"; });
 
