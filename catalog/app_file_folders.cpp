@@ -5,6 +5,7 @@
 
 #include "catalog/app_file.h"
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/runtime.h"
@@ -22,7 +23,7 @@ fs::path pictureFolder(const char* name) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
-    eng::logError("cannot make the picture folder ", folder.string(), ": ", error.message());
+    eng::logError("cannot make the picture folder ", eng::logPath(folder), ": ", error.message());
     return {};
   }
   return folder;
@@ -45,7 +46,7 @@ void removeFile(const fs::path& path) {
   const fs::file_status status = fs::symlink_status(path, error);
   if (error || !fs::exists(status) || fs::is_directory(status)) return;
   if (!fs::remove(path, error) && error) {
-    eng::logWarning("cannot delete ", path.string(), ": ", error.message());
+    eng::logWarning("cannot delete ", eng::logPath(path), ": ", error.message());
   }
 }
 
@@ -83,7 +84,7 @@ std::vector<AppFile::PictureFile> AppFile::listPictureFiles() {
     if (!it->is_regular_file(statError) || it->file_size(statError) == 0 || statError) continue;
     pictures.push_back({std::move(name), std::move(*read)});
   }
-  if (error) eng::logWarning("cannot list ", folder.string(), ": ", error.message());
+  if (error) eng::logWarning("cannot list ", eng::logPath(folder), ": ", error.message());
   // By name, not in the file system's order: the same pictures list alike in every folder, so
   // pictures of the same second keep one order in the book.
   std::sort(pictures.begin(), pictures.end(),

@@ -4,6 +4,7 @@
 
 #include "catalog/app_file.h"
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
 #include "engine/ui/raw_image.h"
 
@@ -57,7 +58,7 @@ bool AppFile::PictureFileSave(const eng::Picture& tex2D, const std::vector<pictS
   std::error_code error;
   if (!fs::exists(fs::symlink_status(thum, error))) {
     fs::remove(data, error);
-    if (error) eng::logWarning("cannot remove the unfinished picture ", data.string());
+    if (error) eng::logWarning("cannot remove the unfinished picture ", eng::logPath(data));
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/runtime.h"
@@ -179,5 +180,5 @@ void FirebaseAnalyticsUtility::append(json line) {
   const std::filesystem::path file = store->file().parent_path() / kLogFileName;
   std::ofstream out(file, std::ios::app);
   out << line.dump() << "\n";
-  if (!out) eng::logWarning("analytics: cannot write ", file.string());
+  if (!out) eng::logWarning("analytics: cannot write ", eng::logPath(file));
 }

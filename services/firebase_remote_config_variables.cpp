@@ -2,6 +2,7 @@
 #include "services/firebase_remote_config_variables.h"
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/runtime.h"
@@ -33,7 +34,7 @@ void FirebaseRemoteConfigVariables::awake() {
       active_ = RemoteConfigValues::fromAnswer(stored);
       eng::logInfo("FirebaseRemoteConfig: the last fetched values apply");
     } else {
-      eng::logWarning("FirebaseRemoteConfig: the kept values in ", cache.string(), " are unreadable; the defaults apply");
+      eng::logWarning("FirebaseRemoteConfig: the kept values in ", eng::logPath(cache), " are unreadable; the defaults apply");
     }
   }
 }

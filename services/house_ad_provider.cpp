@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -60,7 +61,7 @@ double realNow() { return eng::runtime().time.realTime; }
 
 HouseAdProvider::HouseAdProvider(const fs::path& folder)
     : banners_(loadPictures(folder, "banner")), interstitials_(loadPictures(folder, "interstitial")) {
-  eng::logInfo("house ads from ", folder.string(), ": ", banners_.size(), " banners, ", interstitials_.size(),
+  eng::logInfo("house ads from ", eng::logPath(folder), ": ", banners_.size(), " banners, ", interstitials_.size(),
                " interstitials");
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 
 namespace eng {
 namespace {
@@ -83,14 +84,14 @@ std::vector<int16_t> AudioSystem::decodeWithoutDevice(const std::string& path) {
   Uint8* wav = nullptr;
   Uint32 wavBytes = 0;
   if (!SDL_LoadWAV(path.c_str(), &spec, &wav, &wavBytes)) {
-    logWarning("sound: cannot read ", path, " without a sound device: ", SDL_GetError());
+    logWarning("sound: cannot read ", logPath(path), " without a sound device: ", SDL_GetError());
     return {};
   }
   SDL_AudioCVT cvt;
   std::vector<int16_t> samples;
   if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, format_.channels,
                         format_.sampleRate) < 0) {
-    logWarning("sound: cannot convert ", path, ": ", SDL_GetError());
+    logWarning("sound: cannot convert ", logPath(path), ": ", SDL_GetError());
   } else {
     std::vector<Uint8> buffer(static_cast<size_t>(wavBytes) * cvt.len_mult);
     std::memcpy(buffer.data(), wav, wavBytes);
@@ -98,9 +99,9 @@ std::vector<int16_t> AudioSystem::decodeWithoutDevice(const std::string& path) {
     cvt.len = static_cast<int>(wavBytes);
     if (SDL_ConvertAudio(&cvt) == 0) {
       samples = copySamples(buffer.data(), static_cast<size_t>(cvt.len_cvt));
-      if (samples.empty()) logWarning("sound: ", path, " holds no sound");
+      if (samples.empty()) logWarning("sound: ", logPath(path), " holds no sound");
     } else {
-      logWarning("sound: cannot convert ", path, ": ", SDL_GetError());
+      logWarning("sound: cannot convert ", logPath(path), ": ", SDL_GetError());
     }
   }
   SDL_FreeWAV(wav);
@@ -114,12 +115,12 @@ std::shared_ptr<const AudioClip> AudioSystem::loadClip(const std::string& path,
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
     if (!chunk) {
-      logWarning("sound: cannot read ", path, ": ", Mix_GetError());
+      logWarning("sound: cannot read ", logPath(path), ": ", Mix_GetError());
       return nullptr;
     }
     samples = copySamples(chunk->abuf, chunk->alen);
     Mix_FreeChunk(chunk);
-    if (samples.empty()) logWarning("sound: ", path, " holds no sound");
+    if (samples.empty()) logWarning("sound: ", logPath(path), " holds no sound");
   } else {
     samples = decodeWithoutDevice(path);
   }

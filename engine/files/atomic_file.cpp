@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/files/write_all.h"
 
 namespace eng {
@@ -72,7 +73,7 @@ bool AtomicWriteBatch::add(const std::filesystem::path& path, std::string_view b
   if (failed_) return false;
   failed_ = true;  // until this file's temporary is written
   if (!path.has_filename()) {
-    logError("cannot save ", path.string(), ": not a file name");
+    logError("cannot save ", logPath(path), ": not a file name");
     discard();
     return false;
   }
@@ -84,13 +85,13 @@ bool AtomicWriteBatch::add(const std::filesystem::path& path, std::string_view b
     if (file.fd < 0 && errno != EEXIST) break;
   }
   if (file.fd < 0) {
-    logError("cannot save ", path.string(), ": ", std::strerror(errno));
+    logError("cannot save ", logPath(path), ": ", std::strerror(errno));
     discard();
     return false;
   }
   pending_.push_back(file);
   if (!writeAll(file.fd, bytes)) {
-    logError("cannot save ", path.string(), " (write): ", std::strerror(errno));
+    logError("cannot save ", logPath(path), " (write): ", std::strerror(errno));
     discard();
     return false;
   }
@@ -134,7 +135,7 @@ bool AtomicWriteBatch::commit() {
     }
   }
   if (failedStep) {
-    logError("cannot save ", failedPath->string(), " (", failedStep, "): ", std::strerror(error));
+    logError("cannot save ", logPath(*failedPath), " (", failedStep, "): ", std::strerror(error));
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(moved_));
     discard();
     return false;

@@ -14,6 +14,7 @@
 // clang-format on
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
 #include "engine/image/picture.h"
 
@@ -173,10 +174,10 @@ std::optional<Picture> loadPictureFile(const std::filesystem::path& path, int at
                                        int atLeastHeight) {
   const std::optional<std::string> bytes = readWholeFile(path, maxPictureFileBytes);
   if (!bytes) {
-    logWarning("cannot read picture file ", path.string());
+    logWarning("cannot read picture file ", logPath(path));
     return std::nullopt;
   }
-  return decodeJpegFrom(*bytes, atLeastWidth, atLeastHeight, path.string());
+  return decodeJpegFrom(*bytes, atLeastWidth, atLeastHeight, logPath(path));
 }
 
 bool savePictureJpeg(const std::filesystem::path& path, const Picture& picture, int quality) {

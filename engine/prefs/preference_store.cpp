@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
 #include "engine/time/wall_clock.h"
 
@@ -104,7 +105,7 @@ void PreferenceStore::load() {
     }
   }
   if (dropped > 0) {
-    logWarning(file_.string(), ": dropped ", dropped,
+    logWarning(logPath(file_), ": dropped ", dropped,
                " entries that are no int, float or string, the first being \"", firstDropped, "\"");
   }
 }
@@ -114,13 +115,13 @@ void PreferenceStore::setAsideUnusableFile(std::string_view reason) {
   std::error_code error;
   if (!aside.empty()) std::filesystem::rename(file_, aside, error);
   if (aside.empty() || error) {
-    logError(file_.string(), " is ", reason,
+    logError(logPath(file_), " is ", reason,
              "; starting from defaults, and it could not be kept aside, so the next save "
              "replaces it");
     return;
   }
-  logError(file_.string(), " is ", reason, "; starting from defaults, the file is kept as ",
-           aside.string());
+  logError(logPath(file_), " is ", reason, "; starting from defaults, the file is kept as ",
+           logPath(aside));
 }
 
 const PreferenceStore::Value* PreferenceStore::find(std::string_view key) const {

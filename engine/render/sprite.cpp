@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_raster_cache.h"
@@ -73,7 +74,7 @@ std::shared_ptr<Sprite> Sprite::load(std::string name, const std::filesystem::pa
                                      SpriteRasterCache* cache) {
   auto bytes = readWholeFile(file, kMaxArtFileBytes);
   if (!bytes) {
-    logError("sprite ", name, ": cannot read ", file.string());
+    logError("sprite ", name, ": cannot read ", logPath(file));
     return nullptr;
   }
   bool vector = file.extension() == ".svg";
@@ -81,14 +82,14 @@ std::shared_ptr<Sprite> Sprite::load(std::string name, const std::filesystem::pa
   if (vector) {
     size = svgSize(*bytes);
     if (size.x <= 0 || size.y <= 0) {
-      logError(file.string(), ": the <svg> element needs a width and height (or a viewBox)");
+      logError(logPath(file), ": the <svg> element needs a width and height (or a viewBox)");
       return nullptr;
     }
   } else {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     SDL_Surface* s = IMG_Load_RW(rw, 1);
     if (!s) {
-      logError(file.string(), ": not a picture (", IMG_GetError(), ")");
+      logError(logPath(file), ": not a picture (", IMG_GetError(), ")");
       return nullptr;
     }
     size = {static_cast<float>(s->w), static_cast<float>(s->h)};

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
 
 namespace eng {
@@ -41,7 +42,7 @@ SpriteRasterCache::SpriteRasterCache(std::filesystem::path folder) : folder_(std
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (ec) {
-    logWarning("sprite cache folder ", folder_.string(), " cannot be made: ", ec.message());
+    logWarning("sprite cache folder ", logPath(folder_), " cannot be made: ", ec.message());
     folder_.clear();
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/runtime/background_worker.h"
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
 #include "engine/files/base_folders.h"
 #include "engine/physics/physics_step.h"
@@ -79,9 +80,14 @@ bool Engine::start(const EngineConfig& config) {
   // stops the game before it starts.
   std::string folderError;
   if (!prepareWritableFolder(config.dataDir, folderError)) {
-    logError("data folder ", config.dataDir.string(), " ", folderError);
+    logError("data folder ", logPath(config.dataDir), " ", folderError);
     return false;
   }
+  // Log lines name files by their folder's role, never by the player's home folder.
+  clearLogFolders();
+  setLogDataFolder(config.dataDir);
+  setLogFolder("cache", config.cacheDir);
+  setLogFolder("assets", config.assets);
   // Saves killed mid-write (a crash, a flat battery) leave their temporaries; nothing else
   // would ever remove them.
   if (const int stale = removeStaleTemporaries(config.dataDir); stale > 0)

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
 #include "engine/render/sprite.h"
 
@@ -30,14 +31,14 @@ std::vector<std::string> namesUnder(const std::filesystem::path& folder, const c
 std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, std::string& error) {
   auto text = readWholeFile(file, kMaxJsonFileBytes);
   if (!text) {
-    error = file.string() + ": cannot be read";
+    error = logPath(file) + ": cannot be read";
     return std::nullopt;
   }
   try {
     return nlohmann::json::parse(*text);
   } catch (const nlohmann::json::parse_error& e) {
     // e.what() names the byte where the syntax breaks.
-    error = file.string() + ": not valid JSON: " + e.what();
+    error = logPath(file) + ": not valid JSON: " + e.what();
     return std::nullopt;
   }
 }
@@ -48,7 +49,7 @@ Resources::Resources(std::filesystem::path assets, std::filesystem::path spriteC
     for (auto& name : namesUnder(assets_ / "art", ext)) {
       auto file = assets_ / "art" / (name + ext);
       auto [it, added] = spriteFiles_.emplace(name, file);
-      if (!added) logWarning("two art files are named ", name, "; using ", it->second.string());
+      if (!added) logWarning("two art files are named ", name, "; using ", logPath(it->second));
     }
   }
 }

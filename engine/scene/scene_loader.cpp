@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/runtime/resources.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/component.h"
@@ -251,7 +252,7 @@ std::unique_ptr<Scene> SceneLoader::buildScene(const std::string& name, std::str
   }
   auto json = readJsonFile(file, error);
   if (!json) return nullptr;
-  return buildSceneFromJson(name, *json, file.string(), error);
+  return buildSceneFromJson(name, *json, logPath(file), error);
 }
 
 std::unique_ptr<Node> SceneLoader::instantiate(const std::string& templateName, std::string& error) {

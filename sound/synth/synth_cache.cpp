@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
 #include "sound/synth/clip_file.h"
 #include "sound/synth/recipe_parser.h"
@@ -52,7 +53,7 @@ std::vector<std::int16_t> CachedRecipe::deviceSamples(eng::SampleFormat format) 
   std::filesystem::create_directories(folder, ignored);
   if (!eng::writeFileAtomically(clipFilePath(key), encodeClipFile(key, format, samples),
                                 eng::Durability::rebuildable)) {
-    eng::logInfo("could not store the rendered clip ", clipFilePath(key).string());
+    eng::logInfo("could not store the rendered clip ", eng::logPath(clipFilePath(key)));
   }
   return samples;
 }
@@ -73,8 +74,8 @@ ClipResult SynthCache::obtain(std::string_view recipeText, std::string_view sour
 ClipResult SynthCache::obtainFile(const std::filesystem::path& recipeFile) {
   std::optional<std::string> text = eng::readWholeFile(recipeFile);
   if (!text)
-    return {nullptr, eng::concat(recipeFile.string(), ": expected a readable recipe file")};
-  return obtain(*text, recipeFile.string());
+    return {nullptr, eng::concat(eng::logPath(recipeFile), ": expected a readable recipe file")};
+  return obtain(*text, eng::logPath(recipeFile));
 }
 
 }  // namespace synth
