@@ -167,7 +167,7 @@ int AudioSystem::heldAudibleCount(const AudioSource& source) const {
                                         [&](const Held& h) { return h.source == &source && !h.paused; }));
 }
 
-void AudioSystem::afterFrame() {
+void AudioSystem::betweenFrames() {
   if (holding_) {
     holding_ = false;
     for (const Held& h : std::exchange(held_, {})) {

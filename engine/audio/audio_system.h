@@ -55,19 +55,19 @@ class AudioSystem {
   std::shared_ptr<const AudioClip> makeClip(const std::string& name, const PcmBuffer& pcm);
 
   /// Makes a clip whose samples `loader` makes in the device format when the clip is first
-  /// played or measured, or on a frame after the first (see afterFrame), whichever comes first.
+  /// played or measured, or between two later frames (see betweenFrames), whichever is first.
   std::shared_ptr<const AudioClip> makeClip(const std::string& name, SampleLoader loader);
 
-  /// Until the first afterFrame(), a source asked to play a clip whose samples are not there yet
-  /// holds that start: it is recorded at once and counts as playing, and it sounds after the
-  /// first frame, so that making music never delays the first picture. The engine asks for this
-  /// when it starts.
+  /// Until the first betweenFrames(), a source asked to play a clip whose samples are not there
+  /// yet holds that start: it is recorded at once and counts as playing, and it sounds once the
+  /// first frame is shown, so that making music never delays the first picture. The engine asks
+  /// for this when it starts.
   void holdLoadsUntilFirstFrame() { holding_ = true; }
 
-  /// Call after each presented frame. The first call loads and starts the held sounds; every
-  /// call then loads one clip not yet loaded, so clips are ready before a touch needs them
-  /// without one long pause.
-  void afterFrame();
+  /// Call between frames, from the end of the first shown frame on. The first call loads and
+  /// starts the held sounds; every call then loads one clip not yet loaded, so clips are ready
+  /// before a touch needs them without one long pause.
+  void betweenFrames();
 
   /// Silences every sound without changing the sources; starts are still recorded.
   void setMuted(bool muted);

@@ -297,6 +297,8 @@ Picture Engine::drawAndReadBack() {
 }
 
 void Engine::runFrame(double seconds) {
+  // Sounds held for the first picture start once it is shown, before the next frame's update.
+  if (audio_ && runtime_.time.frameCount > 0) audio_->betweenFrames();
   if (!renderer_->headless()) pumpEvents();
   runtime_.time.advance(config_.fixedFrameTime ? kFrameSeconds : seconds);
   runtime_.routines.beginFrame(runtime_.time.time, runtime_.time.realTime);
@@ -314,7 +316,6 @@ void Engine::runFrame(double seconds) {
   if (drawNow) draw();
   runtime_.routines.runEndOfFramePass(runtime_.time.time, runtime_.time.realTime);
   if (!renderer_->headless()) renderer_->present();
-  if (audio_) audio_->afterFrame();
   bool loading = runtime_.scenes.loadPending();
   runtime_.scenes.endOfFrame();
   if (loading) runtime_.events.reset();

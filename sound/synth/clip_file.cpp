@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/synth/clip_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <cstring>
 #include <string_view>
+
+#include "engine/files/checksum.h"
+#include "engine/files/regular_file_reader.h"
 
 namespace synth {
 namespace {
@@ -19,7 +17,6 @@ constexpr std::size_t kChecksumBytes = 8;
 constexpr std::size_t kCountOffset = kClipHeaderBytes - 8;
 // Guards the size arithmetic against a corrupt count: far more than any recipe may render.
 constexpr std::uint64_t kMaxSamples = std::uint64_t{1} << 30;
-constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
 
 void put(std::vector<std::byte>& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::byte>(value >> (8 * i)));
@@ -41,56 +38,11 @@ void toNativeOrder(std::vector<std::int16_t>& samples) {
   }
 }
 
-// Reads exactly `size` bytes; false on an error or an early end of the file.
-bool readFully(int fd, void* into, std::size_t size) {
-  auto* at = static_cast<char*>(into);
-  while (size > 0) {
-    const ssize_t got = ::read(fd, at, size);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    at += got;
-    size -= static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
-class FileCloser {
- public:
-  explicit FileCloser(int fd) : fd_(fd) {}
-  ~FileCloser() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileCloser(const FileCloser&) = delete;
-  FileCloser& operator=(const FileCloser&) = delete;
-
- private:
-  int fd_;
-};
-}  // namespace
-
-std::uint64_t fnv1a64(std::span<const std::byte> bytes, std::uint64_t hash) {
-  for (std::byte b : bytes) hash = (hash ^ std::to_integer<std::uint64_t>(b)) * kFnvPrime;
-  return hash;
-}
-
+// The checksum stored after the samples.
 std::uint64_t clipChecksum(std::span<const std::byte> header, std::span<const std::byte> samples) {
-  const std::uint64_t seed = fnv1a64(header);
-  // Each lane is a chain of bijective steps, so a changed word changes its lane's end value.
-  std::array<std::uint64_t, 4> lanes = {seed, seed ^ 1, seed ^ 2, seed ^ 3};
-  constexpr std::size_t kBlock = sizeof lanes;
-  const std::size_t whole = samples.size() / kBlock * kBlock;
-  for (std::size_t at = 0; at < whole; at += kBlock) {
-    for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, samples.data() + at + 8 * lane, 8);
-      std::uint64_t mixed = (lanes[lane] ^ word) * 0x9E3779B97F4A7C15ull;
-      lanes[lane] = mixed ^ (mixed >> 29);
-    }
-  }
-  std::uint64_t hash = seed;
-  for (std::uint64_t lane : lanes) hash = (hash ^ lane) * kFnvPrime;
-  return fnv1a64(samples.subspan(whole), hash);
+  return eng::laneChecksum(samples, eng::fnv1a64(header));
 }
+}  // namespace
 
 std::vector<std::byte> encodeClipFile(std::uint64_t key, eng::SampleFormat format,
                                       std::span<const std::int16_t> samples) {
@@ -126,22 +78,14 @@ std::optional<std::uint64_t> parseClipHeader(std::span<const std::byte> header, 
 
 std::optional<std::vector<std::int16_t>> readClipFile(const std::filesystem::path& file, std::uint64_t key,
                                                       eng::SampleFormat format) {
-  // Without O_NONBLOCK a FIFO put in the cache folder would hold the start up forever.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
-  FileCloser closer(fd);
-  struct stat info {};
+  eng::RegularFileReader reader(file);
   std::array<std::byte, kClipHeaderBytes> header{};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !readFully(fd, header.data(), header.size())) {
-    return std::nullopt;
-  }
+  if (!reader.read(header.data(), header.size())) return std::nullopt;
   const std::optional<std::uint64_t> count = parseClipHeader(header, key, format);
-  if (!count || static_cast<std::uint64_t>(info.st_size) != kClipHeaderBytes + 2 * *count + kChecksumBytes) {
-    return std::nullopt;
-  }
+  if (!count || reader.size() != kClipHeaderBytes + 2 * *count + kChecksumBytes) return std::nullopt;
   std::vector<std::int16_t> samples(*count);
   std::array<std::byte, kChecksumBytes> stored{};
-  if (!readFully(fd, samples.data(), 2 * samples.size()) || !readFully(fd, stored.data(), stored.size()) ||
+  if (!reader.read(samples.data(), 2 * samples.size()) || !reader.read(stored.data(), stored.size()) ||
       get(stored, 0, 8) != clipChecksum(header, std::as_bytes(std::span(samples)))) {
     return std::nullopt;
   }

@@ -20,13 +20,6 @@ namespace synth {
 /// Bytes before the samples.
 inline constexpr std::size_t kClipHeaderBytes = 8 + 4 + 8 + 4 + 4 + 8;
 
-/// 64-bit FNV-1a of `bytes`, continuing from `hash` (start with the default).
-std::uint64_t fnv1a64(std::span<const std::byte> bytes, std::uint64_t hash = 0xcbf29ce484222325ull);
-
-/// The checksum of a stored clip: FNV-1a of its header continued over the samples eight bytes
-/// at a time in four lanes, so checking megabytes of music costs well under a millisecond.
-std::uint64_t clipChecksum(std::span<const std::byte> header, std::span<const std::byte> samples);
-
 /// The stored form of `samples` (interleaved in `format`) for the cache entry `key`.
 std::vector<std::byte> encodeClipFile(std::uint64_t key, eng::SampleFormat format,
                                       std::span<const std::int16_t> samples);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
+#include "engine/files/checksum.h"
 #include "sound/synth/clip_file.h"
 #include "sound/synth/recipe_parser.h"
 #include "sound/synth/renderer.h"
@@ -19,11 +20,11 @@ std::span<const std::byte> bytesOf(std::string_view text) { return std::as_bytes
 std::uint64_t hashWord(std::uint64_t hash, std::uint32_t word) {
   std::array<std::byte, 4> bytes{};
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::byte>(word >> (8 * i));
-  return fnv1a64(bytes, hash);
+  return eng::fnv1a64(bytes, hash);
 }
 
 std::uint64_t recipeKey(std::string_view recipeText) {
-  return fnv1a64(bytesOf(recipeText), hashWord(fnv1a64({}), kRenderVersion));
+  return eng::fnv1a64(bytesOf(recipeText), hashWord(eng::kFnv1a64Start, kRenderVersion));
 }
 
 // One cache entry per recipe and device layout.

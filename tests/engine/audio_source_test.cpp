@@ -282,13 +282,13 @@ TEST_P(AudioSourceTest, LoaderClipsLoadWhenFirstPlayedOrOneAFrameAfterwards) {
   EXPECT_EQ(played.calls, 1);
   EXPECT_TRUE(source.isPlaying());
 
-  audio.afterFrame();  // one clip a frame, oldest first
+  audio.betweenFrames();  // one clip a frame, oldest first
   EXPECT_EQ(first.calls, 1);
   EXPECT_EQ(second.calls, 0);
-  audio.afterFrame();
+  audio.betweenFrames();
   EXPECT_EQ(second.calls, 1);
-  audio.afterFrame();
-  audio.afterFrame();
+  audio.betweenFrames();
+  audio.betweenFrames();
   EXPECT_EQ(empty.calls, 1);
   EXPECT_EQ(first.calls + second.calls + played.calls, 3) << "a clip loads once";
   EXPECT_NEAR(a->seconds(), 0.05, 1e-3);
@@ -323,7 +323,7 @@ TEST_P(AudioSourceTest, StartsBeforeTheFirstFrameSoundAfterItAsAsked) {
   EXPECT_TRUE(ready.isPlaying());
   EXPECT_EQ(audio.takeStarts().size(), 5u) << "every start is recorded when asked";
 
-  audio.afterFrame();
+  audio.betweenFrames();
   EXPECT_EQ(music.calls, 1);
   EXPECT_EQ(bgm.soundCount(), 1);
   EXPECT_FALSE(paused.isPlaying());
