@@ -68,17 +68,22 @@ void ParticleSimulation::update(float dt, Vec2 emitterWorldPosition) {
 
 void ParticleSimulation::emitDuring(float from, float length, float dt) {
   float loopStart = loopTime_;
+  auto room = [this] { return std::max<long long>(settings_.maxParticles - std::ssize(particles_), 0); };
   for (const ParticleBurst& burst : settings_.bursts) {
     if (burst.time < loopStart || burst.time >= loopStart + length) continue;
-    for (int i = 0; i < burst.count; ++i) emit(from + burst.time - loopStart, dt);
+    // Only as many as there is room for: a burst of millions would otherwise stall the frame.
+    const long long count = std::min<long long>(burst.count, room());
+    for (long long i = 0; i < count; ++i) emit(from + burst.time - loopStart, dt);
   }
   if (rate_ <= 0) return;
-  // The k-th particle is due when the owed fraction reaches k.
+  // The k-th particle is due when the owed fraction reaches k. Those beyond the room are
+  // dropped, and the count is capped before it becomes an integer, which a huge rate overflows.
   float owedAtEnd = owed_ + rate_ * length;
-  auto due = static_cast<long long>(std::floor(owedAtEnd));
-  long long room = std::max<long long>(settings_.maxParticles - std::ssize(particles_), 0);
-  for (long long k = 1; k <= std::min(due, room); ++k) emit(from + (k - owed_) / rate_, dt);
-  owed_ = owedAtEnd - static_cast<float>(due);
+  const float whole = std::floor(owedAtEnd);
+  const long long free = room();
+  const long long due = whole < static_cast<float>(free) ? static_cast<long long>(whole) : free;
+  for (long long k = 1; k <= due; ++k) emit(from + (k - owed_) / rate_, dt);
+  owed_ = owedAtEnd - whole;
 }
 
 void ParticleSimulation::emit(float atInStep, float dt) {

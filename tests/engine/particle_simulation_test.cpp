@@ -196,13 +196,31 @@ TEST(ParticleSimulationTest, GravityBendsTheFlight) {
   EXPECT_NEAR(sim.particles()[0].position.y, -1, 1e-5f);
 }
 
-TEST(ParticleSimulationTest, MaxParticlesCapsTheLiveCount) {
-  ParticleSettings s = countingSettings(1000);
+struct CapCase {
+  std::string name;
+  float rate;
+  int burstCount;
+};
+
+class ParticleCapTest : public testing::TestWithParam<CapCase> {};
+
+// However many particles a template asks for at once, the emitter fills up to maxParticles:
+// a rate too large for a whole number once emitted nothing at all.
+TEST_P(ParticleCapTest, MaxParticlesCapsTheLiveCount) {
+  const CapCase& c = GetParam();
+  ParticleSettings s = countingSettings(c.rate);
+  if (c.burstCount > 0) s.bursts = {{0, c.burstCount}};
   s.maxParticles = 5;
   ParticleSimulation sim = playing(s);
   run(sim, 10, 1.0f / 60);
   EXPECT_EQ(sim.particles().size(), 5u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Caps, ParticleCapTest,
+    testing::Values(CapCase{"HighRate", 1000, 0}, CapCase{"RateBeyondWholeNumbers", 1e30f, 0},
+                    CapCase{"HugeBurst", 0, 2000000000}),
+    [](const testing::TestParamInfo<CapCase>& info) { return info.param.name; });
 
 TEST(ParticleSimulationTest, BadSettingsEmitNothing) {
   ParticleSettings s = countingSettings(10);
