@@ -36,8 +36,8 @@ std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, st
   }
   try {
     return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    // e.what() names the byte where the syntax breaks.
+  } catch (const nlohmann::json::exception& e) {
+    // e.what() names the byte where the syntax breaks, or the number too large for a double.
     error = logPath(file) + ": not valid JSON: " + e.what();
     return std::nullopt;
   }
