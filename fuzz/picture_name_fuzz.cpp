@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the picture file name reader: any name found in the picture folders must read without
 // a crash, and a name that reads must give the same date and subjects when written again.
-// From the repository root:
-//   clang++-14 -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. $(pkg-config --cflags sdl2) \
-//       fuzz/picture_name_fuzz.cpp catalog/app_file_name.cpp catalog/picture_date.cpp \
-//       -o /tmp/picture_name_fuzz
-//   /tmp/picture_name_fuzz -max_len=256
+// Built and run by scripts/fuzz.sh (see fuzz/README.md).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

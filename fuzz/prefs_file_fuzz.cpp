@@ -1,28 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the preference file reader: any bytes on disk must open without a crash, and whatever
 // the store then saves must open again cleanly.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/prefs/preference_store.h"
+#include "fuzz/fuzz_input.h"
 
 namespace {
-
-const std::filesystem::path& scratchFolder() {
-  static const std::filesystem::path folder = [] {
-    auto path =
-        std::filesystem::temp_directory_path() / ("prefs_file_fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  return folder;
-}
 
 std::size_t entryCount(const std::filesystem::path& folder) {
   std::size_t count = 0;
@@ -33,13 +21,12 @@ std::size_t entryCount(const std::filesystem::path& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::filesystem::path& folder = scratchFolder();
+  const std::filesystem::path& folder = fuzz::scratchFolder();
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::filesystem::remove_all(entry.path());
   }
   const std::filesystem::path file = folder / "prefs.json";
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  fuzz::writeFile(file, fuzz::text(data, size));
 
   eng::PreferenceStore store(file);
   store.getInt("SE", 0);

@@ -168,7 +168,11 @@ std::optional<ParticleSettings> ParticleSettings::fromJson(const nlohmann::json&
     return std::nullopt;
   }
   ParticleSettings settings;
-  for (const auto& [name, value] : json.items()) {
+  for (const auto& item : json.items()) {
+    // A named reference rather than a structured binding: the lambda below captures it, which
+    // clang before 16 (the fuzzing compiler) does not allow for a binding.
+    const std::string& name = item.key();
+    const nlohmann::json& value = item.value();
     const Field* field = nullptr;
     for (const Field& f : kFields) {
       if (f.name == name) field = &f;

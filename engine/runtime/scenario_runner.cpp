@@ -421,15 +421,17 @@ json ScenarioRunner::dump() {
   out["nodes"] = std::move(nodes);
   json prefs = json::object();
   if (rt.preferences) {
-    for (auto& [key, value] : rt.preferences->values()) {
+    for (auto& entry : rt.preferences->values()) {
+      // Named rather than a structured binding, which clang before 16 cannot capture.
+      const std::string key = printable(entry.first);
       std::visit(
           [&](const auto& v) {
             if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
-              prefs[printable(key)] = printable(v);
+              prefs[key] = printable(v);
             else
-              prefs[printable(key)] = v;
+              prefs[key] = v;
           },
-          value);
+          entry.second);
     }
   }
   out["preferences"] = std::move(prefs);

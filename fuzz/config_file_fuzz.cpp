@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fuzzes the settings files with the game's own table of settings: the input up to its first
+// NUL byte is the grown-ups' lock file, the rest a user's plomet.conf. Any lines must read
+// without a crash, and no user line may change what the lock file set.
+#include <cstdlib>
+
+#include "app/game_options.h"
+#include "engine/runtime/options.h"
+#include "fuzz/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::vector<eng::OptionSpec> specs = gameOptionSpecs();
+  const std::string_view input = fuzz::text(data, size);
+  const std::size_t split = input.find('\0');
+  eng::ConfigFiles files;
+  files.lock = fuzz::scratchFolder() / "lock.conf";
+  files.user = fuzz::scratchFolder() / "plomet.conf";
+  fuzz::writeFile(files.lock, input.substr(0, split));
+  fuzz::writeFile(files.user, split == std::string_view::npos ? std::string_view() : input.substr(split + 1));
+
+  const eng::Options noCommandLine(specs);
+  eng::Options settings(specs);
+  settings.load(files, noCommandLine);
+  eng::Options lockOnly(specs);
+  lockOnly.load({files.lock, {}, {}}, noCommandLine);
+
+  for (const eng::OptionSpec& spec : specs) {
+    if (settings.locked(spec.name) != lockOnly.locked(spec.name)) std::abort();
+    if (!settings.locked(spec.name)) continue;
+    if (settings.has(spec.name) != lockOnly.has(spec.name) ||
+        settings.get(spec.name) != lockOnly.get(spec.name)) {
+      std::abort();
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fuzzes the remote settings answer as it comes over the network (and as its kept copy is read
+// back at the next start): any body must be read without a crash, what is taken must keep the
+// ranges the game relies on, the kept copy must give the same values again, and the notice
+// dialog's settings inside it must read too.
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "fuzz/fuzz_input.h"
+#include "services/common_dialog.h"
+#include "services/remote_config_values.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const nlohmann::json answer = nlohmann::json::parse(fuzz::text(data, size), nullptr, false);
+  if (!answer.is_object()) return 0;
+
+  nlohmann::json accepted;
+  const RemoteConfigValues values = RemoteConfigValues::fromAnswer(answer, &accepted);
+  if (values.Interstitial_retryInterval < 0 || values.TrackingPermissionDialog_startCount < 0) std::abort();
+  values.summary();
+
+  const RemoteConfigValues kept =
+      RemoteConfigValues::fromAnswer(nlohmann::json::parse(accepted.dump(2), nullptr, false));
+  if (kept.summary() != values.summary()) std::abort();
+
+  if (!CommonDialog::CommonDialogSettings::parse(values.CommonDialog_contents)) std::abort();
+  CommonDialog::CommonDialogSettings::parse(std::string(fuzz::text(data, size)));
+  return 0;
+}

@@ -1,0 +1,55 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the fuzz targets with clang's libFuzzer and the address and undefined-behaviour
+# sanitizers in build-fuzz/, seeds each from the repository and runs it, three at a time.
+#   scripts/fuzz.sh [SECONDS [TARGET...]]     (default: 300 seconds each, every target)
+# Each run works in a temporary folder that is removed after; what a target finds (a crash,
+# a leak, a slow input) is kept in build-fuzz/findings/TARGET/. One line per target at the end:
+# its runs, coverage, features and findings.
+set -e
+cd "$(dirname "$0")/.."
+seconds=${1:-300}
+[ $# -gt 0 ] && shift
+build=build-fuzz
+if [ ! -f $build/CMakeCache.txt ]; then
+  cmake -S . -B $build -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DPLOMET_FUZZ=ON >/dev/null
+fi
+targets=${*:-$(cd fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|\.cpp$||')}
+# shellcheck disable=SC2086
+cmake --build $build -j"${PLOMET_JOBS:-5}" --target jpeg_seeds $targets
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+python3 fuzz/make_seeds.py "$work/seeds" >/dev/null
+$build/fuzz/jpeg_seeds "$work/seeds/jpeg_picture_fuzz"
+
+run() {
+  target=$1
+  mkdir -p "$work/$target/tmp" "$work/$target/corpus" "$build/findings/$target"
+  # The targets' own log lines go to stderr, which -close_fd_mask=2 hides; libFuzzer keeps its own.
+  # An undefined-behaviour report stops the run, so that its input is kept like a crash's.
+  TMPDIR="$work/$target/tmp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$build/fuzz/$target" -max_total_time="$seconds" -close_fd_mask=2 \
+    -max_len=65536 -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$build/findings/$target/" \
+    "$work/$target/corpus" "$work/seeds/$target" >"$work/$target.log" 2>&1 || true
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$target.log")
+  last=$(grep -aE '^#[0-9]+' "$work/$target.log" | tail -1)
+  cov=$(echo "$last" | sed -n 's/.* cov: \([0-9]*\).*/\1/p')
+  ft=$(echo "$last" | sed -n 's/.* ft: \([0-9]*\).*/\1/p')
+  found=$(grep -aE '^(==[0-9]+==ERROR|SUMMARY|.*runtime error)' "$work/$target.log" | head -3)
+  echo "$target: ${runs:-?} runs, cov ${cov:-?}, ft ${ft:-?}, ${found:-no findings}"
+  [ -z "$found" ] || cp "$work/$target.log" "$build/findings/$target/last.log"
+}
+
+# At most three at once: the machine is shared with builds.
+running=0
+for target in $targets; do
+  run "$target" &
+  running=$((running + 1))
+  if [ $running -ge 3 ]; then
+    wait
+    running=0
+  fi
+done
+wait

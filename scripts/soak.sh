@@ -1,0 +1,57 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The long soak: plays the soak rounds (tools/make_soak_scenario.py) for MINUTES of game time,
+# headless, and prints the game's memory (resident set) at the start and at every five game
+# minutes, so that warm-up can be told from a leak.
+#   scripts/soak.sh [--sanitize] [MINUTES]      (default: 24 minutes)
+# Without --sanitize it plays the Release build in build/; with it, an address and
+# undefined-behaviour sanitizer build in build-asan/ (made on first use), whose leak report
+# leaves out the system libraries' own leaks (tools/sanitizers/lsan.supp). Exits non-zero when
+# the scenario fails or a sanitizer reports.
+set -e
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+build=build
+if [ "$1" = "--sanitize" ]; then
+  build=build-asan
+  shift
+  if [ ! -f $build/CMakeCache.txt ]; then
+    cmake -S . -B $build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOMET_SANITIZE=ON -DBUILD_TESTING=OFF >/dev/null
+  fi
+elif [ ! -f $build/CMakeCache.txt ]; then
+  cmake -S . -B $build -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+minutes=${1:-24}
+cmake --build $build -j"${PLOMET_JOBS:-5}" --target plomet
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+python3 tools/make_soak_scenario.py "$minutes" >"$work/soak.json"
+# The rounds erase a photograph each time: the run's own plomet.conf has the gate off.
+export XDG_CONFIG_HOME="$repo/tests/fixtures/settings/soak" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$repo/tools/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+"$build/plomet" --headless --lang ja --script "$work/soak.json" --out "$work/out" --data-dir "$work/data" &
+pid=$!
+rss() { sed -n "s/^$1:[[:space:]]*\([0-9]*\) kB/\1/p" "/proc/$pid/status" 2>/dev/null; }
+peak=0
+seen=""
+# One line per dump the scenario writes: its game time (frames at 60 a second) and the RSS now.
+while kill -0 "$pid" 2>/dev/null; do
+  for dump in "$work"/out/soak_*.json; do
+    [ -f "$dump" ] || continue
+    case " $seen " in *" $dump "*) continue ;; esac
+    now=$(rss VmRSS)
+    [ -n "$now" ] || continue
+    seen="$seen $dump"
+    echo "$(basename "$dump" .json): RSS $((now / 1024)) MB"
+  done
+  hwm=$(rss VmHWM)
+  [ -z "$hwm" ] || peak=$hwm
+  sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+echo "peak RSS $((${peak:-0} / 1024)) MB; soak of $minutes game minutes in $build: exit $status"
+exit $status
