@@ -106,6 +106,32 @@ TEST(SceneMusic, FirstSceneMakesTheSoundObjectThatOutlivesSceneLoads) {
   EXPECT_TRUE(game.startedClips().empty());
 }
 
+// The first picture waits for no music: the title's music is made once that frame is shown,
+// and the other clips named so far on the frames after, one a frame.
+TEST(SceneMusic, MusicIsMadeOnlyOnceTheFirstFrameIsShown) {
+  HeadlessGame game;
+  ASSERT_TRUE(game.open());
+  mainSound* snd = nullptr;
+  AudioSourceNode* asBgm = nullptr;
+  AndroidInfo::getSeBgm(snd, asBgm, AppDefine::Bgm_Title);
+  ASSERT_NE(asBgm, nullptr);
+  ASSERT_TRUE(asBgm->clip);
+  EXPECT_TRUE(asBgm->isPlaying()) << "asked for, so playing, even before it sounds";
+  EXPECT_EQ(game.startedClips(), std::vector<std::string>{asBgm->clip->name()});
+
+  game.frames(1);
+  EXPECT_FALSE(asBgm->clip->loaded()) << "the first frame is drawn without it";
+  game.frames(1);
+  EXPECT_TRUE(asBgm->clip->loaded());
+  EXPECT_TRUE(asBgm->isPlaying());
+  EXPECT_TRUE(game.startedClips().empty()) << "its start is recorded once, when asked";
+
+  ASSERT_NE(snd, nullptr);
+  ASSERT_FALSE(snd->SEs.empty());
+  game.frames(static_cast<int>(snd->SEs.size()) + 40);
+  for (const auto& clip : snd->SEs) EXPECT_TRUE(!clip || clip->loaded()) << clip->name();
+}
+
 TEST(SceneMusic, BgmChangeFollowsTheMusicSwitch) {
   HeadlessGame game;
   game.scenes["first"] = soundObjectScene();
