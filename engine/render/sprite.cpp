@@ -22,12 +22,14 @@ Vec2 svgSize(const std::string& text) {
   static const std::regex svgTag(R"(<svg\b[^>]*>)");
   if (!std::regex_search(text, m, svgTag)) return {};
   std::string tag = m.str();
-  auto attr = [&tag](const char* name) -> float {
+  // Compiled once: a start loads every sprite its first scene names.
+  static const std::regex width(R"(\swidth\s*=\s*["']\s*([0-9.]+)\s*(px)?\s*["'])");
+  static const std::regex height(R"(\sheight\s*=\s*["']\s*([0-9.]+)\s*(px)?\s*["'])");
+  auto attr = [&tag](const std::regex& re) -> float {
     std::smatch a;
-    std::regex re(std::string(R"(\s)") + name + R"(\s*=\s*["']\s*([0-9.]+)\s*(px)?\s*["'])");
     return std::regex_search(tag, a, re) ? std::stof(a[1].str()) : 0.0f;
   };
-  Vec2 size{attr("width"), attr("height")};
+  Vec2 size{attr(width), attr(height)};
   if (size.x > 0 && size.y > 0) return size;
   std::smatch vb;
   static const std::regex viewBox(
