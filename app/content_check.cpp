@@ -2,14 +2,13 @@
 #include "app/content_check.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/svg_gradient_rule.h"
 #include "app/touch_target_rule.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/files/atomic_file.h"
 #include "engine/render/sprite.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/resources.h"
@@ -32,10 +31,7 @@ bool checkContent(eng::Engine& engine) {
   for (auto it = std::filesystem::recursive_directory_iterator(res.assets() / "art", ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (it->path().extension() != ".svg") continue;
-    std::ifstream in(it->path());
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string flat = flatDrawnGradient(text.str());
+    std::string flat = flatDrawnGradient(eng::readWholeFile(it->path()).value_or(std::string()));
     if (!flat.empty()) eng::logError(it->path().string(), ": gradient drawn flat, use percentages: ", flat);
   }
   for (auto it = std::filesystem::directory_iterator(res.assets() / "audio", ec);

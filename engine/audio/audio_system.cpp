@@ -8,16 +8,22 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
+#include "engine/files/atomic_file.h"
 
 namespace eng {
 namespace {
 
 // SDL_mixer has one global device; a second system must not close it under the first.
 std::atomic<bool> deviceHeld{false};
+
+// Minutes of CD-quality sound; a clip file larger than that is no clip of this game.
+constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
 
 std::vector<int16_t> copySamples(const Uint8* bytes, size_t byteCount) {
   std::vector<int16_t> samples(byteCount / sizeof(int16_t));
@@ -83,7 +89,9 @@ std::vector<int16_t> AudioSystem::decodeWithoutDevice(const std::string& path) {
   SDL_AudioSpec spec;
   Uint8* wav = nullptr;
   Uint32 wavBytes = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &wav, &wavBytes)) {
+  const std::optional<std::string> bytes = readWholeFile(path, kMaxSoundFileBytes);
+  if (!bytes || !SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, &spec, &wav,
+                                &wavBytes)) {
     logWarning("sound: cannot read ", logPath(path), " without a sound device: ", SDL_GetError());
     return {};
   }
@@ -112,8 +120,10 @@ std::shared_ptr<const AudioClip> AudioSystem::loadClip(const std::string& path,
                                                        const std::string& name) {
   std::vector<int16_t> samples;
   if (hasDevice_) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
+    // Read without waiting, as every outside file is: a FIFO named like a clip is no clip.
+    const std::optional<std::string> bytes = readWholeFile(path, kMaxSoundFileBytes);
+    Mix_Chunk* chunk =
+        bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
     if (!chunk) {
       logWarning("sound: cannot read ", logPath(path), ": ", Mix_GetError());
       return nullptr;

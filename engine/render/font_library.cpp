@@ -7,8 +7,14 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
+#include "engine/files/atomic_file.h"
 
 namespace eng {
+namespace {
+// The largest CJK fonts are some tens of megabytes.
+constexpr std::size_t kMaxFontBytes = 128u << 20;
+}  // namespace
 
 std::string FontLibrary::findSystemFont() {
   if (!FcInit()) return {};
@@ -57,9 +63,14 @@ TTF_Font* FontLibrary::font(int pixelSize) {
   if (file_.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 512);
   if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(file_.c_str(), pixelSize);
+  // The file is read once, without waiting (a FIFO set as font=FILE would hold the start), and
+  // every size opens from those bytes.
+  if (bytes_.empty()) bytes_ = readWholeFile(file_, kMaxFontBytes).value_or(std::string());
+  TTF_Font* f = bytes_.empty() ? nullptr
+                               : TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1,
+                                                pixelSize);
   if (!f) {
-    logError("cannot open font ", file_, ": ", TTF_GetError());
+    logError("cannot open font ", logPath(file_), ": ", TTF_GetError());
     file_.clear();
     return nullptr;
   }

@@ -50,6 +50,8 @@ class FontLibrary {
 
  private:
   std::string file_;
+  // The font file's bytes, read at the first use; every open size reads from them.
+  std::string bytes_;
   std::map<int, TTF_Font*> fonts_;
   SDL_Renderer* owner_ = nullptr;
   std::map<std::pair<int, char32_t>, GlyphTexture> glyphs_;

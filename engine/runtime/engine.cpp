@@ -32,6 +32,7 @@ constexpr const char* kSpriteCacheFolder = "sprites";
 // The window's size in the preference store, "WxH", so the next run opens as it was left.
 constexpr const char* kWindowSizeKey = "engine.windowSize";
 constexpr const char* kWindowIcon = "icon/plomet.svg";
+constexpr std::size_t kMaxIconBytes = 1u << 20;
 // The mouse is one finger with an id no real touch gets.
 constexpr long long kMouseFingerKey = -1;
 }  // namespace
@@ -98,7 +99,9 @@ bool Engine::start(const EngineConfig& config) {
   renderer_ = Renderer::create(window);
   if (!renderer_) return false;
   if (SDL_Window* w = renderer_->window()) {
-    if (SDL_Surface* icon = IMG_Load((config.assets / kWindowIcon).c_str())) {
+    const std::optional<std::string> svg = readWholeFile(config.assets / kWindowIcon, kMaxIconBytes);
+    SDL_Surface* icon = svg ? IMG_Load_RW(SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size())), 1) : nullptr;
+    if (icon) {
       SDL_SetWindowIcon(w, icon);
       SDL_FreeSurface(icon);
     }

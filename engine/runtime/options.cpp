@@ -3,15 +3,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/log_path.h"
+#include "engine/files/atomic_file.h"
 
 namespace eng {
 namespace {
 constexpr const char* kFlagWords[] = {"", "1", "0", "true", "false", "yes", "no", "on", "off"};
 constexpr const char* kOnWords[] = {"", "1", "true", "yes", "on"};
+// A config file is a few dozen lines; anything near this is not one.
+constexpr std::size_t kMaxConfigBytes = 1u << 20;
 
 std::string trim(const std::string& s) {
   size_t a = s.find_first_not_of(" \t\r");
@@ -88,8 +91,14 @@ bool Options::store(const std::string& name, const std::string& value) {
 }
 
 int Options::readFile(const std::filesystem::path& path, bool locking) {
-  std::ifstream in(path);
-  if (!in) return 0;
+  // Read without waiting: a FIFO or a device named like a config file is skipped, not waited on.
+  const std::optional<std::string> text = readWholeFile(path, kMaxConfigBytes);
+  if (!text) {
+    std::error_code ignored;
+    if (std::filesystem::exists(path, ignored)) logWarning(logPath(path), ": not a readable file; skipped");
+    return 0;
+  }
+  std::istringstream in(*text);
   int skipped = 0;
   std::string line;
   int number = 0;
@@ -101,7 +110,7 @@ int Options::readFile(const std::filesystem::path& path, bool locking) {
     std::string key = trim(line.substr(0, eq));
     std::optional<std::string> value;
     if (eq != std::string::npos) value = trim(line.substr(eq + 1));
-    std::string where = path.string() + ":" + std::to_string(number) + ": ";
+    std::string where = logPath(path) + ":" + std::to_string(number) + ": ";
     std::string error;
     if (!acceptable(key, value, error)) {
       logWarning(where, error, "; line skipped");

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "app/game_options.h"
+#include "engine/core/log_path.h"
 #include "engine/runtime/options.h"
 #include "tests/engine/scratch_folder.h"
 
@@ -95,10 +99,26 @@ TEST_F(Settings, BadConfigLinesAreSkippedWithFileAndLine) {
   EXPECT_FALSE(o.has("lang"));
   EXPECT_FALSE(o.has("window"));
   for (int line : {2, 3, 4, 6}) {
-    EXPECT_NE(log.find(file.string() + ":" + std::to_string(line) + ": "), std::string::npos) << log;
+    EXPECT_NE(log.find(eng::logPath(file) + ":" + std::to_string(line) + ": "), std::string::npos) << log;
   }
   EXPECT_EQ(log.find(":5:"), std::string::npos) << log;
   EXPECT_NE(log.find("warning"), std::string::npos) << log;
+}
+
+// A FIFO named like a config file has no writer: reading it must not wait for one. The load
+// runs in a child that an alarm ends, so a hang fails the test instead of stalling it.
+TEST_F(Settings, AFifoInPlaceOfAConfigFileIsSkippedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo((folder_ / "lock.conf").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((folder_ / "system.conf").c_str(), 0644), 0);
+  const auto user = write("user.conf", "lang=en\n");
+  EXPECT_EXIT(
+      {
+        ::alarm(20);
+        Options o(gameOptionSpecs());
+        o.load({folder_ / "lock.conf", folder_ / "system.conf", user}, Options(gameOptionSpecs()));
+        std::_Exit(o.get("lang") == "en" && !o.locked("lang") ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "system.conf: not a readable file; skipped");
 }
 
 TEST_F(Settings, LaterLayersWin) {

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <fstream>
+#include <vector>
 
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -40,6 +43,17 @@ class SpriteCacheTest : public ::testing::Test {
     renderer_.reset();
     SDL_Quit();
   }
+  // Draws the art once at 100 × 50 through a cache in folder_/cache; the files it stored.
+  std::vector<std::filesystem::path> cachedEntries() {
+    SpriteRasterCache cache(folder_ / "cache");
+    auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
+    sprite->texture(*renderer_, {100, 50});
+    sprite->releaseTextures();
+    std::vector<std::filesystem::path> entries;
+    for (auto& entry : std::filesystem::directory_iterator(folder_ / "cache")) entries.push_back(entry.path());
+    return entries;
+  }
+
   test::ScratchFolder folder_;
   std::unique_ptr<Renderer> renderer_;
 };
@@ -85,20 +99,29 @@ TEST_F(SpriteCacheTest, RastersStayWithinTheScreenAndDropBackWhenTheZoomReturns)
 }
 
 TEST_F(SpriteCacheTest, DamagedCacheEntryIsRasterisedAgain) {
-  {
-    SpriteRasterCache cache(folder_ / "cache");
-    auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
-    sprite->texture(*renderer_, {100, 50});
-    sprite->releaseTextures();
-  }
-  for (auto& entry : std::filesystem::directory_iterator(folder_ / "cache")) {
-    std::ofstream(entry.path(), std::ios::trunc) << "not a png";
-  }
+  for (const auto& entry : cachedEntries()) std::ofstream(entry, std::ios::trunc) << "not a png";
   SpriteRasterCache cache(folder_ / "cache");
   auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
   EXPECT_TRUE(sprite->texture(*renderer_, {100, 50}));
   EXPECT_EQ(cache.misses(), 1);
   sprite->releaseTextures();
+}
+
+// A FIFO in place of a cache entry has no writer: the cache must take it for a miss, not wait
+// for one. The look-up runs in a child that an alarm ends, so a hang fails the test.
+TEST_F(SpriteCacheTest, AFifoInPlaceOfAnEntryIsAMissWithoutWaiting) {
+  for (const auto& entry : cachedEntries()) {
+    std::filesystem::remove(entry);
+    ASSERT_EQ(::mkfifo(entry.c_str(), 0644), 0);
+  }
+  EXPECT_EXIT(
+      {
+        ::alarm(20);
+        SpriteRasterCache cache(folder_ / "cache");
+        SDL_Surface* found = cache.find(kArt, 108, 54);
+        std::_Exit(!found && cache.misses() == 1 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SpriteCacheTest, ArtWithoutASizeIsRefused) {
