@@ -216,6 +216,24 @@ SDL_FRect turnedBounds(const QuadCopy& c) {
   return {cx - w / 2, cy - h / 2, w, h};
 }
 
+// Whether the convex quad holds every corner of `rect`, whichever way round its corners run.
+bool quadCovers(const ScreenVertex quad[4], const SDL_Rect& rect) {
+  const Vec2 corners[4] = {{static_cast<float>(rect.x), static_cast<float>(rect.y)},
+                           {static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y)},
+                           {static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)},
+                           {static_cast<float>(rect.x), static_cast<float>(rect.y + rect.h)}};
+  bool left = true, right = true;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 a = quad[i].position, edge = quad[(i + 1) % 4].position - a;
+    for (const Vec2& p : corners) {
+      const float side = edge.x * (p.y - a.y) - edge.y * (p.x - a.x);
+      left = left && side >= 0;
+      right = right && side <= 0;
+    }
+  }
+  return left || right;
+}
+
 // A copy that crosses the screen's edge is scaled whole into a scratch surface first; when most
 // of it is hidden and it is not enlarged (so triangles sample it as exactly), triangles cut to
 // the screen cost less.
@@ -279,10 +297,13 @@ bool Renderer::drawAsCopy(SDL_Texture* texture, const ScreenVertex* v) {
   setClip(whole ? nullptr : &visible);
   const SDL_Color& c = copy->color;
   BlendFor blend(source, c.a < 255);
-  if (!texture && copy->upright()) {
+  // A plain colour filling the whole visible part (a sky behind everything, however turned) is
+  // one fill; a turned copy would first scale and turn a scratch surface of its full size.
+  if (!texture && (copy->upright() || quadCovers(v, visible))) {
+    const SDL_FRect target = copy->upright() ? copy->target : seen;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_SetRenderDrawBlendMode(renderer_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(renderer_, &copy->target);
+    SDL_RenderFillRectF(renderer_, &target);
     return true;
   }
   SDL_SetTextureColorMod(source, c.r, c.g, c.b);

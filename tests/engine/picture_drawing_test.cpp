@@ -139,6 +139,46 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"InATurnedWindow", {200, 150}, {20, 10}, {0, 0, 0}, {1, 1, 1}, true, 25}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A plain colour turned in the screen's plane, like the sky behind the flight: over the whole
+// screen it must fill every pixel, and a smaller one only its own square.
+TEST(PlainColour, FillsWhatItCoversAtAnyTurn) {
+  const struct {
+    const char* name;
+    float side;  // canvas units = pixels at the design size
+    float turn;  // degrees
+    bool coversTheScreen;
+  } cases[] = {{"upright sky", 4000, 0, true},        {"sky turned 30 degrees", 4000, 30, true},
+               {"sky turned 200 degrees", 4000, 200, true}, {"sky a quarter turned", 1600, 90, true},
+               {"small square turned", 300, 30, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::HeadlessEngine h;
+    nlohmann::json colour = {{"name", "Colour"}, {"size", {c.side, c.side}},
+                             {"components", {{{"type", "Image"}, {"color", {0.2, 0.4, 0.8, 1}}}}}};
+    nlohmann::json canvas = {{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}, {"children", {colour}}};
+    ASSERT_TRUE(h.open(nlohmann::json::array({canvas})));
+    h.find("Canvas/Colour")->setLocalEulerAngles({0, 0, c.turn});
+    h.frames(1);
+    const Picture frame = h.engine.drawAndReadBack();
+    auto isColour = [&](int x, int y) {
+      const std::uint8_t* px = pixelAt(frame, x, y);
+      return std::abs(px[0] - 51) <= 2 && std::abs(px[1] - 102) <= 2 && std::abs(px[2] - 204) <= 2;
+    };
+    int off = 0;
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) off += isColour(x, y) ? 0 : 1;
+    }
+    EXPECT_TRUE(isColour(frame.width / 2, frame.height / 2));
+    if (c.coversTheScreen) {
+      EXPECT_EQ(off, 0);
+    } else {
+      EXPECT_FALSE(isColour(0, 0));
+      // The turned square's area, within its edge pixels.
+      EXPECT_NEAR(frame.width * frame.height - off, c.side * c.side, 4 * 4 * c.side);
+    }
+  }
+}
+
 // The full picture of the book's detail window once showed a line across it at 1080 x 2400.
 struct ScreenSize {
   const char* name;
