@@ -60,8 +60,29 @@ inline eng::Picture patternPicture(int side) {
   return picture;
 }
 
+/// A fresh folder under the system's temporary folder, removed with everything in it when this
+/// goes. Empty path when none could be made.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(const std::string& prefix) {
+    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code error;
+    if (!path_.empty()) fs::remove_all(path_, error);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 /// N pictures: one real thumbnail and full picture (fullSide square, the thumbnail's size when
-/// 0) copied under N names, one minute apart.
+/// 0) written once and hard-linked under N names, one minute apart, so that a book of 10,000
+/// costs the disk two pictures.
 inline void writeBook(int count, int fullSide = 0) {
   const fs::path sample = AppFile::getDirData() / "sample.tmp";
   const fs::path full = AppFile::getDirData() / "sample_full.tmp";
@@ -80,8 +101,8 @@ inline void writeBook(int count, int fullSide = 0) {
     }
     const std::string name =
         AppFile::makeF(date, AppFile::makeSubjectCode(subjects)) + AppFile::kFileExtension;
-    fs::copy_file(sample, AppFile::getThumPath(name));
-    fs::copy_file(fullSide > 0 ? full : sample, AppFile::getDataPath(name));
+    fs::create_hard_link(sample, AppFile::getThumPath(name));
+    fs::create_hard_link(fullSide > 0 ? full : sample, AppFile::getDataPath(name));
   }
   fs::remove(sample);
   fs::remove(full);

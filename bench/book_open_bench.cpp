@@ -40,7 +40,8 @@ struct Result {
 Result measure(int count) {
   Result r;
   r.pictures = count;
-  const fs::path data = fs::temp_directory_path() / ("plomet-book-bench-" + std::to_string(count));
+  const TemporaryFolder scratch("plomet-book-bench");
+  const fs::path data = scratch.path() / "data";
   eng::Engine engine;
   if (!startBenchEngine(engine, data)) return r;
   GameContent content(engine);
@@ -70,7 +71,6 @@ Result measure(int count) {
   scrollThrough(engine, *scroll);
   r.heldMb = statusMb("VmRSS") - before;
   r.items = book->thumList().itemCount();
-  fs::remove_all(data);
   return r;
 }
 

@@ -41,7 +41,8 @@ struct Result {
 std::vector<double> measure(int count) {
   Result r;
   r.pictures = count;
-  const fs::path data = fs::temp_directory_path() / ("plomet-collection-bench-" + std::to_string(count));
+  const TemporaryFolder scratch("plomet-collection-bench");
+  const fs::path data = scratch.path() / "data";
   eng::Engine engine;
   if (!startBenchEngine(engine, data)) return {};
   GameContent content(engine);
@@ -77,7 +78,6 @@ std::vector<double> measure(int count) {
   scrollThrough(engine, *scroll);
   r.pageHeldMb = statusMb("VmRSS") - before;
   for (const auto& s : book->collectionPage().slots()) r.found += s.picture >= 0;
-  fs::remove_all(data);
   return {r.pictures, r.bookOpenMs, r.pageOpenMs, r.pagePeakMb, r.pageHeldMb, r.found};
 }
 

@@ -6,16 +6,20 @@
 // full-screen opaque texture plus one SDL_RenderCopy of every sprite our draw sent, at its
 // screen bounds.
 //   game_frame_bench [FLIGHT_SECONDS]   (default 60; the pinch and the book take a third each)
+// A phase that runs past its time limit stops and reports the frames it has; a single frame
+// that never ends makes the bench say which phase hung and quit, its data folder removed.
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/game_content.h"
@@ -35,11 +39,50 @@ namespace {
 
 constexpr int kFullPictureSide = 520;
 constexpr int kBookPictures = 10000;
+// A phase stops after this long, whatever its frame count; a busy machine may need it.
+constexpr double kPhaseLimitMs = 240'000;
+// One frame this long means the bench hangs.
+constexpr double kStuckFrameMs = 60'000;
 
-double nowMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
+using book_bench::nowMs;
+
+// Watches that frames keep coming; when one takes kStuckFrameMs, says which phase hung, removes
+// the data folder and ends the program.
+class HangWatch {
+ public:
+  explicit HangWatch(fs::path data) : data_(std::move(data)), thread_([this] { watch(); }) {}
+  ~HangWatch() {
+    done_ = true;
+    thread_.join();
+  }
+  void phase(const char* name) {
+    phase_ = name;
+    progress();
+  }
+  void progress() { lastMs_ = nowMs(); }
+
+ private:
+  void watch() {
+    while (!done_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      if (nowMs() - lastMs_ > kStuckFrameMs) {
+        std::fprintf(stderr, "game_frame_bench: %s hangs (one frame over %.0f s); giving up\n",
+                     phase_.load(), kStuckFrameMs / 1000);
+        std::error_code error;
+        fs::remove_all(data_, error);
+        std::_Exit(2);
+      }
+    }
+  }
+
+  fs::path data_;
+  std::atomic<const char*> phase_{"start-up"};
+  std::atomic<double> lastMs_{nowMs()};
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+HangWatch* hangWatch = nullptr;
 
 double percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
@@ -72,8 +115,17 @@ class FrameTimer {
     SDL_DestroyTexture(background_);
   }
 
+  /// False once the phase has run for kPhaseLimitMs (said once on stderr).
+  bool inTime() {
+    if (nowMs() - startMs_ <= kPhaseLimitMs) return true;
+    if (!overTime_) std::fprintf(stderr, "  (stopped at the time limit after %zu frames)\n", total_.size());
+    overTime_ = true;
+    return false;
+  }
+
   /// One frame: update, our draw, the limit.
   void frame() {
+    hangWatch->progress();
     SDL_Renderer* sdl = engine_.renderer().sdl();
     double start = nowMs();
     engine_.runFrame(0);
@@ -118,6 +170,8 @@ class FrameTimer {
   std::vector<Sprite> sprites_;
   std::vector<double> update_, draw_, total_, limit_;
   std::size_t spriteCount_ = 0;
+  double startMs_ = nowMs();
+  bool overTime_ = false;
 };
 
 eng::Vec2 bodyPoint(gameCtrl* g, eng::Vec2 relative) {
@@ -127,9 +181,10 @@ eng::Vec2 bodyPoint(gameCtrl* g, eng::Vec2 relative) {
 void flight(eng::Engine& engine, int frames) {
   eng::Runtime& rt = engine.runtime();
   gameCtrl* g = rt.scenes.findComponent<gameCtrl>();
+  hangWatch->phase("the flight");
   FrameTimer timer(engine);
   // One finger steers round a slow circle, so the rocket sweeps through the groups it meets.
-  for (int f = 0; f < frames; ++f) {
+  for (int f = 0; f < frames && timer.inTime(); ++f) {
     float a = static_cast<float>(f) / 480.0f * 6.2831853f;
     eng::Vec2 p = bodyPoint(g, {0.5f * std::cos(a), 0.5f * std::sin(a)});
     if (f == 0) rt.input.queueDown(0, p);
@@ -144,13 +199,14 @@ void flight(eng::Engine& engine, int frames) {
 void pinch(eng::Engine& engine, int frames) {
   eng::Runtime& rt = engine.runtime();
   gameCtrl* g = rt.scenes.findComponent<gameCtrl>();
+  hangWatch->phase("the camera pinch");
   rt.scenes.findComponent<s05Game>()->PushCamera();
   engine.runFrame(0);
   FrameTimer timer(engine);
   // Two fingers open and close over two seconds, lifted and set down again each time.
   constexpr int kCycle = 120;
   eng::Vec2 c = bodyPoint(g, {0, 0});
-  for (int f = 0; f < frames; ++f) {
+  for (int f = 0; f < frames && timer.inTime(); ++f) {
     int phase = f % kCycle;
     float spread = 50 + 300 * (phase < kCycle / 2 ? phase : kCycle - phase) / (kCycle / 2.0f);
     if (phase == 0) {
@@ -170,6 +226,7 @@ void pinch(eng::Engine& engine, int frames) {
 
 void book(eng::Engine& engine, int frames) {
   eng::Runtime& rt = engine.runtime();
+  hangWatch->phase("the book");
   rt.scenes.load(AppDefine::Scene_Book);
   engine.runFrame(0);  // the switch happens at the end of this frame
   FrameTimer timer(engine);
@@ -183,12 +240,12 @@ void book(eng::Engine& engine, int frames) {
   }
   // Half the frames scroll down the list, the other half show a picture in the detail window.
   int scrolling = frames / 2;
-  for (int f = 0; f < scrolling; ++f) {
+  for (int f = 0; f < scrolling && timer.inTime(); ++f) {
     scroll->setScroll(scroll->maxScroll() * static_cast<float>(f) / static_cast<float>(scrolling));
     timer.frame();
   }
   if (!s06->worklst.empty()) s06->PushItem(std::to_string(s06->worklst.front().sno));
-  for (int f = scrolling; f < frames; ++f) timer.frame();
+  for (int f = scrolling; f < frames && timer.inTime(); ++f) timer.frame();
   timer.report("book of 10,000 pictures");
 }
 
@@ -199,21 +256,22 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   float seconds = argc > 1 ? std::max(1.0f, static_cast<float>(std::atof(argv[1]))) : 60.0f;
   int frames = static_cast<int>(seconds * 60);
-  const fs::path data = fs::temp_directory_path() / "plomet-game-frame-bench";
-  fs::remove_all(data);
-  {
-    eng::Engine engine;
-    if (!engine.start(eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, data))) return 1;
-    GameContent content(engine);
-    if (!engine.loadFirstScene(AppDefine::Scene_Game)) return 1;
-    for (int i = 0; i < 3; ++i) engine.runFrame(0);
-    engine.draw();  // the art is rasterised before anything is timed
-    std::printf("software renderer %dx%d\n", engine.renderer().width(), engine.renderer().height());
-    flight(engine, frames);
-    pinch(engine, frames / 3);
-    book_bench::writeBook(kBookPictures, kFullPictureSide);
-    book(engine, frames / 3);
-  }
-  fs::remove_all(data);
+  const book_bench::TemporaryFolder scratch("plomet-game-frame-bench");
+  if (scratch.path().empty()) return 1;
+  const fs::path data = scratch.path() / "data";
+  HangWatch watch(scratch.path());
+  hangWatch = &watch;
+  eng::Engine engine;
+  if (!engine.start(eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, data))) return 1;
+  GameContent content(engine);
+  if (!engine.loadFirstScene(AppDefine::Scene_Game)) return 1;
+  for (int i = 0; i < 3; ++i) engine.runFrame(0);
+  engine.draw();  // the art is rasterised before anything is timed
+  std::printf("software renderer %dx%d\n", engine.renderer().width(), engine.renderer().height());
+  flight(engine, frames);
+  pinch(engine, frames / 3);
+  hangWatch->phase("writing the book");
+  book_bench::writeBook(kBookPictures, kFullPictureSide);
+  book(engine, frames / 3);
   return 0;
 }
