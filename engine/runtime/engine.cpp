@@ -319,6 +319,8 @@ void Engine::runFrame(double seconds) {
   if (drawNow) draw();
   runtime_.routines.runEndOfFramePass(runtime_.time.time, runtime_.time.realTime);
   if (!renderer_->headless()) renderer_->present();
+  // How long a start takes to its first picture is read from this line (bench/startup_bench).
+  if (drawNow && runtime_.time.frameCount == 1) logInfo("the first frame is shown");
   bool loading = runtime_.scenes.loadPending();
   runtime_.scenes.endOfFrame();
   if (loading) runtime_.events.reset();
