@@ -234,11 +234,13 @@ bool quadCovers(const ScreenVertex quad[4], const SDL_Rect& rect) {
   return left || right;
 }
 
-// A copy that crosses the screen's edge is scaled whole into a scratch surface first; when most
-// of it is hidden and it is not enlarged (so triangles sample it as exactly), triangles cut to
-// the screen cost less.
+// A copy that crosses the screen's edge is scaled whole into a scratch surface first; only when
+// nearly all of it is hidden and it is not enlarged (so triangles sample it as exactly) do
+// triangles cut to the screen cost less: the renderer's triangles cost several times a copy's
+// pixel (measured in game_frame_bench: from half hidden on, the nebulae's triangles were a third
+// of the flight's frame).
 constexpr float kExactTrianglesMaxPixelsPerTexel = 1.25f;
-constexpr float kCutCopyMaxHiddenShare = 0.5f;
+constexpr float kCutCopyMaxHiddenShare = 0.9f;
 }  // namespace
 
 Renderer::BlendFor::BlendFor(SDL_Texture* texture, bool translucent) : texture_(texture) {
