@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/quad_copy.h"
@@ -174,6 +175,7 @@ void Renderer::append(SDL_Texture* texture, const ScreenVertex* v, int count) {
 }
 
 void Renderer::drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, int count) {
+  if (collecting_) return;
   if (onDraw && count > 0) {
     Vec2 lo = vertices[0].position, hi = lo;
     for (int i = 1; i < count; ++i) {
@@ -345,6 +347,12 @@ void Renderer::drawScreenOverlay(SDL_Texture* texture, Color color) {
   masks_.clear();
   drawPolygon(texture, quad, 4);
   masks_ = std::move(saved);
+}
+
+std::vector<Renderer::RasterRequest> Renderer::endCollecting() {
+  collecting_ = false;
+  masks_.clear();
+  return std::exchange(requests_, {});
 }
 
 void Renderer::flush() {

@@ -18,6 +18,8 @@
 
 namespace eng {
 
+class Sprite;
+
 struct WindowOptions {
   bool headless = false;   // no window: draw into an offscreen surface
   bool fullscreen = false;
@@ -65,6 +67,18 @@ class Renderer {
   Picture readPixels(SDL_Rect region);
   void present();
 
+  /// A raster a sprite lacks, noted while collecting.
+  struct RasterRequest {
+    Sprite* sprite;
+    int width, height;
+  };
+  /// From here to endCollecting() nothing is drawn, and sprites note the rasters they lack
+  /// instead of making them, so that a frame's missing rasters can be made side by side.
+  void beginCollecting() { collecting_ = true; }
+  bool collecting() const { return collecting_; }
+  void requestRaster(Sprite* sprite, int width, int height) { requests_.push_back({sprite, width, height}); }
+  std::vector<RasterRequest> endCollecting();
+
   /// Told of every polygon drawn (its texture and screen bounds), for measuring tools that
   /// replay a frame's sprites with bare SDL calls.
   std::function<void(SDL_Texture* texture, SDL_FRect bounds)> onDraw;
@@ -106,6 +120,8 @@ class Renderer {
   bool batchTranslucent_ = false;
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
+  bool collecting_ = false;
+  std::vector<RasterRequest> requests_;
 };
 
 /// Clips a convex polygon against a convex polygon (Sutherland–Hodgman), interpolating uv and

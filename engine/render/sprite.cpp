@@ -3,8 +3,11 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <regex>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
@@ -70,7 +73,10 @@ Sprite::Sprite(std::string name, std::filesystem::path file, std::string bytes, 
     : name_(std::move(name)), file_(std::move(file)), bytes_(std::move(bytes)),
       nativeSize_(nativeSize), isVector_(isVector), cache_(cache) {}
 
-Sprite::~Sprite() { releaseTextures(); }
+Sprite::~Sprite() {
+  dropUnusedRasters();
+  releaseTextures();
+}
 
 std::shared_ptr<Sprite> Sprite::load(std::string name, const std::filesystem::path& file,
                                      SpriteRasterCache* cache) {
@@ -107,6 +113,13 @@ int Sprite::quantisedPixels(float pixels) {
 }
 
 SDL_Surface* Sprite::rasterise(int w, int h) {
+  for (auto it = prepared_.begin(); it != prepared_.end(); ++it) {
+    if (it->width == w && it->height == h) {
+      SDL_Surface* made = it->surface;
+      prepared_.erase(it);
+      return made;
+    }
+  }
   if (cache_) {
     if (SDL_Surface* cached = cache_->find(bytes_, w, h)) return cached;
   }
@@ -145,6 +158,17 @@ SDL_Texture* Sprite::texture(Renderer& drawer, Vec2 drawnPixels) {
   else longSide = std::max(longSide, std::fabs(drawnPixels.x) / aspect);
   int screen = quantisedPixels(static_cast<float>(std::max(drawer.width(), drawer.height())));
   int target = std::min({quantisedPixels(longSide), screen, 4096});
+  auto sizeFor = [aspect](int side, int& w, int& h) {
+    w = aspect >= 1 ? side : std::max(1, static_cast<int>(std::lround(side * aspect)));
+    h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(side / aspect))) : side;
+  };
+  if (drawer.collecting()) {
+    // Noting leaves the drop-back count alone: the frame's real draw asks again.
+    int w = 0, h = 0;
+    sizeFor(target, w, h);
+    if (!texture_ || w > rasterW_ || h > rasterH_) drawer.requestRaster(this, w, h);
+    return texture_;
+  }
   // A raster much larger than anything asked for lately (the zoom came back) drops back.
   largestAsked_ = std::max(largestAsked_, target);
   bool dropBack = false;
@@ -155,8 +179,8 @@ SDL_Texture* Sprite::texture(Renderer& drawer, Vec2 drawnPixels) {
     asks_ = 0;
     largestAsked_ = 0;
   }
-  int w = aspect >= 1 ? target : std::max(1, static_cast<int>(std::lround(target * aspect)));
-  int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(target / aspect))) : target;
+  int w = 0, h = 0;
+  sizeFor(target, w, h);
   // Keep a larger raster when drawn smaller: downscaling stays crisp, rasterising costs.
   if (texture_ && !dropBack && w <= rasterW_ && h <= rasterH_) return texture_;
   SDL_Surface* s = rasterise(w, h);
@@ -172,6 +196,47 @@ SDL_Texture* Sprite::texture(Renderer& drawer, Vec2 drawnPixels) {
   rasterW_ = w;
   rasterH_ = h;
   return texture_;
+}
+
+void Sprite::makeRastersSideBySide(const std::vector<Renderer::RasterRequest>& requests) {
+  // One job a sprite, so that no two threads touch one sprite; its sizes one after another.
+  std::vector<std::vector<Renderer::RasterRequest>> jobs;
+  for (const Renderer::RasterRequest& r : requests) {
+    auto job = std::find_if(jobs.begin(), jobs.end(), [&](const auto& j) { return j.front().sprite == r.sprite; });
+    if (job == jobs.end()) {
+      jobs.push_back({r});
+    } else if (std::none_of(job->begin(), job->end(),
+                            [&](const auto& q) { return q.width == r.width && q.height == r.height; })) {
+      job->push_back(r);
+    }
+  }
+  // The largest first: one big raster takes as long as many small ones.
+  auto pixels = [](const std::vector<Renderer::RasterRequest>& job) {
+    long long sum = 0;
+    for (const auto& r : job) sum += static_cast<long long>(r.width) * r.height;
+    return sum;
+  };
+  std::stable_sort(jobs.begin(), jobs.end(), [&](const auto& a, const auto& b) { return pixels(a) > pixels(b); });
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      for (const Renderer::RasterRequest& r : jobs[i]) {
+        if (SDL_Surface* made = r.sprite->rasterise(r.width, r.height)) {
+          r.sprite->prepared_.push_back({r.width, r.height, made});
+        }
+      }
+    }
+  };
+  const size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+void Sprite::dropUnusedRasters() {
+  for (const Prepared& p : prepared_) SDL_FreeSurface(p.surface);
+  prepared_.clear();
 }
 
 void Sprite::releaseTextures() {

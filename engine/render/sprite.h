@@ -10,13 +10,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/renderer.h"
 
 namespace eng {
 
 class SpriteRasterCache;
-class Renderer;
 
 class Sprite {
  public:
@@ -37,8 +38,14 @@ class Sprite {
 
   /// A texture good for drawing at about this many screen pixels (null if it cannot be made).
   /// A larger raster replaces the old texture; what the renderer has batched with the old one
-  /// is sent first.
+  /// is sent first. While the renderer collects, a raster this needs is noted there instead.
   SDL_Texture* texture(Renderer& renderer, Vec2 drawnPixels);
+
+  /// Makes the rasters noted while collecting, several sprites at once on their own threads,
+  /// for the next texture() calls that ask for them; rasters nobody asks for by the end of the
+  /// next draw are dropped with dropUnusedRasters().
+  static void makeRastersSideBySide(const std::vector<Renderer::RasterRequest>& requests);
+  void dropUnusedRasters();
   /// Pixel size of the current raster (0 before the first draw).
   int rasterWidth() const { return rasterW_; }
   int rasterHeight() const { return rasterH_; }
@@ -50,6 +57,12 @@ class Sprite {
 
  private:
   SDL_Surface* rasterise(int width, int height);
+
+  struct Prepared {
+    int width, height;
+    SDL_Surface* surface;
+  };
+  std::vector<Prepared> prepared_;  // made side by side, not yet asked for
 
   std::string name_;
   std::filesystem::path file_;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string_view>
 
@@ -16,6 +17,7 @@ class SpriteRasterCache {
   explicit SpriteRasterCache(std::filesystem::path folder);
 
   /// A cached raster of these bytes at this size, or null. The caller frees the surface.
+  /// find() and store() may run on several threads at once.
   SDL_Surface* find(std::string_view contentBytes, int width, int height);
   void store(std::string_view contentBytes, int width, int height, SDL_Surface* surface);
   int hits() const { return hits_; }
@@ -24,7 +26,7 @@ class SpriteRasterCache {
  private:
   std::filesystem::path entryPath(std::string_view contentBytes, int width, int height) const;
   std::filesystem::path folder_;
-  int hits_ = 0, misses_ = 0;
+  std::atomic<int> hits_ = 0, misses_ = 0;
 };
 
 }  // namespace eng

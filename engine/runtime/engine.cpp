@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <system_error>
+#include <utility>
 
 #include "engine/audio/audio_system.h"
 #include "engine/runtime/background_worker.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/font_library.h"
+#include "engine/render/sprite.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/resources.h"
 #include "engine/scene/scene_loader.h"
@@ -141,7 +143,10 @@ bool Engine::start(const EngineConfig& config) {
   return fonts_->ok();
 }
 
-bool Engine::loadFirstScene(const std::string& name) { return runtime_.scenes.loadNow(name); }
+bool Engine::loadFirstScene(const std::string& name) {
+  newSceneToDraw_ = true;
+  return runtime_.scenes.loadNow(name);
+}
 
 void Engine::pumpEvents() {
   SDL_Event e;
@@ -275,8 +280,22 @@ void Engine::goToBackground(bool background) {
 
 void Engine::draw() {
   ScreenMapping mapping = currentMapping(runtime_.scenes, renderer_->width(), renderer_->height());
+  std::vector<Renderer::RasterRequest> requested;
+  if (std::exchange(newSceneToDraw_, false)) {
+    // A new scene's art is rasterised several sprites at once before its first picture.
+    renderer_->beginCollecting();
+    walkForDrawing(mapping);
+    requested = renderer_->endCollecting();
+    Sprite::makeRastersSideBySide(requested);
+  }
   const Camera* camera = runtime_.scenes.findComponent<Camera>();
   renderer_->beginFrame(camera ? camera->background : Camera{}.background);
+  walkForDrawing(mapping);
+  renderer_->flush();
+  for (const Renderer::RasterRequest& r : requested) r.sprite->dropUnusedRasters();
+}
+
+void Engine::walkForDrawing(const ScreenMapping& mapping) {
   DrawContext ctx{*renderer_, fonts_.get()};
   // Overlays are noted on the way and paint over the finished scene, in draw order.
   std::vector<ScreenOverlay*> overlays;
@@ -291,7 +310,6 @@ void Engine::draw() {
   v.popMask = [&] { renderer_->popMask(); };
   walkGraphics(runtime_.scenes, mapping, v);
   for (ScreenOverlay* o : overlays) o->drawOverlay(*renderer_);
-  renderer_->flush();
 }
 
 Picture Engine::drawAndReadBack() {
@@ -323,7 +341,10 @@ void Engine::runFrame(double seconds) {
   if (drawNow && runtime_.time.frameCount == 1) logInfo("the first frame is shown");
   bool loading = runtime_.scenes.loadPending();
   runtime_.scenes.endOfFrame();
-  if (loading) runtime_.events.reset();
+  if (loading) {
+    runtime_.events.reset();
+    newSceneToDraw_ = true;
+  }
   if (web_) web_->deliverCompleted();
   // Headless, a job's result comes in the frame after it was given, every run alike.
   if (worker_) worker_->deliverCompleted(renderer_->headless());

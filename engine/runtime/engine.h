@@ -24,6 +24,7 @@ class AudioSystem;
 class PhysicsWorld;
 class WebClient;
 class BackgroundWorker;
+struct ScreenMapping;
 
 struct EngineConfig {
   WindowOptions window;
@@ -92,6 +93,8 @@ class Engine {
   void restoreWindowSize(WindowOptions& window) const;
   void rememberWindowSize();
   void goToBackground(bool background);
+  /// One pass over the scene's graphics, drawing (or, while the renderer collects, noting).
+  void walkForDrawing(const ScreenMapping& mapping);
 
   EngineConfig config_;
   Runtime runtime_;
@@ -108,6 +111,7 @@ class Engine {
   bool quit_ = false;
   int exitCode_ = 0;
   bool inBackground_ = false;
+  bool newSceneToDraw_ = false;  // its first draw makes the missing rasters side by side
   std::unordered_map<long long, int> fingerIds_;  // SDL finger → small id
 };
 

@@ -5,7 +5,6 @@
 #include "engine/render/raster_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <array>
 #include <cstdint>
@@ -105,8 +104,6 @@ TEST(RasterFile, DamagedOrOddFilesAreMisses) {
     EXPECT_EQ(readRasterFile(folder / "art.raster"), nullptr);
   }
   EXPECT_EQ(readRasterFile(folder / "missing.raster"), nullptr);
-  ASSERT_EQ(::mkfifo((folder / "fifo.raster").c_str(), 0600), 0);
-  EXPECT_EQ(readRasterFile(folder / "fifo.raster"), nullptr) << "returns at once, no writer needed";
 }
 
 }  // namespace

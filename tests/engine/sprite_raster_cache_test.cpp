@@ -98,6 +98,34 @@ TEST_F(SpriteCacheTest, RastersStayWithinTheScreenAndDropBackWhenTheZoomReturns)
   sprite->releaseTextures();
 }
 
+// A new scene's first draw first notes the rasters it lacks, makes them side by side, then
+// draws with them: each is made once, at the size the draw asks for.
+TEST_F(SpriteCacheTest, RastersNotedWhileCollectingAreMadeOnceForTheDraw) {
+  std::ofstream(folder_ / "blue.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+  <circle cx="50" cy="50" r="40" fill="#2040ff"/></svg>)";
+  SpriteRasterCache cache(folder_ / "cache");
+  auto red = Sprite::load("art", folder_ / "art.svg", &cache);
+  auto blue = Sprite::load("blue", folder_ / "blue.svg", &cache);
+  renderer_->beginCollecting();
+  EXPECT_EQ(red->texture(*renderer_, {100, 50}), nullptr) << "only noted";
+  blue->texture(*renderer_, {150, 150});
+  blue->texture(*renderer_, {150, 150});  // drawn twice in the frame
+  const std::vector<Renderer::RasterRequest> requests = renderer_->endCollecting();
+  EXPECT_EQ(requests.size(), 3u);
+  EXPECT_EQ(cache.misses(), 0);
+
+  Sprite::makeRastersSideBySide(requests);
+  EXPECT_EQ(cache.misses(), 2);
+  EXPECT_TRUE(red->texture(*renderer_, {100, 50}));
+  EXPECT_TRUE(blue->texture(*renderer_, {150, 150}));
+  EXPECT_EQ(red->rasterWidth(), 108);
+  EXPECT_EQ(blue->rasterWidth(), 152);
+  EXPECT_EQ(cache.misses() + cache.hits(), 2) << "the draw took the rasters made for it";
+  for (const auto& r : requests) r.sprite->dropUnusedRasters();
+  red->releaseTextures();
+  blue->releaseTextures();
+}
+
 TEST_F(SpriteCacheTest, DamagedCacheEntryIsRasterisedAgain) {
   for (const auto& entry : cachedEntries()) std::ofstream(entry, std::ios::trunc) << "not a png";
   SpriteRasterCache cache(folder_ / "cache");
