@@ -90,7 +90,12 @@ std::optional<FirebaseAnalyticsUtility::Clock::time_point> FirebaseAnalyticsUtil
   if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
   // The two top bits tell the kind of time; the rest are the ticks.
   const std::int64_t ticks = value & ~(kUtcMark | (std::int64_t{1} << 63));
-  const auto sinceEpoch = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>(ticks - kTicksAtUnixEpoch);
+  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
+  const Ticks sinceEpoch(ticks - kTicksAtUnixEpoch);
+  // The clock holds a few centuries either side of 1970; a time beyond them is unreadable
+  // rather than wrapped round into some other time.
+  constexpr Ticks kClockSpan = std::chrono::duration_cast<Ticks>(Clock::duration::max());
+  if (sinceEpoch > kClockSpan || sinceEpoch < -kClockSpan) return std::nullopt;
   return Clock::time_point(std::chrono::duration_cast<Clock::duration>(sinceEpoch));
 }
 

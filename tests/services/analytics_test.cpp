@@ -29,7 +29,10 @@ TEST(AnalyticsNames, FirstBootTicksCountFromYearOneAndMarkUtc) {
   EXPECT_EQ(FirebaseAnalyticsUtility::toUtcTicks(Clock::from_time_t(0)), 621355968000000000LL | (1LL << 62));
   const Clock::time_point t = Clock::from_time_t(1766620800);
   EXPECT_EQ(FirebaseAnalyticsUtility::fromUtcTicks(std::to_string(FirebaseAnalyticsUtility::toUtcTicks(t))), t);
-  for (const char* bad : {"", "abc", "12x", "-5"}) EXPECT_FALSE(FirebaseAnalyticsUtility::fromUtcTicks(bad)) << bad;
+  // Beyond the clock's years (1678 to 2262) a stored value is unreadable, not wrapped round.
+  for (const char* bad : {"", "abc", "12x", "-5", "240501134501", "4611686018427387903"}) {
+    EXPECT_FALSE(FirebaseAnalyticsUtility::fromUtcTicks(bad)) << bad;
+  }
 }
 
 class Analytics : public ::testing::Test {
