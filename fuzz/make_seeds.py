@@ -7,6 +7,7 @@ import glob
 import json
 import os
 import re
+import struct
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -91,6 +92,22 @@ def config_files():
     yield b"offline\nads=none\nparental_gate=on\n\0offline=0\nads=house\nwindowed=yes\nwindow=800x600\n"
 
 
+def cache_entries():
+    """A raster of 4 × 2 ARGB pixels (format, width, height, folded words) and a short clip."""
+    argb8888 = 0x16362004
+    words = [0x80000005, 0xff0b1033, 3, 0xffffffff, 0xff2b2140, 0xff1d2b6e]
+    yield b"\0" + struct.pack("<3I", argb8888, 4, 2) + struct.pack("<%dI" % len(words), *words)
+    samples = [0, 1000, -1000, 32767, -32768, 0]
+    clip = b"PLSYNCLP" + struct.pack("<IQIIQ", 1, 42, 44100, 2, len(samples)) + struct.pack("<%dh" % len(samples), *samples)
+    yield b"\1" + clip + b"\0" * 8
+
+
+def stored_values():
+    """A first start's ticks, a usage hit's local time, a book date, a window size, a safe area."""
+    for text in ["5247671837043123456", "20240501134501123", "240501134501", "800x600", "0,44,0,34"]:
+        yield text.encode()
+
+
 SEEDS = {
     "picture_name_fuzz": picture_names,
     "prefs_file_fuzz": lambda: [b'{"SE": 0, "BGM": -1, "FROMSCENENO": "s01_Title", "DICOPENFLAG": 1}', b"{}"],
@@ -102,6 +119,8 @@ SEEDS = {
     "remote_answer_fuzz": remote_answers,
     "synth_recipe_fuzz": lambda: (read(p) for p in files("assets/audio/*.json")),
     "particle_settings_fuzz": lambda: json_parts(files("assets/templates/**/*.json"), particle_settings),
+    "cache_files_fuzz": cache_entries,
+    "stored_values_fuzz": stored_values,
     "curve_field_fuzz": lambda: json_parts(files("assets/templates/**/*.json") + files("assets/scenes/*.json"),
                                            curve_or_gradient),
 }

@@ -35,17 +35,26 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$build/plomet" --headless --lang ja --script "$work/soak.json" --out "$work/out" --data-dir "$work/data" &
 pid=$!
 rss() { sed -n "s/^$1:[[:space:]]*\([0-9]*\) kB/\1/p" "/proc/$pid/status" 2>/dev/null; }
+# The memory swings within a round (the book's thumbnails, the photograph), so each line gives
+# the lowest and highest resident set seen since the last one: a leak lifts the lowest.
+low=""
+high=0
 peak=0
 seen=""
-# One line per dump the scenario writes: its game time (frames at 60 a second) and the RSS now.
 while kill -0 "$pid" 2>/dev/null; do
+  now=$(rss VmRSS)
+  if [ -n "$now" ]; then
+    if [ -z "$low" ] || [ "$now" -lt "$low" ]; then low=$now; fi
+    if [ "$now" -gt "$high" ]; then high=$now; fi
+  fi
   for dump in "$work"/out/soak_*.json; do
     [ -f "$dump" ] || continue
     case " $seen " in *" $dump "*) continue ;; esac
-    now=$(rss VmRSS)
     [ -n "$now" ] || continue
     seen="$seen $dump"
-    echo "$(basename "$dump" .json): RSS $((now / 1024)) MB"
+    echo "$(basename "$dump" .json): RSS now $((now / 1024)) MB, since the last line $((${low:-0} / 1024))-$((high / 1024)) MB"
+    low=""
+    high=0
   done
   hwm=$(rss VmHWM)
   [ -z "$hwm" ] || peak=$hwm
