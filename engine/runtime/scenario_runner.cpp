@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -36,6 +37,30 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kSteps = {
     {"frames", {}}, {"seconds", {}}, {"down", {"finger"}}, {"move", {"finger"}},
     {"up", {"finger"}}, {"tap", {}}, {"press", {}}, {"key", {}}, {"expect", {}},
     {"screenshot", {}}, {"dump", {}}, {"prefs", {}}};
+
+// The regular expressions build one state per repeat, and their compiler overflows on a count
+// beyond 64 bits, so a script's repeat counts ("{n}", "{n,m}") are kept small.
+constexpr long kMaxRepeat = 1000;
+
+bool repeatsWithin(const std::string& pattern, long most) {
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '\\') {
+      ++i;  // an escaped character, such as "\{", counts nothing
+      continue;
+    }
+    if (pattern[i] != '{') continue;
+    long count = 0;
+    for (++i; i < pattern.size() && pattern[i] != '}'; ++i) {
+      if (pattern[i] == ',') {
+        count = 0;
+      } else if (std::isdigit(static_cast<unsigned char>(pattern[i]))) {
+        count = count * 10 + (pattern[i] - '0');
+        if (count > most) return false;
+      }
+    }
+  }
+  return true;
+}
 
 std::regex patternRegex(const std::string& pattern) {
   std::string re = "^(.*/)?";
@@ -222,6 +247,9 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
           return bad("\"count\" (whole number) or \"match\" (regular expression)");
         }
         if (v.contains("match")) {
+          if (!repeatsWithin(v["match"].get<std::string>(), kMaxRepeat)) {
+            return bad("\"match\" with repeat counts up to " + std::to_string(kMaxRepeat));
+          }
           try { std::regex re(v["match"].get<std::string>()); } catch (const std::regex_error&) {
             return bad("\"match\" is not a valid regular expression");
           }

@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{R"([{"screenshot": "../escape.png"}])", "plain file name"},
                       BadScript{R"([{"expect": {"files": "/etc", "count": 1}}])", "inside the data folder"},
                       BadScript{R"([{"expect": {"files": "Save", "match": "("}}])", "regular expression"},
+                      BadScript{R"([{"expect": {"files": "Save", "match": "a{8888888888888888888}"}}])", "repeat"},
+                      BadScript{R"([{"expect": {"files": "Save", "match": "a{2,5000}"}}])", "repeat"},
                       BadScript{R"([{"expect": {"node": "A"}}])", "one of active"},
                       BadScript{R"([{"press": {"handler": "H", "args": 2}}])", "args"},
                       BadScript{R"([{"expect": {"weather": "fine"}}])", "expect one of"},
