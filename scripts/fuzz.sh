@@ -35,8 +35,8 @@ run() {
     "$work/$target/corpus" "$work/seeds/$target" >"$work/$target.log" 2>&1 || true
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$target.log")
   last=$(grep -aE '^#[0-9]+' "$work/$target.log" | tail -1)
-  cov=$(echo "$last" | sed -n 's/.* cov: \([0-9]*\).*/\1/p')
-  ft=$(echo "$last" | sed -n 's/.* ft: \([0-9]*\).*/\1/p')
+  cov=$(echo "$last" | grep -ao 'cov: [0-9]*' | cut -d' ' -f2)
+  ft=$(echo "$last" | grep -ao 'ft: [0-9]*' | cut -d' ' -f2)
   found=$(grep -aE '^(==[0-9]+==ERROR|SUMMARY|.*runtime error)' "$work/$target.log" | head -3)
   echo "$target: ${runs:-?} runs, cov ${cov:-?}, ft ${ft:-?}, ${found:-no findings}"
   [ -z "$found" ] || cp "$work/$target.log" "$build/findings/$target/last.log"
