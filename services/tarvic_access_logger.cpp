@@ -121,6 +121,11 @@ std::optional<TarvicAccessLogger::Clock::time_point> TarvicAccessLogger::parseLo
   std::tm normalised = local;
   const std::time_t seconds = std::mktime(&normalised);
   if (seconds == -1 || normalised.tm_mday != local.tm_mday) return std::nullopt;
+  // The clock holds a few centuries either side of 1970 (a second short of its ends, for the
+  // milliseconds); a year beyond them is no time it can count from.
+  constexpr auto kClockSpan = std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()) -
+                              std::chrono::seconds(1);
+  if (std::chrono::seconds(seconds) > kClockSpan || std::chrono::seconds(seconds) < -kClockSpan) return std::nullopt;
   return Clock::from_time_t(seconds) + std::chrono::milliseconds(ms);
 }
 

@@ -23,7 +23,9 @@ TEST(AccessLogTime, SeventeenDigitsOfLocalTimeRoundTrip) {
   EXPECT_EQ(text.size(), 17u);
   EXPECT_EQ(TarvicAccessLogger::parseLocalTime(text), t);
   for (const char* bad : {"", "2026122500000000", "202612250000000000", "2026132500000000x", "20261325000000000",
-                          "20261225250000000", "20260231120000000"}) {
+                          "20261225250000000", "20260231120000000",
+                          // real dates, but beyond the clock's centuries: unreadable, not wrapped round
+                          "30240205011345023", "00010101000000000"}) {
     EXPECT_FALSE(TarvicAccessLogger::parseLocalTime(bad)) << bad;
   }
 }
