@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
+#include "engine/files/regular_file_reader.h"
 #include "engine/files/write_all.h"
 
 namespace eng {
@@ -209,30 +210,12 @@ int removeStaleTemporaries(const std::filesystem::path& folder) {
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
-  // Without O_NONBLOCK, opening a FIFO (or a link to one) waits for a writer forever; with it
-  // the open returns at once and fstat tells it apart. Regular files ignore the flag.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-      static_cast<unsigned long long>(info.st_size) > maxBytes) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string content;
-  content.reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[64 * 1024];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || content.size() + static_cast<std::size_t>(got) > maxBytes) {
-      ::close(fd);  // unreadable, or grew past the limit while we read
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    content.append(chunk, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
+  // The reader opens without waiting and takes regular files only: a FIFO (or a link to one)
+  // named like one of our files would otherwise hold the game until a writer came.
+  RegularFileReader file(path);
+  if (!file.isOpen() || file.size() > maxBytes) return std::nullopt;
+  std::string content(static_cast<std::size_t>(file.size()), '\0');
+  if (!file.read(content.data(), content.size())) return std::nullopt;
   return content;
 }
 
