@@ -95,6 +95,8 @@ bool Engine::start(const EngineConfig& config) {
   // would ever remove them.
   if (const int stale = removeStaleTemporaries(config.dataDir); stale > 0)
     logInfo("removed ", stale, " unfinished saves left by an earlier run");
+  // The caches are written the same way; their rasters and sounds sit one folder further down.
+  if (!config.cacheDir.empty()) removeStaleTemporaries(config.cacheDir);
   preferences_ = std::make_unique<PreferenceStore>(config.dataDir / kPreferenceFile);
   WindowOptions window = config.window;
   restoreWindowSize(window);

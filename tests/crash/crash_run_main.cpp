@@ -39,7 +39,7 @@ struct Counts {
   int kills = 0;              // runs ended by the kill
   int finishedRuns = 0;       // runs that ended by themselves before the kill came
   int savesCompleted = 0;     // full pictures found whole after a next start
-  int leftByKills = 0;        // temporaries a kill left, before the next start
+  int leftByKills = 0;        // temporaries a kill left (data and caches), before the next start
   int leftovers = 0;          // temporaries still there after the next start
   int brokenFiles = 0;
   int failedStarts = 0;
@@ -174,13 +174,13 @@ int main(int argc, char** argv) {
     const int status = waitFor(game);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++counts.kills;
     else ++counts.finishedRuns;
-    counts.leftByKills += countTemporaries(data);
+    counts.leftByKills += countTemporaries(data) + countTemporaries(cache);
     // The next start opens the book, which also makes the thumbnail a cut-short save lacks.
     const int next = waitFor(spawn({plomet, "--headless", "--scene", "s06_Book", "--lang", "ja", "--script", nextStart,
                                     "--data-dir", data.string(), "--cache-dir", cache.string(), "--out",
                                     (out / "next").string()}));
     if (!WIFEXITED(next) || WEXITSTATUS(next) != 0) ++counts.failedStarts;
-    counts.leftovers += countTemporaries(data);
+    counts.leftovers += countTemporaries(data) + countTemporaries(cache);
     checkData(data, counts);
   }
   std::printf("kills %d, runs that ended before the kill %d, saves completed %d, temporaries left by kills %d, "

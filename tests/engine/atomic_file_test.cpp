@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "engine/image/picture.h"
+#include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace eng {
@@ -193,6 +194,26 @@ TEST(AtomicFile, StaleTemporariesGoAtStartAndNothingElse) {
   for (const auto& f : files) writePlainFile(f.path, "x");
   EXPECT_EQ(removeStaleTemporaries(folder), 3);
   for (const auto& f : files) EXPECT_EQ(std::filesystem::exists(f.path), !f.removed) << f.path;
+}
+
+// A kill while a cache entry was written leaves its temporary there too; the next start clears
+// the caches' folders as it clears the data folders.
+TEST(AtomicFile, AStartClearsTheTemporariesOfTheDataAndTheCaches) {
+  ScratchFolder scratch;
+  const std::string dead = ".entry.tmp-2147483646-3";
+  const std::filesystem::path left[] = {scratch / "data" / "Save" / dead, scratch / "cache" / "sprites" / dead,
+                                        scratch / "cache" / "sounds" / dead};
+  for (const auto& path : left) {
+    std::filesystem::create_directories(path.parent_path());
+    writePlainFile(path, "x");
+  }
+  EngineConfig config = test::headlessConfig(PLOMET_SOURCE_ASSETS, scratch / "data");
+  config.cacheDir = scratch / "cache";
+  {
+    Engine engine;
+    ASSERT_TRUE(engine.start(config));
+  }
+  for (const auto& path : left) EXPECT_FALSE(std::filesystem::exists(path)) << path;
 }
 
 }  // namespace
