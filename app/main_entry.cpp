@@ -90,6 +90,11 @@ int plometMain(int argc, char** argv) {
     std::cerr << "plomet: --script needs --headless\n";
     return 2;
   }
+  // A child's game keeps the real date: only a replayed run may be given one.
+  if (commandLine.has("clock") && !commandLine.flag("headless")) {
+    std::cerr << "plomet: --clock needs --headless\n";
+    return 2;
+  }
   if (headless) {
     // No window and no sound card: the same code paths, drawn offscreen.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
