@@ -4,8 +4,9 @@
 # sanitizers in build-fuzz/, seeds each from the repository and runs it, three at a time.
 #   scripts/fuzz.sh [SECONDS [TARGET...]]     (default: 300 seconds each, every target)
 # Each run works in a temporary folder that is removed after; what a target finds (a crash,
-# a leak, a slow input) is kept in build-fuzz/findings/TARGET/. One line per target at the end:
-# its runs, coverage, features and findings.
+# a leak, a slow input) is kept in build-fuzz/findings/TARGET/, which each run of the target
+# starts afresh. One line per target: its runs, coverage, features and findings; the script
+# exits 1 when any target found something.
 set -e
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
@@ -26,10 +27,12 @@ $build/fuzz/jpeg_seeds "$work/seeds/jpeg_picture_fuzz"
 
 run() {
   target=$1
+  rm -rf "$build/findings/$target"
   mkdir -p "$work/$target/tmp" "$work/$target/corpus" "$build/findings/$target"
   # The targets' own log lines go to stderr, which -close_fd_mask=2 hides; libFuzzer keeps its own.
   # An undefined-behaviour report stops the run, so that its input is kept like a crash's.
-  TMPDIR="$work/$target/tmp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$build/fuzz/$target" -max_total_time="$seconds" -close_fd_mask=2 \
+  TMPDIR="$work/$target/tmp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "$build/fuzz/$target" -max_total_time="$seconds" -close_fd_mask=2 \
     -max_len=65536 -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$target/" \
     "$work/$target/corpus" "$work/seeds/$target" >"$work/$target.log" 2>&1 || true
@@ -53,3 +56,6 @@ for target in $targets; do
   fi
 done
 wait
+for target in $targets; do
+  [ ! -f "$build/findings/$target/last.log" ] || exit 1
+done
