@@ -82,6 +82,9 @@ bool AudioSystem::openDevice() {
   }
   format_ = {rate, channels};
   Mix_MasterVolume(MIX_MAX_VOLUME);  // a muted predecessor must not silence this run
+  // The mixer marks a paused channel with SDL's tick count, which is 0 in SDL's first
+  // millisecond: a pause then would be lost and the sound play on.
+  while (SDL_GetTicks64() == 0) SDL_Delay(1);
   return true;
 }
 
