@@ -4,7 +4,8 @@
 // (opening frame included). Each frame is timed three ways side by side: the update, our draw,
 // and the physical limit of this renderer for the same frame — one SDL_RenderCopy of a
 // full-screen opaque texture plus one SDL_RenderCopy of every sprite our draw sent, at its
-// screen bounds.
+// screen bounds and with its tint and see-through share (a dim star costs a blend a full-strength
+// one does not). The same copies without tint are timed too, for comparison with older figures.
 //   game_frame_bench [FLIGHT_SECONDS]   (default 60; the pinch and the book take a third each)
 // A phase that runs past its time limit stops and reports the frames it has; a single frame
 // that never ends makes the bench say which phase hung and quit, its data folder removed.
@@ -93,6 +94,7 @@ double percentile(std::vector<double> v, double p) {
 struct Sprite {
   SDL_Texture* texture;
   SDL_FRect bounds;
+  SDL_Color tint;
 };
 
 class FrameTimer {
@@ -104,10 +106,10 @@ class FrameTimer {
     std::vector<Uint32> pixels(static_cast<std::size_t>(r.width()) * r.height(), 0xff141f58);
     SDL_UpdateTexture(background_, nullptr, pixels.data(), r.width() * 4);
     SDL_SetTextureBlendMode(background_, SDL_BLENDMODE_NONE);
-    r.onDraw = [this](SDL_Texture* t, SDL_FRect b) {
+    r.onDraw = [this](SDL_Texture* t, SDL_FRect b, SDL_Color tint) {
       float w = static_cast<float>(engine_.renderer().width()), h = static_cast<float>(engine_.renderer().height());
       if (b.x + b.w <= 0 || b.y + b.h <= 0 || b.x >= w || b.y >= h) return;
-      sprites_.push_back({t, b});
+      sprites_.push_back({t, b, tint});
     };
   }
   ~FrameTimer() {
@@ -134,21 +136,15 @@ class FrameTimer {
     engine_.draw();
     SDL_RenderFlush(sdl);
     double drawn = nowMs();
-    SDL_RenderClear(sdl);
-    SDL_RenderCopy(sdl, background_, nullptr, nullptr);
-    for (const Sprite& s : sprites_) {
-      if (s.texture) {
-        SDL_RenderCopyF(sdl, s.texture, nullptr, &s.bounds);
-      } else {
-        SDL_RenderFillRectF(sdl, &s.bounds);
-      }
-    }
-    SDL_RenderFlush(sdl);
+    replay(true);
     double limited = nowMs();
+    replay(false);
+    double plain = nowMs();
     update_.push_back(updated - start);
     draw_.push_back(drawn - updated);
     total_.push_back(drawn - start);
     limit_.push_back(limited - drawn);
+    plainLimit_.push_back(plain - limited);
     spriteCount_ += sprites_.size();
   }
 
@@ -162,13 +158,38 @@ class FrameTimer {
     std::printf("  frame  p50 %.2f ms  p99 %.2f ms  (first %.2f ms)\n", p50, p99, total_.empty() ? 0 : total_[0]);
     std::printf("  limit  p50 %.2f ms  p99 %.2f ms\n", l50, l99);
     std::printf("  frame / limit: p50 x%.2f (aim <= 1.3), p99 x%.2f (aim <= 2)\n", p50 / l50, p99 / l99);
+    double u50 = percentile(plainLimit_, 0.5), u99 = percentile(plainLimit_, 0.99);
+    std::printf("  untinted copies p50 %.2f ms  p99 %.2f ms: frame / that p50 x%.2f, p99 x%.2f\n", u50, u99,
+                p50 / u50, p99 / u99);
   }
 
  private:
+  /// The frame's sprites again with bare SDL calls over one opaque full-screen copy.
+  void replay(bool tinted) {
+    SDL_Renderer* sdl = engine_.renderer().sdl();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_RenderClear(sdl);
+    SDL_RenderCopy(sdl, background_, nullptr, nullptr);
+    for (const Sprite& s : sprites_) {
+      const SDL_Color c = tinted ? s.tint : SDL_Color{255, 255, 255, 255};
+      if (s.texture) {
+        SDL_SetTextureColorMod(s.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(s.texture, c.a);
+        SDL_RenderCopyF(sdl, s.texture, nullptr, &s.bounds);
+        SDL_SetTextureColorMod(s.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(s.texture, 255);
+      } else {
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(sdl, &s.bounds);
+      }
+    }
+    SDL_RenderFlush(sdl);
+  }
+
   eng::Engine& engine_;
   SDL_Texture* background_ = nullptr;
   std::vector<Sprite> sprites_;
-  std::vector<double> update_, draw_, total_, limit_;
+  std::vector<double> update_, draw_, total_, limit_, plainLimit_;
   std::size_t spriteCount_ = 0;
   double startMs_ = nowMs();
   bool overTime_ = false;

@@ -182,7 +182,7 @@ void Renderer::drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, i
       lo = {std::min(lo.x, vertices[i].position.x), std::min(lo.y, vertices[i].position.y)};
       hi = {std::max(hi.x, vertices[i].position.x), std::max(hi.y, vertices[i].position.y)};
     }
-    onDraw(texture, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    onDraw(texture, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, toSdl(vertices[0].color));
   }
   if (count == 4 && drawAsCopy(texture, vertices)) return;
   if (masks_.empty()) {

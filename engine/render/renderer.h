@@ -79,9 +79,9 @@ class Renderer {
   void requestRaster(Sprite* sprite, int width, int height) { requests_.push_back({sprite, width, height}); }
   std::vector<RasterRequest> endCollecting();
 
-  /// Told of every polygon drawn (its texture and screen bounds), for measuring tools that
-  /// replay a frame's sprites with bare SDL calls.
-  std::function<void(SDL_Texture* texture, SDL_FRect bounds)> onDraw;
+  /// Told of every polygon drawn (its texture, screen bounds and the colour its first corner is
+  /// tinted with), for measuring tools that replay a frame's sprites with bare SDL calls.
+  std::function<void(SDL_Texture* texture, SDL_FRect bounds, SDL_Color tint)> onDraw;
 
  private:
   Renderer() = default;
