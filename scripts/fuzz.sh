@@ -9,6 +9,7 @@
 # exits 1 when any target found something.
 set -e
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh packages-fuzz.txt
 seconds=${1:-300}
 [ $# -gt 0 ] && shift
 build=build-fuzz

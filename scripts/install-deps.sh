@@ -1,11 +1,16 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages Plomet builds and runs with (as root, or through sudo).
+# Installs the Debian packages Plomet builds and runs with (as root, or through sudo), and those
+# of the extra lists named (e.g. packages-fuzz.txt for the fuzz build's clang).
+#   scripts/install-deps.sh [EXTRA_LIST...]
 # Nothing is fetched when every package is already installed; without root and without sudo it
 # says what a grown-up with root should run.
 set -e
 here=$(dirname "$0")
-packages=$(grep -v '^#' "$here/packages.txt" | tr '\n' ' ')
+lists="$here/packages.txt"
+for extra in "$@"; do lists="$lists $here/$extra"; done
+# shellcheck disable=SC2086
+packages=$(cat $lists | grep -v '^#' | tr '\n' ' ')
 # shellcheck disable=SC2086
 installed=$(dpkg-query -W -f='${Status}\n' $packages 2>/dev/null | grep -c '^install ok installed$' || true)
 [ "$installed" -eq "$(echo "$packages" | wc -w)" ] && exit 0
