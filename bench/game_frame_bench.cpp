@@ -6,7 +6,11 @@
 // full-screen opaque texture plus one SDL_RenderCopy of every sprite our draw sent, at its
 // screen bounds and with its tint and see-through share (a dim star costs a blend a full-strength
 // one does not). The same copies without tint are timed too, for comparison with older figures.
-//   game_frame_bench [FLIGHT_SECONDS]   (default 60; the pinch and the book take a third each)
+//   game_frame_bench [FLIGHT_SECONDS] [--clips-in-step]
+// FLIGHT_SECONDS defaults to 60; the pinch and the book take a third each. The sound cache
+// starts empty, so clips are made while the game runs: in the background as a player's run
+// makes them, or with --clips-in-step waited for at each frame as replayable runs do (the cost
+// the frames had when clips were made on the main thread).
 // A phase that runs past its time limit stops and reports the frames it has; a single frame
 // that never ends makes the bench say which phase hung and quit, its data folder removed.
 
@@ -276,6 +280,7 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   float seconds = argc > 1 ? std::max(1.0f, static_cast<float>(std::atof(argv[1]))) : 60.0f;
+  const bool clipsInStep = argc > 2 && std::string(argv[2]) == "--clips-in-step";
   int frames = static_cast<int>(seconds * 60);
   const book_bench::TemporaryFolder scratch("plomet-game-frame-bench");
   if (scratch.path().empty()) return 1;
@@ -283,12 +288,16 @@ int main(int argc, char** argv) {
   HangWatch watch(scratch.path());
   hangWatch = &watch;
   eng::Engine engine;
-  if (!engine.start(eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, data))) return 1;
+  eng::EngineConfig config = eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, data);
+  config.cacheDir = scratch.path() / "cache";
+  config.clipsInStep = clipsInStep;
+  if (!engine.start(config)) return 1;
   GameContent content(engine);
   if (!engine.loadFirstScene(AppDefine::Scene_Game)) return 1;
   for (int i = 0; i < 3; ++i) engine.runFrame(0);
   engine.draw();  // the art is rasterised before anything is timed
-  std::printf("software renderer %dx%d\n", engine.renderer().width(), engine.renderer().height());
+  std::printf("software renderer %dx%d, sound clips made %s\n", engine.renderer().width(),
+              engine.renderer().height(), clipsInStep ? "in step with the frames" : "in the background");
   flight(engine, frames);
   pinch(engine, frames / 3);
   hangWatch->phase("writing the book");

@@ -17,15 +17,63 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, SampleForma
     : name_(std::move(name)), format_(format), forMixer_(forMixer), samples_(std::move(samples)) {}
 
 AudioClip::AudioClip(std::string name, SampleLoader loader, SampleFormat format, bool forMixer)
-    : name_(std::move(name)), format_(format), forMixer_(forMixer), loader_(std::move(loader)) {}
+    : name_(std::move(name)), format_(format), forMixer_(forMixer), making_(std::make_shared<Making>()) {
+  making_->loader = std::move(loader);
+}
 
 AudioClip::~AudioClip() = default;
 
 void AudioClip::load() const {
-  if (!loader_) return;
-  SampleLoader loader = std::move(loader_);
-  loader_ = nullptr;
-  samples_ = loader(format_);
+  if (!making_) return;
+  std::unique_lock<std::mutex> lock(making_->mutex);
+  if (!making_->started) {
+    making_->started = true;
+    SampleLoader loader = std::move(making_->loader);
+    lock.unlock();
+    adopt(loader(format_));
+    return;
+  }
+  // The worker is on this very clip: its result is taken, never made a second time.
+  making_->finished.wait(lock, [this] { return making_->done; });
+  std::vector<int16_t> samples = std::move(making_->samples);
+  lock.unlock();
+  adopt(std::move(samples));
+}
+
+std::function<void()> AudioClip::makeInBackground() const {
+  return [making = making_, format = format_] {
+    if (!making) return;
+    SampleLoader loader;
+    {
+      std::lock_guard<std::mutex> lock(making->mutex);
+      if (making->started) return;
+      making->started = true;
+      loader = std::move(making->loader);
+    }
+    std::vector<int16_t> samples = loader(format);
+    loader = nullptr;  // what it holds goes here, not on the main thread under the lock
+    {
+      std::lock_guard<std::mutex> lock(making->mutex);
+      making->samples = std::move(samples);
+      making->done = true;
+    }
+    making->finished.notify_all();
+  };
+}
+
+bool AudioClip::takeMadeSamples() const {
+  if (!making_) return true;
+  std::unique_lock<std::mutex> lock(making_->mutex);
+  if (!making_->done) return false;
+  std::vector<int16_t> samples = std::move(making_->samples);
+  lock.unlock();
+  adopt(std::move(samples));
+  return true;
+}
+
+void AudioClip::adopt(std::vector<int16_t> samples) const {
+  making_.reset();
+  samples_ = std::move(samples);
   samples_.resize(samples_.size() / format_.channels * format_.channels);  // whole frames only
   if (samples_.empty()) logWarning("sound: clip ", name_, " has no samples and plays nothing");
 }

@@ -2,12 +2,14 @@
 #pragma once
 // A sound that sources play: immutable samples in the mixer's layout, shared by every source
 // that plays it. Created by AudioSystem (from a file, from rendered samples, or from a loader
-// that makes the samples when the clip is first played or measured).
+// that makes the samples when the clip is first played or measured, or on a background worker).
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,8 @@ struct Mix_Chunk;
 
 namespace eng {
 
-/// Makes a clip's samples, interleaved in the given format; none when it cannot.
+/// Makes a clip's samples, interleaved in the given format; none when it cannot. It may run on a
+/// background worker, so it must not touch what the main thread uses.
 using SampleLoader = std::function<std::vector<int16_t>(SampleFormat)>;
 
 class AudioClip {
@@ -34,11 +37,19 @@ class AudioClip {
   /// The name sources record when they start this clip.
   const std::string& name() const { return name_; }
 
-  /// Whether the samples are there (a clip made from samples always is).
-  bool loaded() const { return !loader_; }
-  /// Makes the samples now if they are not yet there; a loader that makes none leaves a clip
-  /// that plays nothing (and says so in the log). Main thread only.
+  /// Whether the main thread has the samples (a clip made from samples always has). Main thread only.
+  bool loaded() const { return !making_; }
+  /// Makes the samples now if they are not yet there, or waits for the worker when it is making
+  /// them; a loader that makes none leaves a clip that plays nothing (and says so in the log).
+  /// The loader runs once, whichever thread runs it. Main thread only.
   void load() const;
+
+  /// A job for a background worker that makes the samples, unless the main thread has begun to
+  /// make them. It keeps what it needs alive, so the clip may go while it runs.
+  std::function<void()> makeInBackground() const;
+  /// Takes the samples a background job has finished; true once the samples are there. Never
+  /// waits. Main thread only.
+  bool takeMadeSamples() const;
 
   /// Length in frames and seconds at pitch 1.
   int frameCount() const;
@@ -61,10 +72,21 @@ class AudioClip {
     std::unique_ptr<Mix_Chunk, ChunkFree> chunk;  // points into samples, freed first
   };
 
+  // The hand-over between whichever thread makes the samples and the main thread.
+  struct Making {
+    std::mutex mutex;
+    std::condition_variable finished;
+    SampleLoader loader;  // taken by the thread that runs it
+    bool started = false;
+    bool done = false;
+    std::vector<int16_t> samples;
+  };
+  void adopt(std::vector<int16_t> samples) const;
+
   std::string name_;
   SampleFormat format_;
   bool forMixer_;
-  mutable SampleLoader loader_;  // emptied once it has run
+  mutable std::shared_ptr<Making> making_;  // null once the main thread has the samples
   mutable std::vector<int16_t> samples_;
   mutable std::map<int, Pitched> byCents_;
 };

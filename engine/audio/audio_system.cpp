@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
+#include "engine/runtime/background_worker.h"
 
 namespace eng {
 namespace {
@@ -39,6 +40,7 @@ AudioSystem::AudioSystem(bool noSound, bool frameTimed) {
 }
 
 AudioSystem::~AudioSystem() {
+  worker_.reset();  // a clip being made is finished (its cache file written whole) first
   voices_.reset();  // halts the channels before the device goes
   if (!hasDevice_) return;
   Mix_CloseAudio();
@@ -180,21 +182,58 @@ int AudioSystem::heldAudibleCount(const AudioSource& source) const {
                                         [&](const Held& h) { return h.source == &source && !h.paused; }));
 }
 
+void AudioSystem::makeClipsInBackground(bool inStep) {
+  if (!worker_) worker_ = std::make_unique<BackgroundWorker>();
+  inStep_ = inStep;
+}
+
 void AudioSystem::betweenFrames() {
   if (holding_) {
     holding_ = false;
-    for (const Held& h : std::exchange(held_, {})) {
-      VoiceHandle started = h.source->startHeld(h.start);
-      if (h.paused) voices_->pause(started);
-    }
+    // The held sounds' clips are made first, in the order they were asked for.
+    for (auto h = held_.rbegin(); h != held_.rend(); ++h) unloaded_.push_front(h->start.clip);
   }
+  makeNextClip();
+  startHeldWhoseClipsAreMade();
+}
+
+void AudioSystem::startHeldWhoseClipsAreMade() {
+  std::vector<Held> waiting;
+  for (Held& h : std::exchange(held_, {})) {
+    // A replayable run starts them all at once, as a run without a worker does.
+    if (!worker_ || inStep_) h.start.clip->load();
+    if (!h.start.clip->takeMadeSamples()) {
+      waiting.push_back(std::move(h));
+      continue;
+    }
+    VoiceHandle started = h.source->startHeld(h.start);
+    if (h.paused) voices_->pause(started);
+  }
+  held_ = std::move(waiting);
+}
+
+void AudioSystem::makeNextClip() {
+  // One clip at a time: the worker's current one is taken once it is finished.
+  if (auto current = onWorker_.lock(); current && !current->takeMadeSamples()) return;
+  onWorker_.reset();
   while (!unloaded_.empty()) {
     std::shared_ptr<const AudioClip> next = unloaded_.front().lock();
     unloaded_.pop_front();
-    if (next && !next->loaded()) {
+    if (!next || next->loaded()) continue;
+    if (!worker_) {
       next->load();
-      break;
+      return;
     }
+    worker_->post([job = next->makeInBackground()] {
+      job();
+      return BackgroundWorker::Continuation{};
+    });
+    if (inStep_) {
+      next->load();  // waits for the worker, at the same point of every run
+    } else {
+      onWorker_ = next;
+    }
+    return;
   }
 }
 

@@ -18,6 +18,8 @@
 
 namespace eng {
 
+class BackgroundWorker;
+
 /// One recorded start of a sound: which source started which clip on which frame.
 struct SoundStart {
   std::string sourceName;
@@ -64,9 +66,17 @@ class AudioSystem {
   /// for this when it starts.
   void holdLoadsUntilFirstFrame() { holding_ = true; }
 
-  /// Call between frames, from the end of the first shown frame on. The first call loads and
-  /// starts the held sounds; every call then loads one clip not yet loaded, so clips are ready
-  /// before a touch needs them without one long pause.
+  /// Makes the clips that are not yet wanted on a worker thread of this system's own, one at a
+  /// time, so the frames never wait for the synthesiser; held sounds then start once their clip
+  /// is made. With `inStep` (replayable runs) each call of betweenFrames waits for the clip it
+  /// gave the worker, so every run has each clip at the same frame. Without this call the clips
+  /// are made on the main thread between frames.
+  void makeClipsInBackground(bool inStep);
+
+  /// Call between frames, from the end of the first shown frame on. The first call ends the
+  /// holding of starts; the held sounds start once their clips are made (at once without a
+  /// worker). Every call then has one clip not yet loaded made, so clips are ready before a
+  /// touch needs them without one long pause.
   void betweenFrames();
 
   /// Silences every sound without changing the sources; starts are still recorded.
@@ -104,6 +114,8 @@ class AudioSystem {
   int heldAudibleCount(const AudioSource& source) const;  // held and not paused
   VoicePool& voices() { return *voices_; }
   void recordStart(const std::string& sourceName, const std::string& clipName);
+  void startHeldWhoseClipsAreMade();
+  void makeNextClip();
   bool openDevice();
   std::vector<int16_t> decodeWithoutDevice(const std::string& path);
 
@@ -118,6 +130,10 @@ class AudioSystem {
   bool holding_ = false;
   std::vector<Held> held_;
   std::deque<std::weak_ptr<const AudioClip>> unloaded_;  // oldest first
+  // Declared last so it goes first: a clip it is making is finished before the system goes.
+  std::unique_ptr<BackgroundWorker> worker_;
+  bool inStep_ = false;
+  std::weak_ptr<const AudioClip> onWorker_;  // the clip the worker was given last
 };
 
 }  // namespace eng

@@ -117,6 +117,7 @@ bool Engine::start(const EngineConfig& config) {
   audio_ = std::make_unique<AudioSystem>(config.noSound, config.fixedFrameTime);
   audio_->setFrameSource([this] { return runtime_.time.frameCount; });
   audio_->holdLoadsUntilFirstFrame();  // the first picture does not wait for the music
+  audio_->makeClipsInBackground(config.fixedFrameTime && config.clipsInStep);  // nor do the frames after it
   physics_ = std::make_unique<PhysicsWorld>();
   web_ = std::make_unique<WebClient>(config.offline);
   worker_ = std::make_unique<BackgroundWorker>();

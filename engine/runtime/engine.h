@@ -51,6 +51,9 @@ struct EngineConfig {
   bool fixedFrameTime = false;
   /// Headless runs draw only the frames something reads back; this draws them all, to measure.
   bool drawEveryFrame = false;
+  /// With fixedFrameTime, the frames wait for each sound clip made in the background, so every
+  /// run has each clip at the same frame; benches turn this off to time what a player sees.
+  bool clipsInStep = true;
 };
 
 class Engine {

@@ -59,8 +59,9 @@ std::vector<std::int16_t> CachedRecipe::deviceSamples(eng::SampleFormat format) 
   return samples;
 }
 
-SynthCache::SynthCache(std::filesystem::path cacheFolder)
-    : shared_(std::make_shared<CachedRecipe::Shared>(CachedRecipe::Shared{std::move(cacheFolder), 0})) {}
+SynthCache::SynthCache(std::filesystem::path cacheFolder) : shared_(std::make_shared<CachedRecipe::Shared>()) {
+  shared_->cacheFolder = std::move(cacheFolder);
+}
 
 ClipResult SynthCache::obtain(std::string_view recipeText, std::string_view source) {
   // Parsing is cheap next to rendering, and checking every recipe when it is named means a

@@ -3,6 +3,7 @@
 // Checks each recipe when it is named and renders it only when its samples are first wanted:
 // stored on disk in the sound device's layout, so the next start reads them as they play.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,7 +17,8 @@
 namespace synth {
 
 /// A recipe that parsed, whose samples are made on demand. Keeps what it needs of its cache, so
-/// it may outlive the SynthCache that checked it. Not thread-safe.
+/// it may outlive the SynthCache that checked it. Recipes of one cache may be made on different
+/// threads at once (a clip played now while a worker makes another).
 class CachedRecipe {
  public:
   /// The clip as the mixer plays it in `format`: read from the cache folder when an earlier
@@ -28,7 +30,7 @@ class CachedRecipe {
   friend class SynthCache;
   struct Shared {
     std::filesystem::path cacheFolder;
-    int renderCount = 0;
+    std::atomic<int> renderCount{0};
   };
   CachedRecipe(std::shared_ptr<Shared> shared, Recipe recipe, std::uint64_t recipeKey)
       : shared_(std::move(shared)), recipe_(std::move(recipe)), recipeKey_(recipeKey) {}

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "engine/files/atomic_file.h"
 #include "sound/synth/recipe_parser.h"
 #include "sound/synth/renderer.h"
@@ -63,6 +64,26 @@ TEST_F(SynthCacheTest, StoredClipReadsBackAsTheRenderedDeviceSamples) {
   EXPECT_EQ(cache.renderCount(), 0);
   edited.recipe->deviceSamples(kDevice);
   EXPECT_EQ(cache.renderCount(), 1);
+}
+
+TEST_F(SynthCacheTest, AQuitWhileTheWorkerMakesAClipLeavesItWholeInTheFolder) {
+  SynthCache cache(folder.path());
+  ClipResult recipe = cache.obtain(kRecipe, "clip.json");
+  ASSERT_TRUE(recipe.recipe) << recipe.error;
+  eng::SampleFormat format;
+  {
+    eng::AudioSystem audio(/*noSound=*/true);
+    audio.makeClipsInBackground(/*inStep=*/false);
+    format = audio.format();
+    auto clip = audio.makeClip("clip", [made = recipe.recipe](eng::SampleFormat f) { return made->deviceSamples(f); });
+    audio.betweenFrames();
+  }  // the game quits as soon as the worker has the clip
+  EXPECT_EQ(cache.renderCount(), 1);
+  std::set<std::string> files = folder.names();
+  ASSERT_EQ(files.size(), 1u) << "no temporary left beside the clip";
+  int renders = -1;
+  EXPECT_EQ(samplesOnStart(format, &renders).size(), eng::toDeviceSamples(renderRecipe(*parseRecipe(kRecipe, "clip.json").recipe), format).size());
+  EXPECT_EQ(renders, 0) << "the next start reads the stored clip";
 }
 
 TEST_F(SynthCacheTest, AnotherDeviceFormatMissesTheStoredClip) {
