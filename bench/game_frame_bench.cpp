@@ -157,7 +157,8 @@ class FrameTimer {
     double l50 = percentile(limit_, 0.5), l99 = percentile(limit_, 0.99);
     std::printf("%s: %zu frames, %.0f sprites a frame\n", name, total_.size(),
                 static_cast<double>(spriteCount_) / std::max<std::size_t>(total_.size(), 1));
-    std::printf("  update p50 %.2f ms  p99 %.2f ms\n", percentile(update_, 0.5), percentile(update_, 0.99));
+    std::printf("  update p50 %.2f ms  p99 %.2f ms  max %.2f ms\n", percentile(update_, 0.5),
+                percentile(update_, 0.99), percentile(update_, 1));
     std::printf("  draw   p50 %.2f ms  p99 %.2f ms\n", percentile(draw_, 0.5), percentile(draw_, 0.99));
     std::printf("  frame  p50 %.2f ms  p99 %.2f ms  (first %.2f ms)\n", p50, p99, total_.empty() ? 0 : total_[0]);
     std::printf("  limit  p50 %.2f ms  p99 %.2f ms\n", l50, l99);

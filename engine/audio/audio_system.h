@@ -62,8 +62,8 @@ class AudioSystem {
 
   /// Until the first betweenFrames(), a source asked to play a clip whose samples are not there
   /// yet holds that start: it is recorded at once and counts as playing, and it sounds once the
-  /// first frame is shown, so that making music never delays the first picture. The engine asks
-  /// for this when it starts.
+  /// first frame is shown and its clip is made, so that making music never delays the first
+  /// picture. The engine asks for this when it starts.
   void holdLoadsUntilFirstFrame() { holding_ = true; }
 
   /// Makes the clips that are not yet wanted on a worker thread of this system's own, one at a
