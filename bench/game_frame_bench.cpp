@@ -295,10 +295,18 @@ int main(int argc, char** argv) {
   if (!engine.start(config)) return 1;
   GameContent content(engine);
   if (!engine.loadFirstScene(AppDefine::Scene_Game)) return 1;
-  for (int i = 0; i < 3; ++i) engine.runFrame(0);
+  // The first frames start the music held for the first picture; their updates are shown apart.
+  double openingUpdates[3];
+  for (double& ms : openingUpdates) {
+    double start = nowMs();
+    engine.runFrame(0);
+    ms = nowMs() - start;
+  }
   engine.draw();  // the art is rasterised before anything is timed
   std::printf("software renderer %dx%d, sound clips made %s\n", engine.renderer().width(),
               engine.renderer().height(), clipsInStep ? "in step with the frames" : "in the background");
+  std::printf("opening frames' updates (art not yet drawn): %.2f, %.2f, %.2f ms\n", openingUpdates[0],
+              openingUpdates[1], openingUpdates[2]);
   flight(engine, frames);
   pinch(engine, frames / 3);
   hangWatch->phase("writing the book");
