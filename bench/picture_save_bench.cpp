@@ -2,9 +2,11 @@
 // Saving a photograph as the game does (AppFile::PictureFileSave: the picture plus its 210 × 210
 // thumbnail, scaled, encoded and written durably), handed to the background worker: the main
 // thread's part (copying the picture and handing it over) and the worker's part, against a fair
-// baseline measured side by side: a bare libjpeg encode of the picture, written to a file with
-// one flush to disk. At the real capture size (520 × 520) and at 1080 × 1080, in a folder of its
-// own under the system's temporary folder, removed at the end.
+// baseline measured in the same rounds: a bare libjpeg encode of the picture, written to a new
+// file (as every photograph is) with one flush to disk. The same written over one file each time
+// is shown too: it skips making a file, which a photograph cannot. At the real capture size
+// (520 × 520) and at 1080 × 1080, in a folder of its own under the system's temporary folder,
+// removed at the end.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,7 +25,6 @@
 #include <jpeglib.h>
 // clang-format on
 
-#include "bench/median_timer.h"
 #include "catalog/app_file.h"
 #include "engine/image/picture.h"
 #include "engine/platform/platform.h"
@@ -115,29 +116,34 @@ int main() {
   eng::BackgroundWorker worker;
   for (int side : captureSides) {
     const eng::Picture picture = capture(side);
-    std::vector<double> mainThread, onWorker;
-    const auto [ours, baseline] = bench::medianMicroseconds(
-        30,
-        [&] {
-          const auto start = std::chrono::steady_clock::now();
-          // A new name each time, as photographs get: the variant number changes.
-          subjects[0].no2 = (subjects[0].no2 + 1) % 1000;
-          worker.post([&, copy = picture, named = subjects]() -> eng::BackgroundWorker::Continuation {
-            const auto begun = std::chrono::steady_clock::now();
-            if (!AppFile::PictureFileSave(copy, named)) saved = false;
-            onWorker.push_back(microsecondsSince(begun));
-            return nullptr;
-          });
-          mainThread.push_back(microsecondsSince(start));
-          worker.finishAll();
-        },
-        [&] { bareLibjpegSave(picture, folder / "bare.jpg"); });
-    (void)ours;
+    std::vector<double> mainThread, onWorker, newFile, overwrite;
+    for (int round = 0; round < 30; ++round) {
+      const auto start = std::chrono::steady_clock::now();
+      // A new name each time, as photographs get: the variant number changes.
+      subjects[0].no2 = (subjects[0].no2 + 1) % 1000;
+      worker.post([&, copy = picture, named = subjects]() -> eng::BackgroundWorker::Continuation {
+        const auto begun = std::chrono::steady_clock::now();
+        if (!AppFile::PictureFileSave(copy, named)) saved = false;
+        onWorker.push_back(microsecondsSince(begun));
+        return nullptr;
+      });
+      mainThread.push_back(microsecondsSince(start));
+      worker.finishAll();
+      const auto bare = std::chrono::steady_clock::now();
+      bareLibjpegSave(picture, folder / ("bare-" + std::to_string(round) + ".jpg"));
+      newFile.push_back(microsecondsSince(bare));
+      const auto over = std::chrono::steady_clock::now();
+      bareLibjpegSave(picture, folder / "bare.jpg");
+      overwrite.push_back(microsecondsSince(over));
+    }
+    const double worked = median(onWorker), baseline = median(newFile), overwritten = median(overwrite);
     std::printf("%d x %d picture:\n", side, side);
     std::printf("  main thread (copy and hand-off): %8.0f us median  (aim <= 500)\n", median(mainThread));
-    std::printf("  worker (encode, scale, durable): %8.0f us median\n", median(onWorker));
-    std::printf("  fair baseline (encode, write, one flush): %8.0f us median\n", baseline);
-    std::printf("  worker / baseline: %.2f  (aim <= 1.5)\n", median(onWorker) / baseline);
+    std::printf("  worker (encode, scale, durable): %8.0f us median\n", worked);
+    std::printf("  fair baseline (encode, write a new file, one flush): %8.0f us median\n", baseline);
+    std::printf("  worker / baseline: %.2f  (aim <= 1.5)\n", worked / baseline);
+    std::printf("  the same written over one file: %8.0f us median; worker / that: %.2f\n", overwritten,
+                worked / overwritten);
   }
   std::filesystem::remove_all(folder);
   if (!saved) {
