@@ -68,33 +68,38 @@ void starLayer::draw(eng::DrawContext& ctx, const eng::Mat4& m) {
   eng::Vec2 unitX = m.transformVector({1, 0, 0}).xy(), unitY = m.transformVector({0, 1, 0}).xy();
   float pixelsPerUnit = std::max(unitX.length(), unitY.length());
   float w = static_cast<float>(ctx.renderer.width()), h = static_cast<float>(ctx.renderer.height());
+  // Every repeat of the pattern holds the same stars: they are drawn from their cells' hashes
+  // once a frame, not once for every repeat in sight.
+  patternStars_.clear();
+  for (int i = 0; i < cells; ++i) {
+    for (int j = 0; j < cells; ++j) {
+      Star star;
+      if (starOf(i, j, star)) patternStars_.push_back(star);
+    }
+  }
   // The pattern repeats every whole unit of the texture rectangle.
   for (float px = std::floor(uvPosition.x); px < uvPosition.x + uvSize.x; px += 1) {
     for (float py = std::floor(uvPosition.y); py < uvPosition.y + uvSize.y; py += 1) {
-      for (int i = 0; i < cells; ++i) {
-        for (int j = 0; j < cells; ++j) {
-          Star star;
-          if (!starOf(i, j, star)) continue;
-          eng::Vec2 uv{px + star.position.x, py + star.position.y};
-          if (uv.x < uvPosition.x || uv.y < uvPosition.y || uv.x > uvPosition.x + uvSize.x ||
-              uv.y > uvPosition.y + uvSize.y) {
-            continue;
-          }
-          eng::Vec2 local = min + eng::Vec2{(uv.x - uvPosition.x) / uvSize.x * size.x,
-                                            (uv.y - uvPosition.y) / uvSize.y * size.y};
-          eng::Vec2 centre = m.transformPoint({local.x, local.y, 0}).xy();
-          float half = star.size * pixelsPerUnit * 0.5f;
-          if (centre.x + half < 0 || centre.y + half < 0 || centre.x - half > w || centre.y - half > h) continue;
-          SDL_Texture* texture = sprites[star.look]->texture(ctx.renderer, {half * 2, half * 2});
-          if (!texture) continue;
-          eng::Vec2 ax = unitX * (star.size * 0.5f), ay = unitY * (star.size * 0.5f);
-          eng::Color tint = star.tint * color;
-          eng::ScreenVertex quad[4] = {{centre - ax - ay, {0, 1}, tint},
-                                       {centre + ax - ay, {1, 1}, tint},
-                                       {centre + ax + ay, {1, 0}, tint},
-                                       {centre - ax + ay, {0, 0}, tint}};
-          ctx.renderer.drawQuad(texture, quad);
+      for (const Star& star : patternStars_) {
+        eng::Vec2 uv{px + star.position.x, py + star.position.y};
+        if (uv.x < uvPosition.x || uv.y < uvPosition.y || uv.x > uvPosition.x + uvSize.x ||
+            uv.y > uvPosition.y + uvSize.y) {
+          continue;
         }
+        eng::Vec2 local = min + eng::Vec2{(uv.x - uvPosition.x) / uvSize.x * size.x,
+                                          (uv.y - uvPosition.y) / uvSize.y * size.y};
+        eng::Vec2 centre = m.transformPoint({local.x, local.y, 0}).xy();
+        float half = star.size * pixelsPerUnit * 0.5f;
+        if (centre.x + half < 0 || centre.y + half < 0 || centre.x - half > w || centre.y - half > h) continue;
+        SDL_Texture* texture = sprites[star.look]->texture(ctx.renderer, {half * 2, half * 2});
+        if (!texture) continue;
+        eng::Vec2 ax = unitX * (star.size * 0.5f), ay = unitY * (star.size * 0.5f);
+        eng::Color tint = star.tint * color;
+        eng::ScreenVertex quad[4] = {{centre - ax - ay, {0, 1}, tint},
+                                     {centre + ax - ay, {1, 1}, tint},
+                                     {centre + ax + ay, {1, 0}, tint},
+                                     {centre - ax + ay, {0, 0}, tint}};
+        ctx.renderer.drawQuad(texture, quad);
       }
     }
   }

@@ -44,4 +44,8 @@ class starLayer : public eng::Graphic {
   };
   /// The star of cell (i, j), if the cell holds one.
   bool starOf(int i, int j, Star& out) const;
+
+ private:
+  /// The stars of one whole pattern, in cell order; kept only so each frame reuses its room.
+  std::vector<Star> patternStars_;
 };
