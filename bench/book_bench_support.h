@@ -167,4 +167,25 @@ inline std::optional<std::vector<double>> inChild(const std::function<std::vecto
   return figures;
 }
 
+/// Runs `measure` once for each book size of the command line (see bookSizes), each in a child
+/// process of its own, with the display and sound drivers that need no screen. Each run's
+/// figures in size order; nothing, said on stderr under the bench's name, when a run failed or
+/// did not hand back `figures` figures.
+inline std::optional<std::vector<std::vector<double>>> measureEachBook(
+    const char* bench, int argc, char** argv, std::size_t figures,
+    const std::function<std::vector<double>(int)>& measure) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::vector<std::vector<double>> runs;
+  for (int count : bookSizes(argc, argv)) {
+    auto run = inChild([&measure, count] { return measure(count); });
+    if (!run || run->size() != figures) {
+      std::fprintf(stderr, "%s: the run with %d pictures failed\n", bench, count);
+      return std::nullopt;
+    }
+    runs.push_back(std::move(*run));
+  }
+  return runs;
+}
+
 }  // namespace book_bench

@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,33 +72,18 @@ Result measure(int count) {
   return r;
 }
 
-/// One measurement in a child process of its own.
-std::optional<Result> measureInChild(int count) {
-  const auto figures = inChild([count] {
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto runs = measureEachBook("book_open_bench", argc, argv, 6, [](int count) {
     const Result r = measure(count);
     return std::vector<double>{static_cast<double>(r.pictures), r.openMs, r.readMs, r.peakMb,
                                r.heldMb, static_cast<double>(r.items)};
   });
-  if (!figures || figures->size() != 6) return std::nullopt;
-  const std::vector<double>& f = *figures;
-  return Result{static_cast<int>(f[0]), f[1], f[2], f[3], f[4], static_cast<int>(f[5])};
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::vector<int> sizes = bookSizes(argc, argv);
+  if (!runs) return 1;
   std::vector<Result> results;
-  for (int count : sizes) {
-    std::optional<Result> r = measureInChild(count);
-    if (!r) {
-      std::fprintf(stderr, "book_open_bench: the run with %d pictures failed\n", count);
-      return 1;
-    }
-    results.push_back(*r);
-  }
+  for (const std::vector<double>& f : *runs)
+    results.push_back({static_cast<int>(f[0]), f[1], f[2], f[3], f[4], static_cast<int>(f[5])});
   const Result& base = results.front();
   std::printf("%9s %10s %10s %11s %13s %6s\n", "pictures", "open ms", "read ms", "peak MB",
               "after scroll", "items");

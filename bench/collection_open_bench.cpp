@@ -10,9 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,18 +82,10 @@ std::vector<double> measure(int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::vector<int> sizes = bookSizes(argc, argv);
+  const auto runs = measureEachBook("collection_open_bench", argc, argv, 6, measure);
+  if (!runs) return 1;
   std::vector<Result> results;
-  for (int count : sizes) {
-    const auto f = inChild([count] { return measure(count); });
-    if (!f || f->size() != 6) {
-      std::fprintf(stderr, "collection_open_bench: the run with %d pictures failed\n", count);
-      return 1;
-    }
-    results.push_back({(*f)[0], (*f)[1], (*f)[2], (*f)[3], (*f)[4], (*f)[5]});
-  }
+  for (const std::vector<double>& f : *runs) results.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
   const Result& base = results.front();
   std::printf("%9s %13s %13s %13s %17s %6s\n", "pictures", "book open ms", "page open ms",
               "page peak MB", "page after scroll", "found");
