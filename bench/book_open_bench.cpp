@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,14 @@ struct Result {
   int items = 0;
 };
 
-Result measure(int count) {
+/// Nothing when the engine or the book's list did not come up: no figure of such a run is real.
+std::optional<Result> measure(int count) {
   Result r;
   r.pictures = count;
   const TemporaryFolder scratch("plomet-book-bench");
   const fs::path data = scratch.path() / "data";
   eng::Engine engine;
-  if (!startBenchEngine(engine, data)) return r;
+  if (!startBenchEngine(engine, data)) return std::nullopt;
   GameContent content(engine);
   // The empty book first: clips, art and templates are ready before anything is measured.
   engine.loadFirstScene(AppDefine::Scene_Book);
@@ -65,7 +67,7 @@ Result measure(int count) {
 
   auto* book = engine.runtime().scenes.findComponent<s06Book>();
   auto* scroll = book ? book->lstViewPort->getComponent<eng::ScrollView>() : nullptr;
-  if (!scroll) return r;
+  if (!scroll) return std::nullopt;
   scrollThrough(engine, *scroll);
   r.heldMb = statusMb("VmRSS") - before;
   r.items = book->thumList().itemCount();
@@ -76,9 +78,10 @@ Result measure(int count) {
 
 int main(int argc, char** argv) {
   const auto runs = measureEachBook("book_open_bench", argc, argv, 6, [](int count) {
-    const Result r = measure(count);
-    return std::vector<double>{static_cast<double>(r.pictures), r.openMs, r.readMs, r.peakMb,
-                               r.heldMb, static_cast<double>(r.items)};
+    const std::optional<Result> r = measure(count);
+    if (!r) return std::vector<double>{};
+    return std::vector<double>{static_cast<double>(r->pictures), r->openMs, r->readMs, r->peakMb,
+                               r->heldMb, static_cast<double>(r->items)};
   });
   if (!runs) return 1;
   std::vector<Result> results;
