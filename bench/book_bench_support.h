@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/temporary_folder.h"
 #include "catalog/app_file.h"
 #include "engine/image/picture.h"
 #include "engine/runtime/engine.h"
@@ -59,26 +60,6 @@ inline eng::Picture patternPicture(int side) {
     picture.rgb[i] = static_cast<std::uint8_t>(i * 7 % 251);
   return picture;
 }
-
-/// A fresh folder under the system's temporary folder, removed with everything in it when this
-/// goes. Empty path when none could be made.
-class TemporaryFolder {
- public:
-  explicit TemporaryFolder(const std::string& prefix) {
-    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code error;
-    if (!path_.empty()) fs::remove_all(path_, error);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 /// N pictures: one real thumbnail and full picture (fullSide square, the thumbnail's size when
 /// 0) written once and hard-linked under N names, one minute apart, so that a book of 10,000

@@ -40,7 +40,7 @@ struct Result {
 std::optional<Result> measure(int count) {
   Result r;
   r.pictures = count;
-  const TemporaryFolder scratch("plomet-book-bench");
+  const bench::TemporaryFolder scratch("plomet-book-bench");
   const fs::path data = scratch.path() / "data";
   eng::Engine engine;
   if (!startBenchEngine(engine, data)) return std::nullopt;

@@ -39,7 +39,7 @@ struct Result {
 std::vector<double> measure(int count) {
   Result r;
   r.pictures = count;
-  const TemporaryFolder scratch("plomet-collection-bench");
+  const bench::TemporaryFolder scratch("plomet-collection-bench");
   const fs::path data = scratch.path() / "data";
   eng::Engine engine;
   if (!startBenchEngine(engine, data)) return {};

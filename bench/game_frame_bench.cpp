@@ -29,6 +29,7 @@
 
 #include "app/game_content.h"
 #include "bench/book_bench_support.h"
+#include "bench/temporary_folder.h"
 #include "book/s06_book.h"
 #include "catalog/app_define.h"
 #include "engine/runtime/engine.h"
@@ -283,7 +284,7 @@ int main(int argc, char** argv) {
   float seconds = argc > 1 ? std::max(1.0f, static_cast<float>(std::atof(argv[1]))) : 60.0f;
   const bool clipsInStep = argc > 2 && std::string(argv[2]) == "--clips-in-step";
   int frames = static_cast<int>(seconds * 60);
-  const book_bench::TemporaryFolder scratch("plomet-game-frame-bench");
+  const bench::TemporaryFolder scratch("plomet-game-frame-bench");
   if (scratch.path().empty()) return 1;
   const fs::path data = scratch.path() / "data";
   HangWatch watch(scratch.path());

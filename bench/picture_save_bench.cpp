@@ -25,6 +25,7 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include "bench/temporary_folder.h"
 #include "catalog/app_file.h"
 #include "engine/image/picture.h"
 #include "engine/platform/platform.h"
@@ -96,12 +97,12 @@ double microsecondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 int main() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "picture_save_bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
+  const bench::TemporaryFolder scratch("picture_save_bench");
+  if (scratch.path().empty()) {
     std::perror("picture_save_bench: no temporary folder");
     return 1;
   }
-  const std::filesystem::path folder = pattern;
+  const std::filesystem::path& folder = scratch.path();
   // The picture folders of a run: AppFile finds them beside the preference file.
   eng::PreferenceStore store(folder / "prefs.json");
   eng::Platform platform;
@@ -145,7 +146,6 @@ int main() {
     std::printf("  the same written over one file: %8.0f us median; worker / that: %.2f\n", overwritten,
                 worked / overwritten);
   }
-  std::filesystem::remove_all(folder);
   if (!saved) {
     std::cerr << "a save failed\n";
     return 1;

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bench/median_timer.h"
+#include "bench/temporary_folder.h"
 
 namespace {
 constexpr int kRounds = 9;
@@ -122,12 +123,12 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
   const std::string game = argc > 1 ? argv[1] : (self.parent_path().parent_path() / "plomet").string();
-  std::string pattern = (std::filesystem::temp_directory_path() / "plomet-startup-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
+  const bench::TemporaryFolder scratch("plomet-startup-bench");
+  if (scratch.path().empty()) {
     std::perror("mkdtemp");
     return 1;
   }
-  const std::filesystem::path dir = pattern;
+  const std::filesystem::path& dir = scratch.path();
   // The first frame of the title, drawn and then the game quits.
   std::ofstream(dir / "one_frame.json") << R"([{"frames": 1}])";
   auto gameArgs = [&](const std::filesystem::path& data) {
@@ -151,7 +152,6 @@ int main(int argc, char** argv) {
     bare.add(b);
   }
   std::printf("machine load after:  %s\n", machineLoad().c_str());
-  std::filesystem::remove_all(dir, ignored);
   if (failures != 0) {
     std::fprintf(stderr, "a start failed (%s)\n", game.c_str());
     return 1;
