@@ -9,9 +9,10 @@
 #include <string_view>
 
 #include "catalog/app_file.h"
+#include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view name(reinterpret_cast<const char*>(data), size);
+  const std::string_view name = fuzz::text(data, size);
 
   bool isOk = false;
   std::string version, date, code;
