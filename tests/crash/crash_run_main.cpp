@@ -5,7 +5,7 @@
 // Every file under its final name must be whole (the preference file parses and was not set
 // aside, every picture decodes, every thumbnail is 210 × 210 and every full picture has one once
 // the book has opened), and no temporary may be left after the next start. Prints the counts;
-// exits 1 on any broken file or leftover.
+// exits 1 on any broken file or leftover, or when no photograph was saved at all.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -188,5 +188,11 @@ int main(int argc, char** argv) {
               counts.kills, counts.finishedRuns, counts.savesCompleted, counts.leftByKills, counts.leftovers,
               counts.brokenFiles, counts.failedStarts, static_cast<long>(runLength.count() / 1000));
   fs::remove_all(work, ec);
-  return counts.leftovers == 0 && counts.brokenFiles == 0 && counts.failedStarts == 0 ? 0 : 1;
+  // The two runs that went to their end saved whole photographs, which the first round checks;
+  // with none at all the game saved nothing and every check above passed on empty folders.
+  if (counts.savesCompleted == 0) std::fprintf(stderr, "no photograph was saved, so nothing was checked\n");
+  return counts.leftovers == 0 && counts.brokenFiles == 0 && counts.failedStarts == 0 &&
+                 counts.savesCompleted > 0
+             ? 0
+             : 1;
 }
