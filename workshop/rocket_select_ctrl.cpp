@@ -14,18 +14,11 @@
 
 namespace {
 
-eng::Node* directChild(const eng::Node* g, const std::string& name) {
-  for (const auto& c : g->children()) {
-    if (c->name() == name) return c.get();
-  }
-  return nullptr;
-}
-
 /// The children name1 … name9 that exist, in number order.
 std::vector<eng::Node*> numberedChildren(const eng::Node* g, const char* name) {
   std::vector<eng::Node*> found;
   for (int n = 1; n < AppFileRocket::_MaxParts; ++n) {
-    if (eng::Node* c = directChild(g, name + std::to_string(n))) found.push_back(c);
+    if (eng::Node* c = g->find(name + std::to_string(n))) found.push_back(c);
   }
   return found;
 }
@@ -89,7 +82,7 @@ void rocketSelectCtrl::Init(s03Factory* _ctrl, ScreenInfo& _scrInfo) {
     for (const auto* parts : {&info.wings, &info.skirts}) {
       for (eng::Node* part : *parts) {
         for (int k = 1; k < AppFileRocket::_MaxFireParts; ++k) {
-          if (eng::Node* f = directChild(part, AppFileRocket::kFireName + std::to_string(k))) flames.push_back(f);
+          if (eng::Node* f = part->find(AppFileRocket::kFireName + std::to_string(k))) flames.push_back(f);
         }
       }
     }
