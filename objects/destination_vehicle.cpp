@@ -4,18 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 
 #include "app/android_info.h"
 #include "engine/runtime/runtime.h"
 #include "objects/objects_ctrl.h"
 
 namespace {
-
-float uniform(float min, float max) {
-  std::uniform_real_distribution<float> d(std::min(min, max), std::max(min, max));
-  return d(eng::runtime().random);
-}
 
 eng::Vec2 onCircle(float deg, float r) {
   const float a = deg * std::numbers::pi_v<float> / 180;

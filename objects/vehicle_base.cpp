@@ -13,12 +13,12 @@ namespace {
 
 constexpr float kMinDirectionLength = 1e-5f;
 
-float uniform(float min, float max) {
-  std::uniform_real_distribution<float> d(min, max);
+}  // namespace
+
+float vehicleBase::uniform(float a, float b) {
+  std::uniform_real_distribution<float> d(std::min(a, b), std::max(a, b));
   return d(eng::runtime().random);
 }
-
-}  // namespace
 
 eng::Quat vehicleBase::facing(eng::Vec2 v) {
   return eng::Quat::fromEulerDegrees({0, 0, AndroidInfo::getDegXY(v) - 180});

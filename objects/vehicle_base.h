@@ -46,6 +46,8 @@ class vehicleBase : public objBase {
   static eng::Vec2 turned(eng::Vec2 v, float deg);
 
  protected:
+  /// A uniform value between a and b, in either order (template ranges may be written high to low).
+  static float uniform(float a, float b);
   /// Picks the entry side at random and places pos just off the play field on that side;
   /// `diagonal` is the length of the vehicle's (or its engine's) rectangle diagonal.
   void enterFromSide(float diagonal);
