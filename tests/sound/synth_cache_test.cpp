@@ -40,6 +40,13 @@ class SynthCacheTest : public ::testing::Test {
     return samples;
   }
 
+  // What the recipe renders to in `format`, past every cache.
+  static std::vector<std::int16_t> freshlyRendered(eng::SampleFormat format) {
+    const RecipeResult parsed = parseRecipe(kRecipe, "clip.json");
+    EXPECT_TRUE(parsed.recipe) << parsed.error;
+    return parsed.recipe ? eng::toDeviceSamples(renderRecipe(*parsed.recipe), format) : std::vector<std::int16_t>{};
+  }
+
   eng::test::ScratchFolder folder;
 };
 
@@ -47,8 +54,7 @@ TEST_F(SynthCacheTest, StoredClipReadsBackAsTheRenderedDeviceSamples) {
   int renders = -1;
   const std::vector<std::int16_t> rendered = samplesOnStart(kDevice, &renders);
   EXPECT_EQ(renders, 1);
-  const RecipeResult parsed = parseRecipe(kRecipe, "clip.json");
-  EXPECT_EQ(rendered, eng::toDeviceSamples(renderRecipe(*parsed.recipe), kDevice));
+  EXPECT_EQ(rendered, freshlyRendered(kDevice));
 
   // Only the finished clip is left in the folder, no temporary file.
   std::set<std::string> files = folder.names();
@@ -82,7 +88,7 @@ TEST_F(SynthCacheTest, AQuitWhileTheWorkerMakesAClipLeavesItWholeInTheFolder) {
   std::set<std::string> files = folder.names();
   ASSERT_EQ(files.size(), 1u) << "no temporary left beside the clip";
   int renders = -1;
-  EXPECT_EQ(samplesOnStart(format, &renders).size(), eng::toDeviceSamples(renderRecipe(*parseRecipe(kRecipe, "clip.json").recipe), format).size());
+  EXPECT_EQ(samplesOnStart(format, &renders).size(), freshlyRendered(format).size());
   EXPECT_EQ(renders, 0) << "the next start reads the stored clip";
 }
 
@@ -94,8 +100,7 @@ TEST_F(SynthCacheTest, AnotherDeviceFormatMissesTheStoredClip) {
     int renders = -1;
     const std::vector<std::int16_t> samples = samplesOnStart(other, &renders);
     EXPECT_EQ(renders, 1);
-    const RecipeResult parsed = parseRecipe(kRecipe, "clip.json");
-    EXPECT_EQ(samples, eng::toDeviceSamples(renderRecipe(*parsed.recipe), other));
+    EXPECT_EQ(samples, freshlyRendered(other));
     samplesOnStart(other, &renders);
     EXPECT_EQ(renders, 0) << "each format is stored apart";
   }
