@@ -13,13 +13,11 @@ scripts/install-deps.sh packages-fuzz.txt
 seconds=${1:-300}
 [ $# -gt 0 ] && shift
 build=build-fuzz
-if [ ! -f $build/CMakeCache.txt ]; then
-  cmake -S . -B $build -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DPLOMET_FUZZ=ON >/dev/null
-fi
+[ -f $build/CMakeCache.txt ] || export PLOMET_CMAKE_ARGS="-DCMAKE_C_COMPILER=clang-14 \
+-DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DPLOMET_FUZZ=ON"
 targets=${*:-$(cd fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|\.cpp$||')}
 # shellcheck disable=SC2086
-cmake --build $build -j"${PLOMET_JOBS:-5}" --target jpeg_seeds $targets
+PLOMET_BUILD_DIR=$build PLOMET_JOBS=${PLOMET_JOBS:-5} scripts/build.sh jpeg_seeds $targets
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

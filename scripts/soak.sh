@@ -12,17 +12,16 @@ set -e
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 build=build
+configure=""
 if [ "$1" = "--sanitize" ]; then
   build=build-asan
+  configure="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOMET_SANITIZE=ON -DBUILD_TESTING=OFF"
   shift
-  if [ ! -f $build/CMakeCache.txt ]; then
-    cmake -S . -B $build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOMET_SANITIZE=ON -DBUILD_TESTING=OFF >/dev/null
-  fi
-elif [ ! -f $build/CMakeCache.txt ]; then
-  cmake -S . -B $build -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 minutes=${1:-24}
-cmake --build $build -j"${PLOMET_JOBS:-5}" --target plomet
+# The configuration is given on first use only, so that a later soak builds what is there.
+[ -f $build/CMakeCache.txt ] || export PLOMET_CMAKE_ARGS="$configure"
+PLOMET_BUILD_DIR=$build PLOMET_JOBS=${PLOMET_JOBS:-5} scripts/build.sh plomet
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
