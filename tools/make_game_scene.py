@@ -6,6 +6,12 @@ the console, the viewfinder, the guidance, the summary panel, the windows and co
 controllers with their clip table. Run from the repository root; the output is committed."""
 
 import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "space_objects"))
+
+import aliens  # noqa: E402
 
 BODY = "Canvas/panelBody"
 CAM = BODY + "/panelCam"
@@ -50,11 +56,7 @@ OBJECT_CLIPS = ["obj_pulse", "obj_spin", "obj_wobble", "obj_jelly", "obj_reveal_
                 "obj_cloud_arrive", "obj_cloud_arrive2", "obj_rain", "obj_rainbow", "obj_thunder_rumble",
                 "obj_thunder_crack", "obj_ufo_arrive", "obj_siren_ambulance", "obj_siren_police", "obj_siren_fire",
                 "obj_car_taxi", "obj_car_pirates", "obj_car_shark", "obj_car_dust_cart", "obj_car_whale", "obj_car_koi",
-                "obj_train_arrive", "obj_train_horn", "obj_train_whistle"] + [
-                    "obj_alien_" + slug for slug in (
-                        "dolly_ribbon", "peppy_jeppy", "simba", "tulipa", "poopy", "teru_teru", "seahorse", "frilly",
-                        "stripey", "elder", "jack", "octavia", "pitter_patter", "thwomp", "moya", "leelo", "thumbster",
-                        "mop_head", "blue_pants", "chikuwa", "triangle_man", "apollo")]
+                "obj_train_arrive", "obj_train_horn", "obj_train_whistle"] + aliens.voice_names()
 
 
 def stretch(name, children=None, components=None, active=True):
