@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "space_objects"))
 
 import aliens  # noqa: E402
+import vehicles  # noqa: E402
 
 BODY = "Canvas/panelBody"
 CAM = BODY + "/panelCam"
@@ -54,8 +55,7 @@ OBJECT_CLIPS = ["obj_pulse", "obj_spin", "obj_wobble", "obj_jelly", "obj_reveal_
                 "obj_star_chime_l", "obj_star_chime_m", "obj_star_chime_s",
                 # weather, vehicles and aliens (tools/make_space_objects.py)
                 "obj_cloud_arrive", "obj_cloud_arrive2", "obj_rain", "obj_rainbow", "obj_thunder_rumble",
-                "obj_thunder_crack", "obj_ufo_arrive", "obj_siren_ambulance", "obj_siren_police", "obj_siren_fire",
-                "obj_car_taxi", "obj_car_pirates", "obj_car_shark", "obj_car_dust_cart", "obj_car_whale", "obj_car_koi",
+                "obj_thunder_crack", "obj_ufo_arrive"] + vehicles.CAR_SOUNDS + [
                 "obj_train_arrive", "obj_train_horn", "obj_train_whistle"] + aliens.voice_names()
 
 
