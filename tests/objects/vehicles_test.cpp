@@ -19,7 +19,6 @@
 namespace {
 
 using round_test::kFrame;
-using round_test::RoundScene;
 
 constexpr int kSaucer = 14, kCar = 15, kTrain = 16;
 using VehicleScene = round_test::ClipScene;
