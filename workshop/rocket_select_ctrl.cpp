@@ -167,7 +167,6 @@ void rocketSelectCtrl::save() { AppFileRocket::setRocketParts(selectRocketBase, 
 void rocketSelectCtrl::dropDragCopy() {
   if (eng::Node* copy = insGo.get()) copy->destroyImmediate();
   insGo = {};
-  psRec = nullptr;
 }
 
 void rocketSelectCtrl::PushPartsDown(eng::Vec2 v, int n, eng::Node* go) {
@@ -178,18 +177,18 @@ void rocketSelectCtrl::PushPartsDown(eng::Vec2 v, int n, eng::Node* go) {
 }
 
 void rocketSelectCtrl::PushPartsDrag(eng::Vec2 v) {
-  tmpPos = scrInfo ? scrInfo->scrToCnv(v) : v;
-  movePos = tmpPos - nowPos;
-  nowPos = tmpPos;
-  if (!insGo.get()) {
+  const eng::Vec2 at = scrInfo ? scrInfo->scrToCnv(v) : v;
+  const eng::Vec2 moved = at - nowPos;
+  nowPos = at;
+  eng::Node* copy = insGo.get();
+  if (!copy) {
     if (!psGo || !psGo->parent() || !parentDragParts) return;
     // Made beside the picture, then moved keeping its place, so it starts right over it.
-    eng::Node* copy = copyPicture(psGo, psGo->parent());
+    copy = copyPicture(psGo, psGo->parent());
     copy->setParent(parentDragParts, true);
     insGo = copy;
-    psRec = copy;
   }
-  psRec->setAnchoredPosition(psRec->anchoredPosition() + movePos);
+  copy->setAnchoredPosition(copy->anchoredPosition() + moved);
 }
 
 void rocketSelectCtrl::PushPartsOver(eng::Vec2) {

@@ -58,9 +58,10 @@ class rocketSelectCtrl : public eng::Component {
   ScreenInfo* scrInfo = nullptr;
   int psNo = 0;
   eng::Node* psGo = nullptr;
+  /// The copy that follows the finger, while a drag has made one.
   eng::NodeHandle insGo;
-  eng::Node* psRec = nullptr;
-  eng::Vec2 nowPos, movePos, tmpPos;
+  /// The finger's last place on the canvas.
+  eng::Vec2 nowPos;
 
   static void describe(eng::Schema<rocketSelectCtrl>& s);
   void update() override;
