@@ -185,14 +185,14 @@ def factory():
         panels.append({"name": panel, "size": [710, 300], "children": buttons, **({} if kind == "body" else {"active": False})})
     parts = {"name": "parts", "pos": [0, PANEL_Y], "size": [710, 300],
              "components": [image("workshop/parts_panel")], "children": panels}
-    tabs = []
-    for i, (kind, _, sprite) in enumerate(CATEGORIES):
-        x = row(3, 660)[i]
-        tabs.append({"name": f"selector{i}", "pos": [x, TAB_Y], "size": [200, 180],
-                     "components": [image("workshop/tab_glow")], **({} if i == 0 else {"active": False})})
-    for i, (kind, _, sprite) in enumerate(CATEGORIES):
-        tabs.append(dict(button(f"tab_{kind}", "workshop/" + sprite, "PushType", [row(3, 660)[i], TAB_Y], 150,
-                                args=str(i)), size=[170, 150]))
+    # The glow that marks the open tab, one under each tab button.
+    tab_x = row(len(CATEGORIES), 660)
+    tabs = [{"name": f"selector{i}", "pos": [x, TAB_Y], "size": [200, 180],
+             "components": [image("workshop/tab_glow")], **({} if i == 0 else {"active": False})}
+            for i, x in enumerate(tab_x)]
+    tabs += [dict(button(f"tab_{kind}", "workshop/" + sprite, "PushType", [x, TAB_Y], 150, args=str(i)),
+                  size=[170, 150])
+             for i, ((kind, _, sprite), x) in enumerate(zip(CATEGORIES, tab_x))]
     rockets = [{"template": t, "name": f"rocket{b}", **({} if b == 0 else {"active": False})}
                for b, t in enumerate(CUSTOM_ROCKETS)]
     body = [stretch("background", components=[image("workshop/factory_back")]),
