@@ -9,8 +9,8 @@
 #include <ctime>
 #include <random>
 
+#include "app/android_info.h"
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
@@ -38,18 +38,13 @@ void TarvicAccessLogger::onApplicationPause(bool paused) {
   if (!paused) SendLog();
 }
 
-bool TarvicAccessLogger::isJP() {
-  const eng::Runtime* rt = eng::Runtime::current();
-  return rt && rt->platform && rt->platform->language == "ja";
-}
-
 void TarvicAccessLogger::SendLog() {
   eng::logInfo("SendLog");
   const ServiceSettings& settings = ServiceSettings::current();
   const std::string base = settings.usableUrl(settings.accessLogUrl);
   eng::Runtime& rt = eng::runtime();
   if (base.empty() || !rt.web || !checkInterval()) return;
-  const std::string url = hitUrl(base, isJP(), AccessLoggerPlatformUtility::AccesslogIdv2(),
+  const std::string url = hitUrl(base, AndroidInfo::isJapanLang(), AccessLoggerPlatformUtility::AccesslogIdv2(),
                                  AccessLoggerPlatformUtility::AccesslogCtry(), AccessLoggerPlatformUtility::AccesslogApp());
   eng::logInfo(url);
   rt.web->get(url, kTimeoutSeconds, [this](const eng::WebResponse& response) {

@@ -36,7 +36,6 @@ class TarvicAccessLogger : public eng::Component {
   /// Whether an hour has passed since the last hit; if so the time is noted and saved first,
   /// so a hit that fails is not tried again within the hour.
   bool checkInterval();
-  static bool isJP();
 
   /// Local time as 17 digits, yyyyMMddHHmmssfff, and back.
   static std::string formatLocalTime(Clock::time_point t);
