@@ -9,10 +9,11 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
+#include "services/remote_fetch_for.h"
 
 class ATTDialog : public eng::Component {
  public:
-  static constexpr float fetchFirebaseRemoteConfigTimeout = 3.0f;
+  static constexpr float fetchFirebaseRemoteConfigTimeout = kRemoteSettingsWaitSeconds;
   /// Values of the remote TrackingPermissionDialog_type that show a dialog.
   static constexpr int kTypeFirst = 1;
   static constexpr int kTypeSecond = 2;

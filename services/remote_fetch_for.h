@@ -6,6 +6,9 @@
 #include "engine/scene/node.h"
 #include "services/firebase_remote_config_variables.h"
 
+/// Seconds a scene waits for the remote settings before it goes on with the values it has.
+inline constexpr float kRemoteSettingsWaitSeconds = 3.0f;
+
 /// Starts a fetch that calls `onEnd` on `component` when it ends; false when the game has no
 /// remote settings component (then only the caller's own time-out ends the wait).
 template <typename T>

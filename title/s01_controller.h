@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/scene_controller.h"
+#include "services/remote_fetch_for.h"
 
 class moveAnim;
 namespace eng {
@@ -21,7 +22,7 @@ class Text;
 
 class s01Controller : public SceneController {
  public:
-  static constexpr float fetchFirebaseRemoteConfigTimeout = 3.0f;
+  static constexpr float fetchFirebaseRemoteConfigTimeout = kRemoteSettingsWaitSeconds;
   /// The notice dialog shows only this soon after the game started.
   static constexpr double kNoticeWithinSeconds = 30;
   static constexpr const char* kMakerQuery = "?utm_source=app&utm_campaign=bnr&utm_medium=plometand";
