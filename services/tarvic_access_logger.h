@@ -62,6 +62,4 @@ struct AccessLoggerPlatformUtility {
   static std::string AccesslogCtry();
   /// The build's version code: major·10000 + minor·100 + patch.
   static std::string AccesslogApp();
-  static std::string AccesslogDevice() { return {}; }
-  static std::string AccesslogSystem() { return {}; }
 };
