@@ -14,8 +14,6 @@ namespace {
 // The design is portrait 750 x 1334; a window leaves room for the desktop's panels.
 constexpr float kDesignAspect = 750.0f / 1334.0f;
 constexpr float kDesktopShare = 0.9f;
-
-SDL_Color toSdl(Color c) { return toSdlColor(c); }
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::create(const WindowOptions& options) {
@@ -80,7 +78,7 @@ bool Renderer::refreshSize() {
 }
 
 void Renderer::beginFrame(Color clear) {
-  SDL_Color c = toSdl(clear);
+  SDL_Color c = toSdlColor(clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   setClip(nullptr);
   SDL_RenderClear(renderer_);
@@ -165,7 +163,7 @@ void Renderer::append(SDL_Texture* texture, const ScreenVertex* v, int count) {
   }
   int base = static_cast<int>(batchVertices_.size());
   for (int i = 0; i < count; ++i) {
-    batchVertices_.push_back({{v[i].position.x, v[i].position.y}, toSdl(v[i].color), {v[i].uv.x, v[i].uv.y}});
+    batchVertices_.push_back({{v[i].position.x, v[i].position.y}, toSdlColor(v[i].color), {v[i].uv.x, v[i].uv.y}});
   }
   for (int i = 1; i + 1 < count; ++i) {
     batchIndices_.push_back(base);
@@ -182,7 +180,7 @@ void Renderer::drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, i
       lo = {std::min(lo.x, vertices[i].position.x), std::min(lo.y, vertices[i].position.y)};
       hi = {std::max(hi.x, vertices[i].position.x), std::max(hi.y, vertices[i].position.y)};
     }
-    onDraw(texture, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, toSdl(vertices[0].color));
+    onDraw(texture, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, toSdlColor(vertices[0].color));
   }
   if (count == 4 && drawAsCopy(texture, vertices)) return;
   if (masks_.empty()) {
