@@ -14,6 +14,16 @@ namespace {
 // The design is portrait 750 x 1334; a window leaves room for the desktop's panels.
 constexpr float kDesignAspect = 750.0f / 1334.0f;
 constexpr float kDesktopShare = 0.9f;
+
+// The smallest upright box holding every vertex, as its lowest and highest corners.
+std::pair<Vec2, Vec2> vertexBounds(const ScreenVertex* v, int count) {
+  Vec2 lo = v[0].position, hi = lo;
+  for (int i = 1; i < count; ++i) {
+    lo = {std::min(lo.x, v[i].position.x), std::min(lo.y, v[i].position.y)};
+    hi = {std::max(hi.x, v[i].position.x), std::max(hi.y, v[i].position.y)};
+  }
+  return {lo, hi};
+}
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::create(const WindowOptions& options) {
@@ -123,11 +133,7 @@ void Renderer::emit(SDL_Texture* texture, const ScreenVertex* v, int count) {
   });
   if (!onScreen) polygon = clipPolygon(polygon, rectPolygon(0, 0, w, h));
   if (polygon.size() < 3) return;
-  Vec2 lo = polygon[0].position, hi = lo;
-  for (const ScreenVertex& p : polygon) {
-    lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
-    hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
-  }
+  const auto [lo, hi] = vertexBounds(polygon.data(), static_cast<int>(polygon.size()));
   if (hi.x - std::floor(lo.x) <= kSoftwareCell && hi.y - std::floor(lo.y) <= kSoftwareCell) {
     appendSoftwarePiece(texture, polygon);
     return;
@@ -175,11 +181,7 @@ void Renderer::append(SDL_Texture* texture, const ScreenVertex* v, int count) {
 void Renderer::drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, int count) {
   if (collecting_) return;
   if (onDraw && count > 0) {
-    Vec2 lo = vertices[0].position, hi = lo;
-    for (int i = 1; i < count; ++i) {
-      lo = {std::min(lo.x, vertices[i].position.x), std::min(lo.y, vertices[i].position.y)};
-      hi = {std::max(hi.x, vertices[i].position.x), std::max(hi.y, vertices[i].position.y)};
-    }
+    const auto [lo, hi] = vertexBounds(vertices, count);
     onDraw(texture, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, toSdlColor(vertices[0].color));
   }
   if (count == 4 && drawAsCopy(texture, vertices)) return;
