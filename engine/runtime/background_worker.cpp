@@ -45,10 +45,10 @@ void BackgroundWorker::finishAll() {
 }
 
 void BackgroundWorker::deliverCompleted(bool waitForAll) {
+  if (waitForAll) finishAll();
   std::vector<Continuation> ready;
   {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (waitForAll) finished_.wait(lock, [this] { return unfinished_ == 0; });
+    std::lock_guard<std::mutex> lock(mutex_);
     ready.swap(done_);
   }
   for (Continuation& then : ready) then();
