@@ -130,10 +130,10 @@ class AudioSystem {
   bool holding_ = false;
   std::vector<Held> held_;
   std::deque<std::weak_ptr<const AudioClip>> unloaded_;  // oldest first
-  // Declared last so it goes first: a clip it is making is finished before the system goes.
-  std::unique_ptr<BackgroundWorker> worker_;
   bool inStep_ = false;
   std::weak_ptr<const AudioClip> onWorker_;  // the clip the worker was given last
+  // Declared last so it goes first: a clip it is making is finished before the system goes.
+  std::unique_ptr<BackgroundWorker> worker_;
 };
 
 }  // namespace eng
