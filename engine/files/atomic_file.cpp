@@ -24,6 +24,16 @@ constexpr std::string_view temporaryMarker = ".tmp-";
 // Tells temporaries of two writes in one process apart, also across threads.
 std::atomic<unsigned> temporaryCounter{0};
 
+bool allDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path) {
   std::string name = ".";
   name += path.filename().string();
@@ -34,28 +44,17 @@ std::filesystem::path temporaryPathFor(const std::filesystem::path& path) {
   return path.parent_path() / name;
 }
 
-bool allDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-// Flushes the folder so the rename itself survives a power loss. Filesystems that cannot flush
-// a folder say so with EINVAL; their renames are as durable as they get.
 bool syncFolder(const std::filesystem::path& folder) {
   const std::string name = folder.empty() ? std::string(".") : folder.string();
   const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
+  // Filesystems that cannot flush a folder say so with EINVAL.
   const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
   const int error = errno;
   ::close(fd);
   errno = error;  // the caller reports why the flush failed, not the close
   return synced;
 }
-
-}  // namespace
 
 AtomicWriteBatch::AtomicWriteBatch(Durability durability)
     : durable_(durability == Durability::durable) {}

@@ -76,6 +76,15 @@ class AtomicWriteBatch {
 /// `fileName` is a bare name, not a path.
 bool isTemporaryFileName(std::string_view fileName);
 
+/// A fresh temporary's path for a write that ends at `target`: in the same folder, named as
+/// isTemporaryFileName knows them, never the same twice in one process (also across threads).
+std::filesystem::path temporaryPathFor(const std::filesystem::path& target);
+
+/// Flushes `folder`'s entries so a rename into it survives a power loss. True also where the
+/// filesystem cannot flush a folder, whose renames are as durable as they get; on false errno
+/// says why.
+bool syncFolder(const std::filesystem::path& folder);
+
 /// Deletes the temporaries that writers killed mid-write left in `folder` and in the folders
 /// directly inside it (a link is never followed); a temporary of a process still running is
 /// kept. Returns how many went. Run at start, before anything writes.

@@ -5,12 +5,12 @@
 #include <stdio.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/files/atomic_file.h"
 #include "engine/files/write_all.h"
 
 namespace eng {
@@ -34,11 +34,8 @@ std::optional<std::filesystem::path> writeNewFileAtomically(const std::filesyste
     logError("cannot save ", first, ": not a file name");
     return std::nullopt;
   }
-  // The temporary is named like writeFileAtomically's, so a folder listing knows it for one.
-  static std::atomic<unsigned> counter{0};
-  const std::filesystem::path temporary =
-      folder / ("." + first + ".tmp-" + std::to_string(::getpid()) + "-" +
-                std::to_string(counter.fetch_add(1)));
+  // Named like writeFileAtomically's temporaries, so a folder listing knows it for one.
+  const std::filesystem::path temporary = temporaryPathFor(folder / first);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
     logError("cannot save ", first, ": ", std::strerror(errno));
@@ -58,11 +55,7 @@ std::optional<std::filesystem::path> writeNewFileAtomically(const std::filesyste
   for (int number = 1; number <= maxNumber; ++number) {
     const std::filesystem::path target = folder / numberedName(stem, extension, number);
     if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-      const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      if (dir >= 0) {
-        ::fsync(dir);  // the name itself survives a power loss; a folder that cannot flush is fine
-        ::close(dir);
-      }
+      syncFolder(folder);  // the name itself survives a power loss; the photograph is saved either way
       return target;
     }
     if (errno != EEXIST) break;
