@@ -138,6 +138,16 @@ TEST(AtomicFile, RecognisesItsTemporaryNames) {
   for (const auto& c : cases) EXPECT_EQ(isTemporaryFileName(c.name), c.temporary) << c.name;
 }
 
+// Every writer names its temporaries here, so the start's clean-up and folder listings know them.
+TEST(AtomicFile, TemporariesSitBesideTheirTargetUnderNamesOfTheirOwn) {
+  const std::filesystem::path target = "photos/PIC_V02_240501134501_.jpg";
+  const std::filesystem::path first = temporaryPathFor(target), second = temporaryPathFor(target);
+  EXPECT_EQ(first.parent_path(), target.parent_path());
+  EXPECT_TRUE(isTemporaryFileName(first.filename().string())) << first;
+  EXPECT_TRUE(first.filename().string().starts_with("." + target.filename().string())) << first;
+  EXPECT_NE(first, second) << "two writes of one file never share a temporary";
+}
+
 TEST(AtomicFile, ReadWholeFileRefusesMissingFoldersAndOversizedFiles) {
   ScratchFolder folder;
   writePlainFile(folder / "ten", "0123456789");
