@@ -87,17 +87,13 @@ void ATTDialog::HideDialog() {
 }
 
 bool ATTDialog::TrackingPermissionDialog_on() {
-  auto* remote = FirebaseRemoteConfigVariables::Instance();
-  return remote && remote->TrackingPermissionDialog_on();
+  return FirebaseRemoteConfigVariables::values().TrackingPermissionDialog_on;
 }
 
 int ATTDialog::TrackingPermissionDialog_type() {
-  auto* remote = FirebaseRemoteConfigVariables::Instance();
-  return static_cast<int>(remote ? remote->TrackingPermissionDialog_type() : RemoteConfigValues{}.TrackingPermissionDialog_type);
+  return static_cast<int>(FirebaseRemoteConfigVariables::values().TrackingPermissionDialog_type);
 }
 
 int ATTDialog::TrackingPermissionDialog_startCount() {
-  auto* remote = FirebaseRemoteConfigVariables::Instance();
-  return static_cast<int>(remote ? remote->TrackingPermissionDialog_startCount()
-                                  : RemoteConfigValues{}.TrackingPermissionDialog_startCount);
+  return static_cast<int>(FirebaseRemoteConfigVariables::values().TrackingPermissionDialog_startCount);
 }

@@ -39,6 +39,12 @@ void FirebaseRemoteConfigVariables::awake() {
   }
 }
 
+const RemoteConfigValues& FirebaseRemoteConfigVariables::values() {
+  static const RemoteConfigValues defaults;
+  const FirebaseRemoteConfigVariables* remote = Instance();
+  return remote ? remote->active_ : defaults;
+}
+
 std::filesystem::path FirebaseRemoteConfigVariables::cacheFile() const {
   const eng::Runtime* rt = eng::Runtime::current();
   if (!rt || !rt->preferences) return {};

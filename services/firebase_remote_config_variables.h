@@ -38,6 +38,9 @@ class FirebaseRemoteConfigVariables : public SingletonComponent<FirebaseRemoteCo
   std::int64_t TrackingPermissionDialog_type() const { return active_.TrackingPermissionDialog_type; }
   std::int64_t TrackingPermissionDialog_startCount() const { return active_.TrackingPermissionDialog_startCount; }
   const std::string& CommonDialog_contents() const { return active_.CommonDialog_contents; }
+  /// The values in force: the active ones, or the built-in defaults when the game has no
+  /// remote settings component.
+  static const RemoteConfigValues& values();
 
   /// Fetches and activates the remote values. `endCallBack` runs once on the main thread, in a
   /// later frame, when the fetch has ended whatever its outcome; without an address (or

@@ -150,7 +150,6 @@ void GoogleMobileAdsClient::AdmobInterstitialOnAdFailedToLoad() {
 void GoogleMobileAdsClient::AdmobInterstitialOnAdClosed() {
   eng::logInfo("GoogleMobileAdsClient AdmobInterstitialOnAdClosed");
   EndAd();
-  const FirebaseRemoteConfigVariables* remote = FirebaseRemoteConfigVariables::Instance();
-  const auto retry = remote ? remote->Interstitial_retryInterval() : RemoteConfigValues{}.Interstitial_retryInterval;
+  const auto retry = FirebaseRemoteConfigVariables::values().Interstitial_retryInterval;
   eng::runtime().routines.delayedCall(this, static_cast<float>(retry), [this] { loadInterstitialAd(); });
 }

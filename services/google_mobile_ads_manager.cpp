@@ -51,8 +51,7 @@ void GoogleMobileAdsManager::requestBanner() {
     if (safeWidth > 0) width = safeWidth;
     density = rt.platform->density > 0 ? rt.platform->density : 1;
   }
-  const FirebaseRemoteConfigVariables* remote = FirebaseRemoteConfigVariables::Instance();
-  const bool adaptive = remote ? remote->AdaptiveBanner_on() : RemoteConfigValues{}.AdaptiveBanner_on;
+  const bool adaptive = FirebaseRemoteConfigVariables::values().AdaptiveBanner_on;
   provider->loadBanner(static_cast<int>(width / density), adaptive, [this](float h) { bannerLoaded(h); });
 }
 
