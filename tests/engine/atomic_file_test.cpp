@@ -144,7 +144,9 @@ TEST(AtomicFile, TemporariesSitBesideTheirTargetUnderNamesOfTheirOwn) {
   const std::filesystem::path first = temporaryPathFor(target), second = temporaryPathFor(target);
   EXPECT_EQ(first.parent_path(), target.parent_path());
   EXPECT_TRUE(isTemporaryFileName(first.filename().string())) << first;
-  EXPECT_TRUE(first.filename().string().starts_with("." + target.filename().string())) << first;
+  std::string hidden = ".";
+  hidden += target.filename().string();
+  EXPECT_TRUE(first.filename().string().starts_with(hidden)) << first;
   EXPECT_NE(first, second) << "two writes of one file never share a temporary";
 }
 
