@@ -44,6 +44,9 @@ std::optional<WallTime> parseLocalDateTime(std::string_view text) {
       normalised.tm_hour != local.tm_hour || normalised.tm_min != local.tm_min || normalised.tm_sec != local.tm_sec) {
     return std::nullopt;
   }
+  // The clock counts nanoseconds: years past 2262 (or before 1677) do not fit in it.
+  constexpr auto kReach = std::chrono::duration_cast<std::chrono::seconds>(WallTime::duration::max()).count();
+  if (seconds > kReach || seconds < -kReach) return std::nullopt;
   return std::chrono::system_clock::from_time_t(seconds);
 }
 

@@ -29,6 +29,7 @@ TEST(WallClockTest, ReadsOnlyRealLocalDatesInTheOneForm) {
       {"2025-04-01T24:00:00", false},  {"2025-04-01 09:00:00", false},
       {"2025-04-01T09:00", false},     {"2025-04-01T09:00:00Z", false},
       {"+025-04-01T09:00:00", false},  {"", false},
+      {"9999-12-31T23:59:59", false},  // beyond what the clock can count
   };
   for (const Case& c : cases) EXPECT_EQ(parseLocalDateTime(c.text).has_value(), c.ok) << c.text;
   const std::tm local = localOf(*parseLocalDateTime("2024-05-01T13:45:01"));
