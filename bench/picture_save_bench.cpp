@@ -6,13 +6,15 @@
 // file (as every photograph is) with one flush to disk. The same written over one file each time
 // is shown too: it skips making a file, which a photograph cannot. At the real capture size
 // (520 × 520) and at 1080 × 1080, in a folder of its own under the system's temporary folder,
-// removed at the end.
+// removed at the end. Wall time is the aim; the processor time of the same calls is shown beside
+// it, since waits for the disk count in one and not the other.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 
 #include <cstddef>
 #include <cstdio>
@@ -37,6 +39,8 @@ namespace {
 
 constexpr int captureSides[] = {520, 1080};
 constexpr int quality = AppFile::kJpegQuality;
+// Enough rounds that the median holds still from run to run.
+constexpr int rounds = 100;
 
 // Smooth gradients with some fine detail, closer to a rendered frame than a flat colour.
 eng::Picture capture(int captureSide) {
@@ -94,6 +98,13 @@ double microsecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The calling thread's processor time so far.
+double threadCpuMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+
 }  // namespace
 
 int main() {
@@ -117,22 +128,26 @@ int main() {
   eng::BackgroundWorker worker;
   for (int side : captureSides) {
     const eng::Picture picture = capture(side);
-    std::vector<double> mainThread, onWorker, newFile, overwrite;
-    for (int round = 0; round < 30; ++round) {
+    std::vector<double> mainThread, onWorker, newFile, overwrite, workerCpu, newFileCpu;
+    for (int round = 0; round < rounds; ++round) {
       const auto start = std::chrono::steady_clock::now();
       // A new name each time, as photographs get: the variant number changes.
       subjects[0].no2 = (subjects[0].no2 + 1) % 1000;
       worker.post([&, copy = picture, named = subjects]() -> eng::BackgroundWorker::Continuation {
         const auto begun = std::chrono::steady_clock::now();
+        const double cpuBegun = threadCpuMicroseconds();
         if (!AppFile::PictureFileSave(copy, named)) saved = false;
         onWorker.push_back(microsecondsSince(begun));
+        workerCpu.push_back(threadCpuMicroseconds() - cpuBegun);
         return nullptr;
       });
       mainThread.push_back(microsecondsSince(start));
       worker.finishAll();
       const auto bare = std::chrono::steady_clock::now();
+      const double bareCpu = threadCpuMicroseconds();
       bareLibjpegSave(picture, folder / ("bare-" + std::to_string(round) + ".jpg"));
       newFile.push_back(microsecondsSince(bare));
+      newFileCpu.push_back(threadCpuMicroseconds() - bareCpu);
       const auto over = std::chrono::steady_clock::now();
       bareLibjpegSave(picture, folder / "bare.jpg");
       overwrite.push_back(microsecondsSince(over));
@@ -145,6 +160,8 @@ int main() {
     std::printf("  worker / baseline: %.2f  (aim <= 1.5)\n", worked / baseline);
     std::printf("  the same written over one file: %8.0f us median; worker / that: %.2f\n", overwritten,
                 worked / overwritten);
+    std::printf("  processor time: worker %.0f us, baseline %.0f us median; worker / baseline: %.2f\n",
+                median(workerCpu), median(newFileCpu), median(workerCpu) / median(newFileCpu));
   }
   if (!saved) {
     std::cerr << "a save failed\n";

@@ -148,15 +148,20 @@ class AppFile : public AppFileRocket {
   /// picture; false, with a log line, when either could not be written, and then nothing of
   /// this save is left (a full picture that no thumbnail stands for is removed again).
   static bool PictureFileSave(const eng::Picture& tex2D, const std::vector<pictSubject>& lst);
-  /// Makes the thumbnail of every full picture that has none (a save killed between its two
-  /// writes), from the full picture; returns how many were made. The book calls it as it opens,
-  /// so such a photograph shows up and can be erased.
+  /// Makes the thumbnail of every full picture whose thumbnail is missing or empty (a save
+  /// killed between its two writes, or a power cut soon after one), from the full picture;
+  /// returns how many were made. The book calls it as it opens, so such a photograph shows up
+  /// and can be erased.
   static int restoreMissingThumbnails();
+  /// Makes and saves the thumbnail `f` again from its full picture and returns it; nothing when
+  /// the full picture cannot be loaded or the thumbnail not saved.
+  static std::optional<eng::Picture> remakeThumbnail(std::string_view f);
   /// The picture of file `f`: in the thumbnail folder when `thumDir` (decoded at a reduced
   /// scale when the file is much larger than a thumbnail), else at the path `f`.
   /// Nothing when it cannot be read or decoded.
   static std::optional<eng::Picture> getImageToTexture2D(std::string_view f, bool thumDir = true);
-  /// Shows the thumbnail `f` in `img`; a picture that does not load leaves `img` as it was.
+  /// Shows the thumbnail `f` in `img`, made again from its full picture when it does not load
+  /// (see remakeThumbnail); a picture that still does not load leaves `img` as it was.
   static bool getImageToSprite(eng::RawImage* img, std::string_view f);
   /// Shows the picture at the full path `fpath` in `img`, likewise.
   static bool getImageToSpriteFpath(eng::RawImage* img, const std::filesystem::path& fpath);

@@ -38,18 +38,19 @@ bool AppFile::PictureFileSave(const eng::Picture& tex2D, const std::vector<pictS
   }
   thum += kFileExtension;
   data += kFileExtension;
+  // The thumbnail is scaled first, while the capture's pixels are still in the processor's
+  // cache from the hand-over; the full picture then heads for the disk while the thumbnail is
+  // encoded. The full picture is moved into place first: the book lists the thumbnails, so a
+  // thumbnail only ever stands for a saved full picture. The thumbnail is not flushed: a power
+  // cut may leave it missing or empty, never the photograph, and the book makes such a
+  // thumbnail again from the full picture.
+  const eng::Picture thumbnailPixels = eng::scaleBilinear(tex2D, _thumSizeX, _thumSizeY);
   const std::optional<std::string> full = eng::encodeJpeg(tex2D, kJpegQuality);
   if (!full) return false;
-  // The full picture is on its way to the disk while the thumbnail is made. It is moved into
-  // place first: the book lists the thumbnails, so a thumbnail only ever stands for a saved full
-  // picture. The thumbnail's name may be lost to a power cut (never its content half-written):
-  // the book makes a missing thumbnail again from the full picture, so its folder is not flushed.
   eng::AtomicWriteBatch files;
   if (!files.add(data, *full)) return false;
-  const std::optional<std::string> thumbnail =
-      eng::encodeJpeg(eng::scaleBilinear(tex2D, _thumSizeX, _thumSizeY), kJpegQuality);
-  if (!thumbnail || !files.add(thum, *thumbnail, eng::AtomicWriteBatch::Name::remadeWhenMissing))
-    return false;
+  const std::optional<std::string> thumbnail = eng::encodeJpeg(thumbnailPixels, kJpegQuality);
+  if (!thumbnail || !files.add(thum, *thumbnail, eng::Durability::rebuildable)) return false;
   if (files.commit()) return true;
   if (files.moved() != 1) return false;
   // A full picture without a thumbnail is out of the book's reach: nothing shows or erases it,
@@ -73,20 +74,29 @@ int AppFile::restoreMissingThumbnails() {
     std::string name = it->path().filename().string();
     std::error_code statError;
     if (!readPictureFileName(name) || !it->is_regular_file(statError)) continue;
-    if (fs::exists(fs::symlink_status(thumFolder / name, statError))) continue;
+    // An empty thumbnail is what a power cut leaves of one most often; the list skips it.
+    const std::uintmax_t size = fs::file_size(thumFolder / name, statError);
+    if (!statError && size > 0) continue;
     missing.push_back(std::move(name));
   }
   int made = 0;
   for (const std::string& name : missing) {
-    const auto full = eng::loadPictureFile(dataFolder / name, _thumSizeX, _thumSizeY);
-    if (!full) continue;  // the loader has said why; the full picture stays as it is
-    if (eng::savePictureJpeg(thumFolder / name, eng::scaleBilinear(*full, _thumSizeX, _thumSizeY),
-                             kJpegQuality)) {
+    if (remakeThumbnail(name)) {
       eng::logInfo("made the missing thumbnail of ", name, " again");
       ++made;
     }
   }
   return made;
+}
+
+std::optional<eng::Picture> AppFile::remakeThumbnail(std::string_view f) {
+  const fs::path data = getDataPath(f), thum = getThumPath(f);
+  if (data.empty() || thum.empty()) return std::nullopt;
+  const auto full = eng::loadPictureFile(data, _thumSizeX, _thumSizeY);
+  if (!full) return std::nullopt;  // the loader has said why; the full picture stays as it is
+  eng::Picture thumbnail = eng::scaleBilinear(*full, _thumSizeX, _thumSizeY);
+  if (!eng::savePictureJpeg(thum, thumbnail, kJpegQuality)) return std::nullopt;
+  return thumbnail;
 }
 
 std::optional<eng::Picture> AppFile::getImageToTexture2D(std::string_view f, bool thumDir) {
@@ -98,7 +108,11 @@ std::optional<eng::Picture> AppFile::getImageToTexture2D(std::string_view f, boo
 }
 
 bool AppFile::getImageToSprite(eng::RawImage* img, std::string_view f) {
-  return showPicture(img, getImageToTexture2D(f));
+  if (!img) return false;
+  std::optional<eng::Picture> thumbnail = getImageToTexture2D(f);
+  // Thumbnails are not flushed as they are saved: one that a power cut damaged is made again.
+  if (!thumbnail) thumbnail = remakeThumbnail(f);
+  return showPicture(img, std::move(thumbnail));
 }
 
 bool AppFile::getImageToSpriteFpath(eng::RawImage* img, const fs::path& fpath) {

@@ -56,9 +56,6 @@ bool syncFolder(const std::filesystem::path& folder) {
   return synced;
 }
 
-AtomicWriteBatch::AtomicWriteBatch(Durability durability)
-    : durable_(durability == Durability::durable) {}
-
 AtomicWriteBatch::~AtomicWriteBatch() { discard(); }
 
 void AtomicWriteBatch::discard() {
@@ -69,7 +66,8 @@ void AtomicWriteBatch::discard() {
   pending_.clear();
 }
 
-bool AtomicWriteBatch::add(const std::filesystem::path& path, std::string_view bytes, Name name) {
+bool AtomicWriteBatch::add(const std::filesystem::path& path, std::string_view bytes,
+                           Durability durability) {
   if (failed_) return false;
   failed_ = true;  // until this file's temporary is written
   if (!path.has_filename()) {
@@ -78,7 +76,7 @@ bool AtomicWriteBatch::add(const std::filesystem::path& path, std::string_view b
     return false;
   }
   // A temporary of a dead process may hold our name after pid reuse: take the next one.
-  Pending file{path, {}, -1, name};
+  Pending file{path, {}, -1, durability};
   for (int attempt = 0; attempt < 8 && file.fd < 0; ++attempt) {
     file.temporary = temporaryPathFor(path);
     file.fd = ::open(file.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -97,7 +95,7 @@ bool AtomicWriteBatch::add(const std::filesystem::path& path, std::string_view b
   }
 #ifdef SYNC_FILE_RANGE_WRITE
   // Only a head start for the flush in commit(); that flush is what makes the file durable.
-  if (durable_) ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (durability == Durability::durable) ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
   failed_ = false;
   return true;
@@ -120,7 +118,8 @@ bool AtomicWriteBatch::commit() {
     }
   };
   for (Pending& file : pending_) {
-    if (!failedStep && durable_) step("flush", file, ::fsync(file.fd) == 0);
+    if (!failedStep && file.durability == Durability::durable)
+      step("flush", file, ::fsync(file.fd) == 0);
     step("close", file, ::close(file.fd) == 0);  // never retried: the descriptor is gone either way
     file.fd = -1;
   }
@@ -129,7 +128,7 @@ bool AtomicWriteBatch::commit() {
     step("rename", file, ::rename(file.temporary.c_str(), file.target.c_str()) == 0);
     if (failedStep) break;
     ++moved_;
-    if (durable_ && file.name == Name::durable && !syncFolder(file.target.parent_path())) {
+    if (file.durability == Durability::durable && !syncFolder(file.target.parent_path())) {
       // The new content is in place but may not survive a power loss; the caller may save again.
       step("flush folder", file, false);
     }
@@ -144,15 +143,17 @@ bool AtomicWriteBatch::commit() {
   return true;
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
-  AtomicWriteBatch batch(durability);
-  return batch.add(path, bytes) && batch.commit();
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         Durability durability) {
+  AtomicWriteBatch batch;
+  return batch.add(path, bytes, durability) && batch.commit();
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes,
                          Durability durability) {
   return writeFileAtomically(
-      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), durability);
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+      durability);
 }
 
 bool isTemporaryFileName(std::string_view fileName) {

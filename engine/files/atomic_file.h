@@ -31,28 +31,28 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
                          Durability durability = Durability::durable);
 
 /// Several files replaced as writeFileAtomically replaces one, sharing their waits for the disk.
-/// add() writes a file's temporary and sets it on its way to the disk at once, so that whatever
-/// the caller does next overlaps the writing; commit() waits until every temporary is on disk,
-/// then moves them over their names in the order they were added, flushing a file's folder
-/// before the next one moves (so a file added later never survives a power loss without the
-/// ones before it). Temporaries of a batch that is not committed are removed when it goes.
+/// add() writes a file's temporary and sets a durable one on its way to the disk at once, so
+/// that whatever the caller does next overlaps the writing; commit() waits until every durable
+/// temporary is on disk, then moves them over their names in the order they were added,
+/// flushing a durable file's folder before the next one moves (so a file added later never
+/// survives a power loss without the durable ones before it). A rebuildable file is neither
+/// flushed nor its folder: a power loss may leave it missing or empty, never standing for a
+/// durable file that was lost. Temporaries of a batch that is not committed are removed when
+/// it goes.
 class AtomicWriteBatch {
  public:
-  explicit AtomicWriteBatch(Durability durability = Durability::durable);
+  AtomicWriteBatch() = default;
   ~AtomicWriteBatch();
   AtomicWriteBatch(const AtomicWriteBatch&) = delete;
   AtomicWriteBatch& operator=(const AtomicWriteBatch&) = delete;
 
-  /// Whether a file's move into place must itself survive a power loss, or may be lost (its
-  /// content never half-written) because the game makes a missing file again.
-  enum class Name { durable, remadeWhenMissing };
-
   /// False, with a log line, when the temporary cannot be made or written; the batch then
   /// commits nothing.
-  bool add(const std::filesystem::path& path, std::string_view bytes, Name name = Name::durable);
-  /// True when every file added is in place and flushed. A failure before the moves changes no
-  /// file; one during them leaves the files moved before it in place (see moved()). One line is
-  /// logged for the first failure.
+  bool add(const std::filesystem::path& path, std::string_view bytes,
+           Durability durability = Durability::durable);
+  /// True when every file added is in place, the durable ones flushed. A failure before the
+  /// moves changes no file; one during them leaves the files moved before it in place (see
+  /// moved()). One line is logged for the first failure.
   bool commit();
   /// How many of the files, in the order added, commit() has moved into place.
   std::size_t moved() const { return moved_; }
@@ -61,11 +61,10 @@ class AtomicWriteBatch {
   struct Pending {
     std::filesystem::path target, temporary;
     int fd = -1;
-    Name name = Name::durable;
+    Durability durability = Durability::durable;
   };
   void discard();
 
-  bool durable_;
   bool failed_ = false;
   std::vector<Pending> pending_;
   std::size_t moved_ = 0;

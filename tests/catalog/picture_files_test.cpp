@@ -108,33 +108,61 @@ TEST(PictureFiles, ASaveWhoseThumbnailCannotBeWrittenLeavesNothingBehind) {
   EXPECT_TRUE(fs::is_empty(run.folder / "SaveThum"));
 }
 
-// A save killed between its two writes leaves a full picture alone: the book makes its
-// thumbnail again, and touches nothing else.
+// A save killed between its two writes leaves a full picture alone, and a power cut soon after a
+// save may leave its thumbnail empty (thumbnails are not flushed): the book makes the thumbnail
+// again, and touches nothing else.
 TEST(PictureFiles, AFullPictureWithoutItsThumbnailGetsItBack) {
   PictureFolders run;
   const std::string orphan = "PIC_V02_240501134501_036000.jpg";
   const std::string whole = "PIC_V02_240501134502_016000.jpg";
   const std::string broken = "PIC_V02_240501134503_016000.jpg";
+  const std::string emptied = "PIC_V02_240501134504_016000.jpg";
   AppFile::getDirData();
   AppFile::getDirThum();
   ASSERT_TRUE(eng::savePictureJpeg(run.data(orphan), PictureFolders::twoTonePicture(640, 360)));
   ASSERT_TRUE(eng::savePictureJpeg(run.data(whole), PictureFolders::twoTonePicture(64, 64)));
+  ASSERT_TRUE(eng::savePictureJpeg(run.data(emptied), PictureFolders::twoTonePicture(640, 360)));
   run.addThumbnail(whole);
+  PictureFolders::writeFile(run.thum(emptied), "");
   PictureFolders::writeFile(run.data(broken), "not a picture");
   PictureFolders::writeFile(run.data("notes.jpg"), PictureFolders::jpegBytes());
   const std::string wholeThumbnail = *eng::readWholeFile(run.thum(whole));
 
-  EXPECT_EQ(AppFile::restoreMissingThumbnails(), 1);
-  EXPECT_EQ(listedNames(), (std::set<std::string>{orphan, whole}));
-  const auto thumb = AppFile::getImageToTexture2D(orphan);
-  ASSERT_TRUE(thumb);
-  EXPECT_EQ(thumb->width, AppFile::_thumSizeX);
-  EXPECT_EQ(thumb->height, AppFile::_thumSizeY);
-  EXPECT_LT(thumb->rgb[(105 * 210 + 20) * 3], 100);  // left half dark, right half light
-  EXPECT_GT(thumb->rgb[(105 * 210 + 190) * 3], 160);
+  EXPECT_EQ(AppFile::restoreMissingThumbnails(), 2);
+  EXPECT_EQ(listedNames(), (std::set<std::string>{orphan, whole, emptied}));
+  for (const std::string& remade : {orphan, emptied}) {
+    SCOPED_TRACE(remade);
+    const auto thumb = AppFile::getImageToTexture2D(remade);
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->width, AppFile::_thumSizeX);
+    EXPECT_EQ(thumb->height, AppFile::_thumSizeY);
+    EXPECT_LT(thumb->rgb[(105 * 210 + 20) * 3], 100);  // left half dark, right half light
+    EXPECT_GT(thumb->rgb[(105 * 210 + 190) * 3], 160);
+  }
   EXPECT_EQ(*eng::readWholeFile(run.thum(whole)), wholeThumbnail);
   EXPECT_EQ(*eng::readWholeFile(run.data(broken)), "not a picture");  // never thrown away
   EXPECT_EQ(AppFile::restoreMissingThumbnails(), 0);
+}
+
+// A thumbnail a power cut left damaged is listed but does not decode: loading it into the book's
+// cell makes it again from the full picture, once.
+TEST(PictureFiles, ADamagedThumbnailIsMadeAgainAsItLoads) {
+  PictureFolders run;
+  const std::string name = "PIC_V02_240501134501_036000.jpg";
+  AppFile::getDirData();
+  ASSERT_TRUE(eng::savePictureJpeg(run.data(name), PictureFolders::twoTonePicture(640, 360)));
+  const std::string jpeg = PictureFolders::jpegBytes(64, 64);
+  PictureFolders::writeFile(run.thum(name), jpeg.substr(0, jpeg.size() / 2));
+
+  eng::RawImage image;
+  ASSERT_TRUE(AppFile::getImageToSprite(&image, name));
+  ASSERT_TRUE(image.hasPicture());
+  const auto remade = AppFile::getImageToTexture2D(name);
+  ASSERT_TRUE(remade) << "the thumbnail file was not replaced";
+  EXPECT_EQ(remade->width, AppFile::_thumSizeX);
+  EXPECT_LT(remade->rgb[(105 * 210 + 20) * 3], 100);
+  EXPECT_GT(remade->rgb[(105 * 210 + 190) * 3], 160);
+  EXPECT_EQ(namesIn(run.folder / "SaveThum"), std::set<std::string>{name});
 }
 
 TEST(PictureFiles, TheListHoldsExactlyTheValidPicturesAndBrokenOnesLeaveTheImageAlone) {

@@ -78,7 +78,7 @@ TEST(AtomicFile, BatchMovesItsFilesInOrderOrNone) {
   {
     AtomicWriteBatch batch;
     ASSERT_TRUE(batch.add(folder / "a" / "first", "one"));
-    ASSERT_TRUE(batch.add(folder / "b" / "second", "two", AtomicWriteBatch::Name::remadeWhenMissing));
+    ASSERT_TRUE(batch.add(folder / "b" / "second", "two", Durability::rebuildable));
     EXPECT_FALSE(std::filesystem::exists(folder / "a" / "first")) << "moved before the commit";
     ASSERT_TRUE(batch.commit());
     EXPECT_EQ(batch.moved(), 2u);

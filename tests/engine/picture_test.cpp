@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 // libjpeg's header needs size_t and FILE declared before it.
 // clang-format off
@@ -173,6 +177,59 @@ TEST(Picture, ScaleMatchesTheReferenceFilter) {
     const Picture scaled = scaleBilinear(ragged(c.fromW, c.fromH), c.toW, c.toH);
     ASSERT_EQ(scaled.rgb.size(), c.rgb.size());
     for (std::size_t i = 0; i < c.rgb.size(); ++i) EXPECT_NEAR(scaled.rgb[i], c.rgb[i], 1) << "byte " << i;
+  }
+}
+
+// The tent filter written out directly, in double precision: for each output pixel along an
+// axis of `inSize` scaled to `outSize`, the source pixels it covers with their weights, before
+// normalising.
+std::vector<std::vector<std::pair<int, double>>> tentWeights(int inSize, int outSize) {
+  const double scale = static_cast<double>(inSize) / outSize, widened = std::max(scale, 1.0);
+  std::vector<std::vector<std::pair<int, double>>> weights(static_cast<std::size_t>(outSize));
+  for (int out = 0; out < outSize; ++out) {
+    for (int x = 0; x < inSize; ++x) {
+      const double w = 1.0 - std::fabs((x + 0.5 - (out + 0.5) * scale) / widened);
+      if (w > 0) weights[static_cast<std::size_t>(out)].emplace_back(x, w);
+    }
+  }
+  return weights;
+}
+
+TEST(Picture, ScaleAgreesWithTheTentFilterWrittenOut) {
+  // Sizes whose rows run through the wide vector loops and their tails, odd widths (a pixel
+  // paired with itself) and the capture's own size.
+  const struct {
+    int fromW, fromH, toW, toH;
+  } cases[] = {{520, 520, 210, 210}, {203, 131, 83, 51}, {97, 64, 210, 33}, {1080, 7, 9, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.fromW << "x" << c.fromH << " to " << c.toW << "x" << c.toH);
+    const Picture source = ragged(c.fromW, c.fromH);
+    const Picture scaled = scaleBilinear(source, c.toW, c.toH);
+    ASSERT_EQ(scaled.width, c.toW);
+    ASSERT_EQ(scaled.height, c.toH);
+    const auto across = tentWeights(c.fromW, c.toW), down = tentWeights(c.fromH, c.toH);
+    int wrong = 0;
+    for (int y = 0; y < c.toH; ++y) {
+      for (int x = 0; x < c.toW; ++x) {
+        double sum[3] = {}, total = 0;
+        for (const auto& [sy, wy] : down[static_cast<std::size_t>(y)]) {
+          for (const auto& [sx, wx] : across[static_cast<std::size_t>(x)]) {
+            total += wy * wx;
+            for (int ch = 0; ch < 3; ++ch)
+              sum[ch] += wy * wx * source.rgb[(std::size_t(sy) * c.fromW + sx) * 3 + ch];
+          }
+        }
+        for (int ch = 0; ch < 3; ++ch) {
+          const int got = scaled.rgb[(std::size_t(y) * c.toW + x) * 3 + ch];
+          if (std::abs(got - std::lround(sum[ch] / total)) > 1 && ++wrong <= 5) {
+            ADD_FAILURE() << "pixel " << x << "," << y << " channel " << ch << ": " << got
+                          << " instead of " << sum[ch] / total;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
   }
 }
 
