@@ -65,7 +65,6 @@ AxisTaps tentTaps(int inSize, int outSize) {
 
 using FourFloats = float __attribute__((vector_size(16)));
 using EightFloats = float __attribute__((vector_size(32)));
-using SixteenFloats = float __attribute__((vector_size(64)));
 
 // The horizontal pass works on two neighbouring output pixels at once, one in each half of an
 // eight-lane vector: a tap's weight is repeated over the four lanes of its pixel (red, green,
@@ -96,9 +95,9 @@ PairedTaps pairUp(const AxisTaps& taps) {
 }
 
 // The widest vectors the processor has: these loops are most of a thumbnail's time, and
-// x86-64's baseline vectors are a half or a quarter as wide as those of the processors in use.
+// x86-64's baseline vectors are half as wide as those of nearly every processor in use.
 #if defined(__GNUC__) && defined(__x86_64__)
-#define PLOMET_WIDEST_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
+#define PLOMET_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define PLOMET_WIDEST_VECTORS
 #endif
@@ -135,24 +134,25 @@ class FloatRows {
   std::vector<float> floats_;
 };
 
-// out[i] = Σ weight[k] × rows[k][i], summed in the order of k, for one output row: 64 floats
-// at a time, their sums held in registers until every source row is added.
+// out[i] = Σ weight[k] × rows[k][i], summed in the order of k, for one output row: 32 floats
+// at a time, their sums held in registers until every source row is added (vectors of the
+// baseline's width or wider only: GCC splits wider ones through memory).
 PLOMET_WIDEST_VECTORS void blendDown(const float* const* rows, const float* weights,
                                      std::size_t count, std::size_t stride, float* out) {
-  constexpr std::size_t vectors = 4, width = vectors * 16;
+  constexpr std::size_t vectors = 4, width = vectors * 8;
   std::size_t i = 0;
   for (; i + width <= stride; i += width) {
-    SixteenFloats sum[vectors];
-    for (SixteenFloats& vector : sum) vector = SixteenFloats{};
+    EightFloats sum[vectors];
+    for (EightFloats& vector : sum) vector = EightFloats{};
     for (std::size_t k = 0; k < count; ++k) {
       for (std::size_t v = 0; v < vectors; ++v) {
-        SixteenFloats values;
-        std::memcpy(&values, rows[k] + i + v * 16, sizeof values);
+        EightFloats values;
+        std::memcpy(&values, rows[k] + i + v * 8, sizeof values);
         sum[v] += weights[k] * values;
       }
     }
     // One vector at a time: a copy of the whole array goes through the stack.
-    for (std::size_t v = 0; v < vectors; ++v) std::memcpy(out + i + v * 16, &sum[v], sizeof sum[v]);
+    for (std::size_t v = 0; v < vectors; ++v) std::memcpy(out + i + v * 8, &sum[v], sizeof sum[v]);
   }
   for (; i < stride; ++i) {
     float sum = 0;
