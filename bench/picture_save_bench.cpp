@@ -2,23 +2,22 @@
 // Saving a photograph as the game does (AppFile::PictureFileSave: the picture plus its 210 × 210
 // thumbnail, scaled, encoded and written durably), handed to the background worker: the main
 // thread's part (copying the picture and handing it over) and the worker's part, against a fair
-// baseline measured in the same rounds: a bare libjpeg encode of the picture, written to a new
-// file (as every photograph is) with one flush to disk. The same written over one file each time
-// is shown too: it skips making a file, which a photograph cannot. At the real capture size
-// (520 × 520) and at 1080 × 1080, in a folder of its own under the system's temporary folder,
-// removed at the end. Wall time is the aim; the processor time of the same calls is shown beside
-// it, since waits for the disk count in one and not the other.
+// baseline measured in the same rounds on the same worker, its picture handed over alike: a
+// bare libjpeg encode of the picture, written to a new file (as every photograph is) with one
+// flush to disk. At the real capture size (520 × 520) and at 1080 × 1080, in a folder of its own
+// under the system's temporary folder, removed at the end. Wall time is the aim; the processor
+// time of the same calls is shown beside it, since waits for the disk count in one and not the
+// other.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ctime>
-
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -95,7 +94,8 @@ double median(std::vector<double> v) {
 }
 
 double microsecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 // The calling thread's processor time so far.
@@ -126,42 +126,56 @@ int main() {
 
   std::atomic<bool> saved = true;
   eng::BackgroundWorker worker;
+  // Runs `work` on the worker with a copy of the picture handed over as a photograph's is, so
+  // both the game's save and the baseline start from pixels that another thread wrote; keeps
+  // the wall and processor time it took there.
+  const auto onWorker = [&](const eng::Picture& picture, auto work, std::vector<double>& wall,
+                            std::vector<double>& cpu) {
+    worker.post([&, copy = picture, work]() -> eng::BackgroundWorker::Continuation {
+      const auto begun = std::chrono::steady_clock::now();
+      const double cpuBegun = threadCpuMicroseconds();
+      work(copy);
+      wall.push_back(microsecondsSince(begun));
+      cpu.push_back(threadCpuMicroseconds() - cpuBegun);
+      return nullptr;
+    });
+  };
   for (int side : captureSides) {
     const eng::Picture picture = capture(side);
-    std::vector<double> mainThread, onWorker, newFile, overwrite, workerCpu, newFileCpu;
+    std::vector<double> mainThread, game, gameCpu, newFile, newFileCpu;
     for (int round = 0; round < rounds; ++round) {
-      const auto start = std::chrono::steady_clock::now();
       // A new name each time, as photographs get: the variant number changes.
       subjects[0].no2 = (subjects[0].no2 + 1) % 1000;
-      worker.post([&, copy = picture, named = subjects]() -> eng::BackgroundWorker::Continuation {
-        const auto begun = std::chrono::steady_clock::now();
-        const double cpuBegun = threadCpuMicroseconds();
+      const auto save = [&, named = subjects](const eng::Picture& copy) {
         if (!AppFile::PictureFileSave(copy, named)) saved = false;
-        onWorker.push_back(microsecondsSince(begun));
-        workerCpu.push_back(threadCpuMicroseconds() - cpuBegun);
-        return nullptr;
-      });
+      };
+      const auto bare = [&, name = "bare-" + std::to_string(round) + ".jpg"](
+                            const eng::Picture& copy) { bareLibjpegSave(copy, folder / name); };
+      // Half the rounds start with the baseline, so neither inherits the other's disk state.
+      if (round % 2) {
+        onWorker(picture, bare, newFile, newFileCpu);
+        worker.finishAll();
+      }
+      const auto start = std::chrono::steady_clock::now();
+      onWorker(picture, save, game, gameCpu);
       mainThread.push_back(microsecondsSince(start));
       worker.finishAll();
-      const auto bare = std::chrono::steady_clock::now();
-      const double bareCpu = threadCpuMicroseconds();
-      bareLibjpegSave(picture, folder / ("bare-" + std::to_string(round) + ".jpg"));
-      newFile.push_back(microsecondsSince(bare));
-      newFileCpu.push_back(threadCpuMicroseconds() - bareCpu);
-      const auto over = std::chrono::steady_clock::now();
-      bareLibjpegSave(picture, folder / "bare.jpg");
-      overwrite.push_back(microsecondsSince(over));
+      if (round % 2 == 0) {
+        onWorker(picture, bare, newFile, newFileCpu);
+        worker.finishAll();
+      }
     }
-    const double worked = median(onWorker), baseline = median(newFile), overwritten = median(overwrite);
+    const double worked = median(game), baseline = median(newFile);
     std::printf("%d x %d picture:\n", side, side);
-    std::printf("  main thread (copy and hand-off): %8.0f us median  (aim <= 500)\n", median(mainThread));
+    std::printf("  main thread (copy and hand-off): %8.0f us median  (aim <= 500)\n",
+                median(mainThread));
     std::printf("  worker (encode, scale, durable): %8.0f us median\n", worked);
-    std::printf("  fair baseline (encode, write a new file, one flush): %8.0f us median\n", baseline);
+    std::printf("  fair baseline (encode, write a new file, one flush): %8.0f us median\n",
+                baseline);
     std::printf("  worker / baseline: %.2f  (aim <= 1.5)\n", worked / baseline);
-    std::printf("  the same written over one file: %8.0f us median; worker / that: %.2f\n", overwritten,
-                worked / overwritten);
-    std::printf("  processor time: worker %.0f us, baseline %.0f us median; worker / baseline: %.2f\n",
-                median(workerCpu), median(newFileCpu), median(workerCpu) / median(newFileCpu));
+    std::printf(
+        "  processor time: worker %.0f us, baseline %.0f us median; worker / baseline: %.2f\n",
+        median(gameCpu), median(newFileCpu), median(gameCpu) / median(newFileCpu));
   }
   if (!saved) {
     std::cerr << "a save failed\n";

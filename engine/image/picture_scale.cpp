@@ -134,31 +134,58 @@ class FloatRows {
   std::vector<float> floats_;
 };
 
-// out[i] = Σ weight[k] × rows[k][i], summed in the order of k, for one output row: 32 floats
-// at a time, their sums held in registers until every source row is added (vectors of the
-// baseline's width or wider only: GCC splits wider ones through memory).
-PLOMET_WIDEST_VECTORS void blendDown(const float* const* rows, const float* weights,
-                                     std::size_t count, std::size_t stride, float* out) {
-  constexpr std::size_t vectors = 4, width = vectors * 8;
+// out[i] = Σ weight[k] × rows[k][i], summed in the order of k, for one output row: four
+// `Vector`s at a time, their sums held in registers until every source row is added.
+template <typename Vector>
+[[gnu::always_inline]] inline void blendDownIn(const float* const* rows, const float* weights,
+                                               std::size_t count, std::size_t stride, float* out) {
+  constexpr std::size_t lanes = sizeof(Vector) / sizeof(float), vectors = 4;
   std::size_t i = 0;
-  for (; i + width <= stride; i += width) {
-    EightFloats sum[vectors];
-    for (EightFloats& vector : sum) vector = EightFloats{};
+  for (; i + vectors * lanes <= stride; i += vectors * lanes) {
+    Vector sum[vectors];
+    for (Vector& vector : sum) vector = Vector{};
     for (std::size_t k = 0; k < count; ++k) {
       for (std::size_t v = 0; v < vectors; ++v) {
-        EightFloats values;
-        std::memcpy(&values, rows[k] + i + v * 8, sizeof values);
+        Vector values;
+        std::memcpy(&values, rows[k] + i + v * lanes, sizeof values);
         sum[v] += weights[k] * values;
       }
     }
     // One vector at a time: a copy of the whole array goes through the stack.
-    for (std::size_t v = 0; v < vectors; ++v) std::memcpy(out + i + v * 8, &sum[v], sizeof sum[v]);
+    for (std::size_t v = 0; v < vectors; ++v) {
+      std::memcpy(out + i + v * lanes, &sum[v], sizeof sum[v]);
+    }
   }
   for (; i < stride; ++i) {
     float sum = 0;
     for (std::size_t k = 0; k < count; ++k) sum += weights[k] * rows[k][i];
     out[i] = sum;
   }
+}
+
+using BlendDown = void (*)(const float* const* rows, const float* weights, std::size_t count,
+                           std::size_t stride, float* out);
+
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("avx2"))) void blendDownWide(const float* const* rows, const float* weights,
+                                                   std::size_t count, std::size_t stride,
+                                                   float* out) {
+  blendDownIn<EightFloats>(rows, weights, count, stride, out);
+}
+#endif
+
+void blendDownNarrow(const float* const* rows, const float* weights, std::size_t count,
+                     std::size_t stride, float* out) {
+  blendDownIn<FourFloats>(rows, weights, count, stride, out);
+}
+
+// Each processor gets its own vector width: GCC splits a vector wider than the processor's
+// through memory, which is slower than the narrow one.
+BlendDown blendDownForThisProcessor() {
+#if defined(__GNUC__) && defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return blendDownWide;
+#endif
+  return blendDownNarrow;
 }
 
 // Resamples one row of float pixels across. `row` is readable one float past its last pixel
@@ -200,6 +227,7 @@ Picture scaleBilinear(const Picture& picture, int width, int height) {
   // only sees the output rows.
   const std::size_t inStride = static_cast<std::size_t>(picture.width) * 3;
   const std::size_t outStride = static_cast<std::size_t>(width) * 3;
+  const BlendDown blendDown = blendDownForThisProcessor();
   FloatRows source(picture, down.length);
   std::vector<const float*> rows(down.length);
   std::vector<float> blended(inStride + 1);  // the spare lane of the last tap across
