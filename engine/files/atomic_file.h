@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Durable whole-file writes: a crash or power loss leaves either the old file or the new one under
-// the name, never a half-written one. Every saved file of the game goes through here.
+// Whole-file writes: a crash leaves either the old file or the new one under the name, never a
+// half-written one, and so does a power loss for a durable write. Every saved file of the game
+// goes through here.
 
 #include <cstddef>
 #include <filesystem>
@@ -14,8 +15,10 @@
 
 namespace eng {
 
-/// How hard a write holds on to its bytes: saved files survive a power loss; caches, which the
-/// game makes again when they are lost, skip the flushes to disk (still all or nothing).
+/// How hard a write holds on to its bytes: saved files survive a power loss; files the game
+/// makes again when they are lost (caches, thumbnails) skip the flushes to disk: still all or
+/// nothing when the game is killed, but a power loss soon after may leave one missing or empty,
+/// which their readers expect.
 enum class Durability { durable, rebuildable };
 
 /// Replaces the file at `path` with `bytes`, all or nothing.
