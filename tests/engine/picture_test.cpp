@@ -197,10 +197,12 @@ std::vector<std::vector<std::pair<int, double>>> tentWeights(int inSize, int out
 
 TEST(Picture, ScaleAgreesWithTheTentFilterWrittenOut) {
   // Sizes whose rows run through the wide vector loops and their tails, odd widths (a pixel
-  // paired with itself) and the capture's own size.
+  // paired with itself), the capture's own size, and a shrink so far that hundreds of rows,
+  // each cut short in fixed point, make one.
   const struct {
     int fromW, fromH, toW, toH;
-  } cases[] = {{520, 520, 210, 210}, {203, 131, 83, 51}, {97, 64, 210, 33}, {1080, 7, 9, 3}};
+  } cases[] = {{520, 520, 210, 210}, {203, 131, 83, 51}, {97, 64, 210, 33}, {1080, 7, 9, 3},
+               {3, 4000, 3, 7}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << c.fromW << "x" << c.fromH << " to " << c.toW << "x" << c.toH);
