@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <regex>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -14,6 +13,7 @@
 #include "engine/files/atomic_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_raster_cache.h"
+#include "engine/render/svg_raster.h"
 
 namespace eng {
 namespace {
@@ -21,23 +21,10 @@ constexpr size_t kMaxArtFileBytes = 16 << 20;
 
 // The SVG root's width and height (plain numbers or px), else its viewBox size.
 Vec2 svgSize(const std::string& text) {
-  std::smatch m;
-  static const std::regex svgTag(R"(<svg\b[^>]*>)");
-  if (!std::regex_search(text, m, svgTag)) return {};
-  std::string tag = m.str();
-  // Compiled once: a start loads every sprite its first scene names.
-  static const std::regex width(R"(\swidth\s*=\s*["']\s*([0-9.]+)\s*(px)?\s*["'])");
-  static const std::regex height(R"(\sheight\s*=\s*["']\s*([0-9.]+)\s*(px)?\s*["'])");
-  auto attr = [&tag](const std::regex& re) -> float {
-    std::smatch a;
-    return std::regex_search(tag, a, re) ? std::stof(a[1].str()) : 0.0f;
-  };
-  Vec2 size{attr(width), attr(height)};
-  if (size.x > 0 && size.y > 0) return size;
-  std::smatch vb;
-  static const std::regex viewBox(
-      R"(viewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+)\s*["'])");
-  if (std::regex_search(tag, vb, viewBox)) return {std::stof(vb[1].str()), std::stof(vb[2].str())};
+  const std::optional<SvgRoot> root = svgRoot(text);
+  if (!root) return {};
+  if (root->width > 0 && root->height > 0) return {root->width, root->height};
+  if (root->viewBox) return {(*root->viewBox)[2], (*root->viewBox)[3]};
   return {};
 }
 
@@ -123,9 +110,7 @@ SDL_Surface* Sprite::rasterise(int w, int h) {
   if (cache_) {
     if (SDL_Surface* cached = cache_->find(bytes_, w, h)) return cached;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
+  SDL_Surface* s = rasteriseSvg(bytes_, w, h);
   if (!s) {
     logError("sprite ", name_, ": cannot rasterise (", IMG_GetError(), ")");
     return nullptr;
