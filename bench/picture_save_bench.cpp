@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a photograph as the game does (AppFile::PictureFileSave: the picture plus its 210 × 210
 // thumbnail, scaled, encoded and written durably), handed to the background worker: the main
-// thread's part (copying the picture and handing it over) and the worker's part, against a fair
-// baseline measured in the same rounds on the same worker, its picture handed over alike: a
-// bare libjpeg encode of the picture, written to a new file (as every photograph is) with one
-// flush to disk. At the real capture size (520 × 520) and at 1080 × 1080, in a folder of its own
-// under the system's temporary folder, removed at the end. Wall time is the aim; the processor
-// time of the same calls is shown beside it, since waits for the disk count in one and not the
-// other.
+// thread's part (a fresh copy of the picture, as the capture's readback writes one, and the
+// hand-over; the game then shares that picture with the worker) and the worker's part, against
+// a fair baseline measured in the same rounds on the same worker, its picture handed over
+// alike: a bare libjpeg encode of the picture, written to a new file (as every photograph is)
+// with one flush to disk. At the real capture size (520 × 520) and at 1080 × 1080, in a folder
+// of its own under the system's temporary folder, removed at the end. Wall time is the aim; the
+// processor time of the same calls is shown beside it, since waits for the disk count in one and
+// not the other.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -126,9 +127,9 @@ int main() {
 
   std::atomic<bool> saved = true;
   eng::BackgroundWorker worker;
-  // Runs `work` on the worker with a copy of the picture handed over as a photograph's is, so
-  // both the game's save and the baseline start from pixels that another thread wrote; keeps
-  // the wall and processor time it took there.
+  // Runs `work` on the worker with a fresh copy of the picture, as a photograph's pixels are
+  // fresh from the readback, so both the game's save and the baseline start from pixels that
+  // another thread wrote; keeps the wall and processor time it took there.
   const auto onWorker = [&](const eng::Picture& picture, auto work, std::vector<double>& wall,
                             std::vector<double>& cpu) {
     worker.post([&, copy = picture, work]() -> eng::BackgroundWorker::Continuation {
@@ -167,7 +168,7 @@ int main() {
     }
     const double worked = median(game), baseline = median(newFile);
     std::printf("%d x %d picture:\n", side, side);
-    std::printf("  main thread (copy and hand-off): %8.0f us median  (aim <= 500)\n",
+    std::printf("  main thread (readback-sized copy and hand-off): %8.0f us median  (aim <= 500)\n",
                 median(mainThread));
     std::printf("  worker (encode, scale, durable): %8.0f us median\n", worked);
     std::printf("  fair baseline (encode, write a new file, one flush): %8.0f us median\n",

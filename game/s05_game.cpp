@@ -307,8 +307,8 @@ eng::Routine s05Game::dataSave() {
   // Encoding, scaling and the durable writes run on the worker, so the scene keeps its frames;
   // the book's state is set back on the main thread, even when this scene is gone by then.
   auto saved = std::make_shared<std::optional<bool>>();
-  auto job = [picture = *tex2D, subjects = lstPSub, saved]() -> eng::BackgroundWorker::Continuation {
-    bool ok = AppFile::PictureFileSave(picture, subjects);
+  auto job = [picture = tex2D, subjects = lstPSub, saved]() -> eng::BackgroundWorker::Continuation {
+    bool ok = AppFile::PictureFileSave(*picture, subjects);
     return [ok, saved] {
       if (ok) AppFile::setDicNewDisp_Status(true);
       *saved = ok;

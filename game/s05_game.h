@@ -4,7 +4,7 @@
 // flight, switches between the flight, camera and photo screens, answers the scene's buttons,
 // darkens the scene after the black hole and lets an interstitial in after each photo.
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "app/scene_controller.h"
@@ -60,8 +60,9 @@ class s05Game : public SceneController {
   eng::Node* textLoading = nullptr;
 
   // --- state ---
-  /// The last taken picture, until the next screen change.
-  std::optional<eng::Picture> tex2D;
+  /// The last taken picture, until the next screen change; a save reads it on the worker, so it
+  /// is shared rather than copied there.
+  std::shared_ptr<const eng::Picture> tex2D;
   eng::Color ColBlackHole;
   std::vector<AppFile::pictSubject> lstPSub;
   bool isPlayMusic = false;

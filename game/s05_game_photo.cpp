@@ -15,7 +15,7 @@ void s05Game::picShot() {
   eng::Picture shot = photo::capturePicture(*eng::runtime().renderer, rect);
   // A viewfinder off the screen takes nothing: there is then no photo to show or to save.
   if (shot.width <= 0 || shot.height <= 0) return;
-  tex2D = std::move(shot);
+  tex2D = std::make_shared<const eng::Picture>(std::move(shot));
   if (imgPicture) imgPicture->setPicture(*tex2D);
 }
 

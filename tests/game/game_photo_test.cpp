@@ -51,7 +51,7 @@ TEST_F(GamePhoto, ShutterShowsThePhotoNamingWhatIsInTheViewfinder) {
   EXPECT_EQ(controller()->lstPSub[0].no2, 2);
   std::string all = caption(0) + caption(1) + caption(2);
   EXPECT_NE(all.find(controller()->lstPSub[0].name2.substr(0, 3)), std::string::npos) << all;
-  ASSERT_TRUE(controller()->tex2D.has_value());
+  ASSERT_TRUE(controller()->tex2D);
   EXPECT_GT(controller()->tex2D->width, 100);
 }
 
@@ -81,7 +81,7 @@ TEST_F(GamePhoto, SaveStoresBothFilesRaisesTheBadgeAndFliesOn) {
   EXPECT_EQ(rt().preferences->getInt(AppFile::kKeyDicOpenFlag, -1), 0);
   EXPECT_TRUE(node("Canvas/panelBody/panelUI1/BookButton/imgNew")->activeSelf());
   EXPECT_TRUE(node("Canvas/panelBody/panelUI1")->activeSelf());
-  EXPECT_FALSE(controller()->tex2D.has_value());
+  EXPECT_FALSE(controller()->tex2D);
 }
 
 TEST_F(GamePhoto, RetryReturnsToTheCameraWhereThePhotoWasTakenWithoutSaving) {
@@ -100,7 +100,7 @@ TEST_F(GamePhoto, RetryReturnsToTheCameraWhereThePhotoWasTakenWithoutSaving) {
   EXPECT_FLOAT_EQ(flight()->dragPer, zoom);
   EXPECT_NEAR(flight()->panelCam->anchoredPosition().x, where.x, 1e-3f);
   EXPECT_NEAR(flight()->panelCam->anchoredPosition().y, where.y, 1e-3f);
-  EXPECT_FALSE(controller()->tex2D.has_value());
+  EXPECT_FALSE(controller()->tex2D);
   EXPECT_TRUE(files(AppFile::getDirData()).empty());
 }
 
