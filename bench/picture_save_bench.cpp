@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -27,6 +26,7 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include "bench/median_timer.h"
 #include "bench/temporary_folder.h"
 #include "catalog/app_file.h"
 #include "engine/image/picture.h"
@@ -87,11 +87,6 @@ std::size_t bareLibjpegSave(const eng::Picture& picture, const std::filesystem::
   }
   std::free(buffer);
   return size;
-}
-
-double median(std::vector<double> v) {
-  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-  return v[v.size() / 2];
 }
 
 double microsecondsSince(std::chrono::steady_clock::time_point start) {
@@ -166,17 +161,18 @@ int main() {
         worker.finishAll();
       }
     }
-    const double worked = median(game), baseline = median(newFile);
+    const double worked = bench::median(game), baseline = bench::median(newFile);
     std::printf("%d x %d picture:\n", side, side);
     std::printf("  main thread (readback-sized copy and hand-off): %8.0f us median  (aim <= 500)\n",
-                median(mainThread));
+                bench::median(mainThread));
     std::printf("  worker (encode, scale, durable): %8.0f us median\n", worked);
     std::printf("  fair baseline (encode, write a new file, one flush): %8.0f us median\n",
                 baseline);
     std::printf("  worker / baseline: %.2f  (aim <= 1.5)\n", worked / baseline);
+    const double workedCpu = bench::median(gameCpu), baselineCpu = bench::median(newFileCpu);
     std::printf(
         "  processor time: worker %.0f us, baseline %.0f us median; worker / baseline: %.2f\n",
-        median(gameCpu), median(newFileCpu), median(gameCpu) / median(newFileCpu));
+        workedCpu, baselineCpu, workedCpu / baselineCpu);
   }
   if (!saved) {
     std::cerr << "a save failed\n";
