@@ -38,12 +38,10 @@ bool AppFile::PictureFileSave(const eng::Picture& tex2D, const std::vector<pictS
   }
   thum += kFileExtension;
   data += kFileExtension;
-  // The thumbnail is scaled first, while the capture's pixels are still in the processor's
-  // cache from the hand-over; the full picture then heads for the disk while the thumbnail is
-  // encoded. The full picture is moved into place first: the book lists the thumbnails, so a
-  // thumbnail only ever stands for a saved full picture. The thumbnail is not flushed: a power
-  // cut may leave it missing or empty, never the photograph, and the book makes such a
-  // thumbnail again from the full picture.
+  // The full picture heads for the disk while the thumbnail is encoded. It is moved into place
+  // first: the book lists the thumbnails, so a thumbnail only ever stands for a saved full
+  // picture. The thumbnail is not flushed: a power cut may leave it missing or empty, never the
+  // photograph, and the book makes such a thumbnail again from the full picture.
   const eng::Picture thumbnailPixels = eng::scaleBilinear(tex2D, _thumSizeX, _thumSizeY);
   const std::optional<std::string> full = eng::encodeJpeg(tex2D, kJpegQuality);
   if (!full) return false;
