@@ -25,19 +25,16 @@ AudioClip::~AudioClip() = default;
 
 void AudioClip::load() const {
   if (!making_) return;
+  // Makes the samples here unless a worker has begun to; then takes them, once the worker is
+  // done if it had begun: the loader never runs twice.
+  makeInBackground()();
   std::unique_lock<std::mutex> lock(making_->mutex);
-  if (!making_->started) {
-    making_->started = true;
-    SampleLoader loader = std::move(making_->loader);
-    lock.unlock();
-    adopt(loader(format_));
-    return;
-  }
-  // The worker is on this very clip: its result is taken, never made a second time.
   making_->finished.wait(lock, [this] { return making_->done; });
-  std::vector<int16_t> samples = std::move(making_->samples);
+  samples_ = std::move(making_->samples);
   lock.unlock();
-  adopt(std::move(samples));
+  making_.reset();
+  samples_.resize(samples_.size() / format_.channels * format_.channels);  // whole frames only
+  if (samples_.empty()) logWarning("sound: clip ", name_, " has no samples and plays nothing");
 }
 
 std::function<void()> AudioClip::makeInBackground() const {
@@ -51,7 +48,7 @@ std::function<void()> AudioClip::makeInBackground() const {
       loader = std::move(making->loader);
     }
     std::vector<int16_t> samples = loader(format);
-    loader = nullptr;  // what it holds goes here, not on the main thread under the lock
+    loader = nullptr;  // what it holds goes here, outside the lock
     {
       std::lock_guard<std::mutex> lock(making->mutex);
       making->samples = std::move(samples);
@@ -63,19 +60,12 @@ std::function<void()> AudioClip::makeInBackground() const {
 
 bool AudioClip::takeMadeSamples() const {
   if (!making_) return true;
-  std::unique_lock<std::mutex> lock(making_->mutex);
-  if (!making_->done) return false;
-  std::vector<int16_t> samples = std::move(making_->samples);
-  lock.unlock();
-  adopt(std::move(samples));
+  {
+    std::lock_guard<std::mutex> lock(making_->mutex);
+    if (!making_->done) return false;
+  }
+  load();  // finished: taken without waiting
   return true;
-}
-
-void AudioClip::adopt(std::vector<int16_t> samples) const {
-  making_.reset();
-  samples_ = std::move(samples);
-  samples_.resize(samples_.size() / format_.channels * format_.channels);  // whole frames only
-  if (samples_.empty()) logWarning("sound: clip ", name_, " has no samples and plays nothing");
 }
 
 int AudioClip::frameCount() const {

@@ -81,7 +81,6 @@ class AudioClip {
     bool done = false;
     std::vector<int16_t> samples;
   };
-  void adopt(std::vector<int16_t> samples) const;
 
   std::string name_;
   SampleFormat format_;
