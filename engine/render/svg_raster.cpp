@@ -48,28 +48,27 @@ std::string number(double value) {
   return text;
 }
 
-// `svg` cut down to the rows [firstRow, firstRow + rows) of its raster at `scale` pixels per
-// unit of its size: the root's height and viewBox narrowed, everything else as it was. Empty
-// when the root lacks a width, a height or a viewBox.
-std::optional<std::string> svgBand(std::string_view svg, float scale, int firstRow, int rows) {
-  const std::optional<SvgRoot> root = svgRoot(svg);
-  if (!root || root->width <= 0 || root->height <= 0 || !root->viewBox || !(scale > 0) ||
-      rows < 1) {
+// `svg`, whose root is `root`, cut down to the rows [firstRow, firstRow + rows) of its raster
+// at `scale` pixels per unit of its size: the root's height and viewBox narrowed, everything
+// else as it was. Empty when the root lacks a width, a height or a viewBox.
+std::optional<std::string> svgBand(std::string_view svg, const SvgRoot& root, float scale,
+                                   int firstRow, int rows) {
+  if (root.width <= 0 || root.height <= 0 || !root.viewBox || !(scale > 0) || rows < 1) {
     return std::nullopt;
   }
-  const auto [x, y, width, height] = *root->viewBox;
+  const auto [x, y, width, height] = *root.viewBox;
   if (width <= 0 || height <= 0) return std::nullopt;
-  const double unitsPerRow = height / (static_cast<double>(scale) * root->height);
-  std::string tag(svg.substr(root->tagBegin, root->tagEnd - root->tagBegin));
+  const double unitsPerRow = height / (static_cast<double>(scale) * root.height);
+  std::string tag(svg.substr(root.tagBegin, root.tagEnd - root.tagBegin));
   tag = std::regex_replace(tag, heightAttribute(), " height=\"" + number(rows / scale) + "\"",
                            std::regex_constants::format_first_only);
   tag = std::regex_replace(tag, viewBoxAttribute(),
                            "viewBox=\"" + number(x) + " " + number(y + firstRow * unitsPerRow) +
                                " " + number(width) + " " + number(rows * unitsPerRow) + "\"",
                            std::regex_constants::format_first_only);
-  std::string band(svg.substr(0, root->tagBegin));
+  std::string band(svg.substr(0, root.tagBegin));
   band += tag;
-  band += svg.substr(root->tagEnd);
+  band += svg.substr(root.tagEnd);
   return band;
 }
 
@@ -99,7 +98,7 @@ SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
   const int bands = static_cast<int>(
       std::min<long long>(processors, static_cast<long long>(width) * height / kPixelsPerBand));
   const std::optional<SvgRoot> root = bands > 1 ? svgRoot(svg) : std::nullopt;
-  if (!root || root->width <= 0 || root->height <= 0 || width < 1 || height < 1) {
+  if (!root || root->width <= 0 || root->height <= 0 || !root->viewBox || width < 1 || height < 1) {
     return rasteriseWhole(svg, width, height);
   }
   // The size SDL_image gives the whole raster, worked out as it does.
@@ -117,7 +116,7 @@ SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
   std::vector<char> failed(static_cast<std::size_t>(bands), 0);
   auto makeBand = [&](int b) {
     const int first = wholeHeight * b / bands, rows = wholeHeight * (b + 1) / bands - first;
-    const std::optional<std::string> document = svgBand(svg, scale, first, rows);
+    const std::optional<std::string> document = svgBand(svg, *root, scale, first, rows);
     // The side that sets the scale of the whole sets the band's, so both scale alike.
     SDL_Surface* made =
         document ? rasteriseWhole(*document, widthDecides ? width : 0, widthDecides ? 0 : rows)
