@@ -18,6 +18,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/files/base_folders.h"
+#include "engine/platform/start_failure.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/scenario_runner.h"
@@ -72,6 +73,8 @@ int plometMain(int argc, char** argv) {
   }
   eng::setVerboseLog(commandLine.flag("verbose"));
   bool headless = commandLine.flag("headless") || commandLine.flag("check-content") || commandLine.has("contact-sheet");
+  // A game started from the desktop has no terminal anyone reads: its start failures show.
+  eng::startFailureNotice().inWindow = !headless && !commandLine.flag("catalog");
   // Test runs keep to a system folder of their own. Only runs without a window may move it, so
   // that the grown-ups' lock holds for every game a child can play.
   const char* testEtc = std::getenv("PLOMET_ETC_DIR");
@@ -112,13 +115,16 @@ int plometMain(int argc, char** argv) {
   if (options.has("assets-dir")) {
     config.assets = options.get("assets-dir");
     if (!isAssetFolder(config.assets)) {
-      std::cerr << "plomet: --assets-dir " << config.assets.string() << " holds no game assets (no scenes folder)\n";
+      eng::reportStartFailure(eng::concat("The game cannot start: --assets-dir ", config.assets.string(),
+                                          " holds no game assets (no scenes folder)."));
       return 1;
     }
   } else if (auto found = findInstalledAssets(PLOMET_SOURCE_ASSETS)) {
     config.assets = *found;
   } else {
-    std::cerr << "plomet: the game's assets are not where the program expects them; give --assets-dir\n";
+    eng::reportStartFailure(
+        "The game cannot start: its pictures and sounds are not where the program expects them. "
+        "Install the game again, or give their folder with --assets-dir.");
     return 1;
   }
   config.fontFile = options.get("font");

@@ -31,20 +31,20 @@ std::filesystem::path userCacheFolder(const std::string& app) {
 
 bool prepareWritableFolder(const std::filesystem::path& folder, std::string& error) {
   if (folder.empty()) {
-    error = "no folder given and no home folder known";
+    error = "none is given and no home folder is known";
     return false;
   }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec || !std::filesystem::is_directory(folder, ec)) {
-    error = "cannot be made: " + (ec ? ec.message() : std::string("not a folder"));
+    error = "cannot be made (" + (ec ? ec.message() : std::string("something else has its name")) + ")";
     return false;
   }
   // Permissions alone do not tell (read-only mounts, full disks, root): write a file to see.
   std::filesystem::path probe = folder / (".write-test-" + std::to_string(::getpid()));
   int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
-    error = std::string("cannot be written: ") + std::strerror(errno);
+    error = std::string("cannot be written (") + std::strerror(errno) + ")";
     return false;
   }
   bool wrote = ::write(fd, "x", 1) == 1;
@@ -52,7 +52,7 @@ bool prepareWritableFolder(const std::filesystem::path& folder, std::string& err
   ::close(fd);
   ::unlink(probe.c_str());
   if (!wrote) {
-    error = std::string("cannot be written: ") + std::strerror(writeErrno);
+    error = std::string("cannot be written (") + std::strerror(writeErrno) + ")";
     return false;
   }
   return true;

@@ -14,7 +14,8 @@ std::filesystem::path userDataFolder(const std::string& app);
 std::filesystem::path userCacheFolder(const std::string& app);
 
 /// Makes the folder (and its parents) and proves that a file can be written in it.
-/// False with the reason in `error` when not.
+/// False when not, with the reason in `error` as words that follow the folder's name
+/// ("cannot be written (No space left on device)").
 bool prepareWritableFolder(const std::filesystem::path& folder, std::string& error);
 
 }  // namespace eng

@@ -15,6 +15,7 @@
 #include "engine/files/base_folders.h"
 #include "engine/physics/physics_step.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/start_failure.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/font_library.h"
 #include "engine/render/sprite.h"
@@ -37,6 +38,17 @@ constexpr const char* kWindowIcon = "icon/plomet.svg";
 constexpr std::size_t kMaxIconBytes = 1u << 20;
 // The mouse is one finger with an id no real touch gets.
 constexpr long long kMouseFingerKey = -1;
+
+// What a grown-up is told when the data folder cannot be used.
+std::string dataFolderProblem(const std::filesystem::path& folder, const std::string& error) {
+  if (folder.empty()) {
+    return "The game cannot start: it has no data folder, because no home folder is known. "
+           "Give one with --data-dir.";
+  }
+  return concat("The game cannot start: its data folder ", logPath(folder), " ", error,
+                ". Everything the game saves is kept there: free some space or make the folder "
+                "writable, or give another one with --data-dir.");
+}
 }  // namespace
 
 Engine::Engine() = default;
@@ -80,10 +92,10 @@ bool Engine::start(const EngineConfig& config) {
     return false;
   }
   // Nothing the child makes may be lost without a word: a data folder that cannot be written
-  // stops the game before it starts.
+  // stops the game before it starts, and says so where a grown-up sees it.
   std::string folderError;
   if (!prepareWritableFolder(config.dataDir, folderError)) {
-    logError("data folder ", logPath(config.dataDir), " ", folderError);
+    reportStartFailure(dataFolderProblem(config.dataDir, folderError));
     return false;
   }
   // Log lines name files by their folder's role, never by the player's home folder.
