@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/files/base_folders.h"
 #include "engine/platform/platform.h"
 #include "engine/time/wall_clock.h"
 #include "services/link_settings.h"
@@ -24,6 +25,9 @@ bool isSeed(const std::string& v) {
 }
 bool isLocalDateTime(const std::string& v) { return eng::parseLocalDateTime(v).has_value(); }
 bool isWebAddress(const std::string& v) { return v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0; }
+// Where things are kept must not depend on the folder the game happens to be started from.
+bool isPathSetting(const std::string& v) { return eng::pathFromSetting(v).has_value(); }
+constexpr const char* kPathExpected = "give an absolute path, or one that starts with ~/";
 }  // namespace
 
 std::vector<eng::OptionSpec> gameOptionSpecs() {
@@ -39,16 +43,16 @@ std::vector<eng::OptionSpec> gameOptionSpecs() {
       {"noquit", false, "the back key on the title does not quit"},
       {"offline", false, "no network call of any kind, whatever address is set"},
       {"ads", true, "none (the default: no banner, no ad) or house (the game's own pictures)", {"none", "house"}},
-      {"ads_dir", true, "folder of the house ads' pictures (default: the installed ones)"},
+      {"ads_dir", true, "folder of the house ads' pictures (default: the installed ones)", {}, isPathSetting, kPathExpected},
       {"remote_config_url", true, "http(s) address of the remote settings (default: none)", {}, isWebAddress},
       {"analytics", true, "off (the default) or local: events to a file in the data folder", {"off", "local"}},
       {"access_log_url", true, "http(s) address for the hourly usage hit (default: none)", {}, isWebAddress},
-      {"data-dir", true, "folder for preferences and pictures (default: $XDG_DATA_HOME/plomet)"},
-      {"cache-dir", true, "folder for rebuildable caches (default: $XDG_CACHE_HOME/plomet)"},
-      {"assets-dir", true, "folder of the game's assets (default: found next to the program)"},
-      {"font", true, "font file to use instead of the system's"},
+      {"data-dir", true, "folder for preferences and pictures (default: $XDG_DATA_HOME/plomet)", {}, isPathSetting, kPathExpected},
+      {"cache-dir", true, "folder for rebuildable caches (default: $XDG_CACHE_HOME/plomet)", {}, isPathSetting, kPathExpected},
+      {"assets-dir", true, "folder of the game's assets (default: found next to the program)", {}, isPathSetting, kPathExpected},
+      {"font", true, "font file to use instead of the system's", {}, isPathSetting, kPathExpected},
       {"keep_photos", true, "on: the book can copy a photo into the pictures folder (the default)", {"on", "off"}},
-      {"pictures_dir", true, "where kept photos go, in a Plomet folder (default: the desktop's pictures folder)"},
+      {"pictures_dir", true, "where kept photos go, in a Plomet folder (default: the desktop's pictures folder)", {}, isPathSetting, kPathExpected},
       {"safe-area", true, "screen insets left,right,top,bottom in pixels (default: none)", {}, isSafeArea},
       {"density", true, "pixels per density-independent pixel (default: from the window)", {}, isDensity},
       {"scene", true, "scene to start in"},

@@ -113,7 +113,7 @@ int plometMain(int argc, char** argv) {
     config.window.height = size->second;
   }
   if (options.has("assets-dir")) {
-    config.assets = options.get("assets-dir");
+    config.assets = options.path("assets-dir");
     if (!isAssetFolder(config.assets)) {
       eng::reportStartFailure(eng::concat("The game cannot start: --assets-dir ", config.assets.string(),
                                           " holds no game assets (no scenes folder)."));
@@ -127,7 +127,7 @@ int plometMain(int argc, char** argv) {
         "Install the game again, or give their folder with --assets-dir.");
     return 1;
   }
-  config.fontFile = options.get("font");
+  config.fontFile = options.path("font");
   config.noSound = options.flag("nosound");
   config.language = options.get("lang");
   config.noQuit = options.flag("noquit");
@@ -142,15 +142,15 @@ int plometMain(int argc, char** argv) {
   // A headless run is a replay: its date comes from the command line, never from the machine.
   if (headless) config.fixedClockStart = eng::parseLocalDateTime(options.get("clock", kHeadlessClockStart));
   TemporaryDataFolder temporary;
-  if (options.has("data-dir")) config.dataDir = options.get("data-dir");
+  if (options.has("data-dir")) config.dataDir = options.path("data-dir");
   else if (headless) config.dataDir = temporary.make();
   else config.dataDir = eng::userDataFolder("plomet");
   // A headless run keeps its caches with its data, so that it depends on nothing outside.
-  if (options.has("cache-dir")) config.cacheDir = options.get("cache-dir");
+  if (options.has("cache-dir")) config.cacheDir = options.path("cache-dir");
   else if (headless) config.cacheDir = config.dataDir / "cache";
   else config.cacheDir = eng::userCacheFolder("plomet");
   keepPhotoSettings() = {.enabled = options.get("keep_photos", "on") == "on",
-                         .picturesFolder = options.get("pictures_dir")};
+                         .picturesFolder = options.path("pictures_dir")};
   // The desktop matches the window to plomet.desktop by its class; sound servers show the name.
   SDL_SetHint(SDL_HINT_APP_NAME, "Plomet");
   setenv("SDL_VIDEO_X11_WMCLASS", "plomet", 0);

@@ -7,7 +7,7 @@ ServiceSettings ServiceSettings::fromOptions(const eng::Options& options) {
   ServiceSettings s;
   s.ads = options.get("ads", "none") == "house" ? Ads::house : Ads::none;
   s.analyticsLocal = options.get("analytics", "off") == "local";
-  s.adsDir = options.get("ads_dir");
+  s.adsDir = options.path("ads_dir");
   s.remoteConfigUrl = options.get("remote_config_url");
   s.accessLogUrl = options.get("access_log_url");
   s.offline = options.flag("offline");

@@ -2,24 +2,37 @@
 #include "engine/files/base_folders.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 namespace eng {
 namespace {
 // A relative value is not a valid base directory and is ignored, as the XDG rules say.
 std::filesystem::path baseFolder(const char* variable, const char* underHome, const std::string& app) {
   if (const char* v = std::getenv(variable); v && *v == '/') return std::filesystem::path(v) / app;
-  if (const char* home = std::getenv("HOME"); home && *home == '/') {
-    return std::filesystem::path(home) / underHome / app;
-  }
-  return {};
+  const std::filesystem::path home = homeFolder();
+  return home.empty() ? home : home / underHome / app;
 }
 }  // namespace
+
+std::filesystem::path homeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+  // The account's entry; sysconf may not know how large it can be, 16 KiB holds any real one.
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+      !found->pw_dir || found->pw_dir[0] != '/')
+    return {};
+  return found->pw_dir;
+}
 
 std::filesystem::path userDataFolder(const std::string& app) {
   return baseFolder("XDG_DATA_HOME", ".local/share", app);
@@ -27,6 +40,16 @@ std::filesystem::path userDataFolder(const std::string& app) {
 
 std::filesystem::path userCacheFolder(const std::string& app) {
   return baseFolder("XDG_CACHE_HOME", ".cache", app);
+}
+
+std::optional<std::filesystem::path> pathFromSetting(std::string_view value) {
+  if (!value.empty() && value.front() == '/') return std::filesystem::path(value);
+  if (value != "~" && !value.starts_with("~/")) return std::nullopt;
+  const std::filesystem::path home = homeFolder();
+  if (home.empty()) return std::nullopt;
+  value.remove_prefix(1);
+  while (!value.empty() && value.front() == '/') value.remove_prefix(1);
+  return value.empty() ? home : home / value;
 }
 
 bool prepareWritableFolder(const std::filesystem::path& folder, std::string& error) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/files/atomic_file.h"
+#include "engine/files/base_folders.h"
 
 namespace eng {
 namespace {
@@ -52,8 +53,7 @@ std::optional<std::filesystem::path> readUserDirsEntry(std::string_view text, st
 }
 
 std::filesystem::path userPicturesFolder() {
-  const char* homeEnv = std::getenv("HOME");
-  const std::filesystem::path home = homeEnv && *homeEnv ? homeEnv : "";
+  const std::filesystem::path home = homeFolder();
   const char* configEnv = std::getenv("XDG_CONFIG_HOME");
   const std::filesystem::path config =
       configEnv && *configEnv == '/' ? std::filesystem::path(configEnv)

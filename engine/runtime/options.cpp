@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
+#include "engine/files/base_folders.h"
 
 namespace eng {
 namespace {
@@ -43,7 +44,7 @@ std::string joined(const std::vector<std::string>& words) {
 ConfigFiles ConfigFiles::standard(const std::filesystem::path& etc) {
   ConfigFiles files{etc / "lock.conf", etc / "plomet.conf", {}};
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') files.user = xdg;
-  else if (const char* h = std::getenv("HOME"); h && *h) files.user = std::filesystem::path(h) / ".config";
+  else if (const std::filesystem::path home = homeFolder(); !home.empty()) files.user = home / ".config";
   if (!files.user.empty()) files.user = files.user / "plomet" / "plomet.conf";
   return files;
 }
@@ -75,8 +76,9 @@ bool Options::acceptable(const std::string& name, const std::optional<std::strin
   }
   bool chosen = s->choices.empty() || std::find(s->choices.begin(), s->choices.end(), *value) != s->choices.end();
   if (!chosen || (s->valid && !s->valid(*value))) {
-    error = "option \"" + name + "\" does not take \"" + *value + "\"" +
-            (s->choices.empty() ? std::string(" (see --help)") : " (" + joined(s->choices) + ")");
+    std::string hint = s->choices.empty() ? std::string(" (see --help)") : " (" + joined(s->choices) + ")";
+    if (chosen && s->expected) hint = std::string(": ") + s->expected;
+    error = "option \"" + name + "\" does not take \"" + *value + "\"" + hint;
     return false;
   }
   return true;
@@ -162,6 +164,10 @@ bool Options::parseCommandLine(int argc, char** argv, std::string& error) {
 std::string Options::get(const std::string& name, const std::string& fallback) const {
   auto it = values_.find(name);
   return it == values_.end() ? fallback : it->second;
+}
+
+std::filesystem::path Options::path(const std::string& name) const {
+  return pathFromSetting(get(name)).value_or(std::filesystem::path());
 }
 
 bool Options::flag(const std::string& name) const {

@@ -24,6 +24,8 @@ struct OptionSpec {
   std::vector<std::string> choices = {};
   /// A further test of the value (sizes, numbers); null accepts any text.
   bool (*valid)(const std::string& value) = nullptr;
+  /// What `valid` accepts, for the line that refuses a value; null points to --help instead.
+  const char* expected = nullptr;
 };
 
 /// Where the layers come from; tests pass their own.
@@ -52,6 +54,8 @@ class Options {
 
   bool has(const std::string& name) const { return values_.count(name) != 0; }
   std::string get(const std::string& name, const std::string& fallback = {}) const;
+  /// A path setting with "~" read as the home folder (see pathFromSetting); empty when not set.
+  std::filesystem::path path(const std::string& name) const;
   /// A flag is on when present with no value, or with 1/true/yes/on.
   bool flag(const std::string& name) const;
   /// True when the lock file set this key.
