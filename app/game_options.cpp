@@ -59,6 +59,7 @@ std::vector<eng::OptionSpec> gameOptionSpecs() {
       {"catalog", false, "print the object catalog as JSON lines and exit"},
       {"check-content", false, "load every asset headless; non-zero exit on any problem"},
       {"contact-sheet", true, "draw every look into one PNG per category in this folder and exit"},
+      {"render-sounds", true, "write every clip as a WAV and a table of their figures into this folder and exit"},
       {"headless", false, "no window, fixed 1/60 s frames (with --script)"},
       {"draw-every-frame", false, "headless: draw every frame, not only those a screenshot needs"},
       {"script", true, "scenario script to play headless"},

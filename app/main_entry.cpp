@@ -26,6 +26,7 @@
 #include "services/link_settings.h"
 #include "services/service_settings.h"
 #include "services/services_start_up.h"
+#include "sound/synth/sound_sheet.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -72,7 +73,8 @@ int plometMain(int argc, char** argv) {
     return 0;
   }
   eng::setVerboseLog(commandLine.flag("verbose"));
-  bool headless = commandLine.flag("headless") || commandLine.flag("check-content") || commandLine.has("contact-sheet");
+  bool headless = commandLine.flag("headless") || commandLine.flag("check-content") || commandLine.has("contact-sheet") ||
+                  commandLine.has("render-sounds");
   // A game started from the desktop has no terminal anyone reads: its start failures show.
   eng::startFailureNotice().inWindow = !headless && !commandLine.flag("catalog");
   // Test runs keep to a system folder of their own. Only runs without a window may move it, so
@@ -162,6 +164,7 @@ int plometMain(int argc, char** argv) {
 
   if (options.flag("check-content")) return checkContent(engine) ? 0 : 1;
   if (options.has("contact-sheet")) return renderContactSheets(engine, options.get("contact-sheet"));
+  if (options.has("render-sounds")) return synth::renderSoundSheet(engine.resources(), options.get("render-sounds"));
 
   std::string first = options.get("scene", kFirstScene);
   services::startUp(engine);

@@ -68,6 +68,11 @@ bool AudioClip::takeMadeSamples() const {
   return true;
 }
 
+const std::vector<int16_t>& AudioClip::samples() const {
+  load();
+  return samples_;
+}
+
 int AudioClip::frameCount() const {
   load();
   return static_cast<int>(samples_.size()) / format_.channels;

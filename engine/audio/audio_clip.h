@@ -51,6 +51,11 @@ class AudioClip {
   /// waits. Main thread only.
   bool takeMadeSamples() const;
 
+  /// The samples as the mixer plays them at pitch 1, interleaved in format() (made first if
+  /// they are not yet there). Main thread only.
+  const std::vector<int16_t>& samples() const;
+  SampleFormat format() const { return format_; }
+
   /// Length in frames and seconds at pitch 1.
   int frameCount() const;
   double seconds() const;

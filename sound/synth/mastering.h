@@ -8,6 +8,8 @@ namespace synth {
 
 /// Peak of every rendered clip: 3 dB below full scale, room for the mixer to add clips together.
 inline constexpr float kPeakLevel = 0.708f;
+/// No clip's peak may come closer to full scale than this, in dB of full scale.
+inline constexpr float kPeakCeilingDb = -1.0f;
 /// Length of the fade at each end of a one-shot clip, in seconds.
 inline constexpr float kEdgeFadeSeconds = 0.004f;
 

@@ -130,6 +130,16 @@ struct Recipe {
   std::optional<Sequence> sequence;
 
   bool isLoop() const { return sequence && sequence->loop; }
+  /// Whether any voice or track is noise; a clip without is tonal, and judged by its harmonics.
+  bool hasNoise() const {
+    for (const Voice& voice : voices)
+      if (voice.wave == Wave::noise) return true;
+    if (sequence) {
+      for (const Track& track : sequence->tracks)
+        if (track.wave == Wave::noise) return true;
+    }
+    return false;
+  }
 };
 
 }  // namespace synth

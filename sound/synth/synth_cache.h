@@ -26,6 +26,9 @@ class CachedRecipe {
   /// file that is damaged is ignored and replaced). Never throws.
   std::vector<std::int16_t> deviceSamples(eng::SampleFormat format) const;
 
+  /// The checked recipe.
+  const Recipe& recipe() const { return recipe_; }
+
  private:
   friend class SynthCache;
   struct Shared {
