@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the picture book: the scene s06_Book, its list item template and the research summary
-panel template that the book and the game scene share. Run from the repository root; the output
-is committed."""
+panel template that the book and the game scene share. The output is committed."""
 
 import json
+
+import generated_files
+
+GENERATOR = generated_files.generator_name(__file__)
 
 INK = "#2b2140"       # text and outlines
 DIM = "#0b1033"       # backdrop behind windows, with alpha
@@ -328,17 +331,18 @@ def compact(value, indent=0):
     return json.dumps(value, ensure_ascii=False)
 
 
-def write(path, data):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(compact(data) + "\n")
+def compact_text(data, generator):
+    """A marked JSON file in the compact layout."""
+    return compact(generated_files.marked(data, generator)) + "\n"
+
+
+def outputs():
+    return {"templates/ui/summaryPanel.json": compact_text(summary_panel(), GENERATOR),
+            "templates/book/listItem.json": compact_text(list_item(), GENERATOR),
+            "templates/book/collectionSlot.json": compact_text(collection_slot(), GENERATOR),
+            "templates/book/collectionHeader.json": compact_text(collection_header(), GENERATOR),
+            "scenes/s06_Book.json": compact_text(book_scene(), GENERATOR)}
 
 
 if __name__ == "__main__":
-    import os
-    os.makedirs("assets/templates/ui", exist_ok=True)
-    os.makedirs("assets/templates/book", exist_ok=True)
-    write("assets/templates/ui/summaryPanel.json", summary_panel())
-    write("assets/templates/book/listItem.json", list_item())
-    write("assets/templates/book/collectionSlot.json", collection_slot())
-    write("assets/templates/book/collectionHeader.json", collection_header())
-    write("assets/scenes/s06_Book.json", book_scene())
+    generated_files.run(outputs, __doc__)

@@ -3,16 +3,20 @@
 """Writes the game scene, assets/scenes/s05_Game.json: the scrolling view (stars, space objects,
 the rocket) inside the camera panel, the flight, camera and photo screens with their buttons,
 the console, the viewfinder, the guidance, the summary panel, the windows and covers, and the
-controllers with their clip table. Run from the repository root; the output is committed."""
+controllers with their clip table. The output is committed."""
 
-import json
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "space_objects"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "space_objects"))
+sys.path.insert(0, HERE)
 
 import aliens  # noqa: E402
+import generated_files  # noqa: E402
 import vehicles  # noqa: E402
+
+GENERATOR = generated_files.generator_name(__file__)
 
 BODY = "Canvas/panelBody"
 CAM = BODY + "/panelCam"
@@ -57,6 +61,13 @@ OBJECT_CLIPS = ["obj_pulse", "obj_spin", "obj_wobble", "obj_jelly", "obj_reveal_
                 "obj_cloud_arrive", "obj_cloud_arrive2", "obj_rain", "obj_rainbow", "obj_thunder_rumble",
                 "obj_thunder_crack", "obj_ufo_arrive"] + vehicles.CAR_SOUNDS + [
                 "obj_train_arrive", "obj_train_horn", "obj_train_whistle"] + aliens.voice_names()
+
+
+def object_clip(name):
+    """The number a space object's sound table gives for one of the object clips."""
+    if name not in OBJECT_CLIPS:
+        sys.exit(f"{name} is not in the game scene's clip table (tools/make_game_scene.py OBJECT_CLIPS)")
+    return FIRST_OBJECT_CLIP + OBJECT_CLIPS.index(name)
 
 
 def stretch(name, children=None, components=None, active=True):
@@ -281,11 +292,9 @@ def scene():
         controller(), flight(), guidance()]}
 
 
-def main():
-    with open("assets/scenes/s05_Game.json", "w") as f:
-        json.dump(scene(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+def outputs():
+    return {"scenes/s05_Game.json": generated_files.json_text(scene(), GENERATOR, indent=1, ensure_ascii=False)}
 
 
 if __name__ == "__main__":
-    main()
+    generated_files.run(outputs, __doc__)

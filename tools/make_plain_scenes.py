@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the scene files of the scenes whose real content is still to come: each is a calm
 screen with its emblem and icon buttons for the ways out, wired by handler name to the scene's
-controller. Run from the repository root; the output is committed."""
+controller. The output is committed."""
 
-import json
+import generated_files
+
+GENERATOR = generated_files.generator_name(__file__)
 
 SCENES = {
     # name: (controller, background, emblem sprite, emblem size, buttons)
@@ -41,7 +43,11 @@ def scene(name, controller, background, emblem, emblem_size, buttons):
         {"name": "Controller", "components": controller_components}]}
 
 
-for name, (controller, background, emblem, size, buttons) in SCENES.items():
-    with open(f"assets/scenes/{name}.json", "w", encoding="utf-8") as out:
-        json.dump(scene(name, controller, background, emblem, size, buttons), out, ensure_ascii=False, indent=2)
-        out.write("\n")
+def outputs():
+    return {f"scenes/{name}.json": generated_files.json_text(scene(name, *fields), GENERATOR, ensure_ascii=False,
+                                                             indent=2)
+            for name, fields in SCENES.items()}
+
+
+if __name__ == "__main__":
+    generated_files.run(outputs, __doc__)

@@ -6,17 +6,17 @@ with four wing and four skirt variants that fit its outline.
 
 Every part is drawn in one shared 240 x 360 rocket frame (y down, like SVG); each part's SVG is
 cropped to its own box and its node placed where the box sits in the frame, so the parts line
-up on the body by construction. Run from the repository root; the output is committed."""
+up on the body by construction. The output is committed; the workshop scenes
+(tools/make_workshop_scenes.py) take the custom rockets' parts from rockets() directly."""
 
-import json
 import math
-import os
 import re
 
+import generated_files
+
+GENERATOR = generated_files.generator_name(__file__)
 OUT = "#2b2140"          # the outline colour of all art
 FRAME_W, FRAME_H = 240, 360
-ART = "assets/art/rockets"
-TEMPLATES = "assets/templates/rockets"
 SPRITE = "rockets/"
 
 
@@ -368,19 +368,17 @@ def fire_nodes(fires, parent_center, sprite="flame"):
     return nodes
 
 
-def write_svg(name, part_or_text):
-    text = part_or_text if isinstance(part_or_text, str) else part_or_text.svg()
-    with open(os.path.join(ART, name + ".svg"), "w") as f:
-        f.write(text)
+def add_svg(art, name, part_or_text):
+    art[name] = part_or_text if isinstance(part_or_text, str) else part_or_text.svg()
 
 
-def wing_node(prefix, n, wing, fires):
+def wing_node(art, prefix, n, wing, fires):
     left = wing
     right = wing.mirrored()
     lbox, rbox = left.box(), right.box()
     box = (min(lbox[0], rbox[0]), min(lbox[1], rbox[1]), max(lbox[2], rbox[2]), max(lbox[3], rbox[3]))
-    write_svg(f"{prefix}_wing{n}_l", left)
-    write_svg(f"{prefix}_wing{n}_r", right)
+    add_svg(art, f"{prefix}_wing{n}_l", left)
+    add_svg(art, f"{prefix}_wing{n}_r", right)
     c = center_of(box)
     both = fires + [(FRAME_W - x, y, w) for x, y, w in fires]
     children = fire_nodes(both, c) + [
@@ -391,9 +389,9 @@ def wing_node(prefix, n, wing, fires):
     return node
 
 
-def skirt_node(prefix, n, skirt, fires):
+def skirt_node(art, prefix, n, skirt, fires):
     box = skirt.box()
-    write_svg(f"{prefix}_skirts{n}", skirt)
+    add_svg(art, f"{prefix}_skirts{n}", skirt)
     c = center_of(box)
     children = fire_nodes(fires, c) + [rect_node("skirts", box, c, sprite=f"{prefix}_skirts{n}")]
     # pivot on the top edge: the launch pad stands the rocket on the skirt's bottom
@@ -409,12 +407,12 @@ def fire_paths(children):
             if c["name"].startswith("fire")]
 
 
-def rocket_template(prefix, body_part, wings, skirts, custom):
+def rocket_template(art, prefix, body_part, wings, skirts, custom):
     root_c = (FRAME_W / 2, FRAME_H / 2)
-    write_svg(f"{prefix}_body", body_part)
+    add_svg(art, f"{prefix}_body", body_part)
     bbox = body_part.box()
-    children = [wing_node(prefix, n, w, f) for n, (w, f) in enumerate(wings, 1)]
-    children += [skirt_node(prefix, n, s, f) for n, (s, f) in enumerate(skirts, 1)]
+    children = [wing_node(art, prefix, n, w, f) for n, (w, f) in enumerate(wings, 1)]
+    children += [skirt_node(art, prefix, n, s, f) for n, (s, f) in enumerate(skirts, 1)]
     children.append(rect_node("body", bbox, root_c, sprite=f"{prefix}_body"))
     children += [rect_node(f"burn{i}", (x - 40, y - 50, x + 40, y + 50), root_c, pivot=(0.5, 0),
                            sprite="burn_fire", active=False) for i, (x, y) in enumerate(BURN_SPOTS, 1)]
@@ -445,11 +443,11 @@ PALETTES = {
 }
 
 
-def main():
-    os.makedirs(ART, exist_ok=True)
-    os.makedirs(TEMPLATES, exist_ok=True)
-    write_svg("flame", flame_svg("#ff5a1f", "#ffb020", "#fff6b0", 0))
-    write_svg("burn_fire", burn_svg())
+def rockets():
+    """The rocket art {name: SVG text} and the rocket templates {name: template}."""
+    art, templates = {}, {}
+    add_svg(art, "flame", flame_svg("#ff5a1f", "#ffb020", "#fff6b0", 0))
+    add_svg(art, "burn_fire", burn_svg())
 
     customs = [
         Body("classic", left_edge(56, 286, (44, 140), (70, 60)), 286, 58, (196, 270), PALETTES["red"]),
@@ -460,12 +458,9 @@ def main():
     drawers = {"classic": body_classic, "egg": body_egg, "slim": body_slim}
     for i, b in enumerate(customs):
         prefix = f"custom{i}"
-        t = rocket_template(prefix, drawers[b.name](b),
-                            [wing_parts(b, k) for k in range(1, 5)],
-                            [skirt_parts(b, k) for k in range(1, 5)], custom=True)
-        with open(os.path.join(TEMPLATES, prefix + ".json"), "w") as f:
-            json.dump(t, f, indent=2)
-            f.write("\n")
+        templates[prefix] = rocket_template(art, prefix, drawers[b.name](b),
+                                            [wing_parts(b, k) for k in range(1, 5)],
+                                            [skirt_parts(b, k) for k in range(1, 5)], custom=True)
 
     ready = [
         (Body("star", left_edge(56, 286, (44, 140), (70, 60)), 286, 58, (196, 270), PALETTES["star"]),
@@ -475,11 +470,18 @@ def main():
     ]
     for i, (b, draw, wing_kind, skirt_kind) in enumerate(ready):
         prefix = f"ready{i}"
-        t = rocket_template(prefix, draw(b), [wing_parts(b, wing_kind)], [skirt_parts(b, skirt_kind)], custom=False)
-        with open(os.path.join(TEMPLATES, prefix + ".json"), "w") as f:
-            json.dump(t, f, indent=2)
-            f.write("\n")
+        templates[prefix] = rocket_template(art, prefix, draw(b), [wing_parts(b, wing_kind)],
+                                            [skirt_parts(b, skirt_kind)], custom=False)
+    return art, templates
+
+
+def outputs():
+    art, templates = rockets()
+    files = {f"art/{SPRITE}{name}.svg": generated_files.marked_svg(text, GENERATOR) for name, text in art.items()}
+    files.update({f"templates/rockets/{name}.json": generated_files.json_text(t, GENERATOR, indent=2)
+                  for name, t in templates.items()})
+    return files
 
 
 if __name__ == "__main__":
-    main()
+    generated_files.run(outputs, __doc__)

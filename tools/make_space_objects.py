@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the art, templates and sound recipes of the weather clouds (17, 18, 20), the vehicles
-(14, 15, 16) and the aliens (21, 22, 34-53): assets/art/objects/{cloud,vehicle,alien}/*.svg,
-assets/templates/objects/NNN.json and assets/audio/*.json. The space objects name their sounds by
-their number in the game scene's clip table (tools/make_game_scene.py). Run from the repository
-root; the output is committed."""
+(14, 15, 16) and the aliens (21, 22, 34-53): art/objects/{cloud,vehicle,alien}/*.svg,
+templates/objects/NNN.json and audio/*.json under assets/. The space objects name their sounds
+by their number in the game scene's clip table (tools/make_game_scene.py). The output is
+committed."""
 
-import json
 import os
 import sys
 
@@ -16,46 +15,34 @@ sys.path.insert(0, HERE)
 
 import aliens  # noqa: E402
 import clouds  # noqa: E402
+import generated_files  # noqa: E402
 import vehicles  # noqa: E402
-from make_game_scene import FIRST_OBJECT_CLIP, OBJECT_CLIPS  # noqa: E402
+from make_game_scene import object_clip  # noqa: E402
+
+GENERATOR = generated_files.generator_name(__file__)
 
 
-def clip(name):
-    if name not in OBJECT_CLIPS:
-        sys.exit(f"{name} is not in the game scene's clip table (tools/make_game_scene.py OBJECT_CLIPS)")
-    return FIRST_OBJECT_CLIP + OBJECT_CLIPS.index(name)
+def json_text(value):
+    return generated_files.json_text(value, GENERATOR, indent=1, ensure_ascii=False)
 
 
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def write_json(path, value):
-    write(path, json.dumps(value, indent=1, ensure_ascii=False) + "\n")
-
-
-def main():
+def outputs():
     art = {}
     templates = {}
     recipes = {}
     for family in (clouds, vehicles):
         art.update(family.art())
-        templates.update(family.templates(clip))
+        templates.update(family.templates(object_clip))
         recipes.update(family.recipes())
-    alien_art, alien_templates, alien_recipes = aliens.build(clip)
+    alien_art, alien_templates, alien_recipes = aliens.build(object_clip)
     art.update(alien_art)
     templates.update(alien_templates)
     recipes.update(alien_recipes)
-    for name, svg in art.items():
-        write(os.path.join("assets", "art", name + ".svg"), svg)
-    for no, t in templates.items():
-        write_json(os.path.join("assets", "templates", "objects", f"{no:03d}.json"), t)
-    for name, recipe in recipes.items():
-        write_json(os.path.join("assets", "audio", name + ".json"), recipe)
-    print(f"{len(art)} pictures, {len(templates)} templates, {len(recipes)} recipes")
+    files = {f"art/{name}.svg": generated_files.marked_svg(svg, GENERATOR) for name, svg in art.items()}
+    files.update({f"templates/objects/{no:03d}.json": json_text(t) for no, t in templates.items()})
+    files.update({f"audio/{name}.json": json_text(recipe) for name, recipe in recipes.items()})
+    return files
 
 
 if __name__ == "__main__":
-    main()
+    generated_files.run(outputs, __doc__)

@@ -3,14 +3,15 @@
 """Writes the title scene's art (assets/art/title/*.svg): the game's name as a logo, the
 shooting star on its arm, round icon buttons, the sound switches, the windows and the keys of
 the grown-ups' gate. Icons are drawn as a white glyph with a dark outline over a round,
-shaded button, like the other buttons of the game. Run from the repository root; the output
-is committed."""
+shaded button, like the other buttons of the game. The output is committed."""
 
 import math
-import os
 
+import generated_files
+
+GENERATOR = generated_files.generator_name(__file__)
 OUT = "#2b2140"
-ART = "assets/art/title"
+ART = "art/title/"
 
 
 def svg(w, h, body, defs=""):
@@ -269,24 +270,14 @@ def logo():
     return svg(w, h, body, radial("planet", "#fff6b0", "#ffb300"))
 
 
-def write(name, text):
-    with open(os.path.join(ART, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(text)
+def outputs():
+    art = {name: round_button(glyph, c0, c1) for name, (glyph, c0, c1) in GLYPHS.items()}
+    art.update({name: window(w, h) for name, (w, h) in WINDOWS.items()})
+    art.update({"window_gate": gate_window(), "key": key(), "answer_box": answer_box(),
+                "dialog_button": dialog_button(), "switch_track": switch_track(), "switch_knob": switch_knob(),
+                "lock": lock(), "review_stars": review_stars(), "shooting_star": shooting_star(), "logo": logo()})
+    return {ART + name + ".svg": generated_files.marked_svg(text, GENERATOR) for name, text in art.items()}
 
 
 if __name__ == "__main__":
-    os.makedirs(ART, exist_ok=True)
-    for name, (glyph, c0, c1) in GLYPHS.items():
-        write(name, round_button(glyph, c0, c1))
-    for name, (w, h) in WINDOWS.items():
-        write(name, window(w, h))
-    write("window_gate", gate_window())
-    write("key", key())
-    write("answer_box", answer_box())
-    write("dialog_button", dialog_button())
-    write("switch_track", switch_track())
-    write("switch_knob", switch_knob())
-    write("lock", lock())
-    write("review_stars", review_stars())
-    write("shooting_star", shooting_star())
-    write("logo", logo())
+    generated_files.run(outputs, __doc__)

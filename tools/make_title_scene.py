@@ -1,15 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the title scene s01_Title and the grown-ups' gate template (ui/parentalGate) that
-every scene with a way out of the game can hold. Run from the repository root; the output is
-committed."""
+every scene with a way out of the game can hold. The output is committed."""
 
-import json
-import os
-import sys
+import generated_files
+from make_book_scene import compact_text  # one JSON layout for every generated scene
 
-sys.path.insert(0, os.path.dirname(__file__))
-from make_book_scene import write  # noqa: E402  (one JSON layout for every generated scene)
+GENERATOR = generated_files.generator_name(__file__)
 
 INK = "#2b2140"
 CONTROLLER = "Controller"
@@ -318,7 +315,10 @@ def parental_gate():
                                           window_children)]}
 
 
+def outputs():
+    return {"templates/ui/parentalGate.json": compact_text(parental_gate(), GENERATOR),
+            "scenes/s01_Title.json": compact_text(title_scene(), GENERATOR)}
+
+
 if __name__ == "__main__":
-    os.makedirs("assets/templates/ui", exist_ok=True)
-    write("assets/templates/ui/parentalGate.json", parental_gate())
-    write("assets/scenes/s01_Title.json", title_scene())
+    generated_files.run(outputs, __doc__)

@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the workshop scenes: the rocket choice carousel (assets/scenes/s02_Choice.json), the
 factory where the custom rocket is put together (s03_Factory.json) and the launch pad with its
-countdown and lift-off (s04_Launch.json). Run from the repository root; the output is
-committed."""
+countdown and lift-off (s04_Launch.json). The factory's part buttons show the custom rockets'
+own parts, taken from tools/make_rocket_art.py. The output is committed."""
 
-import json
-
+import generated_files
+import make_rocket_art
 # The game scene's node helpers serve here too.
 from make_game_scene import image, stretch
+
+GENERATOR = generated_files.generator_name(__file__)
 
 BODY = "Canvas/panelBody"
 READY_ROCKETS = ["rockets/ready0", "rockets/ready1"]
@@ -117,11 +119,6 @@ CATEGORIES = [("body", "panelBody", "tab_body"), ("wing", "panelWing", "tab_wing
               ("skirts", "panelSkirts", "tab_skirts")]
 
 
-def load_template(name):
-    with open(f"assets/templates/{name}.json", encoding="utf-8") as f:
-        return json.load(f)
-
-
 def child(node, name):
     return next(c for c in node["children"] if c["name"] == name)
 
@@ -170,7 +167,8 @@ def row(count, width):
 
 
 def factory():
-    templates = [load_template(t) for t in CUSTOM_ROCKETS]
+    _, rocket_templates = make_rocket_art.rockets()
+    templates = [rocket_templates[t.removeprefix("rockets/")] for t in CUSTOM_ROCKETS]
     panels, pictures = [], []
     for kind, panel, _ in CATEGORIES:
         path = f"{BODY}/parts/{panel}"
@@ -319,17 +317,11 @@ def launch():
     return scene(body, "#0b1033", ctrl)
 
 
-def write(name, data):
-    with open(f"assets/scenes/{name}.json", "w", encoding="utf-8") as out:
-        json.dump(data, out, ensure_ascii=False, indent=1)
-        out.write("\n")
-
-
-def main():
-    write("s02_Choice", choice())
-    write("s03_Factory", factory())
-    write("s04_Launch", launch())
+def outputs():
+    scenes = {"s02_Choice": choice(), "s03_Factory": factory(), "s04_Launch": launch()}
+    return {f"scenes/{name}.json": generated_files.json_text(data, GENERATOR, ensure_ascii=False, indent=1)
+            for name, data in scenes.items()}
 
 
 if __name__ == "__main__":
-    main()
+    generated_files.run(outputs, __doc__)

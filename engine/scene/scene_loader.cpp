@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
+#include "engine/files/generated_file.h"
 #include "engine/runtime/resources.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/component.h"
@@ -35,6 +36,13 @@ struct PathScope {
   PathScope(FieldReader& reader, const std::string& seg) : r(reader) { r.pushPath(seg); }
   ~PathScope() { r.popPath(); }
 };
+
+// The generator marker at the top of a generated file: nothing reads the name, but it must be one.
+bool markerNamesAGenerator(const nlohmann::json& value, FieldReader& r) {
+  if (value.is_string()) return true;
+  PathScope s(r, kGeneratedByKey);
+  return r.fail("the name of the generator that wrote the file");
+}
 }  // namespace
 
 bool SceneLoader::applyComponent(Node& node, const nlohmann::json& j, FieldReader& r) {
@@ -74,8 +82,13 @@ bool SceneLoader::applyComponent(Node& node, const nlohmann::json& j, FieldReade
   return true;
 }
 
-bool SceneLoader::applyNodeKeys(Node& node, const nlohmann::json& j, FieldReader& r, int depth) {
+bool SceneLoader::applyNodeKeys(Node& node, const nlohmann::json& j, FieldReader& r, int depth,
+                                bool fileRoot) {
   for (auto& [key, value] : j.items()) {
+    if (fileRoot && key == kGeneratedByKey) {
+      if (!markerNamesAGenerator(value, r)) return false;
+      continue;
+    }
     if (!kNodeKeys.count(key)) {
       PathScope s(r, key);
       return r.fail("a node key (name, active, anchorMin, anchorMax, pivot, pos, size, z, rot, "
@@ -167,7 +180,7 @@ std::unique_ptr<Node> SceneLoader::buildTemplate(const std::string& name, FieldR
     return nullptr;
   }
   templateStack_.push_back(name);
-  auto node = buildNode(*json, r, depth + 1);
+  auto node = buildNode(*json, r, depth + 1, /*fileRoot=*/true);
   templateStack_.pop_back();
   Node* root = node.get();
   if (node && !r.resolveReferences([root](const std::string& path) { return root->find(path); })) {
@@ -180,7 +193,8 @@ std::unique_ptr<Node> SceneLoader::buildTemplate(const std::string& name, FieldR
   return node;
 }
 
-std::unique_ptr<Node> SceneLoader::buildNode(const nlohmann::json& j, FieldReader& r, int depth) {
+std::unique_ptr<Node> SceneLoader::buildNode(const nlohmann::json& j, FieldReader& r, int depth,
+                                             bool fileRoot) {
   if (!j.is_object()) {
     r.fail("a node object");
     return nullptr;
@@ -197,7 +211,7 @@ std::unique_ptr<Node> SceneLoader::buildNode(const nlohmann::json& j, FieldReade
   } else {
     node = std::make_unique<Node>();
   }
-  if (!applyNodeKeys(*node, j, r, depth)) return nullptr;
+  if (!applyNodeKeys(*node, j, r, depth, fileRoot)) return nullptr;
   return node;
 }
 
@@ -212,7 +226,8 @@ std::unique_ptr<Scene> SceneLoader::buildSceneFromJson(const std::string& name, 
     return nullptr;
   }
   for (auto& [key, value] : json.items()) {
-    if (key != "nodes") {
+    if (key == kGeneratedByKey && markerNamesAGenerator(value, r)) continue;
+    if (key != "nodes") {  // a marker that names nothing has failed already: its error is kept
       PathScope s(r, key);
       r.fail("only \"nodes\" at the top of a scene file");
       error = r.error();

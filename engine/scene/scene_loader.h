@@ -14,7 +14,8 @@
 // listed components of a type the root already has set its fields, others are added; children
 // are appended }. A scene file is { "nodes": [ ... ] }, a template file is one node. Node and
 // component references are paths from the file's root: in a scene the first name is a root
-// node's, in a template "." is the template's root.
+// node's, in a template "." is the template's root. A generated file may name its generator at
+// its top (engine/files/generated_file.h); the loader skips that one key.
 //
 // Errors name the file, the JSON path and what was expected; nothing half-built is returned.
 
@@ -44,8 +45,10 @@ class SceneLoader {
   std::unique_ptr<Node> instantiate(const std::string& templateName, std::string& error);
 
  private:
-  std::unique_ptr<Node> buildNode(const nlohmann::json& j, FieldReader& r, int depth);
-  bool applyNodeKeys(Node& node, const nlohmann::json& j, FieldReader& r, int depth);
+  // fileRoot: j is the top of a template file, where the generator marker may stand.
+  std::unique_ptr<Node> buildNode(const nlohmann::json& j, FieldReader& r, int depth,
+                                  bool fileRoot = false);
+  bool applyNodeKeys(Node& node, const nlohmann::json& j, FieldReader& r, int depth, bool fileRoot);
   bool applyComponent(Node& node, const nlohmann::json& j, FieldReader& r);
   std::unique_ptr<Node> buildTemplate(const std::string& name, FieldReader& outer, int depth);
 

@@ -9,6 +9,7 @@
 //     "seed": 7,                      optional, default 1: seeds the noise; renders repeat exactly
 //     "voices": [ <voice>, ... ],     sounds placed on a time line (effects)
 //     "sequence": <sequence>          a step sequencer (music); at least one of the two is present
+//     "generated_by": "tools/..."     optional: the generator that wrote the file; not read
 //   }
 //
 // <voice>:

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/files/generated_file.h"
 #include "sound/synth/note_name.h"
 
 namespace synth {
@@ -302,9 +303,13 @@ bool readSequence(Reader& r, const json& value, const std::string& at, Sequence&
 
 bool readRecipe(Reader& r, const json& root, Recipe& out) {
   double seed = out.seed;
-  if (!r.object(root, "", {"seed", "voices", "sequence"}) ||
+  if (!r.object(root, "", {"seed", "voices", "sequence", eng::kGeneratedByKey}) ||
       !r.integer(root, "", "seed", 0.0, 4294967295.0, seed)) {
     return false;
+  }
+  if (auto marker = root.find(eng::kGeneratedByKey); marker != root.end() && !marker->is_string()) {
+    return r.fail(std::string("/") + eng::kGeneratedByKey,
+                  "expected the name of the generator that wrote the file");
   }
   out.seed = static_cast<std::uint32_t>(seed);
   if (!root.contains("voices") && !root.contains("sequence")) {

@@ -73,6 +73,10 @@ const BadRecipe kBadRecipes[] = {
      "expected the voice to end within 120 s"},
     {R"({"seed": -1, "voices": [)" + std::string(kTone) + "]}", "/seed", "expected a whole number"},
     {R"({"voices": []})", "/voices", "expected a list of voices"},
+    {R"({"generated_by": 7, "voices": [)" + std::string(kTone) + "]}", "/generated_by",
+     "expected the name of the generator"},
+    {R"({"generatedBy": "tools/x.py", "voices": [)" + std::string(kTone) + "]}", "/generatedBy",
+     "unknown field; expected one of seed, voices, sequence, generated_by"},
     {sequence(R"("bars": 1, "tracks": [])"), "/sequence/bpm", "expected a number"},
     {sequence(R"("bpm": 120, "bars": 1.5, "tracks": [])"), "/sequence/bars",
      "expected a whole number"},
@@ -138,6 +142,14 @@ TEST(RecipeParserTest, ReadsPitchesSweepsAndPatterns) {
   EXPECT_EQ(track.notes[0].length, 2);
   EXPECT_EQ(track.notes[1].step, 3);
   EXPECT_EQ(track.notes[1].length, 2);
+}
+
+TEST(RecipeParserTest, SkipsTheGeneratorMarker) {
+  const std::string marked =
+      R"({"generated_by": "tools/make_space_objects.py", "voices": [)" + std::string(kTone) + "]}";
+  RecipeResult result = parseRecipe(marked, "generated.json");
+  ASSERT_TRUE(result.recipe.has_value()) << result.error;
+  EXPECT_EQ(result.recipe->voices.size(), 1u);
 }
 
 TEST(NoteNameTest, FrequenciesOfNames) {

@@ -43,6 +43,18 @@ const LoaderError kLoaderErrors[] = {
      {"inline.json", "/nodes/0/template", "Self.json", "/template", "itself"}},
     {"errorInsideATemplate", R"({"nodes": [{"name": "A", "children": [{"template": "core/BadField"}]}]})",
      {"inline.json", "/nodes/0/children/0/template", "BadField.json", "/components/0/shine"}},
+    // A generated file names its generator at its top only, and with a name.
+    {"generatorMarkerOnANode", R"({"nodes": [{"name": "A", "generated_by": "tools/x.py"}]})",
+     {"inline.json", "/nodes/0/generated_by", "a node key"}},
+    {"generatorMarkerOnATemplateReference",
+     R"({"nodes": [{"template": "core/Marked", "generated_by": "tools/x.py"}]})",
+     {"inline.json", "/nodes/0/generated_by", "a node key"}},
+    {"sceneMarkerThatNamesNothing", R"({"generated_by": 1, "nodes": []})",
+     {"inline.json", "/generated_by", "the name of the generator"}},
+    {"templateMarkerThatNamesNothing", R"({"nodes": [{"template": "core/MarkedWithoutName"}]})",
+     {"inline.json", "MarkedWithoutName.json", "/generated_by", "the name of the generator"}},
+    {"otherKeyAtTheTop", R"({"generatedBy": "tools/x.py", "nodes": []})",
+     {"inline.json", "/generatedBy", "only \"nodes\""}},
     {"referenceToNoNode",
      R"({"nodes": [{"name": "A", "components": [{"type": "ClickMessage", "target": "A/Nowhere"}]}]})",
      {"inline.json", "/nodes/0/components/0/target", "A/Nowhere"}},
@@ -92,6 +104,16 @@ TEST_F(SceneLoading, BuildsTemplatesWithOverridesAndResolvedReferences) {
   // "." inside the template is its own root; scene paths start at a root of the scene.
   EXPECT_EQ(dialog->find("Close")->getComponent<ClickMessage>()->target, dialog);
   EXPECT_EQ(scene->findPath("Wiring")->getComponent<ClickMessage>()->target, dialog->find("Close"));
+}
+
+TEST_F(SceneLoading, SkipsTheGeneratorMarkerAtTheTopOfSceneAndTemplateFiles) {
+  std::string error;
+  auto scene = build(R"({"generated_by": "tools/make_fixture.py", "nodes": [{"template": "core/Marked"}]})",
+                     error);
+  ASSERT_NE(scene, nullptr) << error;
+  ASSERT_EQ(scene->roots().size(), 1u);
+  EXPECT_EQ(scene->roots()[0]->name(), "Marked");
+  EXPECT_EQ(scene->roots()[0]->sizeDelta(), (Vec2{10, 20}));
 }
 
 }  // namespace
