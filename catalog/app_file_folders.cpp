@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
+#include "engine/files/base_folders.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/runtime.h"
 
@@ -21,8 +22,7 @@ fs::path pictureFolder(const char* name) {
   if (!rt || !rt->preferences) return {};
   const fs::path folder = rt->preferences->file().parent_path() / name;
   std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) {
+  if (!eng::makePrivateFolders(folder, error)) {
     eng::logError("cannot make the picture folder ", eng::logPath(folder), ": ", error.message());
     return {};
   }

@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::string_view temporaryMarker = ".tmp-";
 
+// The game's own files hold a child's data: for the user alone, whatever the umask allows.
+constexpr mode_t kOwnerOnly = 0600;
+
 // Tells temporaries of two writes in one process apart, also across threads.
 std::atomic<unsigned> temporaryCounter{0};
 
@@ -79,7 +82,7 @@ bool AtomicWriteBatch::add(const std::filesystem::path& path, std::string_view b
   Pending file{path, {}, -1, durability};
   for (int attempt = 0; attempt < 8 && file.fd < 0; ++attempt) {
     file.temporary = temporaryPathFor(path);
-    file.fd = ::open(file.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    file.fd = ::open(file.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
     if (file.fd < 0 && errno != EEXIST) break;
   }
   if (file.fd < 0) {

@@ -21,8 +21,8 @@ namespace eng {
 /// which their readers expect.
 enum class Durability { durable, rebuildable };
 
-/// Replaces the file at `path` with `bytes`, all or nothing.
-/// The bytes go to a temporary in the same folder (see isTemporaryFileName), are flushed to disk,
+/// Replaces the file at `path` with `bytes`, all or nothing; the new file is for the user alone
+/// (0600). The bytes go to a temporary in the same folder (see isTemporaryFileName), are flushed to disk,
 /// renamed over `path`, and the folder entry is flushed too. The folder must already exist.
 /// On any failure the temporary is removed, one line is logged and false is returned; the old
 /// file, if any, is then still in place, except when only the last folder flush failed: then the

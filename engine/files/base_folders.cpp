@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,14 +53,48 @@ std::optional<std::filesystem::path> pathFromSetting(std::string_view value) {
   return value.empty() ? home : home / value;
 }
 
+bool makePrivateFolders(const std::filesystem::path& folder, std::error_code& error) {
+  if (std::filesystem::is_directory(folder, error)) return true;
+  const std::filesystem::path parent = folder.parent_path();
+  if (!parent.empty() && parent != folder && !makePrivateFolders(parent, error)) return false;
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    error.assign(errno, std::generic_category());
+    return false;
+  }
+  if (std::filesystem::is_directory(folder, error)) return true;
+  if (!error) error = std::make_error_code(std::errc::not_a_directory);
+  return false;
+}
+
+int keepToOwner(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms others = fs::perms::group_all | fs::perms::others_all;
+  int changed = 0;
+  auto mend = [&](const fs::path& path, const fs::file_status& status) {
+    if (fs::is_symlink(status) || (status.permissions() & others) == fs::perms::none) return;
+    std::error_code ignored;  // not ours to change (another user's file): it stays as it is
+    fs::permissions(path, others, fs::perm_options::remove | fs::perm_options::nofollow, ignored);
+    if (!ignored) ++changed;
+  };
+  std::error_code error;
+  mend(folder, fs::symlink_status(folder, error));
+  // The iterator does not follow links to folders, so nothing outside the folder is reached.
+  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+       !error && it != end; it.increment(error)) {
+    std::error_code statError;
+    const fs::file_status status = it->symlink_status(statError);
+    if (!statError) mend(it->path(), status);
+  }
+  return changed;
+}
+
 bool prepareWritableFolder(const std::filesystem::path& folder, std::string& error) {
   if (folder.empty()) {
     error = "none is given and no home folder is known";
     return false;
   }
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec || !std::filesystem::is_directory(folder, ec)) {
+  if (!makePrivateFolders(folder, ec)) {
     error = "cannot be made (" + (ec ? ec.message() : std::string("something else has its name")) + ")";
     return false;
   }

@@ -13,6 +13,7 @@
 #include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
 #include "engine/files/base_folders.h"
+#include "engine/files/folder_lock.h"
 #include "engine/physics/physics_step.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/start_failure.h"
@@ -91,24 +92,7 @@ bool Engine::start(const EngineConfig& config) {
     logError("cannot start the font renderer: ", TTF_GetError());
     return false;
   }
-  // Nothing the child makes may be lost without a word: a data folder that cannot be written
-  // stops the game before it starts, and says so where a grown-up sees it.
-  std::string folderError;
-  if (!prepareWritableFolder(config.dataDir, folderError)) {
-    reportStartFailure(dataFolderProblem(config.dataDir, folderError));
-    return false;
-  }
-  // Log lines name files by their folder's role, never by the player's home folder.
-  clearLogFolders();
-  setLogDataFolder(config.dataDir);
-  setLogFolder("cache", config.cacheDir);
-  setLogFolder("assets", config.assets);
-  // Saves killed mid-write (a crash, a flat battery) leave their temporaries; nothing else
-  // would ever remove them.
-  if (const int stale = removeStaleTemporaries(config.dataDir); stale > 0)
-    logInfo("removed ", stale, " unfinished saves left by an earlier run");
-  // The caches are written the same way; their rasters and sounds sit one folder further down.
-  if (!config.cacheDir.empty()) removeStaleTemporaries(config.cacheDir);
+  if (!openDataFolder()) return false;
   preferences_ = std::make_unique<PreferenceStore>(config.dataDir / kPreferenceFile);
   WindowOptions window = config.window;
   restoreWindowSize(window);
@@ -156,6 +140,52 @@ bool Engine::start(const EngineConfig& config) {
     return scene;
   });
   return fonts_->ok();
+}
+
+bool Engine::openDataFolder() {
+  const std::filesystem::path& folder = config_.dataDir;
+  // Only a folder of the game's own has its rights changed: a folder given by mistake (the home
+  // folder) keeps what its owner chose.
+  std::error_code ec;
+  const bool ours = !std::filesystem::exists(folder, ec) || std::filesystem::is_empty(folder, ec) ||
+                    std::filesystem::exists(folder / kPreferenceFile, ec) ||
+                    std::filesystem::exists(folder / FolderLock::kFileName, ec);
+  // Nothing the child makes may be lost without a word: a data folder that cannot be written
+  // stops the game before it starts, and says so where a grown-up sees it.
+  std::string folderError;
+  if (!prepareWritableFolder(folder, folderError)) {
+    reportStartFailure(dataFolderProblem(folder, folderError));
+    return false;
+  }
+  switch (dataFolderLock_.take(folder)) {
+    case FolderLock::Outcome::taken: break;
+    case FolderLock::Outcome::heldElsewhere:
+      reportStartFailure(concat("The game is already open with the data folder ", logPath(folder),
+                                ". Only one game at a time can use it: close the other one first, "
+                                "or give this one another folder with --data-dir."));
+      return false;
+    case FolderLock::Outcome::failed:
+      // Refusing a child's game for want of a lock the folder cannot hold would be worse.
+      logWarning("cannot lock the data folder ", logPath(folder), " (", dataFolderLock_.why(),
+                 "): a second game could open it too");
+      break;
+  }
+  if (ours) {
+    if (const int mended = keepToOwner(folder); mended > 0)
+      logInfo("took other users' rights away from ", mended, " entries of the data folder");
+  }
+  // Log lines name files by their folder's role, never by the player's home folder.
+  clearLogFolders();
+  setLogDataFolder(folder);
+  setLogFolder("cache", config_.cacheDir);
+  setLogFolder("assets", config_.assets);
+  // Saves killed mid-write (a crash, a flat battery) leave their temporaries; nothing else
+  // would ever remove them.
+  if (const int stale = removeStaleTemporaries(folder); stale > 0)
+    logInfo("removed ", stale, " unfinished saves left by an earlier run");
+  // The caches are written the same way; their rasters and sounds sit one folder further down.
+  if (!config_.cacheDir.empty()) removeStaleTemporaries(config_.cacheDir);
+  return true;
 }
 
 bool Engine::loadFirstScene(const std::string& name) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/files/folder_lock.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/runtime.h"
@@ -89,6 +90,9 @@ class Engine {
   const EngineConfig& config() const { return config_; }
 
  private:
+  /// Makes the data folder ready and holds it for this game alone; false (said to a grown-up)
+  /// when it cannot be used.
+  bool openDataFolder();
   void pumpEvents();
   /// F11 and Alt+Enter: full screen on or off while playing.
   void toggleFullscreen();
@@ -100,6 +104,9 @@ class Engine {
   void walkForDrawing(const ScreenMapping& mapping);
 
   EngineConfig config_;
+  // Held until every member below has gone, so no other game writes the folder before the last
+  // save of this one.
+  FolderLock dataFolderLock_;
   Runtime runtime_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Resources> resources_;
