@@ -13,9 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/screen_info.h"
-#include "catalog/app_define.h"
-#include "catalog/app_file_rocket.h"
+#include "catalog/catalog.h"
+#include "catalog/catalog_entries.h"
 #include "engine/core/log.h"
 #include "engine/image/picture.h"
 #include "engine/runtime/engine.h"
@@ -23,9 +22,11 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "frame/screen_info.h"
 #include "objects/cloud_show.h"
-#include "objects/obj_base.h"
-#include "objects/objects_ctrl.h"
+#include "objects/space_object.h"
+#include "objects/spawner.h"
+#include "rocket/rocket_builder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -52,12 +53,12 @@ struct CategorySheet {
   int category;
   const char* name;
 };
-constexpr std::array<CategorySheet, 6> kCategorySheets = {{{AppDefine::_OF1_ALIEN, "alien"},
-                                                           {AppDefine::_OF2_VEHICLE, "vehicle"},
-                                                           {AppDefine::_OF3_FLOAT, "float"},
-                                                           {AppDefine::_OF4_PLANET, "planet"},
-                                                           {AppDefine::_OF5_ZODIAC, "zodiac"},
-                                                           {AppDefine::_OF6_STRANGE, "strange"}}};
+constexpr std::array<CategorySheet, 6> kCategorySheets = {{{Category::kAlien, "alien"},
+                                                           {Category::kVehicle, "vehicle"},
+                                                           {Category::kFloating, "float"},
+                                                           {Category::kPlanet, "planet"},
+                                                           {Category::kConstellation, "zodiac"},
+                                                           {Category::kStrange, "strange"}}};
 
 /// One cell: a space object's look (no, no2) or a rocket with one wing and one skirt kept.
 struct Look {
@@ -75,7 +76,7 @@ std::vector<Look> categoryLooks(const eng::Resources& resources, int category) {
     look.no = e.no;
     look.no2 = e.no2;
     look.label = std::to_string(e.no) + "/" + std::to_string(e.no2);
-    const std::string templ = objectsCtrl::templateName(e.no);
+    const std::string templ = Spawner::templateName(e.no);
     if (resources.hasTemplate(templ)) look.templ = templ;
     else look.label += " missing";
     looks.push_back(look);
@@ -105,8 +106,8 @@ std::vector<Look> rocketLooks(eng::Resources& resources) {
       continue;
     }
     const std::string shortName = name.substr(std::string(kRocketFolder).size());
-    const int wings = variantCount(*j, AppFileRocket::kWingName);
-    const int skirts = variantCount(*j, AppFileRocket::kSkirtsName);
+    const int wings = variantCount(*j, RocketBuilder::kWingName);
+    const int skirts = variantCount(*j, RocketBuilder::kSkirtsName);
     if (wings <= 1 && skirts <= 1) {
       looks.push_back({name, shortName, false});
       continue;
@@ -196,18 +197,18 @@ class LookCamera {
   /// A weather cloud starts clear and shows its weather only seconds later: it is shot then,
   /// back in the middle of its cell.
   void showWeather(eng::Node* made, eng::Vec2 centre) {
-    if (!made->getComponent<cloudShow>()) return;
+    if (!made->getComponent<CloudShow>()) return;
     for (int i = 0; i < kWeatherFrames; ++i) engine_.runFrame(1.0 / eng::GameTime::kTargetFrameRate);
     made->setAnchoredPosition(centre);
   }
 
   bool place(const Look& look, eng::Node* made, eng::Vec2 centre) {
     if (!look.isObject) {
-      if (look.wing >= 0) AppFileRocket::keepRocketParts(made, look.wing, look.skirt);
+      if (look.wing >= 0) RocketBuilder::keepCustomParts(made, look.wing, look.skirt);
       made->setAnchoredPosition(centre);
       return true;
     }
-    objBase* obj = made->getComponent<objBase>();
+    SpaceObject* obj = made->getComponent<SpaceObject>();
     if (!obj) return false;
     obj->InitZero(look.no, look.no2);
     obj->Init(&info_, layer_, centre);

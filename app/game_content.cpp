@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game_content.h"
 
-#include "app/game_clips.h"
+#include "sound/clip_provider.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/resources.h"
 

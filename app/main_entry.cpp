@@ -12,8 +12,8 @@
 #include "app/content_check.h"
 #include "app/game_content.h"
 #include "app/game_options.h"
+#include "base/scene_names.h"
 #include "book/keep_photo.h"
-#include "catalog/app_define.h"
 #include "catalog/catalog_print.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -32,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The scene the game opens on: the title, the hub every way back leads to.
-constexpr const char* kFirstScene = AppDefine::Scene_Title;
+constexpr const char* kFirstScene = SceneNames::kTitle;
 
 // A headless run's own data folder, when none is given: made fresh and removed at exit so that
 // test runs leave nothing behind.

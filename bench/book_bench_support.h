@@ -20,7 +20,10 @@
 #include <vector>
 
 #include "bench/temporary_folder.h"
-#include "catalog/app_file.h"
+#include "catalog/photo_subject.h"
+#include "catalog/picture_names.h"
+#include "catalog/picture_store.h"
+#include "catalog/vector2_int.h"
 #include "engine/image/picture.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/scroll_view.h"
@@ -65,15 +68,15 @@ inline eng::Picture patternPicture(int side) {
 /// 0) written once and hard-linked under N names, one minute apart, so that a book of 10,000
 /// costs the disk two pictures.
 inline void writeBook(int count, int fullSide = 0) {
-  const fs::path sample = AppFile::getDirData() / "sample.tmp";
-  const fs::path full = AppFile::getDirData() / "sample_full.tmp";
-  eng::savePictureJpeg(sample, patternPicture(AppFile::_thumSizeX), AppFile::kJpegQuality);
-  if (fullSide > 0) eng::savePictureJpeg(full, patternPicture(fullSide), AppFile::kJpegQuality);
+  const fs::path sample = PictureStore::fullFolder() / "sample.tmp";
+  const fs::path full = PictureStore::fullFolder() / "sample_full.tmp";
+  eng::savePictureJpeg(sample, patternPicture(PictureStore::kThumbWidth), PictureStore::kJpegQuality);
+  if (fullSide > 0) eng::savePictureJpeg(full, patternPicture(fullSide), PictureStore::kJpegQuality);
   for (int i = 0; i < count; ++i) {
     char date[16];
     std::snprintf(date, sizeof date, "%02d%02d%02d%02d%02d00", 20 + i / 100000, 1 + i / 40000 % 12,
                   1 + i / 1440 % 28, i / 60 % 24, i % 60);
-    std::vector<AppFile::pictSubject> subjects(1 + i % 2);
+    std::vector<PhotoSubject> subjects(1 + i % 2);
     for (std::size_t k = 0; k < subjects.size(); ++k) {
       const Vector2Int pair =
           kSubjects[(static_cast<std::size_t>(i) + k * 3) % std::size(kSubjects)];
@@ -81,9 +84,9 @@ inline void writeBook(int count, int fullSide = 0) {
       subjects[k].no2 = pair.y;
     }
     const std::string name =
-        AppFile::makeF(date, AppFile::makeSubjectCode(subjects)) + AppFile::kFileExtension;
-    fs::create_hard_link(sample, AppFile::getThumPath(name));
-    fs::create_hard_link(fullSide > 0 ? full : sample, AppFile::getDataPath(name));
+        PictureNames::make(date, PictureNames::subjectCode(subjects)) + PictureNames::kExtension;
+    fs::create_hard_link(sample, PictureStore::thumbPath(name));
+    fs::create_hard_link(fullSide > 0 ? full : sample, PictureStore::fullPath(name));
   }
   fs::remove(sample);
   fs::remove(full);

@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "app/game_content.h"
+#include "base/scene_names.h"
 #include "bench/book_bench_support.h"
-#include "book/s06_book.h"
-#include "catalog/app_define.h"
-#include "catalog/app_file.h"
+#include "book/book_scene.h"
+#include "catalog/book_badge.h"
+#include "catalog/book_list.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
@@ -46,18 +47,18 @@ std::optional<Result> measure(int count) {
   if (!startBenchEngine(engine, data)) return std::nullopt;
   GameContent content(engine);
   // The empty book first: clips, art and templates are ready before anything is measured.
-  engine.loadFirstScene(AppDefine::Scene_Book);
+  engine.loadFirstScene(SceneNames::kBook);
   engine.runFrame(0);
   engine.drawAndReadBack();
   writeBook(count);
 
   double start = nowMs();
-  AppFile::makeList(AppFile::getDicOpenDate());
+  BookList::make(BookBadge::lastOpened());
   r.readMs = nowMs() - start;
 
   const double before = statusMb("VmRSS");
   resetPeak();
-  engine.runtime().scenes.load(AppDefine::Scene_Book);
+  engine.runtime().scenes.load(SceneNames::kBook);
   start = nowMs();
   engine.runFrame(0);  // the switch happens at the end of this frame, the book starts in the next
   engine.runFrame(0);
@@ -65,7 +66,7 @@ std::optional<Result> measure(int count) {
   engine.drawAndReadBack();
   r.peakMb = statusMb("VmHWM") - before;
 
-  auto* book = engine.runtime().scenes.findComponent<s06Book>();
+  auto* book = engine.runtime().scenes.findComponent<BookScene>();
   auto* scroll = book ? book->lstViewPort->getComponent<eng::ScrollView>() : nullptr;
   if (!scroll) return std::nullopt;
   scrollThrough(engine, *scroll);

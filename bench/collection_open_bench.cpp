@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/game_content.h"
+#include "base/scene_names.h"
 #include "bench/book_bench_support.h"
-#include "book/s06_book.h"
-#include "catalog/app_define.h"
+#include "book/book_scene.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
@@ -46,20 +46,20 @@ std::vector<double> measure(int count) {
   GameContent content(engine);
   // The empty book first, and the page once over it: clips, art, templates and every look's
   // raster are ready before anything is measured.
-  engine.loadFirstScene(AppDefine::Scene_Book);
+  engine.loadFirstScene(SceneNames::kBook);
   engine.runFrame(0);
-  if (auto* book = engine.runtime().scenes.findComponent<s06Book>()) book->PushCollection("");
+  if (auto* book = engine.runtime().scenes.findComponent<BookScene>()) book->PushCollection("");
   engine.runFrame(0);
   engine.drawAndReadBack();
   writeBook(count);
 
-  engine.runtime().scenes.load(AppDefine::Scene_Book);
+  engine.runtime().scenes.load(SceneNames::kBook);
   double start = nowMs();
   engine.runFrame(0);  // the switch happens at the end of this frame, the book starts in the next
   engine.runFrame(0);
   r.bookOpenMs = nowMs() - start;
   engine.drawAndReadBack();
-  auto* book = engine.runtime().scenes.findComponent<s06Book>();
+  auto* book = engine.runtime().scenes.findComponent<BookScene>();
   if (!book) return {};
 
   const double before = statusMb("VmRSS");

@@ -28,15 +28,15 @@
 #include <vector>
 
 #include "app/game_content.h"
+#include "base/scene_names.h"
 #include "bench/book_bench_support.h"
 #include "bench/temporary_folder.h"
-#include "book/s06_book.h"
-#include "catalog/app_define.h"
+#include "book/book_scene.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/scroll_view.h"
-#include "game/game_ctrl.h"
-#include "game/s05_game.h"
+#include "game/flight_controller.h"
+#include "game/game_scene.h"
 #include "tests/engine/headless_config.h"
 
 namespace fs = std::filesystem;
@@ -201,13 +201,13 @@ class FrameTimer {
   bool overTime_ = false;
 };
 
-eng::Vec2 bodyPoint(gameCtrl* g, eng::Vec2 relative) {
+eng::Vec2 bodyPoint(FlightController* g, eng::Vec2 relative) {
   return {g->scrPosCenter.x + relative.x * g->scrSize.x * 0.5f, g->scrPosCenter.y + relative.y * g->scrSize.y * 0.5f};
 }
 
 void flight(eng::Engine& engine, int frames) {
   eng::Runtime& rt = engine.runtime();
-  gameCtrl* g = rt.scenes.findComponent<gameCtrl>();
+  FlightController* g = rt.scenes.findComponent<FlightController>();
   hangWatch->phase("the flight");
   FrameTimer timer(engine);
   // One finger steers round a slow circle, so the rocket sweeps through the groups it meets.
@@ -225,9 +225,9 @@ void flight(eng::Engine& engine, int frames) {
 
 void pinch(eng::Engine& engine, int frames) {
   eng::Runtime& rt = engine.runtime();
-  gameCtrl* g = rt.scenes.findComponent<gameCtrl>();
+  FlightController* g = rt.scenes.findComponent<FlightController>();
   hangWatch->phase("the camera pinch");
-  rt.scenes.findComponent<s05Game>()->PushCamera();
+  rt.scenes.findComponent<GameScene>()->PushCamera();
   engine.runFrame(0);
   FrameTimer timer(engine);
   // Two fingers open and close over two seconds, lifted and set down again each time.
@@ -254,12 +254,12 @@ void pinch(eng::Engine& engine, int frames) {
 void book(eng::Engine& engine, int frames) {
   eng::Runtime& rt = engine.runtime();
   hangWatch->phase("the book");
-  rt.scenes.load(AppDefine::Scene_Book);
+  rt.scenes.load(SceneNames::kBook);
   engine.runFrame(0);  // the switch happens at the end of this frame
   FrameTimer timer(engine);
-  auto* s06 = rt.scenes.findComponent<s06Book>();
+  auto* s06 = rt.scenes.findComponent<BookScene>();
   timer.frame();  // the opening frame
-  s06 = rt.scenes.findComponent<s06Book>();
+  s06 = rt.scenes.findComponent<BookScene>();
   auto* scroll = s06 ? s06->lstViewPort->getComponent<eng::ScrollView>() : nullptr;
   if (!scroll) {
     std::fprintf(stderr, "the book did not open\n");
@@ -295,7 +295,7 @@ int main(int argc, char** argv) {
   config.clipsInStep = clipsInStep;
   if (!engine.start(config)) return 1;
   GameContent content(engine);
-  if (!engine.loadFirstScene(AppDefine::Scene_Game)) return 1;
+  if (!engine.loadFirstScene(SceneNames::kGame)) return 1;
   // The first frames start the music held for the first picture; their updates are shown apart.
   double openingUpdates[3];
   for (double& ms : openingUpdates) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving a photograph as the game does (AppFile::PictureFileSave: the picture plus its 210 × 210
+// Saving a photograph as the game does (PictureStore::save: the picture plus its 210 × 210
 // thumbnail, scaled, encoded and written durably), handed to the background worker: the main
 // thread's part (a fresh copy of the picture, as the capture's readback writes one, and the
 // hand-over; the game then shares that picture with the worker) and the worker's part, against
@@ -28,7 +28,8 @@
 
 #include "bench/median_timer.h"
 #include "bench/temporary_folder.h"
-#include "catalog/app_file.h"
+#include "catalog/photo_subject.h"
+#include "catalog/picture_store.h"
 #include "engine/image/picture.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/preference_store.h"
@@ -38,7 +39,7 @@
 namespace {
 
 constexpr int captureSides[] = {520, 1080};
-constexpr int quality = AppFile::kJpegQuality;
+constexpr int quality = PictureStore::kJpegQuality;
 // Enough rounds that the median holds still from run to run.
 constexpr int rounds = 100;
 
@@ -116,7 +117,7 @@ int main() {
   eng::Runtime runtime;
   runtime.preferences = &store;
   runtime.platform = &platform;
-  std::vector<AppFile::pictSubject> subjects(2);
+  std::vector<PhotoSubject> subjects(2);
   subjects[0].no = 16;
   subjects[1].no = 36;
 
@@ -143,7 +144,7 @@ int main() {
       // A new name each time, as photographs get: the variant number changes.
       subjects[0].no2 = (subjects[0].no2 + 1) % 1000;
       const auto save = [&, named = subjects](const eng::Picture& copy) {
-        if (!AppFile::PictureFileSave(copy, named)) saved = false;
+        if (!PictureStore::save(copy, named)) saved = false;
       };
       const auto bare = [&, name = "bare-" + std::to_string(round) + ".jpg"](
                             const eng::Picture& copy) { bareLibjpegSave(copy, folder / name); };

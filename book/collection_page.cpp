@@ -6,9 +6,13 @@
 #include <map>
 #include <numbers>
 
-#include "app/android_info.h"
-#include "app/shared_components.h"
-#include "catalog/app_define_index.h"
+#include "base/language.h"
+#include "catalog/book_list.h"
+#include "catalog/captions.h"
+#include "catalog/catalog.h"
+#include "catalog/catalog_entries.h"
+#include "catalog/catalog_index.h"
+#include "catalog/vector2_int.h"
 #include "engine/runtime/resources.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_loader.h"
@@ -16,9 +20,10 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "objects/obj_base.h"
-#include "objects/objects_ctrl.h"
-#include "ui/push_button_custom_list.h"
+#include "objects/space_object.h"
+#include "objects/spawner.h"
+#include "widgets/list_item_button.h"
+#include "widgets/small_components.h"
 
 namespace {
 
@@ -53,18 +58,18 @@ std::string CollectionPage::slotName(int no, int no2) {
   return "slot_" + std::to_string(no) + "_" + std::to_string(no2);
 }
 
-std::size_t CollectionPage::countedSubjects(const AppFile::dataFileInfo& p) {
-  if (AndroidInfo::isJapanLang()) return p.no_no2.size();
-  return std::min<std::size_t>(p.no_no2.size(), AppFile::_maxline);
+std::size_t CollectionPage::countedSubjects(const BookEntry& p) {
+  if (Language::isJapanese()) return p.no_no2.size();
+  return std::min<std::size_t>(p.no_no2.size(), Captions::kLines);
 }
 
-void CollectionPage::open(const std::vector<AppFile::dataFileInfo>& pictures, int category) {
+void CollectionPage::open(const std::vector<BookEntry>& pictures, int category) {
   close();
   pictures_ = &pictures;
   // The newest picture of each catalog place: the pictures come newest first.
   std::map<std::pair<int, int>, int> newest;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const AppFile::dataFileInfo& p = pictures[i];
+    const BookEntry& p = pictures[i];
     if (p.isErase || !p.isDisp) continue;
     for (std::size_t k = 0; k < countedSubjects(p); ++k) {
       if (const auto place = findCatalogPlace(p.no_no2[k].x, p.no_no2[k].y))
@@ -72,8 +77,8 @@ void CollectionPage::open(const std::vector<AppFile::dataFileInfo>& pictures, in
     }
   }
   std::vector<int> sizes;
-  for (int c = AppDefine::_OF1_ALIEN; c < AppDefine::_ObjectFilterMax; ++c) {
-    if (category != AppDefine::_OF0_ALL && c != category) continue;
+  for (int c = Category::kAlien; c < Category::kCount; ++c) {
+    if (category != Category::kAll && c != category) continue;
     const auto& row = catalogRows[static_cast<std::size_t>(c - 1)];
     groupCategories_.push_back(c);
     sizes.push_back(static_cast<int>(row.size()));
@@ -146,27 +151,27 @@ void CollectionPage::makeSlot(Slot& slot, int index) {
   n->setName(slotName(slot.no, slot.no2));
   n->setAnchors(kTopCentre, kTopCentre);
   n->setAnchoredPosition(setup_.layout.slotCentre(index));
-  if (auto* button = n->getComponent<PushButtonCustomList>()) {
+  if (auto* button = n->getComponent<ListItemButton>()) {
     button->args = std::to_string(slot.no) + "_" + std::to_string(slot.no2);
     button->go = setup_.target;
   }
   if (eng::Node* photo = n->find(kPhoto)) photo->setActive(slot.picture >= 0);
   if (slot.picture < 0) return;
   if (eng::Node* name = n->find(kName)) {
-    int no = slot.no, no2 = slot.no2, mojiCnt = 0;
+    int no = slot.no, no2 = slot.no2, charCount = 0;
     std::string plain, marked;
-    AppDefine::getObjectName(no, no2, plain, marked, mojiCnt);
+    Catalog::objectName(no, no2, plain, marked, charCount);
     if (auto* t = name->getComponent<eng::Text>()) {
       t->setText(marked);
       // Japanese names stay on one line under their reading aids, each character about one
       // font size wide; English names may take two lines of characters about half as wide.
       // Either shrinks to fit the card.
-      const bool japanese = AndroidInfo::isJapanLang();
+      const bool japanese = Language::isJapanese();
       t->wrap = !japanese;
-      if (mojiCnt > 0) {
+      if (charCount > 0) {
         const float room = (name->rectSize().x - kNameMargin) * (japanese ? 1.0f : 2.0f);
         const float perChar = japanese ? 1.0f : kLatinWidthShare;
-        const float fit = room / (static_cast<float>(mojiCnt) * perChar);
+        const float fit = room / (static_cast<float>(charCount) * perChar);
         t->fontSize = std::clamp(static_cast<int>(fit), kMinNameFont, t->fontSize);
       }
     }
@@ -202,8 +207,8 @@ void CollectionPage::refresh(float deltaTime) {
 void CollectionPage::showThumbnail(Slot& slot, int loadTurn) {
   eng::Node* photo = slot.node.get()->find(kPhoto);
   if (!photo || !pictures_) return;
-  const AppFile::dataFileInfo& p = (*pictures_)[static_cast<std::size_t>(slot.picture)];
-  if (auto* loader = photo->getComponent<ImageLoadOnEnable>()) {
+  const BookEntry& p = (*pictures_)[static_cast<std::size_t>(slot.picture)];
+  if (auto* loader = photo->getComponent<DelayedPictureLoad>()) {
     loader->setEnabled(true);
     loader->Init(loadTurn, p.file, kLoadInterval);
   }
@@ -213,11 +218,11 @@ void CollectionPage::showThumbnail(Slot& slot, int loadTurn) {
 void CollectionPage::showLook(Slot& slot) {
   eng::Node* holder = slot.node.get()->find(kLook);
   if (!holder) return;
-  const std::string templ = objectsCtrl::templateName(slot.no);
+  const std::string templ = Spawner::templateName(slot.no);
   if (!eng::runtime().resources->hasTemplate(templ)) return;  // no look to hint with
   eng::Node* made = eng::instantiateTemplate({templ}, holder);
   if (!made) return;
-  objBase* obj = made->getComponent<objBase>();
+  SpaceObject* obj = made->getComponent<SpaceObject>();
   if (obj) {
     obj->InitZero(slot.no, slot.no2);
     obj->Init(setup_.info, holder, {0, 0});
@@ -238,7 +243,7 @@ void CollectionPage::release(Slot& slot) {
   if (slot.thumbLoaded) {
     if (eng::Node* photo = slot.node.get()->find(kPhoto)) {
       if (auto* raw = photo->getComponent<eng::RawImage>()) raw->clearPicture();
-      if (auto* loader = photo->getComponent<ImageLoadOnEnable>()) loader->setEnabled(false);
+      if (auto* loader = photo->getComponent<DelayedPictureLoad>()) loader->setEnabled(false);
     }
     slot.thumbLoaded = false;
   }

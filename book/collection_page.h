@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "book/collection_layout.h"
-#include "catalog/app_file.h"
+#include "catalog/book_list.h"
+#include "catalog/vector2_int.h"
 #include "engine/scene/field_reader.h"
 #include "engine/scene/node.h"
+#include "frame/screen_info.h"
 
 namespace eng {
 class ScrollView;
@@ -63,7 +65,7 @@ class CollectionPage {
   void setup(Setup s) { setup_ = std::move(s); }
   /// Lays out the slots of `category` (1-6), or of all categories for 0, over `pictures`
   /// (newest first); the view starts at the top.
-  void open(const std::vector<AppFile::dataFileInfo>& pictures, int category);
+  void open(const std::vector<BookEntry>& pictures, int category);
   /// Destroys every slot and header.
   void close();
   bool isOpen() const { return open_; }
@@ -81,7 +83,7 @@ class CollectionPage {
   static std::string slotName(int no, int no2);
   /// The subjects of a picture that count as found: all of them in Japanese; in English only
   /// the ones its caption names, as the research summary counts them.
-  static std::size_t countedSubjects(const AppFile::dataFileInfo& p);
+  static std::size_t countedSubjects(const BookEntry& p);
 
  private:
   void makeHeader(int group, int category, Vector2Int count);
@@ -91,7 +93,7 @@ class CollectionPage {
   void release(Slot& slot);
 
   Setup setup_;
-  const std::vector<AppFile::dataFileInfo>* pictures_ = nullptr;
+  const std::vector<BookEntry>* pictures_ = nullptr;
   std::vector<Slot> slots_;
   std::vector<int> groupCategories_;
   bool open_ = false;

@@ -8,6 +8,8 @@
 #include "engine/files/atomic_file.h"
 #include "engine/files/new_file.h"
 #include "engine/files/user_folders.h"
+#include "catalog/picture_store.h"
+#include "catalog/picture_names.h"
 
 namespace {
 
@@ -15,12 +17,12 @@ constexpr const char* kKeptFolderName = "Plomet";
 /// Full pictures are well under this; a larger file in the picture folder is not one of ours.
 constexpr std::size_t kMaxPictureBytes = 64u * 1024 * 1024;
 
-std::string subjectName(const AppFile::dataFileInfo& p) {
-  if (p.no_no2.empty()) return AppFile::getUtyuName();
-  int no = p.no_no2.front().x, no2 = p.no_no2.front().y, mojiCnt = 0;
+std::string subjectName(const BookEntry& p) {
+  if (p.no_no2.empty()) return Captions::galaxyName();
+  int no = p.no_no2.front().x, no2 = p.no_no2.front().y, charCount = 0;
   std::string name, name2;
-  AppDefine::getObjectName(no, no2, name, name2, mojiCnt);
-  return name.empty() ? AppFile::getUtyuName() : name;
+  Catalog::objectName(no, no2, name, name2, charCount);
+  return name.empty() ? Captions::galaxyName() : name;
 }
 
 }  // namespace
@@ -50,9 +52,9 @@ std::filesystem::path keptPhotoFolder(const std::filesystem::path& picturesFolde
   return base.empty() ? base : base / kKeptFolderName;
 }
 
-std::optional<std::filesystem::path> keepPhoto(const AppFile::dataFileInfo& p,
+std::optional<std::filesystem::path> keepPhoto(const BookEntry& p,
                                                const std::filesystem::path& folder) {
-  const std::filesystem::path source = AppFile::getDataPath(p.file);
+  const std::filesystem::path source = PictureStore::fullPath(p.file);
   const auto bytes = source.empty() ? std::nullopt : eng::readWholeFile(source, kMaxPictureBytes);
   if (!bytes || bytes->empty()) {
     eng::logError("keep photo: cannot read the picture ", p.file);
@@ -69,5 +71,5 @@ std::optional<std::filesystem::path> keepPhoto(const AppFile::dataFileInfo& p,
     return std::nullopt;
   }
   return eng::writeNewFileAtomically(folder, keptPhotoStem(p.dt, subjectName(p)),
-                                     AppFile::kFileExtension, *bytes);
+                                     PictureNames::kExtension, *bytes);
 }

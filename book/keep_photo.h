@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "catalog/app_file.h"
+#include "catalog/book_list.h"
+#include "catalog/picture_date.h"
 
 /// Where kept photos go and whether the child may keep them, from the grown-ups' settings.
 struct KeepPhotoSettings {
@@ -34,5 +35,5 @@ std::filesystem::path keptPhotoFolder(const std::filesystem::path& picturesFolde
 /// Copies the full picture of `p` into `folder` (made when missing), named after its date and
 /// its first subject in the game's language. The path written, or nothing (logged) when the
 /// picture cannot be read or the copy cannot be written; nothing is changed then.
-std::optional<std::filesystem::path> keepPhoto(const AppFile::dataFileInfo& p,
+std::optional<std::filesystem::path> keepPhoto(const BookEntry& p,
                                                const std::filesystem::path& folder);

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalog/app_define_entries.h"
+#include "catalog/catalog_entries.h"
 
 namespace {
 

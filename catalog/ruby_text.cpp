@@ -12,10 +12,10 @@ namespace {
 int codePointCount(std::string_view utf8) { return static_cast<int>(eng::decodeUtf8(utf8).size()); }
 }  // namespace
 
-void ruby_text::describe(eng::Schema<ruby_text>& s) { s.field("fontSizeSpace", &ruby_text::fontSizeSpace); }
-PLOMET_COMPONENT(ruby_text);
+void RubyText::describe(eng::Schema<RubyText>& s) { s.field("fontSizeSpace", &RubyText::fontSizeSpace); }
+PLOMET_COMPONENT(RubyText);
 
-std::string ruby_text::cut_ruby(std::string_view txt1) {
+std::string RubyText::cut_ruby(std::string_view txt1) {
   // A group is "[base:reading]" with no bracket or colon inside either part; any other bracket
   // or colon is shown as written. The markup characters are ASCII, so byte offsets are safe cuts
   // in UTF-8.
@@ -45,7 +45,7 @@ std::string ruby_text::cut_ruby(std::string_view txt1) {
   return plain;
 }
 
-void ruby_text::ModifyVertices(const std::vector<eng::GlyphQuad>& glyphs) {
+void RubyText::ModifyVertices(const std::vector<eng::GlyphQuad>& glyphs) {
   // Cells come in character order; a character without one (a line break) takes the centre of
   // the cell before it, so the readings after it still find their own characters.
   glyphCount_ = 0;
@@ -70,7 +70,7 @@ void ruby_text::ModifyVertices(const std::vector<eng::GlyphQuad>& glyphs) {
   }
 }
 
-void ruby_text::onEnable() {
+void RubyText::onEnable() {
   auto* text = node()->getComponent<eng::Text>();
   if (!text) {
     eng::logWarning("ruby_text on ", node()->path(), " has no Text");
@@ -90,14 +90,14 @@ void ruby_text::onEnable() {
   ModifyVertices(text->glyphs());
 }
 
-void ruby_text::onDisable() {
+void RubyText::onDisable() {
   removeLabels();
   if (auto* text = node()->getComponent<eng::Text>()) text->onLayout = nullptr;
 }
 
-void ruby_text::onDestroy() { removeLabels(); }
+void RubyText::onDestroy() { removeLabels(); }
 
-void ruby_text::removeLabels() {
+void RubyText::removeLabels() {
   // At once rather than at the end of the frame: the labels are our own children, and a label
   // queued for later could outlive this node if it goes first.
   for (int j = 0; j < ruby_alot; ++j) {

@@ -2,7 +2,7 @@
 #pragma once
 // Reading aids over a UI text: the text is written with its readings inline, as in
 // "ごつごつ[小惑星:しょうわくせい]". When this component is enabled it shows the plain text
-// ("ごつごつ小惑星") and puts one small label from the template "pf_ruby" over each marked group,
+// ("ごつごつ小惑星") and puts one small label from the template "reading_aid" over each marked group,
 // centred above its base characters. Set the marked string while the component is disabled (or
 // its node inactive), then enable it; disabling removes the labels.
 
@@ -22,29 +22,29 @@ struct GlyphQuad;
 }  // namespace eng
 
 /// One marked group: its base characters, by code-point index in the plain string, and its reading.
-struct ruby_data {
+struct RubySpan {
   int num1 = 0;  // first base character
   int num2 = 0;  // last base character (num1 - 1 for an empty base)
   std::string txt;
 };
 
-class ruby_text : public eng::Component {
+class RubyText : public eng::Component {
  public:
   static constexpr int kMaxGroups = 50;
   static constexpr int kMaxGlyphs = 200;
-  static constexpr const char* kLabelTemplate = "pf_ruby";
+  static constexpr const char* kLabelTemplate = "reading_aid";
 
   /// Height of the labels above the glyph centres, as a multiple of the text's font size.
   float fontSizeSpace = 0.8f;
 
   std::array<eng::NodeHandle, kMaxGroups> ruby_txt{};
-  std::array<ruby_data, kMaxGroups> ruby_d{};
+  std::array<RubySpan, kMaxGroups> ruby_d{};
   /// Centre of each character's cell, by code-point index, in the text node's local units.
   std::array<eng::Vec2, kMaxGlyphs> mojipos{};
   /// Marked groups (and labels) in use.
   int ruby_alot = 0;
 
-  static void describe(eng::Schema<ruby_text>& s);
+  static void describe(eng::Schema<RubyText>& s);
 
   /// The plain string of a marked one; records each group in ruby_d after the ruby_alot already
   /// there (the caller resets it). Malformed markup is left as it is; groups past kMaxGroups

@@ -5,7 +5,7 @@
 // The first input byte chooses the size asked for; the rest is the file.
 #include <cstdlib>
 
-#include "catalog/app_file.h"
+#include "catalog/picture_store.h"
 #include "engine/image/picture.h"
 #include "fuzz/fuzz_input.h"
 
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Odd: a thumbnail's decode, at least the cell's size; even: the full picture.
   const bool thumbnail = (data[0] & 1) != 0;
   const std::string_view file = fuzz::text(data + 1, size - 1);
-  const auto picture = thumbnail ? eng::decodeJpeg(file, AppFile::_thumSizeX, AppFile::_thumSizeY)
+  const auto picture = thumbnail ? eng::decodeJpeg(file, PictureStore::kThumbWidth, PictureStore::kThumbHeight)
                                  : eng::decodeJpeg(file);
   if (!picture) return 0;
   if (!picture->isValid() || picture->width > eng::maxPictureSide ||
@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
 
-  const eng::Picture thum = eng::scaleBilinear(*picture, AppFile::_thumSizeX, AppFile::_thumSizeY);
-  if (!thum.isValid() || thum.width != AppFile::_thumSizeX || thum.height != AppFile::_thumSizeY) {
+  const eng::Picture thum = eng::scaleBilinear(*picture, PictureStore::kThumbWidth, PictureStore::kThumbHeight);
+  if (!thum.isValid() || thum.width != PictureStore::kThumbWidth || thum.height != PictureStore::kThumbHeight) {
     std::abort();
   }
   // What we write ourselves must read back at its own size.

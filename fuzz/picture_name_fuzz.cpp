@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "catalog/app_file.h"
+#include "catalog/photo_subject.h"
+#include "catalog/picture_names.h"
+#include "catalog/vector2_int.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,23 +18,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   bool isOk = false;
   std::string version, date, code;
-  AppFile::splitFileInfo(name, isOk, version, date, code);
+  PictureNames::split(name, isOk, version, date, code);
   if (!isOk && !(version.empty() && date.empty() && code.empty())) std::abort();
-  AppFile::readSubjectCode(code);
+  PictureNames::readSubjectCode(code);
 
-  const auto read = AppFile::readPictureFileName(name);
+  const auto read = PictureNames::read(name);
   if (!read) return 0;
-  std::vector<AppFile::pictSubject> subjects;
+  std::vector<PhotoSubject> subjects;
   for (const Vector2Int& pair : read->subjects) {
     if (pair.x < 0 || pair.x > 999 || pair.y < 0 || pair.y > 999) std::abort();
-    AppFile::pictSubject s;
+    PhotoSubject s;
     s.no = pair.x;
     s.no2 = pair.y;
     subjects.push_back(s);
   }
   const std::string again =
-      AppFile::makeF(read->date.format(), AppFile::makeSubjectCode(subjects)) + AppFile::kFileExtension;
-  const auto reread = AppFile::readPictureFileName(again);
+      PictureNames::make(read->date.format(), PictureNames::subjectCode(subjects)) + PictureNames::kExtension;
+  const auto reread = PictureNames::read(again);
   if (!reread || reread->date != read->date || reread->subjects != read->subjects) std::abort();
   return 0;
 }

@@ -8,23 +8,23 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/fuzz_input.h"
-#include "services/common_dialog.h"
-#include "services/remote_config_values.h"
+#include "services/notice_dialog.h"
+#include "services/remote_setting_values.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const nlohmann::json answer = nlohmann::json::parse(fuzz::text(data, size), nullptr, false);
   if (!answer.is_object()) return 0;
 
   nlohmann::json accepted;
-  const RemoteConfigValues values = RemoteConfigValues::fromAnswer(answer, &accepted);
+  const RemoteSettingValues values = RemoteSettingValues::fromAnswer(answer, &accepted);
   if (values.Interstitial_retryInterval < 0 || values.TrackingPermissionDialog_startCount < 0) std::abort();
   values.summary();
 
-  const RemoteConfigValues kept =
-      RemoteConfigValues::fromAnswer(nlohmann::json::parse(accepted.dump(2), nullptr, false));
+  const RemoteSettingValues kept =
+      RemoteSettingValues::fromAnswer(nlohmann::json::parse(accepted.dump(2), nullptr, false));
   if (kept.summary() != values.summary()) std::abort();
 
-  if (!CommonDialog::CommonDialogSettings::parse(values.CommonDialog_contents)) std::abort();
-  CommonDialog::CommonDialogSettings::parse(std::string(fuzz::text(data, size)));
+  if (!NoticeDialog::CommonDialogSettings::parse(values.CommonDialog_contents)) std::abort();
+  NoticeDialog::CommonDialogSettings::parse(std::string(fuzz::text(data, size)));
   return 0;
 }

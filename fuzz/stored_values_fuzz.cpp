@@ -10,16 +10,16 @@
 #include "engine/platform/platform.h"
 #include "engine/runtime/options.h"
 #include "fuzz/fuzz_input.h"
-#include "services/firebase_analytics_utility.h"
-#include "services/tarvic_access_logger.h"
+#include "services/local_analytics.h"
+#include "services/usage_hit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(fuzz::text(data, size));
 
-  if (const auto firstBoot = FirebaseAnalyticsUtility::fromUtcTicks(text)) {
-    FirebaseAnalyticsUtility::toUtcTicks(*firstBoot);
+  if (const auto firstBoot = LocalAnalytics::fromUtcTicks(text)) {
+    LocalAnalytics::toUtcTicks(*firstBoot);
   }
-  TarvicAccessLogger::parseLocalTime(text);
+  UsageHit::parseLocalTime(text);
   if (const auto date = PictureDate::parse(text)) {
     if (date->format() != text) std::abort();
   }

@@ -17,6 +17,8 @@ inline constexpr float kCoastKeep = 0.95f;
 inline constexpr float kCoastStop = 0.1f;
 /// The black hole's pull at its strongest, as a share of the top speed.
 inline constexpr float kBlackHolePull = 0.19f;
+/// Distance in body-panel units within which a black hole pulls the rocket.
+inline constexpr float kBlackHolePullRange = 1500.0f;
 /// The camera screen's zoom range.
 inline constexpr float kZoomMin = 1.0f;
 inline constexpr float kZoomMax = 3.0f;

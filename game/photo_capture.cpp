@@ -6,13 +6,14 @@
 #include <set>
 #include <utility>
 
-#include "app/screen_info.h"
-#include "catalog/app_define.h"
+#include "catalog/catalog.h"
+#include "catalog/photo_subject.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
-#include "objects/obj_base.h"
+#include "frame/screen_info.h"
+#include "objects/space_object.h"
 
 namespace photo {
 
@@ -62,27 +63,27 @@ WorldBox shotWorldBox(const ViewfinderLayout& layout, const ScreenInfo& scrInfo)
   return {toWorld(l, b), toWorld(e + l, g + b)};
 }
 
-int compareByLength(const AppFile::pictSubject& a, const AppFile::pictSubject& b) {
+int compareByLength(const PhotoSubject& a, const PhotoSubject& b) {
   if (a.length > b.length) return 1;
   if (a.length < b.length) return -1;
   return 0;
 }
 
-std::vector<AppFile::pictSubject> subjectsOf(const std::vector<eng::Collider*>& colliders) {
-  std::vector<AppFile::pictSubject> found;
+std::vector<PhotoSubject> subjectsOf(const std::vector<eng::Collider*>& colliders) {
+  std::vector<PhotoSubject> found;
   for (eng::Collider* c : colliders) {
-    objBase* owner = c ? AppFile::getObjBase(c->node()) : nullptr;
+    SpaceObject* owner = c ? SpaceObject::owning(c->node()) : nullptr;
     if (!owner) continue;
-    AppFile::pictSubject ps;
+    PhotoSubject ps;
     owner->getNos(ps.no, ps.no2);
     // The lookup also settles the variant as it is recorded (none becomes 0).
-    AppDefine::getObjectName(ps.no, ps.no2, ps.name, ps.name2, ps.mojiCnt);
+    Catalog::objectName(ps.no, ps.no2, ps.name, ps.name2, ps.charCount);
     ps.length = c->node()->anchoredPosition().length();
     found.push_back(std::move(ps));
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& a, const auto& b) { return compareByLength(a, b) < 0; });
-  std::vector<AppFile::pictSubject> lst;
+  std::vector<PhotoSubject> lst;
   std::set<std::pair<int, int>> listed;
   for (auto& ps : found) {
     if (listed.insert({ps.no, ps.no2}).second) lst.push_back(std::move(ps));
@@ -90,7 +91,7 @@ std::vector<AppFile::pictSubject> subjectsOf(const std::vector<eng::Collider*>& 
   return lst;
 }
 
-void getObjectsInShot(const WorldBox& box, std::vector<AppFile::pictSubject>& lst) {
+void getObjectsInShot(const WorldBox& box, std::vector<PhotoSubject>& lst) {
   const eng::Vec2 size = box.size();
   if (!(size.x > 0 && size.y > 0)) {  // a viewfinder no larger than its border sees nothing
     lst.clear();

@@ -3,16 +3,17 @@
 // The arithmetic and the queries behind a photograph: which screen pixels lie inside the
 // camera's viewfinder, which box of the world it sees, and which space objects stand in that
 // box, nearest first and each object once. The game scene's controller calls these when the
-// shutter is pressed.
+// Shutter is pressed.
 //
 // The viewfinder is centred horizontally on the body panel and hangs from its top, and the body
 // panel's top is the canvas top; both computations rely on that layout.
 
 #include <vector>
 
-#include "catalog/app_file.h"
+#include "catalog/photo_subject.h"
 #include "engine/core/math.h"
 #include "engine/image/picture.h"
+#include "frame/screen_info.h"
 
 namespace eng {
 class Collider;
@@ -71,14 +72,14 @@ struct WorldBox {
 WorldBox shotWorldBox(const ViewfinderLayout& layout, const ScreenInfo& scrInfo);
 
 /// −1, 0 or 1 as a's length is below, equal to or above b's.
-int compareByLength(const AppFile::pictSubject& a, const AppFile::pictSubject& b);
+int compareByLength(const PhotoSubject& a, const PhotoSubject& b);
 
 /// The subjects of the colliders: colliders of no space object are skipped, each subject named
 /// from the catalog and as far away as its collider's node is from its parent's origin; then
 /// nearest first, and an object (number and variant) listed once, at its nearest collider.
-std::vector<AppFile::pictSubject> subjectsOf(const std::vector<eng::Collider*>& colliders);
+std::vector<PhotoSubject> subjectsOf(const std::vector<eng::Collider*>& colliders);
 
 /// Fills `lst` with the subjects of every collider overlapping `box`.
-void getObjectsInShot(const WorldBox& box, std::vector<AppFile::pictSubject>& lst);
+void getObjectsInShot(const WorldBox& box, std::vector<PhotoSubject>& lst);
 
 }  // namespace photo

@@ -22,7 +22,7 @@ float stepToward(float from, float target, float speed, float dt) {
 
 }  // namespace
 
-void shutter::Init(float x, float y) {
+void Shutter::Init(float x, float y) {
   myRec = node();
   myImg = node()->getComponent<eng::Image>();
   myMsk = node()->getComponent<eng::Mask>();
@@ -30,7 +30,7 @@ void shutter::Init(float x, float y) {
   sizeBase = std::sqrt(x * x + y * y);
 }
 
-void shutter::shutterStart() {
+void Shutter::shutterStart() {
   showSquare(true);
   tm = 0;
   size = sizeBase;
@@ -38,30 +38,30 @@ void shutter::shutterStart() {
   add = speedFor(shutterTimeOut);
 }
 
-bool shutter::isIn() {
+bool Shutter::isIn() {
   size = stepToward(size, 0, dec, eng::gameTime().deltaTime);
   applySize();
   return size > 0;
 }
 
-bool shutter::isWait() {
+bool Shutter::isWait() {
   tm += eng::gameTime().deltaTime;
   return tm < shutterTimeWait;
 }
 
-bool shutter::isOut() {
+bool Shutter::isOut() {
   size = stepToward(size, sizeBase, add, eng::gameTime().deltaTime);
   applySize();
   return size < sizeBase;
 }
 
-void shutter::shutterEnd() { showSquare(false); }
+void Shutter::shutterEnd() { showSquare(false); }
 
-float shutter::speedFor(float seconds) const {
+float Shutter::speedFor(float seconds) const {
   return seconds > 0 ? sizeBase / seconds : std::numeric_limits<float>::infinity();
 }
 
-void shutter::showSquare(bool shown) {
+void Shutter::showSquare(bool shown) {
   if (myImg) myImg->setEnabled(shown);
   if (myMsk) myMsk->setEnabled(shown);
   for (eng::Node* blade : blades) {
@@ -69,8 +69,8 @@ void shutter::showSquare(bool shown) {
   }
 }
 
-void shutter::applySize() {
+void Shutter::applySize() {
   if (myRec) myRec->setRectSize({size, size});
 }
 
-PLOMET_COMPONENT(shutter);
+PLOMET_COMPONENT(Shutter);

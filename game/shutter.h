@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The camera's shutter: a square centred on the screen that runs from the canvas diagonal down
+// The camera's Shutter: a square centred on the screen that runs from the canvas diagonal down
 // to nothing (closing), stays closed a moment, and grows back (opening). The game's photo
 // routine drives it one step per frame through isIn, isWait and isOut; its image and mask, and
 // the blades that close in around the square, are switched on only while a shot is being taken.
@@ -17,7 +17,7 @@ class Mask;
 class Node;
 }  // namespace eng
 
-class shutter : public eng::Component {
+class Shutter : public eng::Component {
  public:
   // --- set up with the scene ---
   /// Seconds to close, to stay closed and to open again; 0 (or less) means at once.
@@ -44,16 +44,16 @@ class shutter : public eng::Component {
   /// Current side of the square.
   float size = 0;
 
-  static void describe(eng::Schema<shutter>& s) {
-    s.field("shutterTimeIn", &shutter::shutterTimeIn)
-        .field("shutterTimeWait", &shutter::shutterTimeWait)
-        .field("shutterTimeOut", &shutter::shutterTimeOut)
-        .field("blades", &shutter::blades);
+  static void describe(eng::Schema<Shutter>& s) {
+    s.field("shutterTimeIn", &Shutter::shutterTimeIn)
+        .field("shutterTimeWait", &Shutter::shutterTimeWait)
+        .field("shutterTimeOut", &Shutter::shutterTimeOut)
+        .field("blades", &Shutter::blades);
   }
 
   /// Takes its own rect, image and mask, hides them, and sizes the square for a canvas x × y.
   void Init(float x, float y);
-  /// Shows the shutter fully open and works out the speeds for this shot.
+  /// Shows the Shutter fully open and works out the speeds for this shot.
   void shutterStart();
   /// One frame of closing; true while it is still closing.
   bool isIn();
@@ -61,7 +61,7 @@ class shutter : public eng::Component {
   bool isWait();
   /// One frame of opening; true while it is still opening.
   bool isOut();
-  /// Hides the shutter again.
+  /// Hides the Shutter again.
   void shutterEnd();
 
  private:

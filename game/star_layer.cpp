@@ -6,21 +6,21 @@
 
 #include "engine/scene/node.h"
 
-void starLayer::describe(eng::Schema<starLayer>& s) {
-  s.field("sprites", &starLayer::sprites)
-      .field("cells", &starLayer::cells)
-      .field("chance", &starLayer::chance)
-      .field("sizeRange", &starLayer::sizeRange)
-      .field("colors", &starLayer::colors)
-      .field("brightness", &starLayer::brightness)
-      .field("seed", &starLayer::seed)
-      .field("background", &starLayer::background)
-      .field("color", &starLayer::color)
-      .field("raycastTarget", &starLayer::raycastTarget)
-      .field("uvPosition", &starLayer::uvPosition)
-      .field("uvSize", &starLayer::uvSize);
+void StarLayer::describe(eng::Schema<StarLayer>& s) {
+  s.field("sprites", &StarLayer::sprites)
+      .field("cells", &StarLayer::cells)
+      .field("chance", &StarLayer::chance)
+      .field("sizeRange", &StarLayer::sizeRange)
+      .field("colors", &StarLayer::colors)
+      .field("brightness", &StarLayer::brightness)
+      .field("seed", &StarLayer::seed)
+      .field("background", &StarLayer::background)
+      .field("color", &StarLayer::color)
+      .field("raycastTarget", &StarLayer::raycastTarget)
+      .field("uvPosition", &StarLayer::uvPosition)
+      .field("uvSize", &StarLayer::uvSize);
 }
-PLOMET_COMPONENT(starLayer);
+PLOMET_COMPONENT(StarLayer);
 
 namespace {
 std::uint32_t mix(std::uint32_t x) {
@@ -42,7 +42,7 @@ struct CellRandom {
 };
 }  // namespace
 
-bool starLayer::starOf(int i, int j, Star& out) const {
+bool StarLayer::starOf(int i, int j, Star& out) const {
   if (cells <= 0 || sprites.empty()) return false;
   CellRandom r{mix(static_cast<std::uint32_t>(seed) * 0x27d4eb2dU ^ mix(static_cast<std::uint32_t>(i) * 0x165667b1U ^
                                                                          static_cast<std::uint32_t>(j)))};
@@ -60,7 +60,7 @@ bool starLayer::starOf(int i, int j, Star& out) const {
   return true;
 }
 
-void starLayer::draw(eng::DrawContext& ctx, const eng::Mat4& m) {
+void StarLayer::draw(eng::DrawContext& ctx, const eng::Mat4& m) {
   if (color.a <= 0) return;
   if (background.a > 0) drawRectPart(ctx, m, nullptr, {0, 0}, {1, 1}, {0, 0}, {1, 1}, background * color);
   if (sprites.empty() || cells <= 0 || uvSize.x <= 0 || uvSize.y <= 0) return;

@@ -13,7 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
-class starLayer : public eng::Graphic {
+class StarLayer : public eng::Graphic {
  public:
   /// The looks a star may take; a star is drawn upright at its size, tinted.
   std::vector<std::shared_ptr<eng::Sprite>> sprites;
@@ -33,7 +33,7 @@ class starLayer : public eng::Graphic {
   eng::Vec2 uvPosition{0, 0};
   eng::Vec2 uvSize{1, 1};
 
-  static void describe(eng::Schema<starLayer>& s);
+  static void describe(eng::Schema<StarLayer>& s);
   void draw(eng::DrawContext& context, const eng::Mat4& toRenderer) override;
 
   struct Star {

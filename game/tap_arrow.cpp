@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-void tapArrow::describe(eng::Schema<tapArrow>& s) { s.field("imgArrows", &tapArrow::imgArrows); }
-PLOMET_COMPONENT(tapArrow);
+void TapArrow::describe(eng::Schema<TapArrow>& s) { s.field("imgArrows", &TapArrow::imgArrows); }
+PLOMET_COMPONENT(TapArrow);
 
-void tapArrow::Init(eng::Vec2 _cnvSize) {
+void TapArrow::Init(eng::Vec2 _cnvSize) {
   cnvSize = _cnvSize;
   myRecT = node();
   myRecT->setActive(false);
@@ -16,7 +16,7 @@ void tapArrow::Init(eng::Vec2 _cnvSize) {
   arwPer = max > 0 ? 1.0f / static_cast<float>(max) : 0;
 }
 
-void tapArrow::setPos(float scrX, float scrY, eng::Vec2 perV) {
+void TapArrow::setPos(float scrX, float scrY, eng::Vec2 perV) {
   if (!myRecT) return;
   if (!myRecT->activeSelf()) myRecT->setActive(true);
   const float degrees = std::atan2(scrY, scrX) * 180 / std::numbers::pi_v<float>;
@@ -31,6 +31,6 @@ void tapArrow::setPos(float scrX, float scrY, eng::Vec2 perV) {
   }
 }
 
-void tapArrow::unSet() {
+void TapArrow::unSet() {
   if (myRecT && myRecT->activeSelf()) myRecT->setActive(false);
 }

@@ -11,7 +11,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/node.h"
 
-class tapArrow : public eng::Component {
+class TapArrow : public eng::Component {
  public:
   /// The arrow's segments from the centre outwards.
   std::vector<eng::Node*> imgArrows;
@@ -33,7 +33,7 @@ class tapArrow : public eng::Component {
   float per = 0;
   float perSum = 0;
 
-  static void describe(eng::Schema<tapArrow>& s);
+  static void describe(eng::Schema<TapArrow>& s);
 
   /// Takes the body size and hides the arrow until the first steering touch.
   void Init(eng::Vec2 _cnvSize);

@@ -17,12 +17,12 @@ void setGrey(eng::Image* img, float v) {
   if (img) img->color = {v, v, v, v};
 }
 
-eng::Vec2 cloudShow::restPlace() const {
+eng::Vec2 CloudShow::restPlace() const {
   return {0, scrInfo ? scrInfo->panelSizeH * kCloudHeightShare : 0};
 }
 
-void cloudShow::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  objBase::Init(s, parent, pos);
+void CloudShow::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::Init(s, parent, pos);
   const float zoom = scrInfo && scrInfo->debObjSize > 0 ? scrInfo->debObjSize : 1;
   myRect->setAnchoredPosition(restPlace() / zoom);
   for (eng::Image* img : fadingImages()) setGrey(img, 0);
@@ -34,16 +34,16 @@ void cloudShow::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
   isMove = true;
 }
 
-eng::Vec2 cloudShow::addPosition(eng::Vec2) { return myRect->anchoredPosition(); }
+eng::Vec2 CloudShow::addPosition(eng::Vec2) { return myRect->anchoredPosition(); }
 
-bool cloudShow::advance(float dt, float duration) {
+bool CloudShow::advance(float dt, float duration) {
   tm += duration > 0 ? dt / duration : 1;
   if (tm < 1) return false;
   tm = 0;
   return true;
 }
 
-void cloudShow::frameStep() {
+void CloudShow::frameStep() {
   if (!isRun || !isMove) return;
   const float dt = eng::gameTime().deltaTime;
   switch (status) {
@@ -69,7 +69,7 @@ void cloudShow::frameStep() {
   }
 }
 
-void cloudShow::vanishStep(float dt) {
+void CloudShow::vanishStep(float dt) {
   const bool done = advance(dt, hideTime);
   for (eng::Image* img : fadingImages()) setGrey(img, done ? 0 : 1 - eng::clamp01(tm));
   if (!done) return;

@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "objects/obj_base.h"
+#include "objects/space_object.h"
 
 namespace eng {
 class Image;
 }
 
-class cloudShow : public objBase {
+class CloudShow : public SpaceObject {
  public:
   static constexpr int kAppear = 1;
   static constexpr int kWait = 2;
@@ -39,10 +39,10 @@ class cloudShow : public objBase {
   template <typename T>
   static void describeCloud(eng::Schema<T>& s) {
     describeBase(s);
-    s.field("emergenceTime", &cloudShow::emergenceTime)
-        .field("waitTime", &cloudShow::waitTime)
-        .field("hideTime", &cloudShow::hideTime)
-        .field("cloud", &cloudShow::cloud);
+    s.field("emergenceTime", &CloudShow::emergenceTime)
+        .field("waitTime", &CloudShow::waitTime)
+        .field("hideTime", &CloudShow::hideTime)
+        .field("cloud", &CloudShow::cloud);
   }
 
   /// The cloud's own place in body units, before the zoom divisor.

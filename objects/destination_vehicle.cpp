@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/android_info.h"
+#include "base/angles.h"
 #include "engine/runtime/runtime.h"
-#include "objects/objects_ctrl.h"
+#include "objects/spawner.h"
 
 namespace {
 
@@ -18,23 +18,23 @@ eng::Vec2 onCircle(float deg, float r) {
 
 }  // namespace
 
-eng::Vec2 destinationVehicle::destination() const {
+eng::Vec2 DestinationVehicle::destination() const {
   if (eng::Node* t = target_.get()) return t->anchoredPosition();
   return lastTarget_;
 }
 
-float destinationVehicle::destinationHeight(bool& isObject) const {
+float DestinationVehicle::destinationHeight(bool& isObject) const {
   isObject = false;
   eng::Node* t = target_.get();
   if (!t) return 0;
-  if (auto* obj = t->getComponent<objBase>()) {
+  if (auto* obj = t->getComponent<SpaceObject>()) {
     isObject = true;
     return obj->getSize().y;
   }
   return t->rectSize().y;
 }
 
-void destinationVehicle::startJourney(float startSpeed) {
+void DestinationVehicle::startJourney(float startSpeed) {
   totalTm = uniform(playTimeF, playTimeT);
   uSpeedUpTime = uniform(speedUpTimeF, speedUpTimeT);
   uSpeedWaitTime = 0;
@@ -42,7 +42,7 @@ void destinationVehicle::startJourney(float startSpeed) {
   mode = kCruise;
 }
 
-void destinationVehicle::speedChange(float dt) {
+void DestinationVehicle::speedChange(float dt) {
   if (mode > kSpiral) return;
   uSpeedUpTime -= dt;
   if (uSpeedUpTime > 0) return;
@@ -50,7 +50,7 @@ void destinationVehicle::speedChange(float dt) {
   uSpeedUpTime = uniform(speedUpTimeF, speedUpTimeT);
 }
 
-void destinationVehicle::makeDestination(int look) {
+void DestinationVehicle::makeDestination(int look) {
   pointReachTime = kSpiralTime;
   pointR = kSpiralStartRadius;
   pointDeg = kSpiralStartAngle;
@@ -66,19 +66,19 @@ void destinationVehicle::makeDestination(int look) {
   pos = onCircle(kSpiralStartAngle, kSpiralStartRadius);
 }
 
-bool destinationVehicle::circleStep(float dt) {
+bool DestinationVehicle::circleStep(float dt) {
   const float v = speed();
   const float w = uR > 0 && v > 0 ? 360 / (2 * std::numbers::pi_v<float> * uR / v) : 0;
-  const float before = AndroidInfo::get180(pointDeg - pointReachDeg);
+  const float before = Angles::wrap180(pointDeg - pointReachDeg);
   pointDeg += pointAdd * w * dt;
-  const float after = AndroidInfo::get180(pointDeg - pointReachDeg);
+  const float after = Angles::wrap180(pointDeg - pointReachDeg);
   posBk = pos;
   pos = onCircle(pointDeg, uR);
   vec = pos - posBk;
   return std::fabs(before) <= 90 && std::fabs(after) <= 90 && (before < 0) != (after < 0);
 }
 
-bool destinationVehicle::spiralStep(float dt) {
+bool DestinationVehicle::spiralStep(float dt) {
   totalTm += dt;
   uR = pointR + (pointReachLength - pointR) * eng::clamp01(totalTm / pointReachTime);
   circleStep(dt);
@@ -87,9 +87,9 @@ bool destinationVehicle::spiralStep(float dt) {
   return true;
 }
 
-void destinationVehicle::touchStop() { uSpeedWaitTime = uSpeedWaitTime > 0 ? 0 : kStopTime; }
+void DestinationVehicle::touchStop() { uSpeedWaitTime = uSpeedWaitTime > 0 ? 0 : kStopTime; }
 
-eng::Vec2 destinationVehicle::addPosition(eng::Vec2 v) {
+eng::Vec2 DestinationVehicle::addPosition(eng::Vec2 v) {
   if (eng::Node* t = target_.get()) lastTarget_ = t->anchoredPosition();
   else if (mode >= kSpiral) lastTarget_ -= v;  // the destination went; its place still moves
   if (mode <= kCruise) {
@@ -99,8 +99,8 @@ eng::Vec2 destinationVehicle::addPosition(eng::Vec2 v) {
   return destination() + pos;
 }
 
-void destinationVehicle::MyDestroy() {
+void DestinationVehicle::MyDestroy() {
   if (eng::Node* t = target_.get()) {
-    if (auto* obj = t->getComponent<objBase>()) obj->isDestroyDisable = false;
+    if (auto* obj = t->getComponent<SpaceObject>()) obj->isDestroyDisable = false;
   }
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "objects/vehicle_base.h"
+#include "objects/vehicle.h"
 
-class destinationVehicle : public vehicleBase {
+class DestinationVehicle : public Vehicle {
  public:
   static constexpr int kCruise = 0;
   static constexpr int kSpiral = 1;
@@ -50,12 +50,12 @@ class destinationVehicle : public vehicleBase {
   template <typename T>
   static void describeJourney(eng::Schema<T>& s) {
     describeVehicle(s);
-    s.field("playTimeF", &destinationVehicle::playTimeF)
-        .field("playTimeT", &destinationVehicle::playTimeT)
-        .field("speedUpTimeF", &destinationVehicle::speedUpTimeF)
-        .field("speedUpTimeT", &destinationVehicle::speedUpTimeT)
-        .field("endOfPoint", &destinationVehicle::endOfPoint)
-        .field("endOfPoint2", &destinationVehicle::endOfPoint2);
+    s.field("playTimeF", &DestinationVehicle::playTimeF)
+        .field("playTimeT", &DestinationVehicle::playTimeT)
+        .field("speedUpTimeF", &DestinationVehicle::speedUpTimeF)
+        .field("speedUpTimeT", &DestinationVehicle::speedUpTimeT)
+        .field("endOfPoint", &DestinationVehicle::endOfPoint)
+        .field("endOfPoint2", &DestinationVehicle::endOfPoint2);
   }
 
   /// While cruising it moves with the world; afterwards it keeps its place at the destination.

@@ -3,16 +3,16 @@
 // Planets that show a hidden part on their first touch (ears, a head, slices, a second look)
 // and then play the four reactions.
 
-#include "objects/circle_reaction.h"
+#include "objects/round_reactions.h"
 
-namespace hiddenPart {
+namespace HiddenPart {
 /// The reveal's first state; its steps follow as 101, 102, …
 constexpr std::int32_t kReveal = 100;
 /// Local sound index of the reveal.
 constexpr int kRevealSound = 4;
 
 /// A touch: the reveal while the part is hidden, nothing while a reveal runs, else the cycle.
-inline void touch(circleReaction& rc, bool& isEarDisp, eng::Node* rect) {
+inline void touch(RoundReactions& rc, bool& isEarDisp, eng::Node* rect) {
   if (!isEarDisp) {
     isEarDisp = true;
     rc.tmode = kReveal;
@@ -23,7 +23,7 @@ inline void touch(circleReaction& rc, bool& isEarDisp, eng::Node* rect) {
 }
 
 /// A rocket hit, only when idle: the reveal while the part is hidden, else a pulse.
-inline void objHit(circleReaction& rc, bool& isEarDisp, eng::Node* rect) {
+inline void objHit(RoundReactions& rc, bool& isEarDisp, eng::Node* rect) {
   if (rc.tmode != 0) return;
   if (!isEarDisp) {
     touch(rc, isEarDisp, rect);
@@ -31,4 +31,4 @@ inline void objHit(circleReaction& rc, bool& isEarDisp, eng::Node* rect) {
   }
   rc.objHit(rect);
 }
-}  // namespace hiddenPart
+}  // namespace HiddenPart

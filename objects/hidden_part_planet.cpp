@@ -3,10 +3,10 @@
 
 #include "engine/runtime/runtime.h"
 
-void hiddenPartPlanet::frameStep() {
+void HiddenPartPlanet::frameStep() {
   if (!isRun || rc.tmode == 0) return;
   const float dt = eng::gameTime().deltaTime;
-  if (rc.tmode >= hiddenPart::kReveal) {
+  if (rc.tmode >= HiddenPart::kReveal) {
     revealStep(dt);
   } else {
     rc.step(*this, node(), dt, true);

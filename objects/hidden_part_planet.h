@@ -4,20 +4,20 @@
 // burr): touches and rocket hits go through the reveal first, then the four reactions. Each
 // family supplies only its reveal.
 
-#include "objects/circle_reaction.h"
+#include "objects/round_reactions.h"
 #include "objects/hidden_part.h"
-#include "objects/obj_base.h"
+#include "objects/space_object.h"
 
-class hiddenPartPlanet : public objBase {
+class HiddenPartPlanet : public SpaceObject {
  public:
   bool isEarDisp = false;
-  circleReaction rc;
+  RoundReactions rc;
 
-  void touch(eng::Collider*) override { hiddenPart::touch(rc, isEarDisp, node()); }
-  void objHit(eng::Collider*, eng::Vec2, float) override { hiddenPart::objHit(rc, isEarDisp, node()); }
+  void touch(eng::Collider*) override { HiddenPart::touch(rc, isEarDisp, node()); }
+  void objHit(eng::Collider*, eng::Vec2, float) override { HiddenPart::objHit(rc, isEarDisp, node()); }
   void frameStep() override;
 
  protected:
-  /// One frame of the reveal, while rc.tmode is at or past hiddenPart::kReveal.
+  /// One frame of the reveal, while rc.tmode is at or past HiddenPart::kReveal.
   virtual void revealStep(float dt) = 0;
 };

@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "objects/object_reach.h"
 
-#include "catalog/app_file.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_queries.h"
-#include "objects/obj_base.h"
+#include "objects/space_object.h"
 
-objBase* objectReach::pokeAt(eng::Vec2 worldPoint) {
+SpaceObject* ObjectReach::pokeAt(eng::Vec2 worldPoint) {
   const std::vector<eng::Collider*> found = eng::overlapPoint(worldPoint);
   if (found.empty()) return nullptr;
   eng::Collider* c = found.front();
-  objBase* owner = AppFile::getObjBase(c->node());
+  SpaceObject* owner = SpaceObject::owning(c->node());
   if (!owner || owner->isInvalidTouch) return nullptr;
   owner->touch(c);
   return owner;
 }
 
-bool objectReach::hitBy(eng::Collider& c, eng::Vec2 rocketPos, float speed) {
-  objBase* owner = AppFile::getObjBase(c.node());
+bool ObjectReach::hitBy(eng::Collider& c, eng::Vec2 rocketPos, float speed) {
+  SpaceObject* owner = SpaceObject::owning(c.node());
   if (!owner) return false;
   owner->objHit(&c, rocketPos, speed);
   return true;

@@ -8,14 +8,14 @@
 namespace eng {
 class Collider;
 }
-class objBase;
+class SpaceObject;
 
-class objectReach {
+class ObjectReach {
  public:
   /// A touch begins at this world point: the first collider there is taken, and its space
   /// object, unless it refuses touches, gets touch(collider). The poked object, or null when
   /// the touch is left to steer the rocket.
-  static objBase* pokeAt(eng::Vec2 worldPoint);
+  static SpaceObject* pokeAt(eng::Vec2 worldPoint);
   /// The rocket entered collider c: its space object gets objHit(c, rocketPos, speed). False
   /// when c belongs to no space object (the flight controller's own contact).
   static bool hitBy(eng::Collider& c, eng::Vec2 rocketPos, float speed);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "objects/single_reaction.h"
 
-#include "app/screen_info.h"
+#include "frame/screen_info.h"
 #include "engine/runtime/runtime.h"
 
 namespace singleReaction {
 
-bool advance(objBase& object, std::int32_t& tmode, float& tm, float duration) {
+bool advance(SpaceObject& object, std::int32_t& tmode, float& tm, float duration) {
   if (!object.getRun() || tmode == kIdle) return false;
   if (tmode == kRequested) {
     tm = 0;

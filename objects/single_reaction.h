@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "objects/obj_base.h"
+#include "objects/space_object.h"
 
 namespace singleReaction {
 constexpr std::int32_t kIdle = 0;
@@ -15,5 +15,5 @@ constexpr std::int32_t kRunning = 101;
 /// One frame of a reaction that runs for `duration` seconds: a requested one starts with its
 /// sound (the object's first), a running one moves its progress `tm` on towards 1 (at once for a
 /// duration of 0 or less). True when the caller should show the progress this frame.
-bool advance(objBase& object, std::int32_t& tmode, float& tm, float duration);
+bool advance(SpaceObject& object, std::int32_t& tmode, float& tm, float duration);
 }  // namespace singleReaction

@@ -15,20 +15,20 @@ constexpr float kRiseSpreadDivisor = 5;
 
 }  // namespace
 
-void trainSmoke::describe(eng::Schema<trainSmoke>& s) {
-  s.field("smokes", &trainSmoke::smokes)
-      .field("moveX", &trainSmoke::moveX)
-      .field("moveY", &trainSmoke::moveY)
-      .field("alpha", &trainSmoke::alpha)
-      .field("scale", &trainSmoke::scale)
-      .field("animeTime", &trainSmoke::animeTime)
-      .field("oneSmokeTime", &trainSmoke::oneSmokeTime)
-      .field("addX", &trainSmoke::addX)
-      .field("addY", &trainSmoke::addY);
+void TrainSmoke::describe(eng::Schema<TrainSmoke>& s) {
+  s.field("smokes", &TrainSmoke::smokes)
+      .field("moveX", &TrainSmoke::moveX)
+      .field("moveY", &TrainSmoke::moveY)
+      .field("alpha", &TrainSmoke::alpha)
+      .field("scale", &TrainSmoke::scale)
+      .field("animeTime", &TrainSmoke::animeTime)
+      .field("oneSmokeTime", &TrainSmoke::oneSmokeTime)
+      .field("addX", &TrainSmoke::addX)
+      .field("addY", &TrainSmoke::addY);
 }
-PLOMET_COMPONENT(trainSmoke);
+PLOMET_COMPONENT(TrainSmoke);
 
-void trainSmoke::Init() {
+void TrainSmoke::Init() {
   imgSmokes = smokes;
   max = static_cast<int>(imgSmokes.size());
   timeSmokes.assign(max, 0);
@@ -42,12 +42,12 @@ void trainSmoke::Init() {
   status = kIdle;
 }
 
-float trainSmoke::randomRise() const {
+float TrainSmoke::randomRise() const {
   std::uniform_real_distribution<float> d(-addY / kRiseSpreadDivisor, addY / kRiseSpreadDivisor);
   return addY == 0 ? 0 : d(eng::runtime().random);
 }
 
-void trainSmoke::Anime() {
+void TrainSmoke::Anime() {
   for (int i = 0; i < max; ++i) {
     if (!imgSmokes[i]) continue;
     imgSmokes[i]->color = eng::Color::clear();
@@ -59,7 +59,7 @@ void trainSmoke::Anime() {
   status = kPuffing;
 }
 
-void trainSmoke::step(float dt) {
+void TrainSmoke::step(float dt) {
   if (status == kIdle) return;
   int done = 0;
   for (int i = 0; i < max; ++i) {

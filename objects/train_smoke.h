@@ -15,7 +15,7 @@ namespace eng {
 class Image;
 }
 
-class trainSmoke : public eng::Component {
+class TrainSmoke : public eng::Component {
  public:
   static constexpr int kIdle = -1;
   static constexpr int kPuffing = 0;
@@ -37,7 +37,7 @@ class trainSmoke : public eng::Component {
   float tm = 0;
   int status = kIdle;
 
-  static void describe(eng::Schema<trainSmoke>& s);
+  static void describe(eng::Schema<TrainSmoke>& s);
 
   void Init();
   /// Starts a smoke show; a show already running starts over.

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/att_dialog.h"
 
-#include "app/android_info.h"
+#include "base/language.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
-#include "services/firebase_analytics_utility.h"
-#include "services/firebase_remote_config_variables.h"
+#include "services/local_analytics.h"
 #include "services/remote_fetch_for.h"
+#include "services/remote_settings.h"
 #include "services/ugui_adjusters.h"
 
 namespace {
@@ -27,7 +27,7 @@ void ATTDialog::describe(eng::Schema<ATTDialog>& s) {
 PLOMET_COMPONENT(ATTDialog);
 
 void ATTDialog::awake() {
-  const bool ja = AndroidInfo::isJapanLang();
+  const bool ja = Language::isJapanese();
   for (const char* path : kTexts) {
     if (eng::Node* n = node()->find(path)) {
       if (auto* adjuster = n->getComponent<UguiTextAdjuster>()) adjuster->isJA = ja;
@@ -71,15 +71,15 @@ void ATTDialog::ATTCallBack(int status) {
 }
 
 void ATTDialog::SetUserPropertyATTStatus(int status) {
-  if (auto* analytics = FirebaseAnalyticsUtility::Instance()) analytics->SetUserPropertyATTStatus(status);
+  if (auto* analytics = LocalAnalytics::Instance()) analytics->SetUserPropertyATTStatus(status);
 }
 
 void ATTDialog::SetUserPropertyIOSVersion(const std::string& version) {
-  if (auto* analytics = FirebaseAnalyticsUtility::Instance()) analytics->SetUserPropertyIOSVersion(version);
+  if (auto* analytics = LocalAnalytics::Instance()) analytics->SetUserPropertyIOSVersion(version);
 }
 
 void ATTDialog::LogEventATTDialogCallback(int status) {
-  if (auto* analytics = FirebaseAnalyticsUtility::Instance()) analytics->LogEventATTDialogCallback(status);
+  if (auto* analytics = LocalAnalytics::Instance()) analytics->LogEventATTDialogCallback(status);
 }
 
 void ATTDialog::HideDialog() {
@@ -87,13 +87,13 @@ void ATTDialog::HideDialog() {
 }
 
 bool ATTDialog::TrackingPermissionDialog_on() {
-  return FirebaseRemoteConfigVariables::values().TrackingPermissionDialog_on;
+  return RemoteSettings::values().TrackingPermissionDialog_on;
 }
 
 int ATTDialog::TrackingPermissionDialog_type() {
-  return static_cast<int>(FirebaseRemoteConfigVariables::values().TrackingPermissionDialog_type);
+  return static_cast<int>(RemoteSettings::values().TrackingPermissionDialog_type);
 }
 
 int ATTDialog::TrackingPermissionDialog_startCount() {
-  return static_cast<int>(FirebaseRemoteConfigVariables::values().TrackingPermissionDialog_startCount);
+  return static_cast<int>(RemoteSettings::values().TrackingPermissionDialog_startCount);
 }

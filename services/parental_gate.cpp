@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "services/link_settings.h"
 #include "services/way_out.h"
-#include "sound/main_sound.h"
+#include "sound/sound_player.h"
 
 void ParentalGate::describe(eng::Schema<ParentalGate>& s) {
   s.field("txtQuestion", &ParentalGate::txtQuestion)
@@ -102,7 +102,7 @@ void ParentalGate::PushGateOk() {
   close();
   if (right) {
     if (action) action();
-  } else if (mainSound* snd = eng::runtime().scenes.findComponent<mainSound>(); snd && wrongSound) {
+  } else if (SoundPlayer* snd = eng::runtime().scenes.findComponent<SoundPlayer>(); snd && wrongSound) {
     snd->PlaySoundSE(wrongSound);
   }
 }
@@ -110,7 +110,7 @@ void ParentalGate::PushGateOk() {
 void ParentalGate::PushGateClose() { close(); }
 
 void ParentalGate::PushBtnSound() {
-  if (mainSound* snd = eng::runtime().scenes.findComponent<mainSound>()) snd->PlaySoundSE(mainSound::_SE_BUTTON);
+  if (SoundPlayer* snd = eng::runtime().scenes.findComponent<SoundPlayer>()) snd->PlaySoundSE(SoundPlayer::_SE_BUTTON);
 }
 
 void ParentalGate::showAnswer() {

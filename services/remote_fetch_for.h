@@ -4,7 +4,7 @@
 // component has gone with its scene, nothing is called.
 
 #include "engine/scene/node.h"
-#include "services/firebase_remote_config_variables.h"
+#include "services/remote_settings.h"
 
 /// Seconds a scene waits for the remote settings before it goes on with the values it has.
 inline constexpr float kRemoteSettingsWaitSeconds = 3.0f;
@@ -13,7 +13,7 @@ inline constexpr float kRemoteSettingsWaitSeconds = 3.0f;
 /// remote settings component (then only the caller's own time-out ends the wait).
 template <typename T>
 bool fetchRemoteSettingsFor(T* component, void (T::*onEnd)()) {
-  auto* remote = FirebaseRemoteConfigVariables::Instance();
+  auto* remote = RemoteSettings::Instance();
   if (!remote) return false;
   eng::NodeHandle self(component->node());
   remote->Fetch([self, onEnd] {

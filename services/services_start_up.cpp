@@ -5,19 +5,19 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_loader.h"
-#include "services/firebase_analytics_utility.h"
-#include "services/tarvic_access_logger.h"
+#include "services/local_analytics.h"
+#include "services/usage_hit.h"
 
 namespace services {
 namespace {
 // The persistent service components, each made from the template of its own name.
-constexpr const char* kPersistentTemplates[] = {"FirebaseAnalyticsUtility", "FirebaseRemoteConfigVariables",
-                                                "TarvicAccessLogger"};
+constexpr const char* kPersistentTemplates[] = {"LocalAnalytics", "RemoteSettings",
+                                                "UsageHit"};
 
 void onPause(bool background) {
   eng::Runtime& rt = eng::runtime();
-  if (auto* analytics = rt.scenes.findComponent<FirebaseAnalyticsUtility>()) analytics->onApplicationPause(background);
-  if (auto* logger = rt.scenes.findComponent<TarvicAccessLogger>()) logger->onApplicationPause(background);
+  if (auto* analytics = rt.scenes.findComponent<LocalAnalytics>()) analytics->onApplicationPause(background);
+  if (auto* logger = rt.scenes.findComponent<UsageHit>()) logger->onApplicationPause(background);
 }
 }  // namespace
 

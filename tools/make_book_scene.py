@@ -39,7 +39,7 @@ def image(sprite, raycast=False, **extra):
 
 
 def push_button(name, sprite, target, handler, pos, size, sound="PushBtnSound", args=None):
-    b = {"type": "pushButtonCustom", "go": target, "pushMethod": sound, "endMethod": handler}
+    b = {"type": "SwellButton", "go": target, "pushMethod": sound, "endMethod": handler}
     if args is not None:
         b["args"] = args
     return {"name": name, "pos": pos, "size": [size, size], "components": [image(sprite, True), b]}
@@ -84,20 +84,20 @@ def summary_panel():
     msg_right = CLOSE_POS[0] - CLOSE_SIZE / 2 - TIP_GAP
     panel_children = [
         {"name": "Msg", "pos": [(msg_left + msg_right) / 2, 220], "size": [msg_right - msg_left, 120],
-         "components": [text("", TIP_FONT), {"type": "ruby_text"}]},
+         "components": [text("", TIP_FONT), {"type": "RubyText"}]},
         push_button("CloseButton", "ui/button_no", ".", "summaryButton", CLOSE_POS, CLOSE_SIZE),
     ] + rows + openers
     # Behind the panel and far larger than any screen: a tap beside the shown panel closes it.
     closer = {"name": "Closer", "size": [CLOSER_SIZE, CLOSER_SIZE], "active": False,
               "components": [{"type": "Image", "color": "#00000000"},
-                             {"type": "pushButtonDownOnly", "go": ".", "pushButtonDownMethod": "closeByOutsideTap"}]}
+                             {"type": "TouchDownButton", "go": ".", "pushButtonDownMethod": "closeByOutsideTap"}]}
     return {
         "name": "summaryPanel",
         "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
         "size": [SUMMARY_W, SUMMARY_H],
         "components": [
             {"type": "AudioSourceNode", "clip": "se_summary", "volume": 0.8},
-            {"type": "summaryCtrl", "mySnd": ".", "panelSummary": "Panel",
+            {"type": "ResearchSummary", "mySnd": ".", "panelSummary": "Panel",
              "summaryHideY": SUMMARY_HIDE_Y, "txtMsg": "Panel/Msg", "gageMax": GAUGE_MAX,
              "sizeGages": gages, "txtCounts": counts, "collectionButtons": collection_buttons,
              "closer": "Closer"}],
@@ -124,12 +124,12 @@ def list_item():
     return {
         "name": "listItem", "size": [ITEM_W, ITEM_H],
         "components": [image("book/item_card", True),
-                       {"type": "PushButtonCustomList", "pushMethod": "PushBtnSound",
+                       {"type": "ListItemButton", "pushMethod": "PushBtnSound",
                         "endMethod": "PushItem", "pushSize": 1.08}],
         "children": [
             {"name": "Image", "pos": [0, (ITEM_H - THUM) / 2 - 15], "size": [THUM, THUM],
              "components": [{"type": "RawImage", "texture": "book/thum_wait", "raycastTarget": False},
-                            {"type": "ImageLoadOnEnable"}]},
+                            {"type": "DelayedPictureLoad"}]},
             # A long title shrinks to keep a margin from the card's edges.
             {"name": "txtTitle", "pos": [0, -ITEM_H / 2 + 36], "size": [ITEM_W - 2 * TITLE_MARGIN, 48],
              "components": [dict(text("", 26, wrap=False), minFontSize=TITLE_MIN_FONT)]},
@@ -152,7 +152,7 @@ def collection_slot():
     return {
         "name": "collectionSlot", "size": [SLOT_W, SLOT_H],
         "components": [image("book/slot_card", True),
-                       {"type": "PushButtonCustomList", "pushMethod": "PushCollectionSlotTouch",
+                       {"type": "ListItemButton", "pushMethod": "PushCollectionSlotTouch",
                         "endMethod": "PushCollectionSlot", "pushSize": 1.06}],
         "children": [
             # A look whose pictures reach past its own rect stays inside the card's square.
@@ -161,9 +161,9 @@ def collection_slot():
                             {"type": "Mask", "showMaskGraphic": False}]},
             {"name": "Photo", "pos": [0, SLOT_PICTURE_Y], "size": [144, 144], "active": False,
              "components": [{"type": "RawImage", "texture": "book/thum_wait", "raycastTarget": False},
-                            {"type": "ImageLoadOnEnable"}]},
+                            {"type": "DelayedPictureLoad"}]},
             {"name": "Name", "pos": [0, -SLOT_H / 2 + 38], "size": [SLOT_W - 10, 60], "active": False,
-             "components": [text("", 21), {"type": "ruby_text"}]}]}
+             "components": [text("", 21), {"type": "RubyText"}]}]}
 
 
 def collection_header():
@@ -224,7 +224,7 @@ def filter_window():
 
 def caption(name, y):
     return {"name": name, "pos": [0, y], "size": [640, 56],
-            "components": [text("", 38, wrap=False), {"type": "ruby_text"}]}
+            "components": [text("", 38, wrap=False), {"type": "RubyText"}]}
 
 
 def detail_window():
@@ -236,14 +236,14 @@ def detail_window():
          "components": [text("", 28, color="#5a4a6e", wrap=False)]},
         {"name": "keepFlash", "pos": [0, 210], "size": [600, 600], "active": False,
          "components": [{"type": "Image", "color": "#ffffff", "raycastTarget": False},
-                        {"type": "uguiFadeOut", "sec": 0.45, "startAlpha": 0.9}]},
+                        {"type": "PopInSign", "sec": 0.45, "startAlpha": 0.9}]},
         push_button("BackButton", "ui/button_back", CONTROLLER, "PushBack2", [-255, -458], 150),
         push_button("EraseButton", "book/button_erase", CONTROLLER, "PushErase", [-85, -458], 150),
         push_button("btnKeepPhoto", "book/button_keep", CONTROLLER, "PushKeepPhoto", [85, -458], 150),
         push_button("btnResearch", "book/button_research", CONTROLLER, "PushResearch", [255, -458], 150),
         {"name": "keepCross", "pos": [135, -400], "size": [90, 90], "active": False,
          "components": [image("book/keep_cross"),
-                        {"type": "uguiFadeOut", "hold": 0.8, "sec": 0.5, "popSize": 1.6}]}])
+                        {"type": "PopInSign", "hold": 0.8, "sec": 0.5, "popSize": 1.6}]}])
 
 
 def delete_window():
@@ -280,7 +280,7 @@ def book_scene():
     sort_items = [f"{BODY}/panelSort/Window/Sort{k}" for k in range(len(FILTER_ICONS))]
     detail = f"{BODY}/panelDetail/Window"
     controller = {
-        "type": "s06Book", "cam": "Main Camera", "cnv": "Canvas",
+        "type": "BookScene", "cam": "Main Camera", "cnv": "Canvas",
         "panelBody": BODY, "panelAd": "Canvas/panelAd",
         # the summary rests on the bottom edge, so it moves up clear of the banner
         "liftOnBanner": [f"{BODY}/summaryPanel"],

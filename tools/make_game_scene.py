@@ -86,7 +86,7 @@ def image(sprite, raycast=False, **extra):
 
 
 def button(name, sprite, handler, pos, size, anchor=(0.5, 0), args=None, children=None):
-    push = {"type": "pushButtonCustom", "go": "Controller", "pushMethod": "PushBtnSound", "endMethod": handler}
+    push = {"type": "SwellButton", "go": "Controller", "pushMethod": "PushBtnSound", "endMethod": handler}
     if args is not None:
         push["args"] = args
     node = {"name": name, "anchorMin": list(anchor), "anchorMax": list(anchor), "pos": pos, "size": [size, size],
@@ -100,7 +100,7 @@ def hold_button(name, sprite, pos, size, rate):
     """A zoom button: the zoom runs while it is held."""
     return {"name": name, "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pos": pos, "size": [size, size],
             "components": [image(sprite, raycast=True),
-                           {"type": "pushButtonCustomTouch", "go": "Controller", "pushOnMethod": "PushPMon",
+                           {"type": "HoldButton", "go": "Controller", "pushOnMethod": "PushPMon",
                             "pushOffMethod": "PushPMoff", "args": rate}]}
 
 
@@ -129,9 +129,9 @@ def view():
     def layer(spec):
         star = {k: v for k, v in spec.items() if k not in ("name", "rate")}
         return {"name": spec["name"], "size": [SPACE_SIZE, SPACE_SIZE],
-                "components": [dict({"type": "starLayer", "raycastTarget": False}, **star)]}
+                "components": [dict({"type": "StarLayer", "raycastTarget": False}, **star)]}
     space = {"name": "space", "size": [SPACE_SIZE, SPACE_SIZE], "children": [layer(s) for s in STAR_LAYERS],
-             "components": [{"type": "spaceCtrl", "imageWidth": SPACE_SIZE,
+             "components": [{"type": "StarBackground", "imageWidth": SPACE_SIZE,
                              "spaces": [CAM + "/space/" + s["name"] for s in STAR_LAYERS],
                              "moveSpeed": [s["rate"] for s in STAR_LAYERS]}]}
     # Objects and rocket share one frame, so the black hole's place and the rocket's compare.
@@ -171,7 +171,7 @@ def caption(name, y):
     return {"name": name, "pos": [0, y], "size": [560, 60],
             "components": [{"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleCenter",
                             "color": "#3a2c5a", "raycastTarget": False},
-                           {"type": "ruby_text"}]}
+                           {"type": "RubyText"}]}
 
 
 def photo_screen():
@@ -238,12 +238,12 @@ def shutter():
               blade("bladeLeft", [0, 0], [0, 1], [1, 0.5], [r, 0]),
               blade("bladeRight", [1, 0], [1, 1], [0, 0.5], [r, 0])]
     return {"name": "shutter", "size": [100, 100], "children": blades,
-            "components": [dict({"type": "shutter", "blades": ["Canvas/shutter/" + b["name"] for b in blades]},
+            "components": [dict({"type": "Shutter", "blades": ["Canvas/shutter/" + b["name"] for b in blades]},
                                 **SHUTTER_TIMES)]}
 
 
 def controller():
-    fields = {"type": "s05Game", "cam": "Main Camera", "cnv": "Canvas", "panelBody": BODY,
+    fields = {"type": "GameScene", "cam": "Main Camera", "cnv": "Canvas", "panelBody": BODY,
               "panelAd": "Canvas/panelAd",
               "panelLoading": BODY + "/panelLoading", "textLoading": BODY + "/panelLoading/textLoading",
               "panelUI1": UI1, "panelUI2": UI2, "panelUI2back": UI2BACK, "panelUI3": UI3,
@@ -256,18 +256,18 @@ def controller():
               "csShutter": "Canvas/shutter", "csSndCtrl": "Controller", "csSummary": BODY + "/summary",
               "csGaidanceCtrl": "gaidance", "wakuX": 2 * FRAME_BORDER, "wakuY": 2 * FRAME_BORDER}
     clips = [None] * FIRST_OBJECT_CLIP + OBJECT_CLIPS
-    return {"name": "Controller", "components": [fields, {"type": "soundCtrl", "clips": clips}]}
+    return {"name": "Controller", "components": [fields, {"type": "ClipTable", "clips": clips}]}
 
 
 def flight():
     return {"name": "gameCtrl", "components": [
-        {"type": "gameCtrl", "panelRocket": CAM + "/panelRocket", "csSpaceCtrl": CAM + "/space",
+        {"type": "FlightController", "panelRocket": CAM + "/panelRocket", "csSpaceCtrl": CAM + "/space",
          "csObjectsCtrl": "gameCtrl", "panelCam": CAM, "csTapArw": BODY + "/recTarrowPanel/tapArrow",
          "moveSpeed": MOVE_SPEED, "rocketScale": 0.55,
          "prehabRockets": ["rockets/ready0", "rockets/ready1"],
          "prehabCustomRockets": ["rockets/custom0", "rockets/custom1", "rockets/custom2"],
          "rectObjectSize": CAM + "/objects"},
-        {"type": "objectsCtrl", "parObjects": CAM + "/objects"}]}
+        {"type": "Spawner", "parObjects": CAM + "/objects"}]}
 
 
 def guidance():
@@ -275,7 +275,7 @@ def guidance():
     # button, easing in and out, a few times while each balloon shows.
     ease = {"keys": [[0, 0, 0, 0], [0.6, 1, 0, 0], [1, 1, 0, 0]]}
     return {"name": "gaidance", "components": [
-        {"type": "gaidanceCtrl", "balloon1": UI1 + "/balloon1", "balloon2": UI2 + "/balloon2",
+        {"type": "GuidanceBalloons", "balloon1": UI1 + "/balloon1", "balloon2": UI2 + "/balloon2",
          "rectFinger1": UI1 + "/finger1", "rectFinger2": UI2 + "/finger2",
          "waitTimeToDisplay": 8, "displayTimeBalloon1": 6, "displayTimeBalloon2": 6, "fingerMoveCount": 4,
          "fingerMoveX": ease, "fingerMoveY": ease}]}

@@ -10,13 +10,13 @@ GENERATOR = generated_files.generator_name(__file__)
 
 SCENES = {
     # name: (controller, background, emblem sprite, emblem size, buttons)
-    "s99_Loading": ("s99Loading", "#1d2b6e", "demo/star", [200, 200], []),
+    "s99_Loading": ("LoadingScene", "#1d2b6e", "demo/star", [200, 200], []),
 }
 
 def button(name, sprite, handler, pos, size):
     return {"name": name, "pos": pos, "size": [size, size],
             "components": [{"type": "Image", "sprite": sprite},
-                           {"type": "pushButtonCustom", "go": "Controller", "pushMethod": "PushBtnSound",
+                           {"type": "SwellButton", "go": "Controller", "pushMethod": "PushBtnSound",
                             "endMethod": handler}]}
 
 

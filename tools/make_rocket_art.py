@@ -385,7 +385,7 @@ def wing_node(art, prefix, n, wing, fires):
         rect_node("wingL", lbox, c, pivot=(1, 0.5), sprite=f"{prefix}_wing{n}_l"),
         rect_node("wingR", rbox, c, pivot=(0, 0.5), sprite=f"{prefix}_wing{n}_r")]
     node = rect_node(f"wing{n}", box, (FRAME_W / 2, FRAME_H / 2), children=children)
-    node["components"] = [{"type": "wingFlutter", "wingL": f"wing{n}/wingL", "wingR": f"wing{n}/wingR"}]
+    node["components"] = [{"type": "WingFlutter", "wingL": f"wing{n}/wingL", "wingR": f"wing{n}/wingR"}]
     return node
 
 
@@ -423,10 +423,10 @@ def rocket_template(art, prefix, body_part, wings, skirts, custom):
             {"type": "BoxCollider", "isTrigger": True, "size": [bx1 - bx0 - 40, by1 - by0 - 40],
              "offset": [round((bx0 + bx1) / 2 - root_c[0], 1), round(root_c[1] - (by0 + by1) / 2, 1)]},
             {"type": "TriggerBody"},
-            {"type": "rocketHit"},
+            {"type": "RocketContacts"},
             # a custom rocket gets the flames of the parts it keeps when it is built
-            {"type": "rocketFires", "recFire": [] if custom else fire_paths(children)},
-            {"type": "rocketBurnCtrl", "burnImg": [f"burn{i}" for i in range(1, len(BURN_SPOTS) + 1)]}],
+            {"type": "RocketFlames", "recFire": [] if custom else fire_paths(children)},
+            {"type": "RocketBurn", "burnImg": [f"burn{i}" for i in range(1, len(BURN_SPOTS) + 1)]}],
         "children": children}
 
 

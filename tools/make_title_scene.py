@@ -19,7 +19,7 @@ def text(value, font, align="MiddleCenter", color=INK, wrap=True, english=None, 
         t["lineSpacing"] = spacing
     comps = [t]
     if english is not None:
-        comps.append({"type": "uguiChangeTextForLang", "engText": english})
+        comps.append({"type": "TextForLanguage", "engText": english})
     return comps
 
 
@@ -40,7 +40,7 @@ def node(name, pos, size, components=(), children=(), **extra):
 
 
 def push_button(name, sprite, handler, pos, size, target=CONTROLLER, sound="PushBtnSound", args=None, **extra):
-    b = {"type": "pushButtonCustom", "go": target, "pushMethod": sound, "endMethod": handler}
+    b = {"type": "SwellButton", "go": target, "pushMethod": sound, "endMethod": handler}
     if args is not None:
         b["args"] = args
     w, h = (size, size) if isinstance(size, (int, float)) else size
@@ -75,10 +75,10 @@ def switch_row(name, icon, handler, y):
                  scale=[-1, 1])
     switch = node("Switch", [90, 0], SWITCH,
                   [{"type": "Image", "color": "#00000000", "raycastTarget": True},
-                   {"type": "pushButtonCustom", "go": CONTROLLER, "pushMethod": "", "endMethod": handler,
+                   {"type": "SwellButton", "go": CONTROLLER, "pushMethod": "", "endMethod": handler,
                     "pushSize": 1.06}], [track])
     here = f"{BODY}/winSetting/Window/{name}/Switch/Track"
-    anim = {"type": "moveAnim", "recT": f"{here}/Knob", "Parent": here, "moveSec": 0.25,
+    anim = {"type": "SlidingKnob", "recT": f"{here}/Knob", "Parent": here, "moveSec": 0.25,
             "MovementType": "EaseOutBack"}
     return node(name, [0, y], [560, 140], [anim],
                 [node("Icon", [-170, 0], [130, 130], [image(icon)]), switch])
@@ -183,7 +183,7 @@ def share_window():
     w = window("winLine", "title/window_share", [660, 700], [
         node("Icon", [0, 290], [110, 110], [image("title/button_share")]),
         push_button("CloseButton", "ui/button_no", "PushLineWinClose", [250, 290], 120)] + buttons)
-    w["components"] = [dict({"type": "LineController", "cell": [200, 220], "gridCentre": [0, 0]}, **fields)]
+    w["components"] = [dict({"type": "ShareWindow", "cell": [200, 220], "gridCentre": [0, 0]}, **fields)]
     return w
 
 
@@ -217,7 +217,7 @@ def notice_dialog():
                                                           dialog_button("Button2", "ActionButton2", [150, 0])],
              active=False)])
     return {"name": "commonDialog", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
-            "components": [{"type": "CommonDialog"}],
+            "components": [{"type": "NoticeDialog"}],
             "children": [{"name": "CommonDialog", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
                           "children": [backdrop(), frame]}]}
 
@@ -233,7 +233,7 @@ def decorations():
         {"name": "ShootingStar", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
          "pos": [-250, 0], "size": [200, 600],
          "components": [image("title/shooting_star"),
-                        {"type": "shootingStarMove", "recT": f"{BODY}/ShootingStar", "fromDegZ": 75, "toDegZ": -75,
+                        {"type": "SwingingStar", "recT": f"{BODY}/ShootingStar", "fromDegZ": 75, "toDegZ": -75,
                          "timeMove": 1.4, "timeWait": 2.6, "startOnSceneStart": True}]},
         node("Logo", [0, 430], [680, 182], [image("title/logo")]),
     ]
@@ -257,7 +257,7 @@ def title_scene():
                                       {"template": "ui/parentalGate", "name": "parentalGate"}]
     setting = f"{BODY}/winSetting/Window"
     controller = {
-        "type": "s01Controller", "cam": "Main Camera", "cnv": "Canvas",
+        "type": "TitleScene", "cam": "Main Camera", "cnv": "Canvas",
         "panelBody": BODY, "panelAd": "Canvas/panelAd",
         # the buttons in the lower half move up clear of the banner
         "liftOnBanner": [f"{BODY}/{b[0]}" for b in LOWER_BUTTONS],

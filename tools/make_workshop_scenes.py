@@ -21,7 +21,7 @@ BACK_BUTTON = {"pos": [90, -90], "size": 130}
 
 
 def button(name, sprite, handler, pos, size, anchor=(0.5, 0.5), go="Controller", args=None, active=True):
-    push = {"type": "pushButtonCustom", "go": go, "pushMethod": "PushBtnSound", "endMethod": handler}
+    push = {"type": "SwellButton", "go": go, "pushMethod": "PushBtnSound", "endMethod": handler}
     if args is not None:
         push["args"] = args
     node = {"name": name, "anchorMin": list(anchor), "anchorMax": list(anchor), "pos": pos, "size": [size, size],
@@ -39,7 +39,7 @@ def touch_area(name, pos, size, target, anchors=None):
     """An invisible surface that relays presses, drags and releases to `target`."""
     node = {"name": name, "pos": pos, "size": size,
             "components": [{"type": "Image", "color": "#00000000", "raycastTarget": True},
-                           {"type": "inputter", "call_PushBtn": target}]}
+                           {"type": "TouchRelay", "call_PushBtn": target}]}
     if anchors:
         node["anchorMin"], node["anchorMax"] = anchors
     return node
@@ -85,10 +85,10 @@ def choice():
     carousel = {
         "name": "carousel", "size": [750, 900], "pos": [0, 0],
         "components": [
-            {"type": "rocketRollCtrl", "rocketsFLR": [f"{CAROUSEL}/rockets/rocket{i}" for i in range(3)],
+            {"type": "RocketCarousel", "rocketsFLR": [f"{CAROUSEL}/rockets/rocket{i}" for i in range(3)],
              "csSBlink": CAROUSEL, "actionSec": 0.45, "speedUpPer": 2.5, "seStep": "se_carousel_step",
              "scale": [[1, 1, 1], [SIDE_SCALE, SIDE_SCALE, 1], [SIDE_SCALE, SIDE_SCALE, 1]]},
-            {"type": "selectorBlink", "img": CAROUSEL + "/frontGlow", "offonTime": [0.07, 0.07, 0.07, 0.07, 0.07]}],
+            {"type": "FrontPlaceBlink", "img": CAROUSEL + "/frontGlow", "offonTime": [0.07, 0.07, 0.07, 0.07, 0.07]}],
         "children": [
             touch_area("touch", [0, 60], [750, 720], CAROUSEL),
             {"name": "turntable", "pos": [0, -95], "size": [700, 300], "components": [image("workshop/turntable")]},
@@ -100,7 +100,7 @@ def choice():
             button("StartButton", "ui/button_go", "PushStart", [0, CHOICE_BUTTON_Y - 20], 200),
             button("RightButton", "workshop/arrow_right", "PushRocketR", [250, CHOICE_BUTTON_Y], 150),
             back_button()]
-    ctrl = controller("s02Choice", {
+    ctrl = controller("ChoiceScene", {
         "rrCtrl": CAROUSEL, "customRocketPlace": CAROUSEL + "/rockets/rocket2",
         "prehabCustomRockets": CUSTOM_ROCKETS,
         # the buttons at the foot move up clear of the banner
@@ -157,7 +157,7 @@ def part_button(kind, n, x, size, picture, panel):
     picture_path = f"{panel}/{name}/picture"
     return {"name": name, "pos": [x, 0], "size": [size, size],
             "components": [image("workshop/part_tile", raycast=True),
-                           {"type": "inputterS03", "ctrl": "Controller", "btnNo": n, "go": picture_path}],
+                           {"type": "PartButtonRelay", "ctrl": "Controller", "btnNo": n, "go": picture_path}],
             "children": [picture]}
 
 
@@ -201,11 +201,11 @@ def factory():
             back_button(),
             button("OkButton", "ui/button_yes", "PushOk", [-90, -90], 150, anchor=(1, 1)),
             stretch("dragParts")]
-    ctrl = controller("s03Factory", {
+    ctrl = controller("FactoryScene", {
         "rsCtrl": "Controller",
         "liftOnBanner": [f"{BODY}/parts"] + [f"{BODY}/{t['name']}" for t in tabs]})
     ctrl["components"].append({
-        "type": "rocketSelectCtrl", "seFit": "se_part_fit",
+        "type": "AssemblyView", "seFit": "se_part_fit",
         "panelBody": f"{BODY}/parts/panelBody", "panelWing": f"{BODY}/parts/panelWing",
         "panelSkirts": f"{BODY}/parts/panelSkirts",
         "selectors": [f"{BODY}/selector{i}" for i in range(3)],
@@ -246,7 +246,7 @@ def shooting_star(i, x, y):
              "size": [260, 40], "components": [image("workshop/launch_star_trail")]}
     arm = on_sky(f"shootingStar{i}", (x, y), (STAR_ARM, 40), pivot=(1, 0.5), children=[trail, star])
     arm["rot"] = -40
-    arm["components"] = [{"type": "shootingStarCtrl", "myRect": f"{SKY}/front/{arm['name']}",
+    arm["components"] = [{"type": "LaunchShootingStar", "myRect": f"{SKY}/front/{arm['name']}",
                           "starR": f"{SKY}/front/{arm['name']}/star", "startZ": -40, "addZ": 60, "endZ": 40}]
     return arm
 
@@ -268,7 +268,7 @@ def sky_layers():
                             scale=[k, k, 1]) for i, (x, y, k) in enumerate(CLOUDS)]
     front_children += [on_sky(f"ufo{i}", (x, y), (200, 130), components=[
         image("workshop/launch_ufo"),
-        {"type": "ufoCtrl", "rollLenX": amp, "rollLenY": amp / 3, "rollTime": period, "upDownY": 12,
+        {"type": "DecorSaucer", "rollLenX": amp, "rollLenY": amp / 3, "rollTime": period, "upDownY": 12,
          "upDownTime": 1.2}]) for i, (x, y, amp, period) in enumerate(UFOS)]
     front_children += [shooting_star(i, x, y) for i, (x, y) in enumerate(SHOOTING_STARS)]
     front_children.append(smoke())
@@ -281,7 +281,7 @@ def countdown():
              "components": [image("workshop/count_bar")]} for i in range(COUNT_BAR)]
     digit = {"name": "digit", "size": [260, 320], "components": [image("workshop/count_3")]}
     return {"name": "countDown", "pos": [0, 250], "size": [400, 500],
-            "components": [{"type": "countDownCtrl", "WaitBeforeCountDownStart": 0.5,
+            "components": [{"type": "Countdown", "WaitBeforeCountDownStart": 0.5,
                             "myImg": f"{BODY}/ui/countDown/disp/digit", "dispRoot": f"{BODY}/ui/countDown/disp",
                             "spCount123": ["workshop/count_1", "workshop/count_2", "workshop/count_3"],
                             "spGo": "workshop/count_go", "timeGoDisp": 0.6,
@@ -302,7 +302,7 @@ def launch():
         button("SkipButton", "workshop/button_skip", "PushSkip", [-90, -90], 140, anchor=(1, 1), active=False)])
     body = [sky_layers(), rocket, ui]
     ui_path = BODY + "/ui"
-    ctrl = controller("S04LaunchV3", {
+    ctrl = controller("LaunchScene", {
         "recBackGroundB": SKY + "/back", "recBackGroundF": SKY + "/front", "recRocket": BODY + "/recRocket",
         "btnStart": ui_path + "/StartButton", "imgFinger": ui_path + "/imgFinger",
         "imgFingerEnd": ui_path + "/imgFingerEnd", "btnBack": ui_path + "/BackButton",

@@ -3,13 +3,14 @@
 
 #include <string>
 
-#include "catalog/app_file_rocket.h"
+#include "catalog/rocket_store.h"
 #include "engine/core/log.h"
 #include "engine/physics/trigger_body.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_loader.h"
-#include "game/rocket_fires.h"
+#include "rocket/rocket_builder.h"
+#include "rocket/rocket_flames.h"
 
 namespace rocket_model {
 
@@ -17,7 +18,7 @@ eng::Node* buildStoredCustom(const std::vector<eng::TemplateRef>& customs, eng::
   eng::Runtime* rt = eng::Runtime::current();
   if (customs.empty() || !parent || !rt || !rt->resources) return nullptr;
   int b = 0, w = 0, s = 0;
-  AppFileRocket::getRocketParts(b, w, s);
+  RocketStore::parts(b, w, s);
   if (b < 0 || b >= static_cast<int>(customs.size())) b = 0;
   eng::SceneLoader loader(*rt->resources);
   std::string error;
@@ -26,7 +27,7 @@ eng::Node* buildStoredCustom(const std::vector<eng::TemplateRef>& customs, eng::
     eng::logError(error);
     return nullptr;
   }
-  std::vector<eng::Node*> flames = AppFileRocket::keepRocketParts(node.get(), w, s);
+  std::vector<eng::Node*> flames = RocketBuilder::keepCustomParts(node.get(), w, s);
   eng::Node* rocket = parent->addChild(std::move(node));
   quiet(rocket, flames);
   return rocket;
@@ -35,7 +36,7 @@ eng::Node* buildStoredCustom(const std::vector<eng::TemplateRef>& customs, eng::
 void quiet(eng::Node* rocket, const std::vector<eng::Node*>& flames) {
   if (!rocket) return;
   if (auto* body = rocket->getComponent<eng::TriggerBody>()) body->simulated = false;
-  if (auto* fires = rocket->getComponent<rocketFires>()) {
+  if (auto* fires = rocket->getComponent<RocketFlames>()) {
     if (!flames.empty()) fires->recFire = flames;
     fires->Init();
   }

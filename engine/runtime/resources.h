@@ -37,7 +37,7 @@ class Resources {
   void setClipProvider(ClipProvider provider) { clipProvider_ = std::move(provider); }
   std::shared_ptr<const AudioClip> clip(const std::string& name);
 
-  /// Template by name: its path under assets/templates without ".json" ("LoadPrehabs/FadeManager").
+  /// Template by name: its path under assets/templates without ".json" ("frame/FadeManager").
   bool hasTemplate(const std::string& name) const;
   /// The parsed template file, or null with the parse error in `error`.
   const nlohmann::json* templateJson(const std::string& name, std::string& error);

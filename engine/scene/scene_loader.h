@@ -10,7 +10,7 @@
 //     "components": [ { "type": "Image", "sprite": "ui/button", "color": "#ffffff" } ],
 //     "children": [ ... ] }
 //
-// or { "template": "LoadPrehabs/FadeManager", ...the same keys, overriding the template's root:
+// or { "template": "frame/FadeManager", ...the same keys, overriding the template's root:
 // listed components of a type the root already has set its fields, others are added; children
 // are appended }. A scene file is { "nodes": [ ... ] }, a template file is one node. Node and
 // component references are paths from the file's root: in a scene the first name is a root

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_clips.h"
+#include "sound/clip_provider.h"
 #include "engine/audio/audio_system.h"
 #include "engine/runtime/engine.h"
 #include "tests/engine/headless_config.h"

@@ -19,10 +19,10 @@ TEST(TouchTargetRule, ButtonsSmallerThanAFingerAreNamed) {
   auto scene = loader.buildSceneFromJson("touch", nlohmann::json::parse(R"({"nodes": [
     {"name": "Canvas", "scale": [3, 3, 1], "components": [{"type": "Canvas"}], "children": [
       {"name": "Half", "scale": [0.5, 0.5, 1], "children": [
-        {"name": "Shrunk", "size": [200, 200], "components": [{"type": "pushButtonCustom", "pushMethod": "A"}]},
-        {"name": "Kept", "size": [240, 260], "components": [{"type": "pushButtonCustom", "pushMethod": "B"}]}]},
-      {"name": "Narrow", "size": [300, 119], "components": [{"type": "pushButtonCustomTouch", "pushOnMethod": "C"}]},
-      {"name": "Exact", "size": [120, 120], "components": [{"type": "pushButtonCustom", "pushMethod": "D"}]},
+        {"name": "Shrunk", "size": [200, 200], "components": [{"type": "SwellButton", "pushMethod": "A"}]},
+        {"name": "Kept", "size": [240, 260], "components": [{"type": "SwellButton", "pushMethod": "B"}]}]},
+      {"name": "Narrow", "size": [300, 119], "components": [{"type": "HoldButton", "pushOnMethod": "C"}]},
+      {"name": "Exact", "size": [120, 120], "components": [{"type": "SwellButton", "pushMethod": "D"}]},
       {"name": "Picture", "size": [40, 40]}]}]})"), "touch", error);
   ASSERT_TRUE(scene) << error;
   std::vector<std::string> found = smallTouchTargets(*scene->roots().front());

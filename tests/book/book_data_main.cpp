@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/android_info.h"
-#include "catalog/app_file.h"
+#include "base/preference_keys.h"
+#include "base/prefs.h"
 #include "engine/runtime/engine.h"
 #include "tests/book/book_pictures.h"
 #include "tests/engine/headless_config.h"
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     for (const book_test::Shot& shot : book_test::mixedBook()) {
       if (book_test::saveShot(shot).empty()) return 1;
     }
-    AndroidInfo::setPPstring(AppFile::kKeyDicOpenDate, book_test::kPreviousOpening);
+    Prefs::setString(PrefKeys::kBookOpened, book_test::kPreviousOpening);
   }
   if (set == "collection") {
     for (const book_test::Shot& shot : book_test::collectionBook()) {

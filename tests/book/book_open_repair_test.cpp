@@ -7,22 +7,22 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "tests/book/book_scene.h"
+#include "tests/book/book_scene_fixture.h"
 
 namespace book_test {
 namespace {
 
-using BookOpenRepair = BookScene;
+using BookOpenRepair = BookSceneTest;
 
 TEST_F(BookOpenRepair, APhotographWithoutItsThumbnailIsListedAgain) {
   const std::string kept = saveShot({"240501120000", {kPlanet}, 0x3aa0ff});
   const std::string orphan = saveShot({"240501130000", {kVehicle}, 0xff8a3d});
   ASSERT_FALSE(kept.empty());
   ASSERT_FALSE(orphan.empty());
-  std::filesystem::remove(AppFile::getThumPath(orphan));  // killed between the two writes
+  std::filesystem::remove(PictureStore::thumbPath(orphan));  // killed between the two writes
 
   open();
-  EXPECT_TRUE(std::filesystem::exists(AppFile::getThumPath(orphan)));
+  EXPECT_TRUE(std::filesystem::exists(PictureStore::thumbPath(orphan)));
   EXPECT_EQ(heldItems(), (std::vector<std::string>{orphan, kept}));
   ASSERT_NE(record(orphan), nullptr);
 }

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "catalog/app_file.h"
+#include "catalog/photo_subject.h"
+#include "catalog/picture_names.h"
+#include "catalog/picture_store.h"
+#include "catalog/vector2_int.h"
 #include "engine/image/picture.h"
 
 namespace book_test {
@@ -55,10 +58,10 @@ inline eng::Picture samplePicture(std::uint32_t colour, int size) {
 }
 
 /// The file name a shot ends up with.
-inline std::vector<AppFile::pictSubject> subjectsOf(const Shot& shot) {
-  std::vector<AppFile::pictSubject> subjects;
+inline std::vector<PhotoSubject> subjectsOf(const Shot& shot) {
+  std::vector<PhotoSubject> subjects;
   for (const Vector2Int& pair : shot.subjects) {
-    AppFile::pictSubject s;
+    PhotoSubject s;
     s.no = pair.x;
     s.no2 = pair.y;
     subjects.push_back(s);
@@ -67,25 +70,25 @@ inline std::vector<AppFile::pictSubject> subjectsOf(const Shot& shot) {
 }
 
 inline std::string fileNameOf(const Shot& shot) {
-  const std::vector<AppFile::pictSubject> subjects = subjectsOf(shot);
-  return AppFile::makeF(shot.date, AppFile::makeSubjectCode(subjects)) + AppFile::kFileExtension;
+  const std::vector<PhotoSubject> subjects = subjectsOf(shot);
+  return PictureNames::make(shot.date, PictureNames::subjectCode(subjects)) + PictureNames::kExtension;
 }
 
-/// Saves the shot with AppFile::PictureFileSave and renames both of its files to the shot's
+/// Saves the shot with PictureStore::save and renames both of its files to the shot's
 /// date; the file name, or empty when the save failed.
 inline std::string saveShot(const Shot& shot, int size = 320) {
   namespace fs = std::filesystem;
-  const std::vector<AppFile::pictSubject> subjects = subjectsOf(shot);
+  const std::vector<PhotoSubject> subjects = subjectsOf(shot);
   std::set<std::string> before;
-  for (const auto& e : fs::directory_iterator(AppFile::getDirThum()))
+  for (const auto& e : fs::directory_iterator(PictureStore::thumbFolder()))
     before.insert(e.path().filename().string());
-  if (!AppFile::PictureFileSave(samplePicture(shot.colour, size), subjects)) return {};
+  if (!PictureStore::save(samplePicture(shot.colour, size), subjects)) return {};
   const std::string target = fileNameOf(shot);
-  for (const auto& e : fs::directory_iterator(AppFile::getDirThum())) {
+  for (const auto& e : fs::directory_iterator(PictureStore::thumbFolder())) {
     const std::string name = e.path().filename().string();
     if (before.count(name)) continue;
-    fs::rename(AppFile::getThumPath(name), AppFile::getThumPath(target));
-    fs::rename(AppFile::getDataPath(name), AppFile::getDataPath(target));
+    fs::rename(PictureStore::thumbPath(name), PictureStore::thumbPath(target));
+    fs::rename(PictureStore::fullPath(name), PictureStore::fullPath(target));
     return target;
   }
   return {};
@@ -95,7 +98,7 @@ inline std::string saveShot(const Shot& shot, int size = 320) {
 /// stray text file and a folder with a picture's name.
 inline void writeJunk() {
   namespace fs = std::filesystem;
-  const fs::path thum = AppFile::getDirThum(), data = AppFile::getDirData();
+  const fs::path thum = PictureStore::thumbFolder(), data = PictureStore::fullFolder();
   for (const fs::path& dir : {thum, data}) {
     std::ofstream(dir / "PIC_V01_240101000000_021000.jpg") << "old";
     std::ofstream(dir / "PIC_V02_241399000000_021000.jpg") << "bad date";

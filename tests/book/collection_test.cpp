@@ -9,8 +9,11 @@
 
 #include "book/collection_layout.h"
 #include "book/collection_page.h"
-#include "catalog/app_define_entries.h"
-#include "tests/book/book_scene.h"
+#include "catalog/catalog.h"
+#include "catalog/catalog_entries.h"
+#include "catalog/found_tally.h"
+#include "catalog/vector2_int.h"
+#include "tests/book/book_scene_fixture.h"
 
 namespace book_test {
 namespace {
@@ -46,7 +49,7 @@ TEST(CollectionLayout, GroupsStackHeaderThenRowsAndTheViewBandPicksTheirSlots) {
   EXPECT_TRUE(layout.slotInView(0, 300, 100, 200));
 }
 
-class Collection : public BookScene {
+class Collection : public BookSceneTest {
  protected:
   void openWith(const std::vector<Shot>& shots, const std::string& language = "ja") {
     for (const Shot& shot : shots) ASSERT_FALSE(saveShot(shot).empty());
@@ -65,7 +68,7 @@ class Collection : public BookScene {
   }
   std::vector<Vector2Int> summaryCounts() {
     std::vector<Vector2Int> counts;
-    AppFile::getSummaryDataFromFile(counts);
+    FoundTally::summary(counts);
     return counts;
   }
 };
@@ -109,10 +112,10 @@ TEST_F(Collection, OneCategoryAtATimeWithItsOwnCount) {
   const std::vector<Vector2Int> all = summaryCounts();
   ASSERT_EQ(page().counts().size(), 1u);
   EXPECT_EQ(page().counts()[0], all[3]);
-  for (const auto& s : page().slots()) EXPECT_EQ(s.category, AppDefine::_OF4_PLANET);
+  for (const auto& s : page().slots()) EXPECT_EQ(s.category, Category::kPlanet);
   for (const std::string bad : {"7", "-1", "x"}) {
     book().PushCollection(bad);
-    EXPECT_EQ(page().slots().front().category, AppDefine::_OF4_PLANET) << bad;  // unchanged
+    EXPECT_EQ(page().slots().front().category, Category::kPlanet) << bad;  // unchanged
   }
 }
 

@@ -15,7 +15,7 @@
 #include "engine/files/atomic_file.h"
 #include "engine/files/new_file.h"
 #include "engine/files/user_folders.h"
-#include "tests/book/book_scene.h"
+#include "tests/book/book_scene_fixture.h"
 
 namespace book_test {
 namespace {
@@ -76,10 +76,10 @@ TEST(NewFile, ATakenNameGetsANumberAndAFailureLeavesNothing) {
 }
 
 /// The book over one picture, with the desktop's pictures folder in the test's own folder.
-class KeepPhoto : public BookScene {
+class KeepPhoto : public BookSceneTest {
  protected:
   void SetUp() override {
-    BookScene::SetUp();
+    BookSceneTest::SetUp();
     fs::create_directories(data_ / "config");
     std::ofstream(data_ / "config" / "user-dirs.dirs")
         << "XDG_PICTURES_DIR=\"" << (data_ / "Pictures").string() << "\"\n";
@@ -119,7 +119,7 @@ TEST_F(KeepPhoto, CopiesTheFullPictureUnderItsDateAndNameAndNeverReplaces) {
   const std::string name = "Plomet 2024-03-01 10.00.00 Dolly Ribbon.jpg";
   ASSERT_EQ(kept(), std::set<std::string>{name});
   EXPECT_EQ(eng::readWholeFile(data_ / "Pictures" / "Plomet" / name),
-            eng::readWholeFile(AppFile::getDataPath(file_)));
+            eng::readWholeFile(PictureStore::fullPath(file_)));
   EXPECT_TRUE(shows("panelDetail/Window/keepFlash"));
   EXPECT_FALSE(shows("panelDetail/Window/keepCross"));
   EXPECT_EQ(soundsStarted().back(), "se_keep_photo");

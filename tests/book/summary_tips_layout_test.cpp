@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalog/app_define.h"
+#include "catalog/catalog.h"
 #include "catalog/ruby_text.h"
 #include "engine/core/transform3d.h"
 #include "engine/ui/text.h"
@@ -70,7 +70,7 @@ TEST(SummaryTipsLayout, EveryTipStaysInThePanelAndClearOfTheCloseButton) {
     ASSERT_NE(text, nullptr);
     const Box closeBox = rectOf(*close, *root), panelBox = rectOf(*panel, *root);
 
-    const std::vector<std::string> tips = AppDefine::summaryTips();
+    const std::vector<std::string> tips = Catalog::tips();
     ASSERT_EQ(tips.size(), 8u);
     for (const std::string& tip : tips) {
       SCOPED_TRACE(language + ": " + tip);
@@ -83,7 +83,7 @@ TEST(SummaryTipsLayout, EveryTipStaysInThePanelAndClearOfTheCloseButton) {
       addGlyphs(*text, *root, ink);
       int labels = 0;
       for (const auto& child : msg->children()) {
-        if (child->name() != ruby_text::kLabelTemplate || !child->activeSelf()) continue;
+        if (child->name() != RubyText::kLabelTemplate || !child->activeSelf()) continue;
         ++labels;
         if (auto* reading = child->getComponent<eng::Text>()) addGlyphs(*reading, *root, ink);
       }

@@ -4,15 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/app_file.h"
+#include "catalog/photo_subject.h"
 #include "catalog/picture_date.h"
+#include "catalog/picture_names.h"
+#include "catalog/vector2_int.h"
 
 namespace {
 
 using Pairs = std::vector<Vector2Int>;
 
-AppFile::pictSubject subject(int no, int no2) {
-  AppFile::pictSubject s;
+PhotoSubject subject(int no, int no2) {
+  PhotoSubject s;
   s.no = no;
   s.no2 = no2;
   return s;
@@ -21,7 +23,7 @@ AppFile::pictSubject subject(int no, int no2) {
 TEST(PictureFileName, WritesTheDocumentedExampleAndReadsItBack) {
   const PictureDate taken{2024, 5, 1, 13, 45, 1};
   const struct {
-    std::vector<AppFile::pictSubject> subjects;
+    std::vector<PhotoSubject> subjects;
     std::string name;
     Pairs read;
   } cases[] = {
@@ -36,9 +38,9 @@ TEST(PictureFileName, WritesTheDocumentedExampleAndReadsItBack) {
   };
   for (const auto& c : cases) {
     const std::string name =
-        AppFile::makeF(taken.format(), AppFile::makeSubjectCode(c.subjects)) + AppFile::kFileExtension;
+        PictureNames::make(taken.format(), PictureNames::subjectCode(c.subjects)) + PictureNames::kExtension;
     EXPECT_EQ(name, c.name);
-    const auto read = AppFile::readPictureFileName(name);
+    const auto read = PictureNames::read(name);
     ASSERT_TRUE(read) << name;
     EXPECT_EQ(read->date, taken) << name;
     EXPECT_EQ(read->subjects, c.read) << name;
@@ -60,7 +62,7 @@ TEST(PictureFileName, SplitsIntoVersionDateAndCode) {
   for (const auto& c : cases) {
     bool ok = !c.ok;
     std::string version = "x", date = "x", code = "x";
-    AppFile::splitFileInfo(c.name, ok, version, date, code);
+    PictureNames::split(c.name, ok, version, date, code);
     EXPECT_EQ(ok, c.ok) << c.name;
     EXPECT_EQ(version, c.version) << c.name;
     EXPECT_EQ(date, c.date) << c.name;
@@ -83,7 +85,7 @@ TEST(PictureFileName, ReadsTheCodeInPiecesOfSixSkippingThoseThatDoNotParse) {
       {"016000036000.jp", {{16, 0}, {36, 0}}},  // the tail is never a whole piece
       {"999999", {{999, 999}}},              // unknown to the catalog, but read
   };
-  for (const auto& c : cases) EXPECT_EQ(AppFile::readSubjectCode(c.code), c.pairs) << c.code;
+  for (const auto& c : cases) EXPECT_EQ(PictureNames::readSubjectCode(c.code), c.pairs) << c.code;
 }
 
 TEST(PictureFileName, OnlyOurNamesOfThisVersionWithARealDateAreRead) {
@@ -112,7 +114,7 @@ TEST(PictureFileName, OnlyOurNamesOfThisVersionWithARealDateAreRead) {
       {".PIC_V02_240501134501_.jpg.tmp-12-1", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(AppFile::readPictureFileName(c.name).has_value(), c.read) << c.name;
+    EXPECT_EQ(PictureNames::read(c.name).has_value(), c.read) << c.name;
   }
 }
 

@@ -11,6 +11,13 @@
 #include <csignal>
 #include <set>
 
+#include "base/preference_keys.h"
+#include "catalog/book_badge.h"
+#include "catalog/book_list.h"
+#include "catalog/photo_subject.h"
+#include "catalog/picture_date.h"
+#include "catalog/picture_names.h"
+#include "catalog/picture_store.h"
 #include "engine/files/atomic_file.h"
 #include "engine/ui/raw_image.h"
 #include "tests/catalog/picture_folders.h"
@@ -20,8 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using catalog::test::PictureFolders;
 
-AppFile::pictSubject subject(int no, int no2) {
-  AppFile::pictSubject s;
+PhotoSubject subject(int no, int no2) {
+  PhotoSubject s;
   s.no = no;
   s.no2 = no2;
   return s;
@@ -35,7 +42,7 @@ std::set<std::string> namesIn(const fs::path& folder) {
 
 std::set<std::string> listedNames() {
   std::set<std::string> names;
-  for (const auto& picture : AppFile::listPictureFiles()) names.insert(picture.file);
+  for (const auto& picture : PictureStore::listPictureFiles()) names.insert(picture.file);
   return names;
 }
 
@@ -43,26 +50,26 @@ TEST(PictureFiles, SaveWritesTheFullPictureAndAnExactThumbnailUnderOneName) {
   PictureFolders run;
   const eng::Picture shot = PictureFolders::twoTonePicture(320, 180);  // not square
   const PictureDate before = PictureDate::now();
-  ASSERT_TRUE(AppFile::PictureFileSave(shot, {subject(16, 0), subject(36, 0)}));
+  ASSERT_TRUE(PictureStore::save(shot, {subject(16, 0), subject(36, 0)}));
   const PictureDate after = PictureDate::now();
 
-  const auto listed = AppFile::listPictureFiles();
+  const auto listed = PictureStore::listPictureFiles();
   ASSERT_EQ(listed.size(), 1u);
   const std::string& name = listed[0].file;
-  EXPECT_EQ(name, AppFile::makeF(listed[0].read.date.format(), "016000036000") + ".jpg");
+  EXPECT_EQ(name, PictureNames::make(listed[0].read.date.format(), "016000036000") + ".jpg");
   EXPECT_LE(before, listed[0].read.date);
   EXPECT_LE(listed[0].read.date, after);
   // Nothing else is left in the folders: the temporaries were renamed.
   EXPECT_EQ(namesIn(run.folder / "Save"), std::set<std::string>{name});
   EXPECT_EQ(namesIn(run.folder / "SaveThum"), std::set<std::string>{name});
 
-  const auto full = AppFile::getImageToTexture2D(AppFile::getDataPath(name).string(), false);
-  const auto thumb = AppFile::getImageToTexture2D(name);
+  const auto full = PictureStore::load(PictureStore::fullPath(name).string(), false);
+  const auto thumb = PictureStore::load(name);
   ASSERT_TRUE(full && thumb);
   EXPECT_EQ(full->width, 320);
   EXPECT_EQ(full->height, 180);
-  EXPECT_EQ(thumb->width, AppFile::_thumSizeX);
-  EXPECT_EQ(thumb->height, AppFile::_thumSizeY);
+  EXPECT_EQ(thumb->width, PictureStore::kThumbWidth);
+  EXPECT_EQ(thumb->height, PictureStore::kThumbHeight);
   // Left half dark, right half light, in the thumbnail too.
   EXPECT_LT(thumb->rgb[(105 * 210 + 20) * 3], 100);
   EXPECT_GT(thumb->rgb[(105 * 210 + 190) * 3], 160);
@@ -70,15 +77,15 @@ TEST(PictureFiles, SaveWritesTheFullPictureAndAnExactThumbnailUnderOneName) {
 
 TEST(PictureFiles, ASaveThatCannotWriteReportsFailureAndLeavesNoThumbnail) {
   PictureFolders run;
-  EXPECT_FALSE(AppFile::PictureFileSave(eng::Picture{}, {subject(36, 0)}));
-  EXPECT_TRUE(AppFile::listPictureFiles().empty());
+  EXPECT_FALSE(PictureStore::save(eng::Picture{}, {subject(36, 0)}));
+  EXPECT_TRUE(PictureStore::listPictureFiles().empty());
   EXPECT_TRUE(fs::is_empty(run.folder / "Save"));
 
   // A full-picture folder that is a file: nothing can be saved, and no thumbnail appears.
   PictureFolders blocked;
   PictureFolders::writeFile(blocked.folder / "Save", "not a folder");
-  EXPECT_FALSE(AppFile::PictureFileSave(PictureFolders::twoTonePicture(8, 8), {}));
-  EXPECT_TRUE(AppFile::listPictureFiles().empty());
+  EXPECT_FALSE(PictureStore::save(PictureFolders::twoTonePicture(8, 8), {}));
+  EXPECT_TRUE(PictureStore::listPictureFiles().empty());
 }
 
 // A disk that fills between the two writes: the save fails and takes its full picture away
@@ -88,9 +95,9 @@ TEST(PictureFiles, ASaveWhoseThumbnailCannotBeWrittenLeavesNothingBehind) {
   const eng::Picture shot = PictureFolders::twoTonePicture(16, 16);
   const std::size_t fullBytes = eng::encodeJpeg(shot)->size();
   ASSERT_LT(fullBytes,
-            eng::encodeJpeg(eng::scaleBilinear(shot, AppFile::_thumSizeX, AppFile::_thumSizeY))->size());
-  AppFile::getDirData();
-  AppFile::getDirThum();
+            eng::encodeJpeg(eng::scaleBilinear(shot, PictureStore::kThumbWidth, PictureStore::kThumbHeight))->size());
+  PictureStore::fullFolder();
+  PictureStore::thumbFolder();
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -98,7 +105,7 @@ TEST(PictureFiles, ASaveWhoseThumbnailCannotBeWrittenLeavesNothingBehind) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{fullBytes, fullBytes};
     setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(AppFile::PictureFileSave(shot, {subject(36, 0)}) ? 1 : 0);
+    _exit(PictureStore::save(shot, {subject(36, 0)}) ? 1 : 0);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -117,8 +124,8 @@ TEST(PictureFiles, AFullPictureWithoutItsThumbnailGetsItBack) {
   const std::string whole = "PIC_V02_240501134502_016000.jpg";
   const std::string broken = "PIC_V02_240501134503_016000.jpg";
   const std::string emptied = "PIC_V02_240501134504_016000.jpg";
-  AppFile::getDirData();
-  AppFile::getDirThum();
+  PictureStore::fullFolder();
+  PictureStore::thumbFolder();
   ASSERT_TRUE(eng::savePictureJpeg(run.data(orphan), PictureFolders::twoTonePicture(640, 360)));
   ASSERT_TRUE(eng::savePictureJpeg(run.data(whole), PictureFolders::twoTonePicture(64, 64)));
   ASSERT_TRUE(eng::savePictureJpeg(run.data(emptied), PictureFolders::twoTonePicture(640, 360)));
@@ -128,20 +135,20 @@ TEST(PictureFiles, AFullPictureWithoutItsThumbnailGetsItBack) {
   PictureFolders::writeFile(run.data("notes.jpg"), PictureFolders::jpegBytes());
   const std::string wholeThumbnail = *eng::readWholeFile(run.thum(whole));
 
-  EXPECT_EQ(AppFile::restoreMissingThumbnails(), 2);
+  EXPECT_EQ(PictureStore::restoreMissingThumbnails(), 2);
   EXPECT_EQ(listedNames(), (std::set<std::string>{orphan, whole, emptied}));
   for (const std::string& remade : {orphan, emptied}) {
     SCOPED_TRACE(remade);
-    const auto thumb = AppFile::getImageToTexture2D(remade);
+    const auto thumb = PictureStore::load(remade);
     ASSERT_TRUE(thumb);
-    EXPECT_EQ(thumb->width, AppFile::_thumSizeX);
-    EXPECT_EQ(thumb->height, AppFile::_thumSizeY);
+    EXPECT_EQ(thumb->width, PictureStore::kThumbWidth);
+    EXPECT_EQ(thumb->height, PictureStore::kThumbHeight);
     EXPECT_LT(thumb->rgb[(105 * 210 + 20) * 3], 100);  // left half dark, right half light
     EXPECT_GT(thumb->rgb[(105 * 210 + 190) * 3], 160);
   }
   EXPECT_EQ(*eng::readWholeFile(run.thum(whole)), wholeThumbnail);
   EXPECT_EQ(*eng::readWholeFile(run.data(broken)), "not a picture");  // never thrown away
-  EXPECT_EQ(AppFile::restoreMissingThumbnails(), 0);
+  EXPECT_EQ(PictureStore::restoreMissingThumbnails(), 0);
 }
 
 // A thumbnail a power cut left damaged is listed but does not decode: loading it into the book's
@@ -149,17 +156,17 @@ TEST(PictureFiles, AFullPictureWithoutItsThumbnailGetsItBack) {
 TEST(PictureFiles, ADamagedThumbnailIsMadeAgainAsItLoads) {
   PictureFolders run;
   const std::string name = "PIC_V02_240501134501_036000.jpg";
-  AppFile::getDirData();
+  PictureStore::fullFolder();
   ASSERT_TRUE(eng::savePictureJpeg(run.data(name), PictureFolders::twoTonePicture(640, 360)));
   const std::string jpeg = PictureFolders::jpegBytes(64, 64);
   PictureFolders::writeFile(run.thum(name), jpeg.substr(0, jpeg.size() / 2));
 
   eng::RawImage image;
-  ASSERT_TRUE(AppFile::getImageToSprite(&image, name));
+  ASSERT_TRUE(PictureStore::showThumb(&image, name));
   ASSERT_TRUE(image.hasPicture());
-  const auto remade = AppFile::getImageToTexture2D(name);
+  const auto remade = PictureStore::load(name);
   ASSERT_TRUE(remade) << "the thumbnail file was not replaced";
-  EXPECT_EQ(remade->width, AppFile::_thumSizeX);
+  EXPECT_EQ(remade->width, PictureStore::kThumbWidth);
   EXPECT_LT(remade->rgb[(105 * 210 + 20) * 3], 100);
   EXPECT_GT(remade->rgb[(105 * 210 + 190) * 3], 160);
   EXPECT_EQ(namesIn(run.folder / "SaveThum"), std::set<std::string>{name});
@@ -208,33 +215,33 @@ TEST(PictureFiles, TheListHoldsExactlyTheValidPicturesAndBrokenOnesLeaveTheImage
   }
   EXPECT_EQ(listedNames(), expected);
   std::set<std::string> inBook;
-  for (const auto& record : AppFile::makeList(PictureDate{})) inBook.insert(record.file);
+  for (const auto& record : BookList::make(PictureDate{})) inBook.insert(record.file);
   EXPECT_EQ(inBook, expected);
 
   const eng::Picture before = PictureFolders::twoTonePicture(3, 3);
   for (const auto& c : cases) {
     eng::RawImage image;
     image.setPicture(before);
-    EXPECT_EQ(AppFile::getImageToSprite(&image, c.name), c.loads) << c.name;
+    EXPECT_EQ(PictureStore::showThumb(&image, c.name), c.loads) << c.name;
     EXPECT_TRUE(image.hasPicture()) << c.name;
-    EXPECT_EQ(AppFile::getImageToTexture2D(c.name).has_value(), c.loads) << c.name;
+    EXPECT_EQ(PictureStore::load(c.name).has_value(), c.loads) << c.name;
   }
 }
 
 TEST(PictureFiles, LoadingNeverLeavesTheThumbnailFolder) {
   PictureFolders run;
   PictureFolders::writeFile(run.folder / "outside.jpg", PictureFolders::jpegBytes());
-  ASSERT_TRUE(AppFile::getImageToTexture2D((run.folder / "outside.jpg").string(), false));
+  ASSERT_TRUE(PictureStore::load((run.folder / "outside.jpg").string(), false));
   for (const std::string name : {"../outside.jpg", "/etc/passwd", "..", ".", ""}) {
-    EXPECT_FALSE(AppFile::getImageToTexture2D(name)) << name;
-    EXPECT_TRUE(AppFile::getThumPath(name).empty()) << name;
-    EXPECT_TRUE(AppFile::getDataPath(name).empty()) << name;
+    EXPECT_FALSE(PictureStore::load(name)) << name;
+    EXPECT_TRUE(PictureStore::thumbPath(name).empty()) << name;
+    EXPECT_TRUE(PictureStore::fullPath(name).empty()) << name;
   }
-  EXPECT_FALSE(AppFile::getImageToSprite(nullptr, "PIC_V02_240501134501_.jpg"));
+  EXPECT_FALSE(PictureStore::showThumb(nullptr, "PIC_V02_240501134501_.jpg"));
   eng::RawImage image;
-  EXPECT_FALSE(AppFile::getImageToSpriteFpath(&image, run.folder / "missing.jpg"));
+  EXPECT_FALSE(PictureStore::showFile(&image, run.folder / "missing.jpg"));
   EXPECT_FALSE(image.hasPicture());
-  EXPECT_TRUE(AppFile::getImageToSpriteFpath(&image, run.folder / "outside.jpg"));
+  EXPECT_TRUE(PictureStore::showFile(&image, run.folder / "outside.jpg"));
   EXPECT_TRUE(image.hasPicture());
 }
 
@@ -259,7 +266,7 @@ TEST(PictureFiles, RemoveFileDeletesOnlyThatPlainNameInsideTheTwoFolders) {
     PictureFolders::writeFile(run.data(picture), PictureFolders::jpegBytes());
     fs::permissions(run.thum(picture), fs::perms::owner_read);
     PictureFolders::writeFile(run.folder / "victim.jpg", "keep");
-    AppFile::RemoveFile(c.name);
+    PictureStore::remove(c.name);
     EXPECT_EQ(fs::exists(run.thum(picture)), !c.removesPicture) << c.name;
     EXPECT_EQ(fs::exists(run.data(picture)), !c.removesPicture) << c.name;
     EXPECT_TRUE(fs::exists(run.folder / "victim.jpg")) << c.name;
@@ -276,12 +283,12 @@ TEST(PictureFiles, ResetDeletesEveryFileOfBothFoldersAndNothingElse) {
   }
   fs::permissions(run.thum("notes.txt"), fs::perms::owner_read);
   fs::create_directories(run.thum("kept folder"));
-  AppFile::setDicNewDisp_Status(true);
-  AppFile::resetAllData();
+  BookBadge::setStatus(true);
+  PictureStore::eraseAll();
   EXPECT_TRUE(fs::is_empty(run.folder / "Save"));
   EXPECT_EQ(namesIn(run.folder / "SaveThum"), std::set<std::string>{"kept folder"});
   EXPECT_TRUE(fs::exists(run.folder / "prefs.json"));
-  EXPECT_TRUE(AppFile::isDicNewDisp());  // the book's state is not part of the pictures
+  EXPECT_TRUE(BookBadge::showsNew());  // the book's state is not part of the pictures
 }
 
 // Deleting a name needs no right on the file itself: a hard link to a read-only file outside the
@@ -292,8 +299,8 @@ TEST(PictureFiles, DeletingAPictureLeavesTheRightsOfFilesItSharesAlone) {
     const char* how;
     void (*remove)(const std::string&);
   } cases[] = {
-      {"erase", [](const std::string& name) { AppFile::RemoveFile(name); }},
-      {"reset", [](const std::string&) { AppFile::resetAllData(); }},
+      {"erase", [](const std::string& name) { PictureStore::remove(name); }},
+      {"reset", [](const std::string&) { PictureStore::eraseAll(); }},
   };
   for (const auto& c : cases) {
     PictureFolders run;
@@ -325,28 +332,28 @@ TEST(BookState, OpeningDateAndNewPictureBadgeAreStoredAtOnce) {
   };
   for (const auto& c : dates) {
     PictureFolders run;
-    if (c.stored) run.store.setString(AppFile::kKeyDicOpenDate, c.stored);
-    EXPECT_EQ(AppFile::getDicOpenDate(), c.read) << (c.stored ? c.stored : "(none)");
+    if (c.stored) run.store.setString(PrefKeys::kBookOpened, c.stored);
+    EXPECT_EQ(BookBadge::lastOpened(), c.read) << (c.stored ? c.stored : "(none)");
   }
 
   PictureFolders run;
   const PictureDate before = PictureDate::now();
-  AppFile::setDicOpenDate();
+  BookBadge::markOpened();
   const auto saved = PictureDate::parse(
-      eng::PreferenceStore(run.folder / "prefs.json").getString(AppFile::kKeyDicOpenDate, ""));
+      eng::PreferenceStore(run.folder / "prefs.json").getString(PrefKeys::kBookOpened, ""));
   ASSERT_TRUE(saved);
   EXPECT_LE(before, *saved);
-  EXPECT_EQ(AppFile::getDicOpenDate(), *saved);
+  EXPECT_EQ(BookBadge::lastOpened(), *saved);
 
-  EXPECT_FALSE(AppFile::isDicNewDisp());
+  EXPECT_FALSE(BookBadge::showsNew());
   const struct {
     bool pictureSaved;
     int stored;
   } flags[] = {{true, 0}, {false, -1}, {true, 0}};
   for (const auto& f : flags) {
-    AppFile::setDicNewDisp_Status(f.pictureSaved);
-    EXPECT_EQ(AppFile::isDicNewDisp(), f.pictureSaved);
-    EXPECT_EQ(eng::PreferenceStore(run.folder / "prefs.json").getInt(AppFile::kKeyDicOpenFlag, 9),
+    BookBadge::setStatus(f.pictureSaved);
+    EXPECT_EQ(BookBadge::showsNew(), f.pictureSaved);
+    EXPECT_EQ(eng::PreferenceStore(run.folder / "prefs.json").getInt(PrefKeys::kBookBadge, 9),
               f.stored);
   }
 }

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <string>
 
-#include "catalog/app_file.h"
 #include "engine/image/picture.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/preference_store.h"

@@ -6,6 +6,13 @@
 
 #include <algorithm>
 
+#include "catalog/book_list.h"
+#include "catalog/captions.h"
+#include "catalog/catalog.h"
+#include "catalog/found_tally.h"
+#include "catalog/photo_subject.h"
+#include "catalog/picture_date.h"
+#include "catalog/vector2_int.h"
 #include "tests/catalog/picture_folders.h"
 
 namespace {
@@ -57,33 +64,33 @@ TEST(PictureRecords, OnePictureGivesItsTitleCaptionFilterAndTally) {
   for (const auto& c : cases) {
     PictureFolders run(c.language);
     run.addThumbnail(pictureName(c.code));
-    const auto list = AppFile::makeList(PictureDate{2019, 1, 1, 0, 0, 0});
+    const auto list = BookList::make(PictureDate{2019, 1, 1, 0, 0, 0});
     ASSERT_EQ(list.size(), 1u) << c.code;
-    const AppFile::dataFileInfo& r = list[0];
+    const BookEntry& r = list[0];
     const std::string label = std::string(c.language) + " " + c.code;
     EXPECT_EQ(r.file, pictureName(c.code)) << label;
     EXPECT_EQ(r.title, c.title) << label;
     EXPECT_EQ(r.str, c.str) << label;
     EXPECT_EQ(r.no_no2, c.noNo2) << label;
-    for (int category = 0; category < AppDefine::_ObjectFilterMax; ++category) {
+    for (int category = 0; category < Category::kCount; ++category) {
       const bool expected = category == 0 || std::count(c.categories.begin(), c.categories.end(), category);
       EXPECT_EQ(r.filter[category], expected) << label << " category " << category;
     }
     EXPECT_EQ(r.dt, (PictureDate{2024, 5, 1, 13, 45, 1})) << label;
     EXPECT_TRUE(r.isNew && r.isDisp && !r.isErase && r.sno == 0 && !r.g) << label;
     Pairs tally;
-    AppFile::setPictureDateToV2IntList(tally);
+    FoundTally::appendSubjects(tally);
     EXPECT_EQ(tally, c.tally) << label;
   }
 }
 
 TEST(PictureRecords, JapaneseCaptionFillsFourteenCharacterLinesAndKeepsOnlyWhatItNamed) {
   const auto subjects = [](std::vector<int> lengths) {
-    std::vector<AppFile::pictSubject> ps;
+    std::vector<PhotoSubject> ps;
     for (std::size_t i = 0; i < lengths.size(); ++i) {
-      AppFile::pictSubject s;
+      PhotoSubject s;
       s.no = static_cast<int>(i);
-      s.mojiCnt = lengths[i];
+      s.charCount = lengths[i];
       s.name2 = "n";
       s.name2 += std::to_string(i);
       ps.push_back(s);
@@ -107,7 +114,7 @@ TEST(PictureRecords, JapaneseCaptionFillsFourteenCharacterLinesAndKeepsOnlyWhatI
   for (const auto& c : cases) {
     PictureFolders run("ja");
     auto ps = subjects(c.lengths);
-    EXPECT_EQ(AppFile::makeCommentary(ps), c.lines) << testing::PrintToString(c.lengths);
+    EXPECT_EQ(Captions::commentary(ps), c.lines) << testing::PrintToString(c.lengths);
     EXPECT_EQ(ps.size(), c.kept) << testing::PrintToString(c.lengths);
   }
 }
@@ -125,7 +132,7 @@ TEST(PictureRecords, ANewPictureIsOneTakenAtOrAfterTheBooksPreviousOpening) {
       {{2099, 1, 1, 0, 0, 0}, false},
   };
   for (const auto& c : cases) {
-    const auto list = AppFile::makeList(c.opened);
+    const auto list = BookList::make(c.opened);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].isNew, c.isNew) << c.opened.format();
   }
@@ -136,26 +143,26 @@ TEST(PictureRecords, SerialNumbersFollowTheListAndOtherVersionsAreNeitherListedN
   run.addThumbnail(pictureName("016000036000"));
   run.addThumbnail(pictureName("016000"));
   run.addThumbnail("PIC_V01_240501134501_015000.jpg");
-  const auto list = AppFile::makeList(PictureDate{});
+  const auto list = BookList::make(PictureDate{});
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].sno, 0);
   EXPECT_EQ(list[1].sno, 1);
   int unique = -1, total = -1;
-  AppFile::getPictureNum(unique, total);
+  FoundTally::counts(unique, total);
   EXPECT_EQ(unique, 2);
   EXPECT_EQ(total, 3);
 
   std::vector<Vector2Int> nowMax;
-  EXPECT_FALSE(AppFile::getSummaryDataFromFile(nowMax).empty());
+  EXPECT_FALSE(FoundTally::summary(nowMax).empty());
   const Pairs expected = {{1, 22}, {1, 17}, {0, 31}, {0, 39}, {0, 60}, {0, 5}};
   EXPECT_EQ(nowMax, expected);
 }
 
 TEST(PictureRecords, WithoutPicturesTheListIsEmptyAndNothingIsFound) {
   PictureFolders run;
-  EXPECT_TRUE(AppFile::makeList(PictureDate{}).empty());
+  EXPECT_TRUE(BookList::make(PictureDate{}).empty());
   int unique = -1, total = -1;
-  AppFile::getPictureNum(unique, total);
+  FoundTally::counts(unique, total);
   EXPECT_EQ(unique + total, 0);
   EXPECT_TRUE(std::filesystem::is_directory(run.folder / "SaveThum"));  // made when asked for
 }

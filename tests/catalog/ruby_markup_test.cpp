@@ -32,7 +32,7 @@ class CutRuby : public ::testing::TestWithParam<CutCase> {};
 
 TEST_P(CutRuby, GivesThePlainTextAndTheGroups) {
   const CutCase& c = GetParam();
-  ruby_text ruby;
+  RubyText ruby;
   EXPECT_EQ(ruby.cut_ruby(c.marked), c.plain);
   std::vector<Group> got;
   for (int j = 0; j < ruby.ruby_alot; ++j) got.push_back({ruby.ruby_d[j].num1, ruby.ruby_d[j].num2, ruby.ruby_d[j].txt});
@@ -67,18 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CutRubyLimits, GroupsPastTheLimitKeepTheirBaseButNoReading) {
   std::string marked, plain;
-  for (int i = 0; i < ruby_text::kMaxGroups + 3; ++i) {
+  for (int i = 0; i < RubyText::kMaxGroups + 3; ++i) {
     marked += "[星:ほし]";
     plain += "星";
   }
-  ruby_text ruby;
+  RubyText ruby;
   EXPECT_EQ(ruby.cut_ruby(marked), plain);
-  ASSERT_EQ(ruby.ruby_alot, ruby_text::kMaxGroups);
-  EXPECT_EQ(ruby.ruby_d[ruby_text::kMaxGroups - 1].num1, ruby_text::kMaxGroups - 1);
+  ASSERT_EQ(ruby.ruby_alot, RubyText::kMaxGroups);
+  EXPECT_EQ(ruby.ruby_d[RubyText::kMaxGroups - 1].num1, RubyText::kMaxGroups - 1);
 }
 
 TEST(CutRubyLimits, GroupsAreAddedAfterThoseAlreadyCounted) {
-  ruby_text ruby;
+  RubyText ruby;
   ruby.cut_ruby("[月:つき]");
   ruby.cut_ruby("[星:ほし]");
   ASSERT_EQ(ruby.ruby_alot, 2);

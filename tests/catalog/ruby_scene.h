@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless engine showing one text with reading aids: "Canvas/Panel/Word" carries a Text
-// (dark, 40 units, centred, no wrapping) and a ruby_text, on a white background.
+// (dark, 40 units, centred, no wrapping) and a RubyText, on a white background.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ class RubyScene {
         {"components",
          {{{"type", "Text"}, {"text", marked}, {"fontSize", fontSize}, {"color", "#202020"},
            {"alignment", "MiddleCenter"}, {"wrap", false}},
-          {{"type", "ruby_text"}, {"fontSizeSpace", kFontSizeSpace}}}}};
+          {{"type", "RubyText"}, {"fontSizeSpace", kFontSizeSpace}}}}};
     nlohmann::json nodes = nlohmann::json::array();
     nodes.push_back({{"name", "Main Camera"},
                      {"components", {{{"type", "Camera"}, {"orthoSize", 5}, {"background", "#ffffff"}}}}});
@@ -45,13 +45,13 @@ class RubyScene {
 
   eng::Node* word() { return headless.find(kWordPath); }
   eng::Text& text() { return *word()->getComponent<eng::Text>(); }
-  ruby_text& ruby() { return *word()->getComponent<ruby_text>(); }
+  RubyText& ruby() { return *word()->getComponent<RubyText>(); }
 
   /// The reading labels now under the text, in order.
   std::vector<eng::Node*> labels() {
     std::vector<eng::Node*> out;
     for (const auto& child : word()->children()) {
-      if (child->name() == ruby_text::kLabelTemplate) out.push_back(child.get());
+      if (child->name() == RubyText::kLabelTemplate) out.push_back(child.get());
     }
     return out;
   }

@@ -7,22 +7,22 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "game/rocket_burn_ctrl.h"
-#include "game/rocket_fires.h"
+#include "rocket/rocket_burn.h"
+#include "rocket/rocket_flames.h"
 #include "game/star_layer.h"
-#include "objects/objects_ctrl.h"
-#include "tests/game/game_scene.h"
+#include "objects/spawner.h"
+#include "tests/game/game_scene_fixture.h"
 
 namespace game::test {
 namespace {
 
-class GameFlight : public GameScene {
+class GameFlight : public GameSceneTest {
  protected:
   eng::Node* rocket() { return flight()->rocket; }
   float heading() { return std::fmod(rocket()->localEulerAngles().z + 360.0f, 360.0f); }
   /// A lone planet on the object layer at a point given in halves of the body.
   eng::Node* planetAt(eng::Vec2 relative) {
-    gameCtrl* g = flight();
+    FlightController* g = flight();
     eng::Vec2 pos = relative.scaled(g->panelBodySizeHalf);
     return g->csObjectsCtrl->makeObjectFromOuter(6, 2, pos, true);
   }
@@ -31,11 +31,11 @@ class GameFlight : public GameScene {
 TEST_F(GameFlight, FingerAtTheRightEdgeTurnsFliesAndScrollsEverythingElse) {
   eng::Node* planet = planetAt({0.5f, 0.5f});
   ASSERT_NE(planet, nullptr);
-  auto* stars = node("Canvas/panelBody/panelCam/space/stars_near")->getComponent<starLayer>();
+  auto* stars = node("Canvas/panelBody/panelCam/space/stars_near")->getComponent<StarLayer>();
   eng::Vec2 starsBefore = stars->uvPosition;
   down(bodyPoint({1, 0}));
   frames(60);
-  gameCtrl* g = flight();
+  FlightController* g = flight();
   EXPECT_NEAR(heading(), 270, 1);                                   // nose to the right
   EXPECT_NEAR(rocket()->anchoredPosition().x, 0.05f * g->panelBodySizeHalf.x, 1e-3f);  // band edge
   EXPECT_NEAR(g->csRocketFire->szFire.x, 1, 1e-3f);                 // full flames
@@ -92,7 +92,7 @@ TEST_F(GameFlight, AFingerOnAButtonNeverSteers) {
   up(p);
   seconds(0.3f);  // the button answers once it has shrunk back
   EXPECT_TRUE(node("Canvas/panelBody/panelUI2")->activeSelf());
-  EXPECT_EQ(flight()->mode, gameCtrl::kModeCamera);
+  EXPECT_EQ(flight()->mode, FlightController::kModeCamera);
 }
 
 TEST_F(GameFlight, ZoomButtonsStayBetweenOneAndThree) {
@@ -133,7 +133,7 @@ TEST_F(GameFlight, APinchZoomsTheCameraScreen) {
 TEST_F(GameFlight, TheBlackHoleSwallowsTheRocketDarkensAndStartsAFreshScene) {
   flight()->blackHoleIn({300, 200});
   frames(1);
-  EXPECT_EQ(flight()->mode, gameCtrl::kModeCaptured);
+  EXPECT_EQ(flight()->mode, FlightController::kModeCaptured);
   eng::Node* cover = node("Canvas/panelBody/panelBlackHole");
   ASSERT_TRUE(cover->activeSelf());
   rt().input.queueKey(eng::InputKey::back);  // ignored from now on
@@ -151,13 +151,13 @@ TEST_F(GameFlight, TheBlackHoleSwallowsTheRocketDarkensAndStartsAFreshScene) {
   EXPECT_LT(alpha, 0.7f);
   seconds(2);
   ASSERT_NE(controller(), nullptr);
-  EXPECT_EQ(rt().scenes.activeName(), AppDefine::Scene_Game);
+  EXPECT_EQ(rt().scenes.activeName(), SceneNames::kGame);
   EXPECT_FALSE(controller()->isBackKeyOffFlag);
-  EXPECT_EQ(flight()->mode, gameCtrl::kModeFlight);
+  EXPECT_EQ(flight()->mode, FlightController::kModeFlight);
 }
 
 TEST_F(GameFlight, TheSunCharsTheRocketForSevenSecondsThenItRecovers) {
-  auto* burn = rocket()->getComponent<rocketBurnCtrl>();
+  auto* burn = rocket()->getComponent<RocketBurn>();
   ASSERT_NE(burn, nullptr);
   ASSERT_FALSE(burn->imgs.empty());
   flight()->hitSun();

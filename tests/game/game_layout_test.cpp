@@ -2,16 +2,16 @@
 // The game scene's layout: the body shrinks above the console and the banner; a banner that
 // changes later leaves the body as it is and stretches the screens' panels over the difference.
 
-#include "services/google_mobile_ads_client.h"
-#include "tests/game/game_scene.h"
+#include "services/ad_pacer.h"
+#include "tests/game/game_scene_fixture.h"
 
 namespace game::test {
 namespace {
 
-class GameLayout : public GameScene {
+class GameLayout : public GameSceneTest {
  protected:
   float panelBottom(const char* name) { return node(std::string("Canvas/panelBody/") + name)->offsetMin().y; }
-  GoogleMobileAdsClient* ads() { return controller()->googleMobileAdsClient; }
+  AdPacer* ads() { return controller()->googleMobileAdsClient; }
 };
 
 TEST_F(GameLayout, TheBodySitsAboveTheConsoleAndTheScreensReachOverIt) {

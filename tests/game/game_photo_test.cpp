@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Taking a photo in the real game scene: the shutter leads to the photo screen with the
+// Taking a photo in the real game scene: the Shutter leads to the photo screen with the
 // caption of what is inside the viewfinder; save stores both files and raises the book's badge;
 // retry goes back to the camera as it was, saving nothing.
 
 #include <filesystem>
 #include <regex>
 
-#include "catalog/app_file.h"
+#include "base/preference_keys.h"
+#include "catalog/picture_store.h"
 #include "engine/image/picture.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/text.h"
-#include "objects/objects_ctrl.h"
-#include "tests/game/game_scene.h"
+#include "objects/spawner.h"
+#include "tests/game/game_scene_fixture.h"
 
 namespace game::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class GamePhoto : public GameScene {
+class GamePhoto : public GameSceneTest {
  protected:
   std::vector<fs::path> files(const fs::path& dir) {
     std::vector<fs::path> out;
@@ -64,8 +65,8 @@ TEST_F(GamePhoto, SaveStoresBothFilesRaisesTheBadgeAndFliesOn) {
   controller()->PushSave();
   controller()->PushSave();  // a second tap saves nothing more
   frames(3);
-  auto saved = files(AppFile::getDirData());
-  auto thumbs = files(AppFile::getDirThum());
+  auto saved = files(PictureStore::fullFolder());
+  auto thumbs = files(PictureStore::thumbFolder());
   ASSERT_EQ(saved.size(), 1u);
   ASSERT_EQ(thumbs.size(), 1u);
   std::string name = saved[0].filename().string();
@@ -78,7 +79,7 @@ TEST_F(GamePhoto, SaveStoresBothFilesRaisesTheBadgeAndFliesOn) {
   EXPECT_EQ(full->height, taken.height);
   EXPECT_EQ(thumb->width, 210);
   EXPECT_EQ(thumb->height, 210);
-  EXPECT_EQ(rt().preferences->getInt(AppFile::kKeyDicOpenFlag, -1), 0);
+  EXPECT_EQ(rt().preferences->getInt(PrefKeys::kBookBadge, -1), 0);
   EXPECT_TRUE(node("Canvas/panelBody/panelUI1/BookButton/imgNew")->activeSelf());
   EXPECT_TRUE(node("Canvas/panelBody/panelUI1")->activeSelf());
   EXPECT_FALSE(controller()->tex2D);
@@ -101,7 +102,7 @@ TEST_F(GamePhoto, RetryReturnsToTheCameraWhereThePhotoWasTakenWithoutSaving) {
   EXPECT_NEAR(flight()->panelCam->anchoredPosition().x, where.x, 1e-3f);
   EXPECT_NEAR(flight()->panelCam->anchoredPosition().y, where.y, 1e-3f);
   EXPECT_FALSE(controller()->tex2D);
-  EXPECT_TRUE(files(AppFile::getDirData()).empty());
+  EXPECT_TRUE(files(PictureStore::fullFolder()).empty());
 }
 
 TEST_F(GamePhoto, TheObjectsStandStillFromTheShutterUntilPlayGoesOn) {

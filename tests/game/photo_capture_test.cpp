@@ -11,11 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/screen_info.h"
+#include "frame/screen_info.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "game/photo_capture.h"
-#include "objects/obj_base.h"
+#include "objects/space_object.h"
 #include "tests/engine/core/core_engine.h"
 #include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
@@ -225,7 +225,7 @@ nlohmann::json shotScene(const ShotCase& c) {
   nlohmann::json things = nlohmann::json::array();
   for (const Thing& t : c.things) {
     nlohmann::json components = {{{"type", "CircleCollider"}, {"radius", 0.2}}};
-    if (t.no >= 0) components.push_back({{"type", "objBase"}});
+    if (t.no >= 0) components.push_back({{"type", "SpaceObject"}});
     nlohmann::json node = {{"name", t.name}, {"pos", {t.pos.x, t.pos.y}}, {"size", {1, 1}},
                            {"components", components}};
     if (t.extraCollider) {
@@ -247,10 +247,10 @@ TEST_P(ShotSubjects, NearestFirstEachObjectOnce) {
   core.rt().platform->language = "en";
   for (const Thing& t : c.things) {
     if (t.no < 0) continue;
-    core.find(std::string("Objects/") + t.name)->getComponent<objBase>()->InitZero(t.no, t.no2);
+    core.find(std::string("Objects/") + t.name)->getComponent<SpaceObject>()->InitZero(t.no, t.no2);
   }
 
-  std::vector<AppFile::pictSubject> lst(1);  // the last shot's subjects are replaced
+  std::vector<PhotoSubject> lst(1);  // the last shot's subjects are replaced
   lst[0].no = 99;
   photo::getObjectsInShot(kBox, lst);
 
@@ -261,7 +261,7 @@ TEST_P(ShotSubjects, NearestFirstEachObjectOnce) {
     EXPECT_EQ(lst[i].no2, want.no2) << i;
     EXPECT_EQ(lst[i].name, want.name) << i;
     EXPECT_EQ(lst[i].name2, want.name) << i;
-    EXPECT_EQ(lst[i].mojiCnt, static_cast<int>(std::string(want.name).size())) << i;
+    EXPECT_EQ(lst[i].charCount, static_cast<int>(std::string(want.name).size())) << i;
     EXPECT_NEAR(lst[i].length, want.length, 1e-4f) << i;
   }
 }
@@ -297,7 +297,7 @@ TEST(ShotSubjectsBox, ViewfinderWithNoInsideSeesNothing) {
   eng::test::CoreEngine core;
   core.scenes["shot"] = shotScene({"", {{"planet", 16, 0, {0, 0}}}, {}}).dump();
   ASSERT_TRUE(core.open("shot"));
-  std::vector<AppFile::pictSubject> lst(1);
+  std::vector<PhotoSubject> lst(1);
   photo::getObjectsInShot(WorldBox{{0.1f, 0.1f}, {-0.1f, -0.1f}}, lst);
   EXPECT_TRUE(lst.empty());
 }

@@ -11,10 +11,10 @@
 
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_loader.h"
-#include "game/rocket_burn_ctrl.h"
-#include "game/rocket_fires.h"
-#include "game/space_ctrl.h"
-#include "game/wing_flutter.h"
+#include "rocket/rocket_burn.h"
+#include "rocket/rocket_flames.h"
+#include "game/star_background.h"
+#include "rocket/wing_flutter.h"
 #include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
@@ -27,9 +27,9 @@ int framesFor(float seconds) { return static_cast<int>(std::lround(seconds / kFr
 constexpr const char* kSceneJson = R"({"nodes": [{"name": "Canvas", "size": [750, 1334], "children": [
   {"name": "rocket", "size": [240, 360],
    "components": [
-     {"type": "rocketFires", "recFire": ["Canvas/rocket/fire1", "Canvas/rocket/fire2"]},
-     {"type": "rocketBurnCtrl", "burnImg": ["Canvas/rocket/burn1", "Canvas/rocket/burn2"]},
-     {"type": "wingFlutter", "wingL": "Canvas/rocket/wingL", "wingR": "Canvas/rocket/wingR"}],
+     {"type": "RocketFlames", "recFire": ["Canvas/rocket/fire1", "Canvas/rocket/fire2"]},
+     {"type": "RocketBurn", "burnImg": ["Canvas/rocket/burn1", "Canvas/rocket/burn2"]},
+     {"type": "WingFlutter", "wingL": "Canvas/rocket/wingL", "wingR": "Canvas/rocket/wingR"}],
    "children": [
      {"name": "fire1", "pos": [-20, -120], "size": [40, 70]},
      {"name": "fire2", "pos": [20, -120], "size": [40, 70]},
@@ -39,12 +39,12 @@ constexpr const char* kSceneJson = R"({"nodes": [{"name": "Canvas", "size": [750
      {"name": "burn1", "components": [{"type": "Image"}]},
      {"name": "burn2", "components": [{"type": "Image"}]}]},
   {"name": "space", "size": [750, 1334],
-   "components": [{"type": "spaceCtrl", "imageWidth": 1000, "moveSpeed": [0.25, 0.5, 1],
+   "components": [{"type": "StarBackground", "imageWidth": 1000, "moveSpeed": [0.25, 0.5, 1],
      "spaces": ["Canvas/space/far", "Canvas/space/mid", "Canvas/space/near"]}],
    "children": [
-     {"name": "far", "components": [{"type": "starLayer", "sprites": ["space/star_dot"], "uvSize": [2, 3]}]},
-     {"name": "mid", "components": [{"type": "starLayer", "sprites": ["space/star_glow"], "uvSize": [2, 3]}]},
-     {"name": "near", "components": [{"type": "starLayer", "sprites": ["space/star_shine"],
+     {"name": "far", "components": [{"type": "StarLayer", "sprites": ["space/star_dot"], "uvSize": [2, 3]}]},
+     {"name": "mid", "components": [{"type": "StarLayer", "sprites": ["space/star_glow"], "uvSize": [2, 3]}]},
+     {"name": "near", "components": [{"type": "StarLayer", "sprites": ["space/star_shine"],
        "uvPosition": [0.25, 0.5], "uvSize": [2, 3]}]}]}]}]})";
 
 class RocketVisuals : public ::testing::Test {
@@ -79,7 +79,7 @@ class RocketVisuals : public ::testing::Test {
 };
 
 TEST_F(RocketVisuals, FlameWidthFollowsPowerAndLengthFlickersAboveIt) {
-  auto* fires = component<rocketFires>("Canvas/rocket");
+  auto* fires = component<RocketFlames>("Canvas/rocket");
   ASSERT_TRUE(fires);
   ASSERT_EQ(fires->recFire.size(), 2u);
   fires->Init();
@@ -107,7 +107,7 @@ TEST_F(RocketVisuals, FlameWidthFollowsPowerAndLengthFlickersAboveIt) {
 }
 
 TEST_F(RocketVisuals, FlamesDieDownInPointEightSecondsThenStayOut) {
-  auto* fires = component<rocketFires>("Canvas/rocket");
+  auto* fires = component<RocketFlames>("Canvas/rocket");
   ASSERT_TRUE(fires);
   fires->setFire(1);
   for (int i = 0; i < framesFor(0.4f); ++i) {
@@ -128,7 +128,7 @@ TEST_F(RocketVisuals, FlamesDieDownInPointEightSecondsThenStayOut) {
 }
 
 TEST_F(RocketVisuals, GradualFlamesApproachThePowerWithoutOvershoot) {
-  auto* fires = component<rocketFires>("Canvas/rocket");
+  auto* fires = component<RocketFlames>("Canvas/rocket");
   ASSERT_TRUE(fires);
   fires->Init();
   float previous = 0;
@@ -151,7 +151,7 @@ struct BurnMoment {
 };
 
 TEST_F(RocketVisuals, BurnStaysCharredSevenSecondsThenRecoversOverThree) {
-  auto* burn = component<rocketBurnCtrl>("Canvas/rocket");
+  auto* burn = component<RocketBurn>("Canvas/rocket");
   auto* body = component<eng::Image>("Canvas/rocket/body");
   ASSERT_TRUE(burn && body);
   burn->Init({body});
@@ -184,7 +184,7 @@ TEST_F(RocketVisuals, BurnStaysCharredSevenSecondsThenRecoversOverThree) {
 }
 
 TEST_F(RocketVisuals, BurnFireMirrorsEveryInterval) {
-  auto* burn = component<rocketBurnCtrl>("Canvas/rocket");
+  auto* burn = component<RocketBurn>("Canvas/rocket");
   ASSERT_TRUE(burn);
   burn->Init({});
   burn->Burn();
@@ -199,7 +199,7 @@ TEST_F(RocketVisuals, BurnFireMirrorsEveryInterval) {
 }
 
 TEST_F(RocketVisuals, SecondBurnMidwayStartsOverFromCharred) {
-  auto* burn = component<rocketBurnCtrl>("Canvas/rocket");
+  auto* burn = component<RocketBurn>("Canvas/rocket");
   auto* body = component<eng::Image>("Canvas/rocket/body");
   ASSERT_TRUE(burn && body);
   burn->Init({body});
@@ -217,7 +217,7 @@ TEST_F(RocketVisuals, SecondBurnMidwayStartsOverFromCharred) {
 }
 
 TEST_F(RocketVisuals, WingsSwingFifteenDegreesInMirrorImage) {
-  auto* flutter = component<wingFlutter>("Canvas/rocket");
+  auto* flutter = component<WingFlutter>("Canvas/rocket");
   ASSERT_TRUE(flutter);
   float lowest = 0, highest = 0;
   for (int i = 0; i < framesFor(3.0f); ++i) {
@@ -249,18 +249,18 @@ TEST_F(RocketVisuals, StarLayersScrollAtTheirRatiosAndWrap) {
       {{1000, 1000}, 1, {0.25f, 0.25f}, {0.5f, 0.5f}, {0.25f, 0.5f}},
       {{-800, 0}, 1, {0.8f, 0}, {0.6f, 0}, {0.45f, 0.5f}},
   };
-  auto* space = component<spaceCtrl>("Canvas/space");
+  auto* space = component<StarBackground>("Canvas/space");
   ASSERT_TRUE(space);
   const char* layers[] = {"Canvas/space/far", "Canvas/space/mid", "Canvas/space/near"};
   for (const ScrollCase& c : cases) {
-    for (const char* path : layers) component<starLayer>(path)->uvPosition = {0, 0};
-    component<starLayer>("Canvas/space/near")->uvPosition = {0.25f, 0.5f};
+    for (const char* path : layers) component<StarLayer>(path)->uvPosition = {0, 0};
+    component<StarLayer>("Canvas/space/near")->uvPosition = {0.25f, 0.5f};
     space->Init(40);
     space->spaceZoom(c.zoom);
     space->MoveXY(c.move);
     const eng::Vec2 expected[] = {c.far, c.mid, c.near};
     for (int i = 0; i < 3; ++i) {
-      auto* raw = component<starLayer>(layers[i]);
+      auto* raw = component<StarLayer>(layers[i]);
       EXPECT_NEAR(raw->uvPosition.x, expected[i].x, 1e-5f) << layers[i] << " move " << c.move.x;
       EXPECT_NEAR(raw->uvPosition.y, expected[i].y, 1e-5f) << layers[i] << " move " << c.move.y;
       EXPECT_EQ(raw->uvSize, (eng::Vec2{2, 3})) << "the tile size never changes";
@@ -269,8 +269,8 @@ TEST_F(RocketVisuals, StarLayersScrollAtTheirRatiosAndWrap) {
 }
 
 TEST_F(RocketVisuals, StarLayersKeepScrollingFrameAfterFrame) {
-  auto* space = component<spaceCtrl>("Canvas/space");
-  auto* far = component<starLayer>("Canvas/space/far");
+  auto* space = component<StarBackground>("Canvas/space");
+  auto* far = component<StarLayer>("Canvas/space/far");
   ASSERT_TRUE(space && far);
   space->Init(0);  // a top speed of zero must not break the scrolling
   for (int i = 0; i < 50; ++i) space->MoveXY({30, 0});
@@ -282,11 +282,11 @@ TEST(SpaceCtrlWrap, BringsOffsetsBackIntoOneTile) {
   struct Case { float v, add, expected; };
   const Case cases[] = {{0.5f, 0.25f, 0.75f}, {0.9f, 0.3f, 0.2f}, {0.1f, -0.3f, 0.8f}, {0.0f, 1.0f, 1.0f},
                         {0.2f, 0.0f, 0.2f}};
-  for (const Case& c : cases) EXPECT_NEAR(spaceCtrl::set0to1(c.v, c.add), c.expected, 1e-6f) << c.v << " + " << c.add;
+  for (const Case& c : cases) EXPECT_NEAR(StarBackground::set0to1(c.v, c.add), c.expected, 1e-6f) << c.v << " + " << c.add;
 }
 
 TEST(SpaceCtrlWrap, NoLayersMeansNothingToMove) {
-  spaceCtrl space;
+  StarBackground space;
   space.Init(40);
   EXPECT_EQ(space.max, 0);
   space.MoveXY({500, 500});

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shutter through whole shots with fixed 1/60 s frames: how many frames it closes, stays
+// The Shutter through whole shots with fixed 1/60 s frames: how many frames it closes, stays
 // closed and opens for given scene times, the square it draws on the way, and when its image
 // and mask are shown.
 
@@ -38,12 +38,12 @@ class ShutterShot : public ::testing::TestWithParam<ShotCase> {
     const ShotCase& c = GetParam();
     nlohmann::json scene = {{"nodes", {{{"name", "Shutter"}, {"size", {100, 100}},
         {"components", {{{"type", "Image"}}, {{"type", "Mask"}},
-                        {{"type", "shutter"}, {"shutterTimeIn", c.timeIn},
+                        {{"type", "Shutter"}, {"shutterTimeIn", c.timeIn},
                          {"shutterTimeWait", c.timeWait}, {"shutterTimeOut", c.timeOut}}}}}}}};
     core.scenes["shot"] = scene.dump();
     ASSERT_TRUE(core.open("shot"));
     node = core.find("Shutter");
-    cs = node->getComponent<shutter>();
+    cs = node->getComponent<Shutter>();
     ASSERT_NE(cs, nullptr);
     cs->Init(kCanvasW, kCanvasH);
   }
@@ -55,7 +55,7 @@ class ShutterShot : public ::testing::TestWithParam<ShotCase> {
   }
 
   // Frames for which `step` answers true, calling it once in each new frame; every frame the
-  // square is drawn at the current size and the shutter stays shown.
+  // square is drawn at the current size and the Shutter stays shown.
   int framesWhile(const std::function<bool()>& step) {
     int frames = 0;
     for (; frames < kRunaway; ++frames) {
@@ -70,7 +70,7 @@ class ShutterShot : public ::testing::TestWithParam<ShotCase> {
 
   eng::test::CoreEngine core;
   eng::Node* node = nullptr;
-  shutter* cs = nullptr;
+  Shutter* cs = nullptr;
 };
 
 TEST_P(ShutterShot, ClosesWaitsAndOpensInTheSceneTimes) {
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.12 s is 7.2 frames: the eighth call finds it closed; 0.125 s of waiting is 7.5.
         ShotCase{"Typical", 0.12f, 0.125f, 0.22f, 7, 7, 13},
         ShotCase{"Slow", 0.51f, 0.51f, 1.01f, 30, 30, 60},
-        // No wait: the photo screen comes in the very frame the shutter has closed.
+        // No wait: the photo screen comes in the very frame the Shutter has closed.
         ShotCase{"NoWait", 0.12f, 0, 0.22f, 7, 0, 13},
         // Zero or negative times act at once rather than dividing by zero or running away.
         ShotCase{"ZeroTimes", 0, 0, 0, 0, 0, 0},

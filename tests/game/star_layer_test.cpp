@@ -29,7 +29,7 @@ double differingShare(const eng::Picture& a, const eng::Picture& b) {
 }
 
 TEST(StarLayer, StarsAreScatteredAndVariedNotALattice) {
-  starLayer layer;
+  StarLayer layer;
   layer.cells = kCells;
   layer.chance = 0.7f;
   layer.sizeRange = {10, 40};
@@ -40,7 +40,7 @@ TEST(StarLayer, StarsAreScatteredAndVariedNotALattice) {
   int stars = 0;
   for (int i = 0; i < kCells; ++i) {
     for (int j = 0; j < kCells; ++j) {
-      starLayer::Star s, again;
+      StarLayer::Star s, again;
       if (!layer.starOf(i, j, s)) continue;
       ASSERT_TRUE(layer.starOf(i, j, again));
       EXPECT_EQ(s.position, again.position) << "a cell always holds the same star";
@@ -64,10 +64,10 @@ TEST(StarLayer, ThePatternJoinsItselfWhereTheScrollingWraps) {
   eng::test::HeadlessEngine h;
   ASSERT_TRUE(h.open(nlohmann::json::parse(R"([{"name": "Canvas", "components": [{"type": "Canvas"}],
       "children": [{"name": "Stars", "size": [2000, 2000],
-                    "components": [{"type": "starLayer", "sprites": ["space/star_shine", "space/star_dot"],
+                    "components": [{"type": "StarLayer", "sprites": ["space/star_shine", "space/star_dot"],
                                     "cells": 10, "chance": 0.9, "sizeRange": [20, 60],
                                     "background": [0.08, 0.12, 0.35, 1]}]}]}])")));
-  auto* layer = h.find("Canvas/Stars")->getComponent<starLayer>();
+  auto* layer = h.find("Canvas/Stars")->getComponent<StarLayer>();
   layer->uvPosition = {0.25f, 0.5f};
   h.frames(1);
   eng::Picture before = h.engine.drawAndReadBack();

@@ -14,7 +14,7 @@ namespace {
 
 const eng::Vec2 kBody{750, 1100};
 
-class TapArrow : public ::testing::Test {
+class TapArrowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game.scenes["arrow"] = nlohmann::json::parse(R"({"nodes": [{"name": "Canvas",
@@ -23,7 +23,7 @@ class TapArrow : public ::testing::Test {
     game.frames(1);
     node = game.rt().scenes.active()->findPath("Canvas/tapArrow");
     ASSERT_TRUE(node);
-    arrow = node->getComponent<tapArrow>();
+    arrow = node->getComponent<TapArrow>();
     ASSERT_TRUE(arrow);
     arrow->Init(kBody);
   }
@@ -36,10 +36,10 @@ class TapArrow : public ::testing::Test {
 
   game::test::HeadlessGame game;
   eng::Node* node = nullptr;
-  tapArrow* arrow = nullptr;
+  TapArrow* arrow = nullptr;
 };
 
-TEST_F(TapArrow, SegmentsGrowWithTheSteeringAndPointAtTheFinger) {
+TEST_F(TapArrowTest, SegmentsGrowWithTheSteeringAndPointAtTheFinger) {
   struct Case {
     const char* where;
     eng::Vec2 finger;  // offset from the body centre, pixels
@@ -78,7 +78,7 @@ TEST_F(TapArrow, SegmentsGrowWithTheSteeringAndPointAtTheFinger) {
   EXPECT_FLOAT_EQ(arrow->per, 1.0f) << "a corner is the full length";
 }
 
-TEST_F(TapArrow, HiddenUntilSteeringAndAfterLettingGo) {
+TEST_F(TapArrowTest, HiddenUntilSteeringAndAfterLettingGo) {
   EXPECT_FALSE(node->activeSelf()) << "Init hides the arrow";
   arrow->unSet();
   EXPECT_FALSE(node->activeSelf());

@@ -12,7 +12,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
-#include "objects/obj_alienV2.h"
+#include "objects/alien.h"
 #include "tests/objects/round_scene.h"
 
 namespace {
@@ -29,22 +29,22 @@ TEST(AlienPictureChannel, TheCurveValueIsCutTowardsZero) {
   const std::vector<Case> cases = {{2.7f, 3, 2}, {0.2f, 3, 0}, {-0.5f, 3, 0}, {-1.5f, 3, -1},
                                    {3.0f, 3, -1}, {2.999f, 3, 2}, {1.0f, 0, -1}, {NAN, 3, -1}};
   for (const Case& c : cases) {
-    EXPECT_EQ(alienTouchMove::pictureIndex(c.value, c.count), c.picture) << c.value << " of " << c.count;
+    EXPECT_EQ(AlienPart::pictureIndex(c.value, c.count), c.picture) << c.value << " of " << c.count;
   }
 }
 
 /// An alien of catalog number no, on the real template.
 struct AlienFixture {
   RoundScene scene;
-  obj_alienV2* alien = nullptr;
-  explicit AlienFixture(int no) { alien = scene.make<obj_alienV2>(no); }
+  Alien* alien = nullptr;
+  explicit AlienFixture(int no) { alien = scene.make<Alien>(no); }
 };
 
 TEST(AlienPictureChannel, APictureIsNotSetAgainWhileTheCurveStaysOnIt) {
   AlienFixture f(21);  // the ribbon alien blinks by swapping its eyes' picture
   ASSERT_NE(f.alien, nullptr);
-  alienTouchMove* eyes = nullptr;
-  for (alienTouchMove& part : f.alien->animes) {
+  AlienPart* eyes = nullptr;
+  for (AlienPart& part : f.alien->animes) {
     if (part.useChangeSprite.isUse) eyes = &part;
   }
   ASSERT_NE(eyes, nullptr);
@@ -69,7 +69,7 @@ TEST(AlienTouch, ASecondTouchRestartsEveryPartAndTheEndPutsThemBack) {
     eng::Vec3 angles;
   };
   std::vector<Rest> rest;
-  for (const alienTouchMove& p : f.alien->animes) {
+  for (const AlienPart& p : f.alien->animes) {
     rest.push_back({p.recTarget->anchoredPosition(), p.recTarget->localScale(), p.recTarget->localEulerAngles()});
   }
   f.alien->touch(nullptr);
@@ -78,7 +78,7 @@ TEST(AlienTouch, ASecondTouchRestartsEveryPartAndTheEndPutsThemBack) {
   const float tm = f.alien->tm;
   f.alien->touch(nullptr);
   EXPECT_EQ(f.alien->tm, 0);
-  for (const alienTouchMove& p : f.alien->animes) EXPECT_FALSE(p.getEndFlag());
+  for (const AlienPart& p : f.alien->animes) EXPECT_FALSE(p.getEndFlag());
   f.scene.frames(1);
   EXPECT_LT(f.alien->tm, tm);
   // A rocket hit during the animation changes nothing.
@@ -87,11 +87,11 @@ TEST(AlienTouch, ASecondTouchRestartsEveryPartAndTheEndPutsThemBack) {
   f.alien->objHit(nullptr, {}, 300);
   EXPECT_EQ(f.alien->tm, before);
   float longest = 0;
-  for (const alienTouchMove& p : f.alien->animes) longest = std::max(longest, p.animeTime);
+  for (const AlienPart& p : f.alien->animes) longest = std::max(longest, p.animeTime);
   f.scene.frames(static_cast<int>(longest * 60) + 2);
   EXPECT_FALSE(f.alien->isTouch);
   for (std::size_t i = 0; i < rest.size(); ++i) {
-    const alienTouchMove& p = f.alien->animes[i];
+    const AlienPart& p = f.alien->animes[i];
     EXPECT_TRUE(p.getEndFlag()) << p.AnimeTitle;
     EXPECT_EQ(p.recTarget->anchoredPosition(), rest[i].pos) << p.AnimeTitle;
     EXPECT_EQ(p.recTarget->localScale(), rest[i].scale) << p.AnimeTitle;
@@ -105,7 +105,7 @@ TEST(AlienTouch, ASecondTouchRestartsEveryPartAndTheEndPutsThemBack) {
 TEST(AlienTouch, APartWithoutChannelsFinishesAfterItsTimeAtRest) {
   AlienFixture f(22);
   ASSERT_NE(f.alien, nullptr);
-  alienTouchMove idle = f.alien->animes.front();
+  AlienPart idle = f.alien->animes.front();
   idle.usePos.isUse = idle.useRoll.isUse = idle.useClear.isUse = idle.useScaling.isUse = false;
   idle.useChangeSprite.isUse = false;
   idle.animeTime = 0.5f;

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "catalog/app_define_entries.h"
+#include "catalog/catalog_entries.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
-#include "objects/obj_base.h"
-#include "objects/objects_ctrl.h"
+#include "objects/space_object.h"
+#include "objects/spawner.h"
 #include "tests/objects/clip_scene.h"
 
 namespace {
@@ -42,9 +42,9 @@ TEST(CatalogLooks, EveryEntryHasATemplateAndALookOfItsOwn) {
   for (const auto& row : catalogRows) {
     for (const CatalogEntry& e : row) {
       ++entries;
-      eng::Node* made = eng::instantiateTemplate({objectsCtrl::templateName(e.no)}, layer);
+      eng::Node* made = eng::instantiateTemplate({Spawner::templateName(e.no)}, layer);
       ASSERT_NE(made, nullptr) << e.no << "/" << e.no2;
-      auto* obj = made->getComponent<objBase>();
+      auto* obj = made->getComponent<SpaceObject>();
       ASSERT_NE(obj, nullptr) << e.no;
       obj->InitZero(e.no, e.no2);
       obj->Init(&scene.info, layer, {});
@@ -69,7 +69,7 @@ TEST(CatalogLooks, EveryEntryHasATemplateAndALookOfItsOwn) {
 TEST(CatalogLooks, EveryRandomPickIsMadeAsDrawn) {
   ClipScene scene;
   ASSERT_TRUE(scene.opened);
-  objectsCtrl* spawner = scene.spawner;
+  Spawner* spawner = scene.spawner;
   for (int i = 0; i < 60; ++i) {
     spawner->DeleteObjects();
     scene.frames(1);

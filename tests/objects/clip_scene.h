@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "app/game_clips.h"
+#include "sound/clip_provider.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
-#include "objects/objects_ctrl.h"
+#include "objects/spawner.h"
 #include "sound/synth/synth_cache.h"
 #include "tests/objects/round_scene.h"
 
@@ -22,7 +22,7 @@ class ClipScene : public RoundScene {
     eng::runtime().resources->setClipProvider(makeClipProvider(PLOMET_SOURCE_ASSETS, cache_, *eng::runtime().audio));
     eng::Node* canvas = eng::runtime().scenes.find("Canvas");
     if (!canvas) return;
-    spawner = canvas->createChild("Spawner")->addComponent<objectsCtrl>();
+    spawner = canvas->createChild("Spawner")->addComponent<Spawner>();
     spawner->parObjects = eng::runtime().scenes.active()->findPath("Canvas/Objects");
     info.cnvH = 1334;
     info.moveSpeedDeb = kTopSpeed;
@@ -31,7 +31,7 @@ class ClipScene : public RoundScene {
     info.csObjCtrl = spawner;
   }
 
-  objectsCtrl* spawner = nullptr;
+  Spawner* spawner = nullptr;
 
  private:
   synth::SynthCache cache_{PLOMET_TEST_SYNTH_CACHE};

@@ -8,29 +8,29 @@
 #include <set>
 #include <string>
 
-#include "catalog/app_define_entries.h"
+#include "catalog/catalog_entries.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/colliders.h"
-#include "objects/obj_seiza.h"
-#include "objects/objects_ctrl.h"
-#include "tests/game/game_scene.h"
+#include "objects/constellation.h"
+#include "objects/spawner.h"
+#include "tests/game/game_scene_fixture.h"
 
 namespace {
 
-class ConstellationChimes : public game::test::GameScene {};
+class ConstellationChimes : public game::test::GameSceneTest {};
 
 TEST_F(ConstellationChimes, EveryStarChimesAndEachSizeHasItsOwnChime) {
-  objectsCtrl* spawner = flight()->scrInfo->csObjCtrl;
+  Spawner* spawner = flight()->scrInfo->csObjCtrl;
   ASSERT_NE(spawner, nullptr);
   std::map<int, std::set<std::string>> clipsBySize;
   for (const CatalogEntry& entry : catalogZodiac) {
     SCOPED_TRACE(entry.en);
     spawner->DeleteObjects();
-    auto* figure = dynamic_cast<obj_seiza*>(spawner->makeOne(entry.no, -1, {0, 0}, true));
+    auto* figure = dynamic_cast<Constellation*>(spawner->makeOne(entry.no, -1, {0, 0}, true));
     ASSERT_NE(figure, nullptr);
     rt().audio->takeStarts();
     for (const auto& child : figure->node()->children()) {
-      const int size = obj_seiza::soundIndexOf(child->name());
+      const int size = Constellation::soundIndexOf(child->name());
       if (size < 0) continue;
       figure->objHit(child->getComponent<eng::CircleCollider>(), {0, 0}, 100);
       const std::vector<eng::SoundStart> starts = rt().audio->takeStarts();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/app_file.h"
+#include "objects/space_object.h"
 #include "tests/objects/objects_scene.h"
 
 namespace objects_test {
@@ -31,10 +31,10 @@ TEST_P(OwnerLookupTest, WalksUpAtMostTenNodesAndNeverSearchesARoot) {
   ObjectsScene s;
   ASSERT_TRUE(s.opened);
   eng::Node* owner = s.find(c.ownerPath);
-  auto* object = owner->addComponent<objBase>();
+  auto* object = owner->addComponent<SpaceObject>();
   eng::Node* g = owner;
   for (int i = 0; i < c.depth; ++i) g = g->createChild("Part" + std::to_string(i));
-  EXPECT_EQ(AppFile::getObjBase(g), c.found ? object : nullptr);
+  EXPECT_EQ(SpaceObject::owning(g), c.found ? object : nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"OnARootAbove", "Spawner", 1, false}),
     [](const testing::TestParamInfo<LookupCase>& i) { return std::string(i.param.name); });
 
-TEST(OwnerLookup, NoNodeNoOwner) { EXPECT_EQ(AppFile::getObjBase(nullptr), nullptr); }
+TEST(OwnerLookup, NoNodeNoOwner) { EXPECT_EQ(SpaceObject::owning(nullptr), nullptr); }
 
 struct PokeCase {
   const char* name;
@@ -63,11 +63,11 @@ TEST_P(PokeTest, APokeReachesTheObjectUnderTheFinger) {
   ASSERT_TRUE(s.opened);
   auto* drifter = static_cast<testDrifter*>(s.spawner->makeOne(1, -1, {200, 0}, false));
   drifter->speed = {};
-  objBase* shy = s.spawner->makeOne(1, -1, {-200, 0}, false);
+  SpaceObject* shy = s.spawner->makeOne(1, -1, {-200, 0}, false);
   shy->isInvalidTouch = true;
   s.core.frames(1);
   drifterLog().clear();
-  objBase* poked = objectReach::pokeAt(c.point);
+  SpaceObject* poked = ObjectReach::pokeAt(c.point);
   EXPECT_EQ(poked, c.poked ? drifter : nullptr);
   EXPECT_EQ(drifterLog(), c.heard);
 }
@@ -108,7 +108,7 @@ TEST(SpawnerPause, APausedSetFreezesMidMotionAndResumes) {
   for (int i = 0; i < 5; ++i) s.step(scroll);
   auto positions = [&] {
     std::vector<float> xs;
-    for (objBase* o : s.spawner->lstObjects) xs.push_back(o->node()->anchoredPosition().x);
+    for (SpaceObject* o : s.spawner->lstObjects) xs.push_back(o->node()->anchoredPosition().x);
     return xs;
   };
   const std::vector<float> moving = positions();
@@ -117,11 +117,11 @@ TEST(SpawnerPause, APausedSetFreezesMidMotionAndResumes) {
   s.spawner->objectsRun(false);
   for (int i = 0; i < 5; ++i) s.step(scroll);
   EXPECT_EQ(positions(), moving);
-  for (objBase* o : s.spawner->lstObjects) EXPECT_FALSE(o->getRun());
+  for (SpaceObject* o : s.spawner->lstObjects) EXPECT_FALSE(o->getRun());
 
   s.spawner->objectsRun(true);
   for (int i = 0; i < 5; ++i) s.step(scroll);
-  for (objBase* o : s.spawner->lstObjects) EXPECT_TRUE(o->getRun());
+  for (SpaceObject* o : s.spawner->lstObjects) EXPECT_TRUE(o->getRun());
   EXPECT_NEAR(positions()[0], 60, 1e-3f) << "carries on from where it stopped";
   EXPECT_NEAR(positions()[1], 60, 1e-3f);
 }

@@ -12,13 +12,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/screen_info.h"
+#include "frame/screen_info.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/trigger_listener.h"
 #include "engine/runtime/runtime.h"
-#include "objects/obj_base.h"
+#include "objects/space_object.h"
 #include "objects/object_reach.h"
-#include "objects/objects_ctrl.h"
+#include "objects/spawner.h"
 #include "tests/engine/core/core_engine.h"
 
 namespace objects_test {
@@ -30,7 +30,7 @@ inline std::vector<std::string>& drifterLog() {
 }
 
 /// A family that moves by `speed` every second while running and ends when told to.
-class testDrifter : public objBase {
+class testDrifter : public SpaceObject {
  public:
   eng::Vec2 speed;
   bool endNow = false;
@@ -59,7 +59,7 @@ class standInRocket : public eng::Component, public eng::TriggerListener {
   std::vector<std::string> ownerless;
   static void describe(eng::Schema<standInRocket>& s) { s.field("speed", &standInRocket::speed); }
   void onTriggerEnter(eng::Collider& other) override {
-    if (!objectReach::hitBy(other, node()->anchoredPosition(), speed)) {
+    if (!ObjectReach::hitBy(other, node()->anchoredPosition(), speed)) {
       ownerless.push_back(other.node()->name());
     }
   }
@@ -74,7 +74,7 @@ inline const char* kScene = R"({"nodes": [
         {"type": "standInRocket", "speed": 250}]},
      {"name": "Meteor", "size": [40, 40], "pos": [-1500, 300], "components": [
         {"type": "CircleCollider", "radius": 20, "isTrigger": true}]}]},
-  {"name": "Spawner", "components": [{"type": "objectsCtrl", "parObjects": "Canvas/Objects"}]}
+  {"name": "Spawner", "components": [{"type": "Spawner", "parObjects": "Canvas/Objects"}]}
 ]})";
 
 /// canvas height 1000: groups appear 750 away, objects go beyond 1200 (both ÷ debObjSize).
@@ -85,7 +85,7 @@ class ObjectsScene {
     core.scenes["space"] = kScene;
     opened = core.open("space");
     if (!opened) return;
-    spawner = core.find("Spawner")->getComponent<objectsCtrl>();
+    spawner = core.find("Spawner")->getComponent<Spawner>();
     info.cnvH = 1000;
     info.debObjSize = debObjSize;
     spawner->Init(info);
@@ -100,7 +100,7 @@ class ObjectsScene {
 
   eng::test::CoreEngine core;
   ScreenInfo info;
-  objectsCtrl* spawner = nullptr;
+  Spawner* spawner = nullptr;
   bool opened = false;
 };
 

@@ -12,9 +12,9 @@
 #include "engine/physics/colliders.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_walk.h"
-#include "objects/obj_circle_pool.h"
-#include "objects/obj_circle_suica.h"
-#include "objects/obj_circle_with_ring.h"
+#include "objects/pool_planet.h"
+#include "objects/watermelon_planet.h"
+#include "objects/ringed_planet.h"
 #include "tests/objects/round_scene.h"
 
 namespace {
@@ -33,7 +33,7 @@ struct RingDrawing {
   eng::Mat4 back, front;
 };
 
-RingDrawing drawRing(RoundScene& scene, const obj_circle_with_ring& planet) {
+RingDrawing drawRing(RoundScene& scene, const RingedPlanet& planet) {
   RingDrawing d;
   int order = 0;
   std::vector<std::vector<eng::Vec2>> masks;
@@ -65,7 +65,7 @@ TEST(RingedPlanet, TheRingsNearHalfPassesInFrontOfTheBody) {
   for (const Case& c : std::vector<Case>{{"the template's tilts", false}, {"tilts below zero", true}}) {
     for (int look = 0; look < 3; ++look) {
       RoundScene scene;
-      auto* planet = scene.make<obj_circle_with_ring>(kRinged, look);
+      auto* planet = scene.make<RingedPlanet>(kRinged, look);
       ASSERT_TRUE(planet && planet->recTring && planet->recTfrontMask && planet->recTfrontRing);
       if (c.tiltedAway) {
         planet->ringDegXmin = -planet->ringDegXmin;
@@ -101,7 +101,7 @@ TEST(RingedPlanet, TheRingsNearHalfPassesInFrontOfTheBody) {
 
 TEST(PoolPlanet, TheBasinTipsOverItsRimOnTheSurfaceAndSettlesBack) {
   RoundScene scene;
-  auto* pool = scene.make<obj_circle_pool>(kPool);
+  auto* pool = scene.make<PoolPlanet>(kPool);
   ASSERT_TRUE(pool && pool->recT);
   eng::Node* basin = pool->recT;
   const float surface = pool->node()->getComponent<eng::CircleCollider>()->radius;
@@ -128,7 +128,7 @@ TEST(PoolPlanet, TheBasinTipsOverItsRimOnTheSurfaceAndSettlesBack) {
 
 TEST(WatermelonPlanet, TheOpenSlicesStayInTheViewAtThePulsesPeak) {
   RoundScene scene;
-  auto* melon = scene.make<obj_circle_suica>(kWatermelon);
+  auto* melon = scene.make<WatermelonPlanet>(kWatermelon);
   ASSERT_TRUE(melon && !melon->recSuicaChilds.empty());
   melon->touch(nullptr);  // the slices spread
   scene.frames(120);

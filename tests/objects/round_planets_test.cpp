@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "catalog/app_define.h"
+#include "catalog/catalog.h"
 #include "engine/ui/image.h"
-#include "objects/obj_circle.h"
-#include "objects/obj_circle_bounds.h"
-#include "objects/obj_circle_cat.h"
-#include "objects/obj_circle_egg.h"
-#include "objects/obj_circle_snow.h"
-#include "objects/obj_circle_with_ring.h"
-#include "objects/obj_weak.h"
-#include "objects/shine_star.h"
+#include "objects/bouncing_ball.h"
+#include "objects/cat_planet.h"
+#include "objects/egg_planet.h"
+#include "objects/knockable_body.h"
+#include "objects/ringed_planet.h"
+#include "objects/round_planet.h"
+#include "objects/snowy_planet.h"
+#include "objects/sparkles.h"
 #include "tests/objects/round_scene.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(RoundPlanetCycle, PokesAndHitsPlayTheReactionsInOrder) {
   for (const Case& c : cases) {
     RoundScene scene;
     ASSERT_TRUE(scene.opened);
-    auto* planet = scene.make<obj_circle>(kPlanets);
+    auto* planet = scene.make<RoundPlanet>(kPlanets);
     ASSERT_NE(planet, nullptr);
     for (size_t i = 0; i < c.actions.size(); ++i) {
       if (c.actions[i] == 't') planet->touch(nullptr);
@@ -53,7 +53,7 @@ TEST(RoundPlanetCycle, PokesAndHitsPlayTheReactionsInOrder) {
 
 TEST(RoundPlanetCycle, PulseSwellsToItsPeakAndEndsAtRest) {
   RoundScene scene;
-  auto* planet = scene.make<obj_circle>(kPlanets);
+  auto* planet = scene.make<RoundPlanet>(kPlanets);
   ASSERT_NE(planet, nullptr);
   planet->touch(nullptr);
   scene.frames(1 + 15);  // the start frame, then a quarter second: the first peak
@@ -65,7 +65,7 @@ TEST(RoundPlanetCycle, PulseSwellsToItsPeakAndEndsAtRest) {
 
 TEST(RoundPlanetCycle, PausedPlanetFreezesMidMotion) {
   RoundScene scene;
-  auto* planet = scene.make<obj_circle>(kPlanets);
+  auto* planet = scene.make<RoundPlanet>(kPlanets);
   planet->touch(nullptr);
   scene.frames(10);
   planet->setRun(false);
@@ -83,7 +83,7 @@ TEST(RoundPlanetLooks, SubNumberPicksLookModuloTheList) {
   for (const Case& c : std::vector<Case>{{0, "objects/circle/planet_mercury"}, {20, "objects/circle/planet_mars"},
                                          {16, "objects/circle/planet_autumn_leaves"}}) {
     RoundScene scene;
-    auto* planet = scene.make<obj_circle>(kPlanets, c.no2);
+    auto* planet = scene.make<RoundPlanet>(kPlanets, c.no2);
     ASSERT_NE(planet, nullptr);
     auto* image = planet->node()->getComponent<eng::Image>();
     ASSERT_TRUE(image && image->sprite);
@@ -96,7 +96,7 @@ TEST(RoundPlanetLooks, EveryCopyCarriesTheSubNumberAndNameOfTheLookItShows) {
   for (const int no : {kGems, kSweets}) {
     for (const int no2 : {-1, 1, 7, 8, 14, 15, 16, 30}) {  // groups number their copies past the looks
       RoundScene scene;
-      auto* one = scene.make<obj_circle>(no, no2);
+      auto* one = scene.make<RoundPlanet>(no, no2);
       ASSERT_NE(one, nullptr);
       int n1 = -9, n2 = -9;
       one->getNos(n1, n2);
@@ -104,8 +104,8 @@ TEST(RoundPlanetLooks, EveryCopyCarriesTheSubNumberAndNameOfTheLookItShows) {
       ASSERT_LT(n2, static_cast<int>(one->datas.size())) << no << "/" << no2;
       EXPECT_EQ(one->node()->getComponent<eng::Image>()->sprite, one->datas[n2]) << no << "/" << no2;
       std::string name, name2;
-      int mojiCnt = 0;
-      AppDefine::getObjectName(n1, n2, name, name2, mojiCnt);
+      int charCount = 0;
+      Catalog::objectName(n1, n2, name, name2, charCount);
       EXPECT_FALSE(name.empty()) << no << "/" << no2 << " shows a look without a name";
     }
   }
@@ -114,7 +114,7 @@ TEST(RoundPlanetLooks, EveryCopyCarriesTheSubNumberAndNameOfTheLookItShows) {
 TEST(RoundPlanetLooks, OnlyTheListedLooksSparkle) {
   for (auto [no2, sparkles] : std::vector<std::pair<int, bool>>{{8, true}, {2, false}}) {
     RoundScene scene;
-    auto* planet = scene.make<obj_circle>(kPlanets, no2);
+    auto* planet = scene.make<RoundPlanet>(kPlanets, no2);
     ASSERT_TRUE(planet && planet->csShineStar);
     EXPECT_EQ(planet->csShineStar->isMove, sparkles) << "look " << no2;
     EXPECT_EQ(planet->csShineStar->node()->activeSelf(), sparkles) << "look " << no2;
@@ -123,9 +123,9 @@ TEST(RoundPlanetLooks, OnlyTheListedLooksSparkle) {
 
 TEST(ShineStar, SparklesTwinkleAndStayUpright) {
   RoundScene scene;
-  auto* gem = scene.make<obj_circle>(kGems, 0);
+  auto* gem = scene.make<RoundPlanet>(kGems, 0);
   ASSERT_TRUE(gem && gem->csShineStar && gem->csShineStar->isMove);
-  shineStar& shine = *gem->csShineStar;
+  Sparkles& shine = *gem->csShineStar;
   gem->node()->setLocalEulerAngles({0, 0, 40});
   bool sawFadeIn = false, sawNewCycle = false;
   std::vector<float> last = shine.times_;
@@ -149,7 +149,7 @@ TEST(ShineStar, SparklesTwinkleAndStayUpright) {
 
 TEST(RingedPlanet, RingTipsBetweenItsTiltsWhileIdle) {
   RoundScene scene;
-  auto* planet = scene.make<obj_circle_with_ring>(kRinged, 1);
+  auto* planet = scene.make<RingedPlanet>(kRinged, 1);
   ASSERT_NE(planet, nullptr);
   float lowest = 1e9f, highest = -1e9f;
   for (int f = 0; f < 60 * 6; ++f) {
@@ -169,7 +169,7 @@ TEST(CatPlanet, EarsComeOutOnTheFirstTouchOnly) {
   };
   for (const Case& c : std::vector<Case>{{false, false}, {true, false}, {false, true}}) {
     RoundScene scene;
-    auto* cat = scene.make<obj_circle_cat>(kCat);
+    auto* cat = scene.make<CatPlanet>(kCat);
     ASSERT_NE(cat, nullptr);
     // the variant flags act from the reveal on; the rest positions were noted with both ears
     cat->isOnlyR = c.onlyR;
@@ -198,7 +198,7 @@ TEST(CatPlanet, EarsComeOutOnTheFirstTouchOnly) {
 
 TEST(CatPlanet, ShownEarsMakeTheFirstTouchAPulse) {
   RoundScene scene;
-  auto* cat = scene.make<obj_circle_cat>(kCat);
+  auto* cat = scene.make<CatPlanet>(kCat);
   cat->pleaseDispEar();
   EXPECT_NEAR(cat->recTearL->anchoredPosition().y, cat->posL.y, 0.01f);
   cat->touch(nullptr);
@@ -208,7 +208,7 @@ TEST(CatPlanet, ShownEarsMakeTheFirstTouchAPulse) {
 
 TEST(BouncingBall, BouncesTenTimesAndReturnsToWhereItWasTouched) {
   RoundScene scene;
-  auto* ball = scene.make<obj_circle_bounds>(kSnowball, 0, {120, -80});
+  auto* ball = scene.make<BouncingBall>(kSnowball, 0, {120, -80});
   ASSERT_NE(ball, nullptr);
   ball->touch(nullptr);
   scene.frames(1);
@@ -227,7 +227,7 @@ TEST(BouncingBall, BouncesTenTimesAndReturnsToWhereItWasTouched) {
 
 TEST(BouncingBall, ACornerCountsTwoBounces) {
   RoundScene scene;
-  auto* ball = scene.make<obj_circle_bounds>(kSnowball);
+  auto* ball = scene.make<BouncingBall>(kSnowball);
   ball->touch(nullptr);
   scene.frames(1);
   ball->node()->setAnchoredPosition({374, 666});
@@ -240,7 +240,7 @@ TEST(BouncingBall, ACornerCountsTwoBounces) {
 
 TEST(SnowyPlanet, ASecondTouchStartsTheSnowfallOver) {
   RoundScene scene;
-  auto* snow = scene.make<obj_circle_snow>(kSnowy);
+  auto* snow = scene.make<SnowyPlanet>(kSnowy);
   ASSERT_NE(snow, nullptr);
   snow->touch(nullptr);
   scene.frames(60);
@@ -265,14 +265,14 @@ TEST(SnowyPlanet, ASecondTouchStartsTheSnowfallOver) {
 
 TEST(EggPlanet, ATouchWhileOpenRestartsTheOpening) {
   RoundScene scene;
-  auto* egg = scene.make<obj_circle_egg>(kEgg);
+  auto* egg = scene.make<EggPlanet>(kEgg);
   ASSERT_NE(egg, nullptr);
   int shown = 0;
   for (eng::Node* inner : egg->inners) shown += inner->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 1);
   egg->touch(nullptr);
   scene.frames(1 + 30);
-  EXPECT_EQ(egg->tmode, obj_circle_egg::kWaiting);
+  EXPECT_EQ(egg->tmode, EggPlanet::kWaiting);
   EXPECT_FLOAT_EQ(egg->recTtop->anchoredPosition().y, 0);
   egg->touch(nullptr);
   scene.frames(1);  // the restart frame: nothing has moved yet
@@ -291,7 +291,7 @@ TEST(KnockableBody, TheRocketPushesItAwayAndThePushFades) {
   };
   for (const Case& c : std::vector<Case>{{600, true}, {0, false}}) {
     RoundScene scene;
-    auto* rock = scene.make<obj_weak>(kAsteroids, -1, {100, 0});
+    auto* rock = scene.make<KnockableBody>(kAsteroids, -1, {100, 0});
     ASSERT_NE(rock, nullptr);
     EXPECT_GE(rock->posNoInPrehab, 0);
     rock->objHit(nullptr, {0, 0}, c.speed);
@@ -311,7 +311,7 @@ TEST(KnockableBody, TheRocketPushesItAwayAndThePushFades) {
 
 TEST(KnockableBody, TouchesTumbleItThroughTheCycle) {
   RoundScene scene;
-  auto* rock = scene.make<obj_weak>(kAsteroids);
+  auto* rock = scene.make<KnockableBody>(kAsteroids);
   rock->touch(nullptr);
   scene.frames(1);
   rock->touch(nullptr);

@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/screen_info.h"
+#include "frame/screen_info.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/scene_loader.h"
-#include "objects/obj_base.h"
-#include "objects/objects_ctrl.h"
+#include "objects/space_object.h"
+#include "objects/spawner.h"
 #include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
@@ -45,7 +45,7 @@ class RoundScene {
   template <typename T>
   T* make(int no, int no2 = -1, eng::Vec2 pos = {}) {
     eng::Node* layer = engine_.runtime().scenes.active()->findPath("Canvas/Objects");
-    eng::Node* made = eng::instantiateTemplate({objectsCtrl::templateName(no)}, layer);
+    eng::Node* made = eng::instantiateTemplate({Spawner::templateName(no)}, layer);
     if (!made) return nullptr;
     T* obj = made->getComponent<T>();
     if (!obj) return nullptr;

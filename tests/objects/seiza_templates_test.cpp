@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "catalog/app_define_entries.h"
+#include "catalog/catalog_entries.h"
 #include "engine/core/transform3d.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/image.h"
-#include "objects/obj_seiza.h"
-#include "objects/objects_ctrl.h"
+#include "objects/constellation.h"
+#include "objects/spawner.h"
 #include "tests/engine/headless_engine.h"
 
 namespace {
@@ -37,14 +37,14 @@ TEST(SeizaTemplates, EveryConstellationHasNamedStarsWithCollidersAndLinesBetween
   for (const CatalogEntry& entry : catalogZodiac) {
     SCOPED_TRACE(entry.en);
     std::string error;
-    std::unique_ptr<eng::Node> root = loader.instantiate(objectsCtrl::templateName(entry.no), error);
+    std::unique_ptr<eng::Node> root = loader.instantiate(Spawner::templateName(entry.no), error);
     ASSERT_TRUE(root) << error;
-    ASSERT_NE(root->getComponent<obj_seiza>(), nullptr);
+    ASSERT_NE(root->getComponent<Constellation>(), nullptr);
 
     std::map<std::string, const eng::Node*> stars;
     for (const auto& child : root->children()) {
       if (child->name().rfind("Star", 0) != 0) continue;
-      EXPECT_GE(obj_seiza::soundIndexOf(child->name()), 0) << child->name() << " has no size prefix";
+      EXPECT_GE(Constellation::soundIndexOf(child->name()), 0) << child->name() << " has no size prefix";
       auto* collider = child->getComponent<eng::CircleCollider>();
       ASSERT_NE(collider, nullptr) << child->name();
       EXPECT_GE(collider->radius, 60) << "a star is a touch target of at least 120 units";

@@ -15,12 +15,12 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
 #include "objects/flight_messages.h"
-#include "objects/img_roll.h"
-#include "objects/obj_blackhole.h"
-#include "objects/obj_shabon.h"
-#include "objects/obj_shootingstar.h"
-#include "objects/obj_sun.h"
-#include "app/game_clips.h"
+#include "objects/image_spin.h"
+#include "objects/black_hole.h"
+#include "objects/bubble.h"
+#include "objects/shooting_star.h"
+#include "objects/sun.h"
+#include "sound/clip_provider.h"
 #include "sound/synth/synth_cache.h"
 #include "tests/objects/round_scene.h"
 
@@ -78,22 +78,22 @@ float zAngle(const eng::Node* n) { return n->localEulerAngles().z; }
 TEST(SkyBubble, PopSwellsShrinksAndAsksForRemovalAfterTwoTenths) {
   SkyScene scene;
   ASSERT_TRUE(scene.opened);
-  auto* bubble = scene.make<obj_shabon>(kBubbles, 2);
+  auto* bubble = scene.make<Bubble>(kBubbles, 2);
   ASSERT_NE(bubble, nullptr);
   ASSERT_NE(bubble->myImg, nullptr);
   const auto idleLook = bubble->myImg->sprite;
   EXPECT_EQ(idleLook, bubble->data1s[2]);
   bubble->touch(nullptr);
   scene.frames(1);  // the pop begins: popped look, scale 0
-  EXPECT_EQ(bubble->tmode, obj_shabon::kSwell);
+  EXPECT_EQ(bubble->tmode, Bubble::kSwell);
   EXPECT_EQ(bubble->myImg->sprite, bubble->data2s[2]);
   EXPECT_FLOAT_EQ(bubble->node()->localScale().x, 0.0f);
   scene.frames(3);  // half the swell
   EXPECT_NEAR(bubble->node()->localScale().x, 0.75f, 0.01f);
   scene.frames(9);  // 0.2 s after the pop began: the shrink is at its end or one frame short
-  EXPECT_FALSE(bubble->isForceDestroy && bubble->tmode != obj_shabon::kGone);
+  EXPECT_FALSE(bubble->isForceDestroy && bubble->tmode != Bubble::kGone);
   scene.frames(1);
-  EXPECT_EQ(bubble->tmode, obj_shabon::kGone);
+  EXPECT_EQ(bubble->tmode, Bubble::kGone);
   EXPECT_TRUE(bubble->isForceDestroy);
   EXPECT_NEAR(bubble->node()->localScale().x, 0.0f, 1e-4f);
 }
@@ -105,16 +105,16 @@ TEST(SkyBubble, TouchRestartsAPopButARocketHitOnlyStartsOne) {
     int expectedMode;  // after the second contact and one frame
   };
   const std::vector<Case> cases = {
-      {"a second touch starts the pop over", true, obj_shabon::kSwell},
-      {"a rocket hit while popping changes nothing", false, obj_shabon::kShrink},
+      {"a second touch starts the pop over", true, Bubble::kSwell},
+      {"a rocket hit while popping changes nothing", false, Bubble::kShrink},
   };
   for (const Case& c : cases) {
     SkyScene scene;
-    auto* bubble = scene.make<obj_shabon>(kBubbles, 0);
+    auto* bubble = scene.make<Bubble>(kBubbles, 0);
     ASSERT_NE(bubble, nullptr);
     bubble->objHit(nullptr, {}, 100);
     scene.frames(1 + 7);  // into the shrink
-    ASSERT_EQ(bubble->tmode, obj_shabon::kShrink) << c.name;
+    ASSERT_EQ(bubble->tmode, Bubble::kShrink) << c.name;
     if (c.secondIsTouch) bubble->touch(nullptr);
     else bubble->objHit(nullptr, {}, 100);
     scene.frames(1);
@@ -130,7 +130,7 @@ TEST(SkyBubble, SubNumberPicksLookModuloFiveAndIsWrittenBack) {
   };
   for (const Case& c : std::vector<Case>{{0, 0}, {4, 4}, {7, 2}}) {
     SkyScene scene;
-    auto* bubble = scene.make<obj_shabon>(kBubbles, c.no2);
+    auto* bubble = scene.make<Bubble>(kBubbles, c.no2);
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->no, c.look) << c.no2;
     EXPECT_EQ(bubble->posNoInPrehab, c.look) << c.no2;
@@ -143,7 +143,7 @@ TEST(SkyBlackHole, SwallowsOnceAndKeepsPullingEveryFrame) {
   ASSERT_TRUE(scene.opened);
   flightRecorder* flight = addFlight();
   ASSERT_NE(flight, nullptr);
-  auto* hole = scene.make<obj_blackhole>(kBlackHole, -1, {120, -40});
+  auto* hole = scene.make<BlackHole>(kBlackHole, -1, {120, -40});
   ASSERT_NE(hole, nullptr);
   hole->objHit(nullptr, {100, -40}, 300);
   hole->objHit(nullptr, {110, -40}, 300);
@@ -160,7 +160,7 @@ TEST(SkyBlackHole, SwallowsOnceAndKeepsPullingEveryFrame) {
 TEST(SkyBlackHole, PausedItNeitherTurnsNorPulls) {
   SkyScene scene;
   flightRecorder* flight = addFlight();
-  auto* hole = scene.make<obj_blackhole>(kBlackHole);
+  auto* hole = scene.make<BlackHole>(kBlackHole);
   ASSERT_NE(hole, nullptr);
   scene.frames(3);
   hole->setRun(false);
@@ -187,13 +187,13 @@ float turnOver(SkyScene& scene, eng::Node* n, int frames) {
 
 TEST(SkyTurners, TouchTriplesTheTurnForTouchTimeAndATouchRestartsIt) {
   SkyScene scene;
-  auto* sun = scene.make<obj_sun>(kSun);
-  auto* hole = scene.make<obj_blackhole>(kBlackHole);
+  auto* sun = scene.make<Sun>(kSun);
+  auto* hole = scene.make<BlackHole>(kBlackHole);
   ASSERT_NE(sun, nullptr);
   ASSERT_NE(hole, nullptr);
   struct Body {
     std::string name;
-    objBase* obj;
+    SpaceObject* obj;
     float rate;
     float touchTime;
   };
@@ -214,7 +214,7 @@ TEST(SkyTurners, TouchTriplesTheTurnForTouchTimeAndATouchRestartsIt) {
 
 TEST(SkySun, FlareStaysInItsRangeAndReachesTheTouchPeakOnlyWhenExcited) {
   SkyScene scene;
-  auto* sun = scene.make<obj_sun>(kSun);
+  auto* sun = scene.make<Sun>(kSun);
   ASSERT_NE(sun, nullptr);
   ASSERT_NE(sun->imgFlare, nullptr);
   auto maxFlareOver = [&](int frames) {
@@ -237,7 +237,7 @@ TEST(SkySun, FlareStaysInItsRangeAndReachesTheTouchPeakOnlyWhenExcited) {
 TEST(SkySun, RocketHitBurnsTheRocketEveryTimeAndTouchDoesNot) {
   SkyScene scene;
   flightRecorder* flight = addFlight();
-  auto* sun = scene.make<obj_sun>(kSun);
+  auto* sun = scene.make<Sun>(kSun);
   ASSERT_NE(sun, nullptr);
   sun->touch(nullptr);
   EXPECT_EQ(flight->hitSuns, 0);
@@ -249,7 +249,7 @@ TEST(SkySun, RocketHitBurnsTheRocketEveryTimeAndTouchDoesNot) {
 TEST(SkyShootingStar, SweepsAQuarterFromACornerThenFadesAndEnds) {
   SkyScene scene;
   ASSERT_TRUE(scene.opened);
-  auto* star = scene.make<obj_shootingstar>(kShootingStar, 0, {300, 300});
+  auto* star = scene.make<ShootingStar>(kShootingStar, 0, {300, 300});
   ASSERT_NE(star, nullptr);
   ASSERT_NE(star->cc2d, nullptr);
   const eng::Vec2 at = star->node()->anchoredPosition();
@@ -297,7 +297,7 @@ TEST(SkyShootingStar, TheFaceStaysUprightWhileTheTailTrailsThePath) {
     SkyScene scene;
     // Every scene starts from the same seed: draw on, so that the coin falls both ways.
     for (int i = 0; i < attempt; ++i) eng::runtime().random();
-    auto* star = scene.make<obj_shootingstar>(kShootingStar, 0);
+    auto* star = scene.make<ShootingStar>(kShootingStar, 0);
     ASSERT_NE(star, nullptr);
     if (!directions.insert(star->isRtoL).second) continue;
     SCOPED_TRACE(star->isRtoL ? "from the right" : "from the left");
@@ -322,11 +322,11 @@ TEST(SkyShootingStar, TheFaceStaysUprightWhileTheTailTrailsThePath) {
 
 TEST(SkyImgRoll, TurnsSteadilyAndPausesWithItsOwner) {
   SkyScene scene;
-  auto* sun = scene.make<obj_sun>(kSun);
+  auto* sun = scene.make<Sun>(kSun);
   ASSERT_NE(sun, nullptr);
   eng::Node* face = sun->node()->find("face");
   ASSERT_NE(face, nullptr);
-  auto* roll = face->addComponent<imgRoll>();
+  auto* roll = face->addComponent<ImageSpin>();
   roll->rollZperTime = 30;
   scene.frames(1);  // start finds the owner
   EXPECT_EQ(roll->ob, sun);

@@ -16,7 +16,7 @@ namespace {
 TEST(SpawnerDeveloper, ButtonsStepThroughTheirTemplatesAndWrap) {
   ObjectsScene s;
   ASSERT_TRUE(s.opened);
-  objectsCtrl& spawner = *s.spawner;
+  Spawner& spawner = *s.spawner;
   // Template 0 and template 2 (three looks) on button 0, template 1 on button 1.
   spawner.debInfo = {{{0, 1}}, {{1, 1}}, {{0, 3}}};
   eng::Node* canvas = s.find("Canvas");

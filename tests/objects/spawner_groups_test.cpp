@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SpawnerMakeOne, PlacesTheCopyRunningUnturnedAtItsPlace) {
   ObjectsScene s;
   ASSERT_TRUE(s.opened);
-  objBase* one = s.spawner->makeOne(2, 4, {30, 40}, true);
+  SpaceObject* one = s.spawner->makeOne(2, 4, {30, 40}, true);
   ASSERT_NE(one, nullptr);
   EXPECT_TRUE(one->getRun());
   EXPECT_TRUE(one->isDestroyDisable);

@@ -23,7 +23,7 @@ TEST_P(SpawnerDistanceTest, RemovesOnlyBeyondTheOutDistance) {
   const DistanceCase& c = GetParam();
   ObjectsScene s(c.debObjSize);
   ASSERT_TRUE(s.opened);
-  objBase* rock = s.spawner->makeOne(0, -1, {c.startX, 0}, false);
+  SpaceObject* rock = s.spawner->makeOne(0, -1, {c.startX, 0}, false);
   ASSERT_NE(rock, nullptr);
   eng::NodeHandle node = rock->node();
   s.step({c.scrollX, 0});
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SpawnerRemoval, AnExemptObjectGoesOnceItsOwnerReleasesIt) {
   ObjectsScene s;
   ASSERT_TRUE(s.opened);
-  objBase* far = s.spawner->makeOne(0, -1, {5000, 0}, true);
+  SpaceObject* far = s.spawner->makeOne(0, -1, {5000, 0}, true);
   ASSERT_NE(far, nullptr);
   s.step();
   s.step();
@@ -91,7 +91,7 @@ TEST(SpawnerRemoval, AForcedDestroyOverridesTheExemption) {
   ObjectsScene s;
   ASSERT_TRUE(s.opened);
   s.spawner->makeOne(0, -1, {0, 0}, false);
-  objBase* drifter = s.spawner->makeOne(1, -1, {20, 0}, true);
+  SpaceObject* drifter = s.spawner->makeOne(1, -1, {20, 0}, true);
   drifter->forceDestroy();
   s.step();
   ASSERT_EQ(s.spawner->lstObjects.size(), 1u);

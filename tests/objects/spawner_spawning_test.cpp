@@ -7,14 +7,16 @@
 #include <cmath>
 #include <vector>
 
-#include "app/android_info.h"
-#include "catalog/app_define.h"
+#include "base/preference_keys.h"
+#include "base/prefs.h"
+#include "catalog/object_queues.h"
+#include "catalog/vector2_int.h"
 #include "tests/objects/objects_scene.h"
 
 namespace objects_test {
 namespace {
 
-int firstNumber(const objectsCtrl& spawner) {
+int firstNumber(const Spawner& spawner) {
   return spawner.lstObjects.empty() ? -99 : spawner.lstObjects.front()->prehabNo;
 }
 
@@ -24,7 +26,7 @@ TEST(SpawnerTiming, TheFirstGroupWaitsForRunningPlayOnly) {
   for (int i = 0; i < 10; ++i) s.step();
   EXPECT_TRUE(s.spawner->lstObjects.empty());
   const float left = s.spawner->firstOutTime;
-  EXPECT_LT(left, objectsCtrl::kFirstOutTime);
+  EXPECT_LT(left, Spawner::kFirstOutTime);
 
   s.spawner->objectsRun(false);
   for (int i = 0; i < 10; ++i) s.step();
@@ -105,9 +107,9 @@ TEST_P(SpawnerSourceTest, ResearchThenFirstPlayThenRandom) {
   const SourceCase& c = GetParam();
   ObjectsScene s;
   ASSERT_TRUE(s.opened);
-  if (c.research) AppDefine::setDicResearch(c.request.x, c.request.y);
-  for (std::size_t i = 0; i < AppDefine::kKeyNextObj.size(); ++i) {
-    AndroidInfo::setPPint(AppDefine::kKeyNextObj[i], i < c.queue.size() ? c.queue[i] : -1);
+  if (c.research) ResearchRequest::set(c.request.x, c.request.y);
+  for (std::size_t i = 0; i < PrefKeys::kFirstObjects.size(); ++i) {
+    Prefs::setInt(PrefKeys::kFirstObjects[i], i < c.queue.size() ? c.queue[i] : -1);
   }
   for (std::size_t i = 0; i < c.made.size(); ++i) {
     s.spawner->DeleteObjects();

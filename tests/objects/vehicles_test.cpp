@@ -10,9 +10,9 @@
 
 #include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
-#include "objects/obj_vehicle01V2.h"
-#include "objects/obj_vehicle02car.h"
-#include "objects/obj_vehicle03trainV2.h"
+#include "objects/saucer.h"
+#include "objects/rocket_car.h"
+#include "objects/rocket_train.h"
 #include "objects/train_smoke.h"
 #include "tests/objects/clip_scene.h"
 
@@ -35,7 +35,7 @@ TEST(VehicleEntry, FromJustOffASideCrossingAtRightAnglesToTheSteering) {
     scene.info.rocketVecV2 = c.steer;
     int fromRight = 0, fromLeft = 0;
     for (int round = 0; round < 16; ++round) {
-      auto* ufo = scene.make<obj_vehicle01V2>(kSaucer, 0, {300, 300});
+      auto* ufo = scene.make<Saucer>(kSaucer, 0, {300, 300});
       ASSERT_NE(ufo, nullptr);
       const eng::Vec2 s = c.steer.normalized();
       // The travel direction is the steering turned a quarter either way.
@@ -65,7 +65,7 @@ TEST(VehicleEntry, FromJustOffASideCrossingAtRightAnglesToTheSteering) {
 
 TEST(VehicleSaucer, TouchesSpeedTheSpinAndItSettlesUpright) {
   VehicleScene scene;
-  auto* ufo = scene.make<obj_vehicle01V2>(kSaucer);
+  auto* ufo = scene.make<Saucer>(kSaucer);
   ASSERT_NE(ufo, nullptr);
   ufo->touch(nullptr);
   EXPECT_FLOAT_EQ(ufo->rollSpeed, 1.5f);
@@ -77,7 +77,7 @@ TEST(VehicleSaucer, TouchesSpeedTheSpinAndItSettlesUpright) {
   EXPECT_NEAR(std::fabs(ufo->rollSpeedAdd), 360 * 2.5f * kFrame, 1e-3f);
   for (int i = 0; i < 3; ++i) ufo->touch(nullptr);
   EXPECT_FLOAT_EQ(ufo->rollSpeed, 3.0f) << "never faster than three turns a second";
-  scene.frames(static_cast<int>(obj_vehicle01V2::kSpinTime * 60) + 2);
+  scene.frames(static_cast<int>(Saucer::kSpinTime * 60) + 2);
   EXPECT_FLOAT_EQ(ufo->rollSpeed, 1.0f);
   scene.frames(60 * 12);
   EXPECT_EQ(ufo->rollZ, 0);
@@ -86,15 +86,15 @@ TEST(VehicleSaucer, TouchesSpeedTheSpinAndItSettlesUpright) {
 
 TEST(VehicleCar, SpiralsToItsReachRadiusLandsAtTheLandingAngleAndFreesItsDestination) {
   VehicleScene scene;
-  auto* car = scene.make<obj_vehicle02car>(kCar, 3);
+  auto* car = scene.make<RocketCar>(kCar, 3);
   ASSERT_NE(car, nullptr);
   EXPECT_EQ(car->posNoInPrehab, 3);
   car->totalTm = kFrame / 2;
   car->noTurnTime = 100;  // a straight cruise
   scene.frames(1);
-  ASSERT_EQ(car->mode, destinationVehicle::kSpiral);
+  ASSERT_EQ(car->mode, DestinationVehicle::kSpiral);
   ASSERT_NE(car->targetPos, nullptr);
-  auto* target = car->targetPos->getComponent<objBase>();
+  auto* target = car->targetPos->getComponent<SpaceObject>();
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(target->prehabNo, car->endOfPoint[3]);
   EXPECT_TRUE(target->isDestroyDisable);
@@ -103,16 +103,16 @@ TEST(VehicleCar, SpiralsToItsReachRadiusLandsAtTheLandingAngleAndFreesItsDestina
   EXPECT_FLOAT_EQ(car->pointDownLength, car->node()->rectSize().y / 2 + h / 2);
   // The car is where it was: 5000 above its new destination.
   EXPECT_NEAR((car->node()->anchoredPosition() - car->targetPos->anchoredPosition()).y, 5000, 30);
-  scene.frames(static_cast<int>(destinationVehicle::kSpiralTime * 60) + 1);
-  ASSERT_EQ(car->mode, destinationVehicle::kCircle);
+  scene.frames(static_cast<int>(DestinationVehicle::kSpiralTime * 60) + 1);
+  ASSERT_EQ(car->mode, DestinationVehicle::kCircle);
   EXPECT_FLOAT_EQ(car->uR, car->pointReachLength);
   EXPECT_NEAR(car->pos.length(), car->pointReachLength, 1) << "the spiral ends on the reach circle";
   int frames = 0;
-  while (car->mode == destinationVehicle::kCircle && frames++ < 60 * 60) scene.frames(1);
-  ASSERT_EQ(car->mode, destinationVehicle::kApproach);
+  while (car->mode == DestinationVehicle::kCircle && frames++ < 60 * 60) scene.frames(1);
+  ASSERT_EQ(car->mode, DestinationVehicle::kApproach);
   EXPECT_EQ(car->pointDeg, car->pointReachDeg) << "it lands at the landing angle";
-  scene.frames(static_cast<int>(obj_vehicle02car::kLandingTime * 60) + 2);
-  ASSERT_EQ(car->mode, destinationVehicle::kArrived);
+  scene.frames(static_cast<int>(RocketCar::kLandingTime * 60) + 2);
+  ASSERT_EQ(car->mode, DestinationVehicle::kArrived);
   const eng::Vec2 rel = car->node()->anchoredPosition() - car->targetPos->anchoredPosition();
   EXPECT_NEAR(rel.length(), car->pointDownLength, 0.5f);
   EXPECT_NEAR(std::remainder(degOf(rel) - car->pointReachDeg, 360.0f), 0, 0.1f);
@@ -127,7 +127,7 @@ TEST(VehicleCar, SpiralsToItsReachRadiusLandsAtTheLandingAngleAndFreesItsDestina
 
 TEST(VehicleCar, ASecondTouchSetsAStoppedCarGoingAtOnce) {
   VehicleScene scene;
-  auto* car = scene.make<obj_vehicle02car>(kCar, 4);
+  auto* car = scene.make<RocketCar>(kCar, 4);
   ASSERT_NE(car, nullptr);
   car->touch(nullptr);
   const eng::Vec2 held = car->pos;
@@ -145,12 +145,12 @@ TEST(VehicleCar, SirenVolumeFollowsTheDistanceFromTheMiddle) {
   };
   for (const Case& c : {Case{0, 0.7f}, Case{0.29f, 0.7f}, Case{0.3f, 0.7f}, Case{0.5f, 0.5f}, Case{0.9f, 0.1f},
                         Case{3, 0.1f}}) {
-    EXPECT_NEAR(obj_vehicle02car::sirenVolume(c.d), c.volume, 1e-5f) << c.d;
+    EXPECT_NEAR(RocketCar::sirenVolume(c.d), c.volume, 1e-5f) << c.d;
   }
 }
 
 /// Distance from car i to the rear coupling of car i - 1.
-float couplingGap(const obj_vehicle03trainV2& t, std::size_t i) {
+float couplingGap(const RocketTrain& t, std::size_t i) {
   const eng::Node* front = t.trains[i - 1];
   const eng::Vec3 f = front->localRotation().rotate({-1, 0, 0});
   const eng::Vec2 coupling = front->anchoredPosition() - eng::Vec2{f.x, f.y} * (t.trainLengthW[i - 1] / 2);
@@ -159,7 +159,7 @@ float couplingGap(const obj_vehicle03trainV2& t, std::size_t i) {
 
 TEST(VehicleTrain, CarsStayCoupledThroughTurnsAndTheSpiral) {
   VehicleScene scene;
-  auto* train = scene.make<obj_vehicle03trainV2>(kTrain, 2);
+  auto* train = scene.make<RocketTrain>(kTrain, 2);
   ASSERT_NE(train, nullptr);
   ASSERT_GE(train->trainCount, 3);
   ASSERT_LE(train->trainCount, 5);
@@ -168,7 +168,7 @@ TEST(VehicleTrain, CarsStayCoupledThroughTurnsAndTheSpiral) {
   train->noTurnTime = 100;
   train->totalTm = 100;
   for (int step = 0; step < 240; ++step) {
-    if (step % 40 == 0) train->vec = vehicleBase::turned(train->vec, step % 80 == 0 ? 60.0f : -45.0f);
+    if (step % 40 == 0) train->vec = Vehicle::turned(train->vec, step % 80 == 0 ? 60.0f : -45.0f);
     scene.frames(1);
     for (std::size_t i = 1; i < train->trains.size(); ++i) {
       ASSERT_NEAR(couplingGap(*train, i), train->trainLengthW[i] / 2, 0.05f) << "car " << i << " at frame " << step;
@@ -176,7 +176,7 @@ TEST(VehicleTrain, CarsStayCoupledThroughTurnsAndTheSpiral) {
   }
   train->totalTm = kFrame / 2;
   scene.frames(120);
-  ASSERT_EQ(train->mode, destinationVehicle::kSpiral);
+  ASSERT_EQ(train->mode, DestinationVehicle::kSpiral);
   for (std::size_t i = 1; i < train->trains.size(); ++i) {
     EXPECT_NEAR(couplingGap(*train, i), train->trainLengthW[i] / 2, 0.05f) << "car " << i << " in the spiral";
   }
@@ -184,21 +184,21 @@ TEST(VehicleTrain, CarsStayCoupledThroughTurnsAndTheSpiral) {
 
 TEST(VehicleTrain, ParkedTrainsAnswerEveryTouchWithTheirSound) {
   VehicleScene scene;
-  auto* train = scene.make<obj_vehicle03trainV2>(kTrain, 3);
+  auto* train = scene.make<RocketTrain>(kTrain, 3);
   ASSERT_NE(train, nullptr);
-  train->mode = destinationVehicle::kArrived;
+  train->mode = DestinationVehicle::kArrived;
   for (int i = 0; i < 20; ++i) {
     train->touch(nullptr);
     EXPECT_EQ(train->uSpeedWaitTime, 0);
-    EXPECT_EQ(train->csTrainSmoke->status, trainSmoke::kIdle);
+    EXPECT_EQ(train->csTrainSmoke->status, TrainSmoke::kIdle);
   }
 }
 
 TEST(VehicleTrainSmoke, PuffsComeForItsTimeThenEachVanishesAndTheSmokeStops) {
   VehicleScene scene;
-  auto* train = scene.make<obj_vehicle03trainV2>(kTrain, 2);
+  auto* train = scene.make<RocketTrain>(kTrain, 2);
   ASSERT_NE(train, nullptr);
-  trainSmoke* smoke = train->csTrainSmoke;
+  TrainSmoke* smoke = train->csTrainSmoke;
   ASSERT_NE(smoke, nullptr);
   ASSERT_GE(smoke->max, 2);
   smoke->Anime();
@@ -207,16 +207,16 @@ TEST(VehicleTrainSmoke, PuffsComeForItsTimeThenEachVanishesAndTheSmokeStops) {
     EXPECT_NEAR(smoke->timeSmokes[i], -smoke->oneSmokeTime / smoke->max * i, 1e-5f);
   }
   scene.frames(static_cast<int>(smoke->animeTime * 60) + 1);
-  EXPECT_EQ(smoke->status, trainSmoke::kFinishing);
+  EXPECT_EQ(smoke->status, TrainSmoke::kFinishing);
   scene.frames(static_cast<int>(smoke->oneSmokeTime * 60) * 2);
-  EXPECT_EQ(smoke->status, trainSmoke::kIdle);
+  EXPECT_EQ(smoke->status, TrainSmoke::kIdle);
   for (eng::Image* puff : smoke->imgSmokes) EXPECT_FALSE(puff->node()->activeSelf());
   // A show started during a show starts over.
   smoke->Anime();
   scene.frames(30);
   smoke->Anime();
   EXPECT_EQ(smoke->tm, 0);
-  EXPECT_EQ(smoke->status, trainSmoke::kPuffing);
+  EXPECT_EQ(smoke->status, TrainSmoke::kPuffing);
 }
 
 }  // namespace

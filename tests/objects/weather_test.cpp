@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/ui/image.h"
-#include "objects/obj_cloudrain.h"
-#include "objects/obj_cloudrainbow.h"
-#include "objects/obj_cloudthunder.h"
+#include "objects/rain_cloud.h"
+#include "objects/rainbow_cloud.h"
+#include "objects/thunder_cloud.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/runtime/runtime.h"
 #include "tests/objects/round_scene.h"
@@ -28,7 +28,7 @@ constexpr int kRain = 17, kRainbow = 18, kThunder = 20;
 template <typename T>
 T* makeCloud(RoundScene& scene, int no, const std::function<void(T&)>& trim = {}) {
   eng::Node* layer = eng::runtime().scenes.active()->findPath("Canvas/Objects");
-  eng::Node* made = eng::instantiateTemplate({objectsCtrl::templateName(no)}, layer);
+  eng::Node* made = eng::instantiateTemplate({Spawner::templateName(no)}, layer);
   T* cloud = made ? made->getComponent<T>() : nullptr;
   if (!cloud) return nullptr;
   if (trim) trim(*cloud);
@@ -37,13 +37,13 @@ T* makeCloud(RoundScene& scene, int no, const std::function<void(T&)>& trim = {}
   return cloud;
 }
 
-float showSeconds(const cloudShow& c) {
+float showSeconds(const CloudShow& c) {
   float weather = 0;
-  if (auto* r = dynamic_cast<const obj_cloudrain*>(&c)) weather = r->moveTime + r->rainIntervalTime * r->rains.size();
-  if (auto* r = dynamic_cast<const obj_cloudrainbow*>(&c)) {
+  if (auto* r = dynamic_cast<const RainCloud*>(&c)) weather = r->moveTime + r->rainIntervalTime * r->rains.size();
+  if (auto* r = dynamic_cast<const RainbowCloud*>(&c)) {
     weather = r->moveRainbowTime + r->dispRainbowTime + r->hideRainbowTime;
   }
-  if (auto* t = dynamic_cast<const obj_cloudthunder*>(&c)) weather = t->moveTime + 1;
+  if (auto* t = dynamic_cast<const ThunderCloud*>(&c)) weather = t->moveTime + 1;
   return c.emergenceTime + c.waitTime + weather + c.hideTime;
 }
 
@@ -51,7 +51,7 @@ TEST(WeatherCloud, ShowStaysPutIgnoresTouchesFreezesWhenPausedAndEnds) {
   for (int no : {kRain, kRainbow, kThunder}) {
     RoundScene scene;
     ASSERT_TRUE(scene.opened);
-    auto* cloud = makeCloud<cloudShow>(scene, no);
+    auto* cloud = makeCloud<CloudShow>(scene, no);
     ASSERT_NE(cloud, nullptr) << no;
     const eng::Vec2 place = cloud->node()->anchoredPosition();
     EXPECT_NE(place.x, 500) << "the spawner's place is not used, " << no;
@@ -74,7 +74,7 @@ TEST(WeatherCloud, ShowStaysPutIgnoresTouchesFreezesWhenPausedAndEnds) {
       scene.frames(1);
     }
     EXPECT_TRUE(cloud->isEnd()) << no << " after " << frames << " frames";
-    EXPECT_EQ(cloud->status, cloudShow::kOver) << no;
+    EXPECT_EQ(cloud->status, CloudShow::kOver) << no;
     EXPECT_EQ(cloud->node()->anchoredPosition().x, place.x) << no;
     EXPECT_FALSE(cloud->cloud->node()->activeSelf()) << no;
   }
@@ -82,14 +82,14 @@ TEST(WeatherCloud, ShowStaysPutIgnoresTouchesFreezesWhenPausedAndEnds) {
 
 TEST(WeatherRain, OneDropFadesThroughItsFirstIntervalAndStartsOver) {
   RoundScene scene;
-  auto* rain = makeCloud<obj_cloudrain>(scene, kRain, [](obj_cloudrain& r) {
+  auto* rain = makeCloud<RainCloud>(scene, kRain, [](RainCloud& r) {
     for (std::size_t i = 1; i < r.rains.size(); ++i) r.rains[i]->node()->setActive(false);
     r.rains.resize(1);
   });
   ASSERT_NE(rain, nullptr);
   EXPECT_EQ(rain->rainEraseTime, 0);
   EXPECT_EQ(rain->tmRains[0], 0) << "the only drop starts at once";
-  rain->status = obj_cloudrain::kWeather;
+  rain->status = RainCloud::kWeather;
   const eng::Vec2 rest = rain->basePosRains[0];
   const float interval = rain->rainIntervalTime;
   const int half = static_cast<int>(interval / 2 / kFrame);
@@ -104,13 +104,13 @@ TEST(WeatherRain, OneDropFadesThroughItsFirstIntervalAndStartsOver) {
 
 TEST(WeatherRain, DropsWaitTheirTurnVisibleAtRest) {
   RoundScene scene;
-  auto* rain = makeCloud<obj_cloudrain>(scene, kRain);
+  auto* rain = makeCloud<RainCloud>(scene, kRain);
   ASSERT_NE(rain, nullptr);
   ASSERT_GE(rain->max, 2);
   std::vector<float> starts = rain->tmRains;
   std::sort(starts.begin(), starts.end());
   for (int i = 0; i < rain->max; ++i) EXPECT_NEAR(starts[i], -rain->rainIntervalTime * (rain->max - 1 - i), 1e-5f);
-  rain->status = obj_cloudrain::kWeather;
+  rain->status = RainCloud::kWeather;
   scene.frames(1);
   for (int i = 0; i < rain->max; ++i) {
     if (rain->tmRains[i] >= 0) continue;
@@ -121,12 +121,12 @@ TEST(WeatherRain, DropsWaitTheirTurnVisibleAtRest) {
 
 TEST(WeatherThunder, BoltsFinishTheirFlashBeforeTheyHide) {
   RoundScene scene;
-  auto* thunder = makeCloud<obj_cloudthunder>(scene, kThunder);
+  auto* thunder = makeCloud<ThunderCloud>(scene, kThunder);
   ASSERT_NE(thunder, nullptr);
-  thunder->status = cloudShow::kWait;
+  thunder->status = CloudShow::kWait;
   thunder->tm = 1;
   scene.frames(1);  // the wait ends: the bolts light up
-  ASSERT_EQ(thunder->status, cloudShow::kWeather);
+  ASSERT_EQ(thunder->status, CloudShow::kWeather);
   ASSERT_TRUE(thunder->rectPanel->activeSelf());
   // The flash time runs out while one bolt has just begun a flash.
   thunder->tm = 1 - kFrame / thunder->moveTime / 2;
@@ -134,18 +134,18 @@ TEST(WeatherThunder, BoltsFinishTheirFlashBeforeTheyHide) {
   thunder->thunderTm[0] = 0;
   scene.frames(1);
   EXPECT_TRUE(thunder->isFlashOver);
-  EXPECT_EQ(thunder->status, cloudShow::kWeather) << "one bolt is still flashing";
+  EXPECT_EQ(thunder->status, CloudShow::kWeather) << "one bolt is still flashing";
   EXPECT_TRUE(thunder->rectPanel->activeSelf());
   const float started = thunder->thunderTm[0];
   int frames = 0;
-  while (thunder->status == cloudShow::kWeather && frames < 200) {
+  while (thunder->status == CloudShow::kWeather && frames < 200) {
     EXPECT_TRUE(thunder->rectPanel->activeSelf()) << frames;
     scene.frames(1);
     ++frames;
   }
   EXPECT_GE(thunder->thunderTm[0], 1) << "the last bolt played its curve to the end";
   EXPECT_NEAR(frames * kFrame, 1 - started, 2 * kFrame);
-  EXPECT_EQ(thunder->status, obj_cloudthunder::kVanish);
+  EXPECT_EQ(thunder->status, ThunderCloud::kVanish);
   EXPECT_FALSE(thunder->rectPanel->activeSelf());
 }
 

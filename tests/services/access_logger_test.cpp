@@ -8,32 +8,32 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/web/web_client.h"
-#include "services/tarvic_access_logger.h"
+#include "services/usage_hit.h"
 #include "tests/engine/loopback_http_server.h"
 #include "tests/engine/scratch_folder.h"
 #include "tests/services/service_run.h"
 
 namespace {
 using services::test::ServiceRun;
-using Clock = TarvicAccessLogger::Clock;
+using Clock = UsageHit::Clock;
 
 TEST(AccessLogTime, SeventeenDigitsOfLocalTimeRoundTrip) {
   const Clock::time_point t = Clock::from_time_t(1766620800) + std::chrono::milliseconds(42);
-  const std::string text = TarvicAccessLogger::formatLocalTime(t);
+  const std::string text = UsageHit::formatLocalTime(t);
   EXPECT_EQ(text.size(), 17u);
-  EXPECT_EQ(TarvicAccessLogger::parseLocalTime(text), t);
+  EXPECT_EQ(UsageHit::parseLocalTime(text), t);
   for (const char* bad : {"", "2026122500000000", "202612250000000000", "2026132500000000x", "20261325000000000",
                           "20261225250000000", "20260231120000000",
                           // real dates, but beyond the clock's centuries: unreadable, not wrapped round
                           "30240205011345023", "00010101000000000"}) {
-    EXPECT_FALSE(TarvicAccessLogger::parseLocalTime(bad)) << bad;
+    EXPECT_FALSE(UsageHit::parseLocalTime(bad)) << bad;
   }
 }
 
 class AccessLog : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* path : {TarvicAccessLogger::kAndroidAdFlagPath_JP, TarvicAccessLogger::kAndroidAdFlagPath_EN}) {
+    for (const char* path : {UsageHit::kAndroidAdFlagPath_JP, UsageHit::kAndroidAdFlagPath_EN}) {
       server_.route(path, "counted");
     }
   }
@@ -57,8 +57,8 @@ class AccessLog : public ::testing::Test {
     run.frames(20);
   }
   void lastSentMinutesAgo(ServiceRun& run, int minutes) {
-    run.rt().preferences->setString(TarvicAccessLogger::prefKeySendLogInterval,
-                                    TarvicAccessLogger::formatLocalTime(Clock::now() - std::chrono::minutes(minutes)));
+    run.rt().preferences->setString(UsageHit::prefKeySendLogInterval,
+                                    UsageHit::formatLocalTime(Clock::now() - std::chrono::minutes(minutes)));
   }
 
   eng::test::ScratchFolder folder_;
@@ -102,7 +102,7 @@ TEST_F(AccessLog, AtMostOnceAnHourAcrossRestartsAndReturns) {
 TEST_F(AccessLog, TheItemsArriveAsDataNotAsMoreParameters) {
   {
     ServiceRun first(folder_.path(), {});
-    first.rt().preferences->setString(AccessLoggerPlatformUtility::prefKeyInstallationId, "kid&x=1");
+    first.rt().preferences->setString(UsageHitFacts::prefKeyInstallationId, "kid&x=1");
     first.rt().preferences->save();
   }
   auto run = start(server_.url("/"));
@@ -110,20 +110,20 @@ TEST_F(AccessLog, TheItemsArriveAsDataNotAsMoreParameters) {
   ASSERT_EQ(hits(), 1);
   const std::string target = server_.requests().back();
   const std::string query = target.substr(target.find('?') + 1);
-  EXPECT_EQ(query, "kid%26x%3D1&" + AccessLoggerPlatformUtility::AccesslogCtry() + "&" +
-                       AccessLoggerPlatformUtility::AccesslogApp());
+  EXPECT_EQ(query, "kid%26x%3D1&" + UsageHitFacts::AccesslogCtry() + "&" +
+                       UsageHitFacts::AccesslogApp());
 }
 
 TEST_F(AccessLog, AnInstallationKeepsOneRandomIdentifier) {
   std::string first;
   {
     ServiceRun run(folder_.path(), {});
-    first = AccessLoggerPlatformUtility::AccesslogIdv2();
+    first = UsageHitFacts::AccesslogIdv2();
     EXPECT_EQ(first.size(), 32u);
-    EXPECT_EQ(AccessLoggerPlatformUtility::AccesslogIdv2(), first);
+    EXPECT_EQ(UsageHitFacts::AccesslogIdv2(), first);
   }
   ServiceRun run(folder_.path(), {});
-  EXPECT_EQ(AccessLoggerPlatformUtility::AccesslogIdv2(), first);
+  EXPECT_EQ(UsageHitFacts::AccesslogIdv2(), first);
 }
 
 TEST_F(AccessLog, NothingIsSentOfflineOrWithoutAnAddress) {
@@ -135,7 +135,7 @@ TEST_F(AccessLog, NothingIsSentOfflineOrWithoutAnAddress) {
     run->engine.onPause(false);
     run->frames(60);
     EXPECT_EQ(run->rt().web->sentCount(), 0);
-    EXPECT_FALSE(run->rt().preferences->hasKey(TarvicAccessLogger::prefKeySendLogInterval));
+    EXPECT_FALSE(run->rt().preferences->hasKey(UsageHit::prefKeySendLogInterval));
   }
   EXPECT_EQ(server_.acceptedCount(), 0);
 }

@@ -10,8 +10,8 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/runtime.h"
-#include "services/google_mobile_ads_client.h"
-#include "services/google_mobile_ads_manager.h"
+#include "services/ad_pacer.h"
+#include "services/ad_slots.h"
 #include "services/house_ad_provider.h"
 #include "tests/engine/scratch_folder.h"
 #include "tests/services/service_run.h"
@@ -29,12 +29,12 @@ class Ads : public ::testing::Test {
     run_ = std::make_unique<ServiceRun>(folder_.path(), settings);
     run_->pauseBetweenFrames = false;  // nothing here waits for the network
     ASSERT_TRUE(run_->started);
-    client_ = run_->make<GoogleMobileAdsClient>("GoogleMobileAdsClient");
+    client_ = run_->make<AdPacer>("AdPacer");
     ASSERT_NE(client_, nullptr);
     run_->frames(1);
   }
   HouseAdProvider* house() {
-    GoogleMobileAdsManager* m = client_->manager();
+    AdSlots* m = client_->manager();
     return m ? dynamic_cast<HouseAdProvider*>(m->provider.get()) : nullptr;
   }
   // Frames until the end callback has come `ends` times in all; how many it took.
@@ -55,7 +55,7 @@ class Ads : public ::testing::Test {
 
   eng::test::ScratchFolder folder_;
   std::unique_ptr<ServiceRun> run_;
-  GoogleMobileAdsClient* client_ = nullptr;
+  AdPacer* client_ = nullptr;
 };
 
 TEST_F(Ads, WithoutAdsThereIsNoBannerSpaceNoManagerAndNoInterstitial) {
@@ -90,7 +90,7 @@ TEST_F(Ads, TheFirstFourCallsShowNothingThenAnAdHoldsTheSceneUntilItIsTapped) {
     EXPECT_NEAR(framesUntilEnds(ends, call), 2 * kFps, 2) << "call " << call;
     EXPECT_EQ(starts, 0);
     EXPECT_FALSE(house()->showingInterstitial());
-    EXPECT_EQ(run_->rt().preferences->getInt(GoogleMobileAdsClient::prefKeyHowManyCallInterstitial, 0), call);
+    EXPECT_EQ(run_->rt().preferences->getInt(AdPacer::prefKeyHowManyCallInterstitial, 0), call);
   }
   client_->callInterstitialAd();
   run_->frames(kFps + 2);
@@ -109,7 +109,7 @@ TEST_F(Ads, TheFirstFourCallsShowNothingThenAnAdHoldsTheSceneUntilItIsTapped) {
 
 TEST_F(Ads, AnUntouchedInterstitialClosesByItselfAndTheNextLoadsAfterTheRetryInterval) {
   startWith(ServiceSettings::Ads::house);
-  run_->rt().preferences->setInt(GoogleMobileAdsClient::prefKeyHowManyCallInterstitial, 10);
+  run_->rt().preferences->setInt(AdPacer::prefKeyHowManyCallInterstitial, 10);
   run_->frames(11 * kFps);
   int ends = 0;
   client_->EndAdCallBackAction = [&] { ++ends; };
@@ -126,7 +126,7 @@ TEST_F(Ads, AnUntouchedInterstitialClosesByItselfAndTheNextLoadsAfterTheRetryInt
 TEST_F(Ads, ReloadsAfterFailuresBackOffAndStopAtSixtySeconds) {
   startWith(ServiceSettings::Ads::house);
   run_->frames(11 * kFps);
-  GoogleMobileAdsManager* manager = client_->manager();
+  AdSlots* manager = client_->manager();
   for (float expected : {1.f, 5.f, 20.f, 40.f, 60.f, 60.f, 60.f}) {
     manager->provider->destroyInterstitial();
     manager->hasInterstitial = false;

@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "engine/prefs/preference_store.h"
-#include "services/firebase_analytics_utility.h"
+#include "services/local_analytics.h"
 #include "tests/engine/scratch_folder.h"
 #include "tests/services/service_run.h"
 
 namespace {
 using services::test::ServiceRun;
-using Clock = FirebaseAnalyticsUtility::Clock;
+using Clock = LocalAnalytics::Clock;
 using json = nlohmann::json;
 
 Clock::time_point fakeNow;
@@ -22,16 +22,16 @@ Clock::time_point fakeNow;
 TEST(AnalyticsNames, TrackingStatusTexts) {
   const std::pair<int, const char*> cases[] = {
       {-1, "undefined"}, {0, "notDetermined"}, {1, "restricted"}, {2, "denied"}, {3, "authorized"}, {7, "notDetermined"}};
-  for (auto [status, text] : cases) EXPECT_EQ(FirebaseAnalyticsUtility::attStatusText(status), text) << status;
+  for (auto [status, text] : cases) EXPECT_EQ(LocalAnalytics::attStatusText(status), text) << status;
 }
 
 TEST(AnalyticsNames, FirstBootTicksCountFromYearOneAndMarkUtc) {
-  EXPECT_EQ(FirebaseAnalyticsUtility::toUtcTicks(Clock::from_time_t(0)), 621355968000000000LL | (1LL << 62));
+  EXPECT_EQ(LocalAnalytics::toUtcTicks(Clock::from_time_t(0)), 621355968000000000LL | (1LL << 62));
   const Clock::time_point t = Clock::from_time_t(1766620800);
-  EXPECT_EQ(FirebaseAnalyticsUtility::fromUtcTicks(std::to_string(FirebaseAnalyticsUtility::toUtcTicks(t))), t);
+  EXPECT_EQ(LocalAnalytics::fromUtcTicks(std::to_string(LocalAnalytics::toUtcTicks(t))), t);
   // Beyond the clock's years (1678 to 2262) a stored value is unreadable, not wrapped round.
   for (const char* bad : {"", "abc", "12x", "-5", "240501134501", "4611686018427387903"}) {
-    EXPECT_FALSE(FirebaseAnalyticsUtility::fromUtcTicks(bad)) << bad;
+    EXPECT_FALSE(LocalAnalytics::fromUtcTicks(bad)) << bad;
   }
 }
 
@@ -39,9 +39,9 @@ class Analytics : public ::testing::Test {
  protected:
   void SetUp() override {
     fakeNow = Clock::from_time_t(1766620800);
-    FirebaseAnalyticsUtility::now = [] { return fakeNow; };
+    LocalAnalytics::now = [] { return fakeNow; };
   }
-  void TearDown() override { FirebaseAnalyticsUtility::now = &Clock::now; }
+  void TearDown() override { LocalAnalytics::now = &Clock::now; }
 
   std::unique_ptr<ServiceRun> start(bool local) {
     ServiceSettings settings;
@@ -56,7 +56,7 @@ class Analytics : public ::testing::Test {
   // The user properties written to the local file, the latest value of each.
   std::map<std::string, std::string> properties() {
     std::map<std::string, std::string> found;
-    std::ifstream in(folder_ / FirebaseAnalyticsUtility::kLogFileName);
+    std::ifstream in(folder_ / LocalAnalytics::kLogFileName);
     for (std::string line; std::getline(in, line);) {
       const json entry = json::parse(line);
       EXPECT_TRUE(entry.contains("time"));
@@ -70,7 +70,7 @@ class Analytics : public ::testing::Test {
 
 TEST_F(Analytics, TheFirstRunStoresItsBootTimeAndReportsZero) {
   auto run = start(true);
-  EXPECT_EQ(FirebaseAnalyticsUtility::fromUtcTicks(pref(*run, FirebaseAnalyticsUtility::prefKeyFirstBootDateTimeUTCStr)),
+  EXPECT_EQ(LocalAnalytics::fromUtcTicks(pref(*run, LocalAnalytics::prefKeyFirstBootDateTimeUTCStr)),
             fakeNow);
   auto p = properties();
   EXPECT_EQ(p["since_first_boot_days"], "0");
@@ -94,29 +94,29 @@ TEST_F(Analytics, PlayTimeIsWholeSecondsInTheForegroundOnly) {
     auto run = start(false);
     fakeNow += std::chrono::milliseconds(90500);
     run->engine.onPause(true);
-    EXPECT_EQ(pref(*run, FirebaseAnalyticsUtility::prefKeyPlayTimeSeconds), "90");
+    EXPECT_EQ(pref(*run, LocalAnalytics::prefKeyPlayTimeSeconds), "90");
     fakeNow += std::chrono::minutes(20);  // in the background: not play
     run->engine.onPause(false);
     fakeNow += std::chrono::milliseconds(600);  // a stay under a second adds nothing
     run->engine.onPause(true);
-    EXPECT_EQ(pref(*run, FirebaseAnalyticsUtility::prefKeyPlayTimeSeconds), "90");
+    EXPECT_EQ(pref(*run, LocalAnalytics::prefKeyPlayTimeSeconds), "90");
     fakeNow += std::chrono::minutes(5);
     run->engine.onPause(false);
     fakeNow += std::chrono::seconds(30);
   }  // quitting counts the last stretch, once
   auto run = start(false);
-  EXPECT_EQ(pref(*run, FirebaseAnalyticsUtility::prefKeyPlayTimeSeconds), "120");
+  EXPECT_EQ(pref(*run, LocalAnalytics::prefKeyPlayTimeSeconds), "120");
 }
 
 TEST_F(Analytics, OffWritesNoFileAndLocalWritesEvents) {
   {
     auto run = start(false);
-    run->rt().scenes.findComponent<FirebaseAnalyticsUtility>()->LogEventSavePhoto(3, 7);
-    EXPECT_FALSE(std::filesystem::exists(folder_ / FirebaseAnalyticsUtility::kLogFileName));
+    run->rt().scenes.findComponent<LocalAnalytics>()->LogEventSavePhoto(3, 7);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / LocalAnalytics::kLogFileName));
   }
   auto run = start(true);
-  run->rt().scenes.findComponent<FirebaseAnalyticsUtility>()->LogEventSavePhoto(3, 7);
-  std::ifstream in(folder_ / FirebaseAnalyticsUtility::kLogFileName);
+  run->rt().scenes.findComponent<LocalAnalytics>()->LogEventSavePhoto(3, 7);
+  std::ifstream in(folder_ / LocalAnalytics::kLogFileName);
   json last;
   for (std::string line; std::getline(in, line);) last = json::parse(line);
   EXPECT_EQ(last["event"], "save_photo");

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <memory>
 
-#include "services/firebase_remote_config_variables.h"
+#include "services/remote_settings.h"
 #include "tests/engine/loopback_http_server.h"
 #include "tests/engine/scratch_folder.h"
 #include "tests/services/service_run.h"
@@ -17,8 +17,8 @@ namespace {
 using json = nlohmann::json;
 using services::test::ServiceRun;
 
-TEST(RemoteConfigValues, DefaultsAreTheBuiltInTable) {
-  const RemoteConfigValues v = RemoteConfigValues::fromAnswer(json::object());
+TEST(RemoteSettingValues, DefaultsAreTheBuiltInTable) {
+  const RemoteSettingValues v = RemoteSettingValues::fromAnswer(json::object());
   EXPECT_EQ(v.Interstitial_retryInterval, 50);
   EXPECT_TRUE(v.ReviewRequest_iosUseApi);
   EXPECT_TRUE(v.AdaptiveBanner_on);
@@ -29,7 +29,7 @@ TEST(RemoteConfigValues, DefaultsAreTheBuiltInTable) {
   EXPECT_EQ(json::parse(v.CommonDialog_contents), (json{{"isDisplay", false}}));
 }
 
-TEST(RemoteConfigValues, EachKeyTakesOnlyItsOwnType) {
+TEST(RemoteSettingValues, EachKeyTakesOnlyItsOwnType) {
   struct Case {
     const char* member;
     json value;
@@ -53,14 +53,14 @@ TEST(RemoteConfigValues, EachKeyTakesOnlyItsOwnType) {
   };
   for (const Case& c : cases) {
     json accepted;
-    RemoteConfigValues::fromAnswer(json{{c.member, c.value}}, &accepted);
+    RemoteSettingValues::fromAnswer(json{{c.member, c.value}}, &accepted);
     EXPECT_EQ(accepted.contains(c.member), c.taken) << c.member << " = " << c.value.dump();
   }
 }
 
-TEST(RemoteConfigValues, GoodKeysApplyBesideBadOnes) {
+TEST(RemoteSettingValues, GoodKeysApplyBesideBadOnes) {
   json accepted;
-  const auto v = RemoteConfigValues::fromAnswer(
+  const auto v = RemoteSettingValues::fromAnswer(
       json{{"Interstitial_retryInterval", 7}, {"AdaptiveBanner_on", "no"}, {"extra", 1}}, &accepted);
   EXPECT_EQ(v.Interstitial_retryInterval, 7);
   EXPECT_TRUE(v.AdaptiveBanner_on);
@@ -75,7 +75,7 @@ class RemoteConfigRun : public ::testing::Test {
     settings.offline = offline;
     auto run = std::make_unique<ServiceRun>(folder_.path(), settings);
     EXPECT_TRUE(run->started);
-    remote_ = run->make<FirebaseRemoteConfigVariables>("FirebaseRemoteConfigVariables");
+    remote_ = run->make<RemoteSettings>("RemoteSettings");
     EXPECT_NE(remote_, nullptr);
     return run;
   }
@@ -88,11 +88,11 @@ class RemoteConfigRun : public ::testing::Test {
     run.frames(30);
     return ends;
   }
-  std::filesystem::path cache() const { return folder_ / FirebaseRemoteConfigVariables::kCacheFileName; }
+  std::filesystem::path cache() const { return folder_ / RemoteSettings::kCacheFileName; }
 
   eng::test::ScratchFolder folder_;
   eng::test::LoopbackHttpServer server_;
-  FirebaseRemoteConfigVariables* remote_ = nullptr;
+  RemoteSettings* remote_ = nullptr;
 };
 
 TEST_F(RemoteConfigRun, FetchedValuesAreCheckedCachedAndApplyAfterARestartOffline) {

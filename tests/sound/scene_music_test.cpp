@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/android_info.h"
-#include "catalog/app_define.h"
+#include "base/scene_names.h"
 #include "engine/scene/node.h"
+#include "frame/scene_sound.h"
 #include "sound/audio_source_node.h"
-#include "sound/main_bgm.h"
-#include "sound/main_sound.h"
+#include "sound/music_table.h"
+#include "sound/sound_player.h"
+#include "sound/sound_switches.h"
 #include "tests/app/headless_game.h"
 
 namespace {
@@ -22,8 +23,8 @@ nlohmann::json soundObjectScene() {
     "name": "FadeManager", "persistent": true,
     "components": [
       {"type": "AudioSourceNode", "loop": true},
-      {"type": "mainSound", "as1": "FadeManager/SE1", "as2": "FadeManager/SE2"},
-      {"type": "mainBgm",
+      {"type": "SoundPlayer", "as1": "FadeManager/SE1", "as2": "FadeManager/SE2"},
+      {"type": "MusicTable",
        "bgms": ["test_music_a", "test_music_a", "test_music_a", "test_music_b", null],
        "isStopAtSceneStart": [false, false, true],
        "bgmVolumes": [0.3, 0.8, 0.5, 0.6, 0.7]}],
@@ -51,15 +52,15 @@ TEST_P(SceneMusicTest, SecondSceneStart) {
   HeadlessGame game;
   game.scenes["first"] = soundObjectScene();
   ASSERT_TRUE(game.open("first"));
-  AndroidInfo::setBgm(c.musicSwitch);
-  mainSound* snd = nullptr;
+  SoundSwitches::setMusic(c.musicSwitch);
+  SoundPlayer* snd = nullptr;
   AudioSourceNode* asBgm = nullptr;
-  if (c.first >= 0) AndroidInfo::getSeBgm(snd, asBgm, c.first);
+  if (c.first >= 0) SceneSound::attach(snd, asBgm, c.first);
   game.frames(3);
   game.switchTo("second");
   game.startedClips();
 
-  eng::Node* object = AndroidInfo::getSeBgm(snd, asBgm, c.second);
+  eng::Node* object = SceneSound::attach(snd, asBgm, c.second);
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(object->name(), "FadeManager");
   ASSERT_NE(asBgm, nullptr);
@@ -71,7 +72,7 @@ TEST_P(SceneMusicTest, SecondSceneStart) {
   EXPECT_FLOAT_EQ(asBgm->volume, c.volume);
 }
 
-const int on = AndroidInfo::kSwitchOn, off = AndroidInfo::kSwitchOff;
+const int on = SoundSwitches::kOn, off = SoundSwitches::kOff;
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneMusicTest,
     ::testing::Values(
@@ -90,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SceneMusic, FirstSceneMakesTheSoundObjectThatOutlivesSceneLoads) {
   HeadlessGame game;
   ASSERT_TRUE(game.open());
-  mainSound* snd = nullptr;
+  SoundPlayer* snd = nullptr;
   AudioSourceNode* asBgm = nullptr;
-  eng::Node* made = AndroidInfo::getSeBgm(snd, asBgm, AppDefine::Bgm_Title);
+  eng::Node* made = SceneSound::attach(snd, asBgm, MusicNumbers::kTitle);
   ASSERT_NE(made, nullptr);
   ASSERT_NE(snd, nullptr);
   ASSERT_NE(asBgm, nullptr);
@@ -101,7 +102,7 @@ TEST(SceneMusic, FirstSceneMakesTheSoundObjectThatOutlivesSceneLoads) {
 
   game.switchTo("next");
   EXPECT_EQ(game.rt().scenes.find("FadeManager"), made);
-  EXPECT_EQ(AndroidInfo::getSeBgm(snd, asBgm, AppDefine::Bgm_Title), made);
+  EXPECT_EQ(SceneSound::attach(snd, asBgm, MusicNumbers::kTitle), made);
   EXPECT_TRUE(asBgm->isPlaying());
   EXPECT_TRUE(game.startedClips().empty());
 }
@@ -111,9 +112,9 @@ TEST(SceneMusic, FirstSceneMakesTheSoundObjectThatOutlivesSceneLoads) {
 TEST(SceneMusic, MusicIsMadeOnlyOnceTheFirstFrameIsShown) {
   HeadlessGame game;
   ASSERT_TRUE(game.open());
-  mainSound* snd = nullptr;
+  SoundPlayer* snd = nullptr;
   AudioSourceNode* asBgm = nullptr;
-  AndroidInfo::getSeBgm(snd, asBgm, AppDefine::Bgm_Title);
+  SceneSound::attach(snd, asBgm, MusicNumbers::kTitle);
   ASSERT_NE(asBgm, nullptr);
   ASSERT_TRUE(asBgm->clip);
   EXPECT_TRUE(asBgm->isPlaying()) << "asked for, so playing, even before it sounds";
@@ -136,15 +137,15 @@ TEST(SceneMusic, BgmChangeFollowsTheMusicSwitch) {
   HeadlessGame game;
   game.scenes["first"] = soundObjectScene();
   ASSERT_TRUE(game.open("first"));
-  mainSound* snd = nullptr;
+  SoundPlayer* snd = nullptr;
   AudioSourceNode* asBgm = nullptr;
-  AndroidInfo::getSeBgm(snd, asBgm, 0);
+  SceneSound::attach(snd, asBgm, 0);
   auto other = game.rt().resources->clip("test_music_b");
 
-  AndroidInfo::bgmChange(asBgm, other);
+  SoundSwitches::changeMusic(asBgm, other);
   EXPECT_EQ(game.startedClips(), (std::vector<std::string>{"test_music_a", "test_music_b"}));
-  AndroidInfo::setBgm(off);
-  AndroidInfo::bgmChange(asBgm, other);
+  SoundSwitches::setMusic(off);
+  SoundSwitches::changeMusic(asBgm, other);
   EXPECT_FALSE(asBgm->isPlaying());
   EXPECT_TRUE(game.startedClips().empty());
 }
@@ -153,12 +154,12 @@ TEST(SceneMusic, SetBgmVolumeSilencesOrRestoresOnlyForSwitchValues) {
   HeadlessGame game;
   game.scenes["first"] = soundObjectScene();
   ASSERT_TRUE(game.open("first"));
-  mainSound* snd = nullptr;
+  SoundPlayer* snd = nullptr;
   AudioSourceNode* asBgm = nullptr;
-  AndroidInfo::getSeBgm(snd, asBgm, 0);
+  SceneSound::attach(snd, asBgm, 0);
   const struct { int value; float volume; } steps[] = {{off, 0}, {7, 0}, {on, 1}, {-5, 1}};
   for (const auto& s : steps) {
-    AndroidInfo::setBgmVolume(asBgm, s.value);
+    SoundSwitches::applyMusicVolume(asBgm, s.value);
     EXPECT_FLOAT_EQ(asBgm->volume, s.volume) << s.value;
   }
 }

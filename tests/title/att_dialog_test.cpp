@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/att_dialog.h"
-#include "tests/ui/ui_scene.h"
+#include "tests/widgets/widget_scene.h"
 
 namespace title_test {
 namespace {

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "services/common_dialog.h"
-#include "tests/title/title_scene.h"
+#include "services/notice_dialog.h"
+#include "tests/title/title_scene_fixture.h"
 
 namespace title_test {
 namespace {
 
-using Settings = CommonDialog::CommonDialogSettings;
+using Settings = NoticeDialog::CommonDialogSettings;
 
 TEST(CommonDialogSettings, ReadsItsMembersAndKeepsDefaultsForWrongTypes) {
   EXPECT_FALSE(Settings::parse("").has_value());
@@ -24,14 +24,14 @@ TEST(CommonDialogSettings, ReadsItsMembersAndKeepsDefaultsForWrongTypes) {
   EXPECT_TRUE(s->isDisplay);
   EXPECT_EQ(s->caption, "Hi");
   EXPECT_EQ(s->button1Text, "");  // a number where text belongs is passed over
-  EXPECT_EQ(s->button1Type, CommonDialog::kClose);
-  EXPECT_EQ(s->button2Type, CommonDialog::kQuit);
+  EXPECT_EQ(s->button1Type, NoticeDialog::kClose);
+  EXPECT_EQ(s->button2Type, NoticeDialog::kQuit);
   EXPECT_EQ(s->button2Url, "https://x.example/");
 }
 
-class Dialog : public TitleScene {
+class Dialog : public TitleSceneTest {
  public:
-  CommonDialog& dialog() { return *node("commonDialog")->getComponent<CommonDialog>(); }
+  NoticeDialog& dialog() { return *node("commonDialog")->getComponent<NoticeDialog>(); }
 };
 
 TEST_F(Dialog, CloseTypesCallBackAndUnknownTypesOpenLikeTypeTwo) {
@@ -40,8 +40,8 @@ TEST_F(Dialog, CloseTypesCallBackAndUnknownTypesOpenLikeTypeTwo) {
     bool hides;
     bool opens;
   };
-  const Case cases[] = {{CommonDialog::kClose, true, false}, {CommonDialog::kCloseAndOpen, true, true},
-                        {CommonDialog::kOpen, false, true}, {7, false, true}};
+  const Case cases[] = {{NoticeDialog::kClose, true, false}, {NoticeDialog::kCloseAndOpen, true, true},
+                        {NoticeDialog::kOpen, false, true}, {7, false, true}};
   LinkSettings links;
   links.parentalGate = false;  // the gate has its own tests
   open("ja", links);

@@ -12,29 +12,29 @@
 
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/text.h"
-#include "services/common_dialog.h"
-#include "services/firebase_remote_config_variables.h"
+#include "services/notice_dialog.h"
+#include "services/remote_settings.h"
 #include "services/service_settings.h"
 #include "tests/engine/loopback_http_server.h"
-#include "tests/title/title_scene.h"
+#include "tests/title/title_scene_fixture.h"
 
 namespace title_test {
 namespace {
 
 using json = nlohmann::json;
 
-class Notice : public TitleScene {
+class Notice : public TitleSceneTest {
  public:
   bool online() const override { return true; }
   void TearDown() override {
     ServiceSettings::current() = {};
-    TitleScene::TearDown();
+    TitleSceneTest::TearDown();
   }
   /// Serves these remote settings and opens the title once they have arrived.
   void openServed(const json& answer, const std::string& language = "ja", double startedSecondsAgo = 0) {
     server_.route("/config", answer.dump());
     ServiceSettings::current().remoteConfigUrl = server_.url("/config");
-    ASSERT_NE(eng::instantiatePersistentTemplate({"FirebaseRemoteConfigVariables"}), nullptr);
+    ASSERT_NE(eng::instantiatePersistentTemplate({"RemoteSettings"}), nullptr);
     rt().time.realTime = startedSecondsAgo;
     open(language, allLinks());
     for (int i = 0; i < 600 && title().isFetchFirebaseRemoteConfigProcessing; ++i) {
@@ -53,13 +53,13 @@ const char* kFrame = "commonDialog/CommonDialog/Frame";
 TEST_F(Notice, OneButtonDialogFromTheServerClosesWithItsButton) {
   openServed({{"CommonDialog_contents",
                json{{"isDisplay", true}, {"caption", "New planets!"}, {"button1Text", "OK"}}.dump()}});
-  EXPECT_LT(title().fetchFirebaseRemoteConfigTimer, s01Controller::fetchFirebaseRemoteConfigTimeout);
+  EXPECT_LT(title().fetchFirebaseRemoteConfigTimer, TitleScene::fetchFirebaseRemoteConfigTimeout);
   ASSERT_TRUE(shows("commonDialog/CommonDialog"));
   EXPECT_EQ(textOf(std::string(kFrame) + "/Caption"), "New planets!");
   EXPECT_TRUE(shows(std::string(kFrame) + "/1Button"));
   EXPECT_FALSE(shows(std::string(kFrame) + "/2Button"));
   EXPECT_EQ(textOf(std::string(kFrame) + "/1Button/Button/Text"), "OK");
-  node("commonDialog")->getComponent<CommonDialog>()->ActionButton1();
+  node("commonDialog")->getComponent<NoticeDialog>()->ActionButton1();
   EXPECT_FALSE(shows("commonDialog/CommonDialog"));
   EXPECT_EQ(wayOut.total(), 0);
 }
@@ -73,7 +73,7 @@ TEST_F(Notice, TwoButtonDialogOpensItsPageBehindTheGate) {
   EXPECT_FALSE(shows(std::string(kFrame) + "/1Button"));
   EXPECT_EQ(textOf(std::string(kFrame) + "/2Button/Button1/Text"), "Later");
   EXPECT_EQ(textOf(std::string(kFrame) + "/2Button/Button2/Text"), "See");
-  node("commonDialog")->getComponent<CommonDialog>()->ActionButton2();
+  node("commonDialog")->getComponent<NoticeDialog>()->ActionButton2();
   EXPECT_FALSE(shows("commonDialog/CommonDialog"));
   answerGate(true);
   EXPECT_EQ(wayOut.opened, std::vector<std::string>{"https://news.example/"});
@@ -81,7 +81,7 @@ TEST_F(Notice, TwoButtonDialogOpensItsPageBehindTheGate) {
 
 TEST_F(Notice, NoDialogLateInTheRun) {
   const json shown{{"isDisplay", true}, {"caption", "x"}, {"button1Text", "OK"}};
-  openServed({{"CommonDialog_contents", shown.dump()}}, "ja", s01Controller::kNoticeWithinSeconds + 1);
+  openServed({{"CommonDialog_contents", shown.dump()}}, "ja", TitleScene::kNoticeWithinSeconds + 1);
   EXPECT_FALSE(shows("commonDialog"));
 }
 

@@ -8,17 +8,17 @@
 #include <string>
 
 #include "engine/ui/text.h"
-#include "services/common_dialog.h"
-#include "tests/title/title_scene.h"
+#include "services/notice_dialog.h"
+#include "tests/title/title_scene_fixture.h"
 
 namespace title_test {
 namespace {
 
-class Gate : public TitleScene {
+class Gate : public TitleSceneTest {
  public:
-  CommonDialog& dialog() { return *node("commonDialog")->getComponent<CommonDialog>(); }
+  NoticeDialog& dialog() { return *node("commonDialog")->getComponent<NoticeDialog>(); }
   void setUpDialog(int type, const std::string& url) {
-    CommonDialog::CommonDialogSettings s;
+    NoticeDialog::CommonDialogSettings s;
     s.isDisplay = true;
     s.caption = "notice";
     s.button1Text = "OK";
@@ -38,7 +38,7 @@ struct WayOutCase {
 
 TEST_F(Gate, EveryWayOutWaitsForTheRightAnswer) {
   const LinkSettings links = allLinks();
-  const std::string maker = links.maker + s01Controller::kMakerQuery;
+  const std::string maker = links.maker + TitleScene::kMakerQuery;
   const WayOutCase cases[] = {
       {"maker", [](Gate& g) { g.title().PushTarvic(); }, maker.c_str()},
       {"picture book", [](Gate& g) { g.title().PushPictureBook(); }, links.pictureBook.c_str()},
@@ -50,12 +50,12 @@ TEST_F(Gate, EveryWayOutWaitsForTheRightAnswer) {
       {"review", [](Gate& g) { g.title().PushReviewYes(); }, links.review.c_str()},
       {"copy", [](Gate& g) { g.title().PushLW_COPY(); }, nullptr},
       {"dialog close and open",
-       [](Gate& g) { g.setUpDialog(CommonDialog::kCloseAndOpen, "https://notice.example/a"); g.dialog().ActionButton1(); },
+       [](Gate& g) { g.setUpDialog(NoticeDialog::kCloseAndOpen, "https://notice.example/a"); g.dialog().ActionButton1(); },
        "https://notice.example/a"},
       {"dialog open",
-       [](Gate& g) { g.setUpDialog(CommonDialog::kOpen, "https://notice.example/b"); g.dialog().ActionButton1(); },
+       [](Gate& g) { g.setUpDialog(NoticeDialog::kOpen, "https://notice.example/b"); g.dialog().ActionButton1(); },
        "https://notice.example/b"},
-      {"dialog quit", [](Gate& g) { g.setUpDialog(CommonDialog::kQuit, ""); g.dialog().ActionButton1(); }, nullptr},
+      {"dialog quit", [](Gate& g) { g.setUpDialog(NoticeDialog::kQuit, ""); g.dialog().ActionButton1(); }, nullptr},
   };
   open("ja", links);
   for (const WayOutCase& c : cases) {
@@ -90,7 +90,7 @@ TEST_F(Gate, OnlyWebAddressesAreEverOpened) {
   for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=x", "HTTPS://x",
                           "ftp://x.example/", "https://", "", " https://x.example/", "mailto:a@b"}) {
     SCOPED_TRACE(url);
-    setUpDialog(CommonDialog::kOpen, url);
+    setUpDialog(NoticeDialog::kOpen, url);
     dialog().ActionButton1();
     EXPECT_FALSE(gate().isOpen());  // refused before a grown-up is even asked
     EXPECT_FALSE(WayOut::open(url));

@@ -8,20 +8,22 @@
 #include <fstream>
 #include <string>
 
-#include "app/android_info.h"
-#include "catalog/app_file.h"
+#include "base/preference_keys.h"
+#include "base/prefs.h"
+#include "catalog/picture_store.h"
 #include "sound/audio_source_node.h"
-#include "tests/title/title_scene.h"
-#include "ui/move_anim.h"
+#include "sound/sound_switches.h"
+#include "tests/title/title_scene_fixture.h"
+#include "widgets/sliding_knob.h"
 
 namespace title_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Title : public TitleScene {
+class Title : public TitleSceneTest {
  public:
-  float knobX(moveAnim* sld) { return sld->recT->anchoredPosition().x; }
+  float knobX(SlidingKnob* sld) { return sld->recT->anchoredPosition().x; }
   bool heardClick() {
     for (const std::string& clip : soundsStarted()) {
       if (clip == "se_button") return true;
@@ -43,19 +45,19 @@ TEST_F(Title, TheEffectsSwitchClicksOnlyWhenSwitchedOnAndSlidesItsKnob) {
   open();
   title().PushSetting();
   ASSERT_TRUE(shows("winSetting"));
-  moveAnim* sld = title().sldSE;
+  SlidingKnob* sld = title().sldSE;
   EXPECT_FLOAT_EQ(knobX(sld), sld->posS.x);  // on at first start
   soundsStarted();
 
   title().PushSE();
   EXPECT_FALSE(heardClick());
-  EXPECT_EQ(AndroidInfo::getSe(), AndroidInfo::kSwitchOff);
+  EXPECT_EQ(SoundSwitches::effects(), SoundSwitches::kOff);
   frames(30);
   EXPECT_FLOAT_EQ(knobX(sld), sld->posE.x);
 
   title().PushSE();
   EXPECT_TRUE(heardClick());
-  EXPECT_EQ(AndroidInfo::getSe(), AndroidInfo::kSwitchOn);
+  EXPECT_EQ(SoundSwitches::effects(), SoundSwitches::kOn);
   frames(30);
   EXPECT_FLOAT_EQ(knobX(sld), sld->posS.x);
 }
@@ -67,15 +69,15 @@ TEST_F(Title, TheMusicSwitchPausesAndResumesTheMusic) {
   ASSERT_TRUE(music->isPlaying());
   title().PushBGM();
   EXPECT_FALSE(music->isPlaying());
-  EXPECT_EQ(AndroidInfo::getBgm(), AndroidInfo::kSwitchOff);
+  EXPECT_EQ(SoundSwitches::music(), SoundSwitches::kOff);
   title().PushBGM();
   EXPECT_TRUE(music->isPlaying());
-  EXPECT_EQ(AndroidInfo::getBgm(), AndroidInfo::kSwitchOn);
+  EXPECT_EQ(SoundSwitches::music(), SoundSwitches::kOn);
 }
 
 TEST_F(Title, StoredSwitchesAreShownAtStart) {
-  AndroidInfo::setSe(AndroidInfo::kSwitchOff);
-  AndroidInfo::setBgm(AndroidInfo::kSwitchOff);
+  SoundSwitches::setEffects(SoundSwitches::kOff);
+  SoundSwitches::setMusic(SoundSwitches::kOff);
   open();
   EXPECT_FLOAT_EQ(knobX(title().sldSE), title().sldSE->posE.x);
   EXPECT_FLOAT_EQ(knobX(title().sldBGM), title().sldBGM->posE.x);
@@ -85,14 +87,14 @@ TEST_F(Title, StoredSwitchesAreShownAtStart) {
 
 TEST_F(Title, TheResetErasesEveryPictureOnlyAfterTheRightAnswer) {
   open();
-  for (const fs::path& dir : {AppFile::getDirData(), AppFile::getDirThum()}) {
+  for (const fs::path& dir : {PictureStore::fullFolder(), PictureStore::thumbFolder()}) {
     for (const char* name : {"PIC_V02_240101000000_000000.jpg", "PIC_V01_230101000000_1.jpg"}) {
       std::ofstream(dir / name) << "jpeg";
     }
   }
-  AndroidInfo::setPPstring(AppFile::kKeyDicOpenDate, "240101000000");
-  AndroidInfo::setSe(AndroidInfo::kSwitchOff);
-  const int queued = AndroidInfo::getPPint("APPDEF_NEXTOBJ1", -1);
+  Prefs::setString(PrefKeys::kBookOpened, "240101000000");
+  SoundSwitches::setEffects(SoundSwitches::kOff);
+  const int queued = Prefs::getInt("APPDEF_NEXTOBJ1", -1);
 
   title().PushSetting();
   title().PushDicReset();
@@ -101,17 +103,17 @@ TEST_F(Title, TheResetErasesEveryPictureOnlyAfterTheRightAnswer) {
   title().PushDicResetRun();
   EXPECT_TRUE(shows("winSetting"));  // the confirmation gives the settings back
   answerGate(false);
-  EXPECT_EQ(fileCount(AppFile::getDirData()), 2);
-  EXPECT_EQ(fileCount(AppFile::getDirThum()), 2);
+  EXPECT_EQ(fileCount(PictureStore::fullFolder()), 2);
+  EXPECT_EQ(fileCount(PictureStore::thumbFolder()), 2);
 
   title().PushDicReset();
   title().PushDicResetRun();
   answerGate(true);
-  EXPECT_EQ(fileCount(AppFile::getDirData()), 0);
-  EXPECT_EQ(fileCount(AppFile::getDirThum()), 0);
-  EXPECT_EQ(AndroidInfo::getPPstring(AppFile::kKeyDicOpenDate, ""), "240101000000");
-  EXPECT_EQ(AndroidInfo::getSe(), AndroidInfo::kSwitchOff);
-  EXPECT_EQ(AndroidInfo::getPPint("APPDEF_NEXTOBJ1", -1), queued);
+  EXPECT_EQ(fileCount(PictureStore::fullFolder()), 0);
+  EXPECT_EQ(fileCount(PictureStore::thumbFolder()), 0);
+  EXPECT_EQ(Prefs::getString(PrefKeys::kBookOpened, ""), "240101000000");
+  EXPECT_EQ(SoundSwitches::effects(), SoundSwitches::kOff);
+  EXPECT_EQ(Prefs::getInt("APPDEF_NEXTOBJ1", -1), queued);
 }
 
 TEST_F(Title, BackClimbsFromTheResetToTheSettingsToTheTitleAndThenQuits) {
@@ -137,8 +139,8 @@ TEST_F(Title, BackClosesTheGateAndEachWindowButNotTheReviewRequest) {
   EXPECT_FALSE(gate().isOpen());
   EXPECT_TRUE(shows("winSetting"));
   back();
-  for (const auto& [show, win] : {std::pair{&s01Controller::PushCredit, "winCredit"},
-                                  std::pair{&s01Controller::PushLine, "winLine"}}) {
+  for (const auto& [show, win] : {std::pair{&TitleScene::PushCredit, "winCredit"},
+                                  std::pair{&TitleScene::PushLine, "winLine"}}) {
     (title().*show)();
     back();
     EXPECT_FALSE(shows(win)) << win;
@@ -183,13 +185,13 @@ TEST_F(Title, ButtonsWithoutAnAddressAreHidden) {
 }
 
 TEST_F(Title, EachStartWritesTheFirstPlayQueueOnce) {
-  EXPECT_EQ(AndroidInfo::getPPint("APPDEF_FIRSTPLAY", 0), 0);
+  EXPECT_EQ(Prefs::getInt("APPDEF_FIRSTPLAY", 0), 0);
   open();
-  EXPECT_EQ(AndroidInfo::getPPint("APPDEF_FIRSTPLAY", 0), 1);
-  EXPECT_EQ(AndroidInfo::getPPint("APPDEF_NEXTOBJ1", -1), 1600);
-  AndroidInfo::setPPint("APPDEF_NEXTOBJ1", -1);  // the first entry taken by a game
+  EXPECT_EQ(Prefs::getInt("APPDEF_FIRSTPLAY", 0), 1);
+  EXPECT_EQ(Prefs::getInt("APPDEF_NEXTOBJ1", -1), 1600);
+  Prefs::setInt("APPDEF_NEXTOBJ1", -1);  // the first entry taken by a game
   restart();
-  EXPECT_EQ(AndroidInfo::getPPint("APPDEF_NEXTOBJ1", 0), -1);
+  EXPECT_EQ(Prefs::getInt("APPDEF_NEXTOBJ1", 0), -1);
 }
 
 }  // namespace

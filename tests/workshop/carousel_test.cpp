@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "tests/app/headless_game.h"
-#include "workshop/curve_line.h"
-#include "workshop/rocket_roll_ctrl.h"
+#include "workshop/carousel_path.h"
+#include "workshop/rocket_carousel.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(CurveLine, EvaluatesTheArcAndClampsTheRate) {
       {100, 100, 270, 180, 1, 3, {-90, 20}},                 // above 1 as 1
   };
   for (const Case& c : cases) {
-    curveLine path({10, 20}, c.rs, c.re, c.degS, c.degE, 1, c.py);
+    CarouselPath path({10, 20}, c.rs, c.re, c.degS, c.degE, 1, c.py);
     expectNear(path.Evaluate(c.rate), c.expected);
     expectNear(path.ret, c.expected);
   }
@@ -42,7 +42,7 @@ TEST(CurveLine, EvaluatesTheArcAndClampsTheRate) {
 
 TEST(CurveLine, GetRocketNoWrapsPlaces) {
   const int expected[] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
-  for (int pos = -3; pos <= 5; ++pos) EXPECT_EQ(rocketRollCtrl::getRocketNo(pos), expected[pos + 3]) << pos;
+  for (int pos = -3; pos <= 5; ++pos) EXPECT_EQ(RocketCarousel::getRocketNo(pos), expected[pos + 3]) << pos;
 }
 
 // A carousel of three bare places, as the choice scene lays them out.
@@ -57,14 +57,14 @@ class Carousel : public ::testing::Test {
     };
     game.scenes["carousel"] = {{"nodes", {{
         {"name", "carousel"},
-        {"components", {{{"type", "rocketRollCtrl"},
+        {"components", {{{"type", "RocketCarousel"},
                          {"rocketsFLR", {"carousel/r0", "carousel/r1", "carousel/r2"}},
                          {"scale", {{1, 1, 1}, {0.5, 0.5, 1}, {0.5, 0.5, 1}}},
                          {"actionSec", kActionSec},
                          {"speedUpPer", kSpeedUp}}}},
         {"children", {place("r0", kFront), place("r1", kLeft), place("r2", kRight)}}}}}};
     ASSERT_TRUE(game.open("carousel"));
-    ctrl = game.rt().scenes.findComponent<rocketRollCtrl>();
+    ctrl = game.rt().scenes.findComponent<RocketCarousel>();
     ASSERT_NE(ctrl, nullptr);
     ctrl->Init(nullptr);
   }
@@ -81,7 +81,7 @@ class Carousel : public ::testing::Test {
 
   static constexpr eng::Vec2 kFront{0, -100}, kLeft{-200, 50}, kRight{200, 50};
   HeadlessGame game;
-  rocketRollCtrl* ctrl = nullptr;
+  RocketCarousel* ctrl = nullptr;
 };
 
 TEST_F(Carousel, PathsEndOnTheNextPlaces) {

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screen_info.h"
-#include "catalog/app_file_rocket.h"
-#include "game/rocket_fires.h"
+#include "catalog/rocket_store.h"
+#include "frame/screen_info.h"
+#include "rocket/rocket_flames.h"
 #include "tests/app/headless_game.h"
-#include "workshop/rocket_select_ctrl.h"
+#include "workshop/assembly_view.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ json base(const std::string& name, int wings, int skirts) {
   for (int i = 1; i <= wings; ++i) children.push_back(part("wing" + std::to_string(i)));
   for (int i = 1; i <= skirts; ++i) children.push_back(part("skirts" + std::to_string(i)));
   return {{"name", name}, {"size", {100, 100}}, {"children", children},
-          {"components", {{{"type", "rocketFires"}, {"recFire", json::array()}}}}};
+          {"components", {{{"type", "RocketFlames"}, {"recFire", json::array()}}}}};
 }
 
 class FactoryParts : public ::testing::Test {
@@ -36,14 +36,14 @@ class FactoryParts : public ::testing::Test {
       {"name": "button", "size": [80, 80],
        "children": [{"name": "picture", "size": [60, 60], "components": [{"type": "Image", "raycastTarget": false}]}]},
       {"name": "drag"},
-      {"name": "ctrl", "components": [{"type": "rocketSelectCtrl", "rockets": ["view/b0", "view/b1"],
+      {"name": "ctrl", "components": [{"type": "AssemblyView", "rockets": ["view/b0", "view/b1"],
                                        "parentDragParts": "drag"}]}])");
     nodes.push_back({{"name", "view"}, {"children", {base("b0", 3, 2), base("b1", 1, 0)}}});
     game.scenes["factory"] = {{"nodes", nodes}};
     ASSERT_TRUE(game.open("empty"));
-    AppFileRocket::setRocketParts(b, w, s);
+    RocketStore::setParts(b, w, s);
     game.switchTo("factory");
-    ctrl = game.rt().scenes.findComponent<rocketSelectCtrl>();
+    ctrl = game.rt().scenes.findComponent<AssemblyView>();
     ASSERT_NE(ctrl, nullptr);
     info.scrW = info.scrH = 100;
     info.cnvW = info.cnvH = 100;
@@ -57,7 +57,7 @@ class FactoryParts : public ::testing::Test {
 
   HeadlessGame game;
   ScreenInfo info;
-  rocketSelectCtrl* ctrl = nullptr;
+  AssemblyView* ctrl = nullptr;
 };
 
 TEST_F(FactoryParts, StoredNumbersPickTheShownParts) {
@@ -100,7 +100,7 @@ TEST_F(FactoryParts, ABodyWithAShorterListShowsNoWingUntilOneIsChosen) {
   EXPECT_TRUE(shown("view/b1/wing1"));
   ctrl->save();
   int b = -1, w = -1, s = -1;
-  AppFileRocket::getRocketParts(b, w, s);
+  RocketStore::parts(b, w, s);
   EXPECT_EQ(b, 1);
   EXPECT_EQ(w, 0);
   EXPECT_EQ(s, 0);

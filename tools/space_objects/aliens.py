@@ -577,7 +577,7 @@ def build(clip):
                                                            "offset": [0, a.h * 0.45]}],
                     children=parts, pivot=(0.5, 0))
         planet_sprites = [ART + PLANETS[i][0] for i in a.planets]
-        comp = {"type": "obj_alienV2", "alienBtmBase": "alien", "cc2d": ".", "imgPlanet": "planet",
+        comp = {"type": "Alien", "alienBtmBase": "alien", "cc2d": ".", "imgPlanet": "planet",
                 "planets": planet_sprites, "animes": a.animes, "mainTextureRect": "planet",
                 "soundNo": [clip(voice_name)]}
         size = 2 * PLANET_R + 8

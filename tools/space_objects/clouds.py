@@ -124,7 +124,7 @@ def rain(clip):
               "rainIntervalTime": 0.14, "panelRains": "rains",
               "rains": [f"rains/drop{i}" for i in range(len(xs))]}
     children = [node("rains", (0, 0), (300, 400), children=drops), cloud_node("rain_cloud")]
-    return cloud_base(17, "obj_cloudrain", fields,
+    return cloud_base(17, "RainCloud", fields,
                       [clip("obj_cloud_arrive"), clip("obj_cloud_arrive2"), clip("obj_rain")], children, (340, 900))
 
 
@@ -140,7 +140,7 @@ def rainbow(clip):
     children = [node("panel", (0, 0), (0, 0), children=[arc]),
                 node("cloud2", (-2 * r + 20, -40), (200, 120), [image(ART + "rainbow_cloud_small")]),
                 cloud_node("rainbow_cloud", (0, -20))]
-    return cloud_base(18, "obj_cloudrainbow", fields,
+    return cloud_base(18, "RainbowCloud", fields,
                       [clip("obj_cloud_arrive"), clip("obj_cloud_arrive2"), clip("obj_rainbow")], children,
                       (2 * (2 * r + 100), 2 * r + 200))
 
@@ -155,7 +155,7 @@ def thunder(clip):
     fields = {"emergenceTime": 1.0, "waitTime": 0.8, "hideTime": 1.0, "moveTime": 4.0, "rectPanel": "bolts",
               "imgThunder": [f"bolts/bolt{i}" for i in range(len(bolts))], "animeThunder": flashes}
     children = [node("bolts", (0, 0), (300, 300), children=bolts), cloud_node("thunder_cloud")]
-    return cloud_base(20, "obj_cloudthunder", fields,
+    return cloud_base(20, "ThunderCloud", fields,
                       [clip("obj_cloud_arrive"), clip("obj_thunder_rumble"), clip("obj_thunder_crack")], children,
                       (340, 560))
 

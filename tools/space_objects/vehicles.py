@@ -309,17 +309,17 @@ def art():
 
 
 def saucers(clip):
-    comp = {"type": "obj_vehicle01V2", "datas": [ART + k for k in UFOS], "upDownY": 18, "upDownTime": 1.6,
+    comp = {"type": "Saucer", "datas": [ART + k for k in UFOS], "upDownY": 18, "upDownTime": 1.6,
             "csFire": ".", "mainTextureRect": ".", "soundNo": [clip("obj_ufo_arrive")]}
     return {"name": "obj_014", "size": [UFO_W, UFO_H],
             "components": [image(ART + "ufo_silver"), {"type": "CircleCollider", "radius": 90}, comp,
-                           {"type": "rocketFires", "recFire": ["fire"]}],
+                           {"type": "RocketFlames", "recFire": ["fire"]}],
             "children": [flame("fire", (0, -58), (50, 80))]}
 
 
 def cars(clip):
     fire_at = [CAR_W / 2 - 22, -4]
-    comp = {"type": "obj_vehicle02car", "datas": [ART + n for n, _ in CARS],
+    comp = {"type": "RocketCar", "datas": [ART + n for n, _ in CARS],
             "data2s": [ART + n + "_b" if i < CAR_LIGHT_LOOKS else None for i, (n, _) in enumerate(CARS)],
             "dataInterval": [0.35, 0.3, 0.4, 0, 0, 0, 0, 0, 0],
             "firePos": [fire_at] * len(CARS), "playTimeF": 4, "playTimeT": 7, "speedUpTimeF": 1.5, "speedUpTimeT": 3.5,
@@ -328,7 +328,7 @@ def cars(clip):
             "soundNo": [clip(s) for s in CAR_SOUNDS]}
     return {"name": "obj_015", "size": [CAR_W, CAR_H],
             "components": [image(ART + "car_ambulance"), {"type": "BoxCollider", "size": [CAR_W, CAR_H]}, comp,
-                           {"type": "rocketFires", "recFire": ["fire"]},
+                           {"type": "RocketFlames", "recFire": ["fire"]},
                            {"type": "AudioSourceNode", "volume": 0.8}],
             "children": [flame("fire", fire_at, (60, 110), rot=[0, 0, 90])]}
 
@@ -336,11 +336,11 @@ def cars(clip):
 def trains(clip):
     sets = [{"spTop": ART + n + "_top", "spMid": ART + n + "_mid", "spBtm": ART + n + "_btm", "spFire": "rockets/flame"}
             for n, _, _, _ in TRAINS]
-    smoke = {"type": "trainSmoke", "smokes": [f"cars/top/smoke{i}" for i in range(5)],
+    smoke = {"type": "TrainSmoke", "smokes": [f"cars/top/smoke{i}" for i in range(5)],
              "moveX": curve((0, 0), (1, 1)), "moveY": curve((0, 0), (1, 1)),
              "alpha": curve((0, 0), (0.15, 1), (0.7, 0.8), (1.2, 0)),
              "scale": curve((0, 0.4), (1.2, 1.6)), "animeTime": 2.5, "oneSmokeTime": 1.2, "addX": 50, "addY": 150}
-    comp = {"type": "obj_vehicle03trainV2", "datas": sets, "trainTop": "cars/top", "trainMid": "cars/mid",
+    comp = {"type": "RocketTrain", "datas": sets, "trainTop": "cars/top", "trainMid": "cars/mid",
             "trainBtm": "cars/btm", "trainFire": "cars/top/fire", "csTrainSmoke": ".",
             "playTimeF": 4, "playTimeT": 7, "speedUpTimeF": 2, "speedUpTimeT": 4,
             "endOfPoint": [n for n, _ in TRAIN_DESTINATIONS], "endOfPoint2": [v for _, v in TRAIN_DESTINATIONS],
@@ -357,7 +357,7 @@ def trains(clip):
              children=[fire] + puffs)])
     return {"name": "obj_016", "size": [TOP_W, TOP_H],
             "components": [{"type": "BoxCollider", "size": [TOP_W, TOP_H]}, comp, smoke,
-                           {"type": "rocketFires", "recFire": ["cars/top/fire"]}],
+                           {"type": "RocketFlames", "recFire": ["cars/top/fire"]}],
             "children": [cars_node]}
 
 

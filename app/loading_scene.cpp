@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/loading_scene.h"
+
+#include "base/scene_names.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/node.h"
+#include "frame/scene_flow.h"
+#include "services/ad_pacer.h"
+
+void LoadingScene::describe(eng::Schema<LoadingScene>& s) {
+  describeCommon(s);
+  s.field("textLoading", &LoadingScene::textLoading);
+  s.message("goScene", &LoadingScene::goScene);
+}
+PLOMET_COMPONENT(LoadingScene);
+
+void LoadingScene::awake() {
+  if (textLoading) textLoading->setActive(true);
+}
+
+void LoadingScene::start() {
+  controllerStart({.bgmNo = MusicNumbers::kLoading, .backKey = false});
+  if (googleMobileAdsClient && googleMobileAdsClient->IsReadyInterstitial()) {
+    googleMobileAdsClient->StartAdCallBackAction = [this] { StartAdCallBack(); };
+    googleMobileAdsClient->EndAdCallBackAction = [this] { EndAdCallBack(); };
+    googleMobileAdsClient->callInterstitialAd();
+  } else {
+    eng::runtime().routines.delayedCall(this, kContinueDelay, [this] { goScene(); });
+  }
+}
+
+void LoadingScene::goScene() { isUpdateDisable = SceneFlow::fadeToPrevious(SceneNames::kTitle); }
+
+void LoadingScene::StartAdCallBack() {
+  if (textLoading) textLoading->setActive(false);
+}

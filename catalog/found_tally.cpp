@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalog/found_tally.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/language.h"
+#include "catalog/captions.h"
+#include "catalog/catalog.h"
+#include "catalog/picture_store.h"
+
+void FoundTally::appendSubjects(std::vector<Vector2Int>& pairsOut) {
+  // In Japanese a saved code holds only the subjects its caption named; in English the caption
+  // names at most Captions::kLines of them, and only those count.
+  const bool allSubjects = Language::isJapanese();
+  for (const PictureFile& picture : PictureStore::listPictureFiles()) {
+    const std::vector<Vector2Int>& pairs = picture.read.subjects;
+    const std::size_t taken =
+        allSubjects ? pairs.size() : std::min<std::size_t>(pairs.size(), Captions::kLines);
+    pairsOut.insert(pairsOut.end(), pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(taken));
+  }
+}
+
+std::string FoundTally::summary(std::vector<Vector2Int>& foundAndTotal) {
+  std::vector<Vector2Int> pairs;
+  FoundTally::appendSubjects(pairs);
+  return Catalog::tally(pairs, foundAndTotal);
+}
+
+void FoundTally::counts(int& unique, int& total) {
+  std::vector<Vector2Int> pairs;
+  FoundTally::appendSubjects(pairs);
+  std::set<std::pair<int, int>> distinct;
+  for (const Vector2Int& pair : pairs) distinct.insert({pair.x, pair.y});
+  unique = static_cast<int>(distinct.size());
+  total = static_cast<int>(pairs.size());
+}

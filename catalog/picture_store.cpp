@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalog/picture_store.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/core/log_path.h"
+#include "engine/files/atomic_file.h"
+#include "engine/files/base_folders.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/raw_image.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "<data dir>/<name>", created when missing. The preference file lives directly in the data
+// folder, so its folder is the data folder. Empty outside a run or when it cannot be made.
+fs::path pictureFolder(const char* name) {
+  const eng::Runtime* rt = eng::Runtime::current();
+  if (!rt || !rt->preferences) return {};
+  const fs::path folder = rt->preferences->file().parent_path() / name;
+  std::error_code error;
+  if (!eng::makePrivateFolders(folder, error)) {
+    eng::logError("cannot make the picture folder ", eng::logPath(folder), ": ", error.message());
+    return {};
+  }
+  return folder;
+}
+
+fs::path joinPlain(const fs::path& folder, std::string_view f) {
+  if (folder.empty()) return {};
+  if (!PictureNames::isPlainFileName(f)) {
+    eng::logWarning("not a picture file name: ", f);
+    return {};
+  }
+  return folder / f;
+}
+
+// Deletes the file at `path` (a link itself, never its target); folders are left alone.
+// Deleting needs the right to change the folder only, so a read-only file goes as it is, and a
+// file shared through a hard link keeps its permissions.
+void removeFile(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (error || !fs::exists(status) || fs::is_directory(status)) return;
+  if (!fs::remove(path, error) && error) {
+    eng::logWarning("cannot delete ", eng::logPath(path), ": ", error.message());
+  }
+}
+
+void removeEveryFile(const fs::path& folder) {
+  if (folder.empty()) return;
+  std::error_code error;
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    files.push_back(it->path());
+  }
+  for (const fs::path& file : files) removeFile(file);
+}
+
+}  // namespace
+
+fs::path PictureStore::fullFolder() { return pictureFolder(PictureStore::kFullFolderName); }
+
+fs::path PictureStore::thumbFolder() { return pictureFolder(PictureStore::kThumbFolderName); }
+
+fs::path PictureStore::fullPath(std::string_view f) { return joinPlain(PictureStore::fullFolder(), f); }
+
+fs::path PictureStore::thumbPath(std::string_view f) { return joinPlain(PictureStore::thumbFolder(), f); }
+
+std::vector<PictureFile> PictureStore::listPictureFiles() {
+  std::vector<PictureFile> pictures;
+  const fs::path folder = PictureStore::thumbFolder();
+  if (folder.empty()) return pictures;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::string name = it->path().filename().string();
+    if (eng::isTemporaryFileName(name)) continue;
+    auto read = PictureNames::read(name);
+    if (!read) continue;
+    std::error_code statError;
+    if (!it->is_regular_file(statError) || it->file_size(statError) == 0 || statError) continue;
+    pictures.push_back({std::move(name), std::move(*read)});
+  }
+  if (error) eng::logWarning("cannot list ", eng::logPath(folder), ": ", error.message());
+  // By name, not in the file system's order: the same pictures list alike in every folder, so
+  // pictures of the same second keep one order in the book.
+  std::sort(pictures.begin(), pictures.end(),
+            [](const PictureFile& a, const PictureFile& b) { return a.file < b.file; });
+  return pictures;
+}
+
+void PictureStore::remove(std::string_view name) {
+  const fs::path thum = PictureStore::thumbPath(name);
+  if (!thum.empty()) removeFile(thum);
+  const fs::path data = PictureStore::fullPath(name);
+  if (!data.empty()) removeFile(data);
+}
+
+void PictureStore::eraseAll() {
+  removeEveryFile(PictureStore::thumbFolder());
+  removeEveryFile(PictureStore::fullFolder());
+}
+
+
+namespace {
+
+void makePaths(const std::string& baseName, fs::path& thum, fs::path& data) {
+  thum = PictureStore::thumbPath(baseName);
+  data = PictureStore::fullPath(baseName);
+}
+
+bool showPicture(eng::RawImage* img, std::optional<eng::Picture> picture) {
+  if (!img || !picture) return false;
+  img->setPicture(std::move(*picture));
+  return true;
+}
+
+}  // namespace
+
+void PictureStore::newPicturePaths(const std::vector<PhotoSubject>& subjects, fs::path& thumb, fs::path& full) {
+  makePaths(PictureNames::make(PictureDate::now().format(), PictureNames::subjectCode(subjects)), thumb, full);
+}
+
+bool PictureStore::save(const eng::Picture& picture, const std::vector<PhotoSubject>& subjects) {
+  fs::path thum, data;
+  newPicturePaths(subjects, thum, data);
+  if (thum.empty() || data.empty()) {
+    eng::logError("no picture folder: the photograph is not saved");
+    return false;
+  }
+  thum += PictureNames::kExtension;
+  data += PictureNames::kExtension;
+  // The full picture heads for the disk while the thumbnail is encoded. It is moved into place
+  // first: the book lists the thumbnails, so a thumbnail only ever stands for a saved full
+  // picture. The thumbnail is not flushed: a power cut may leave it missing or empty, never the
+  // photograph, and the book makes such a thumbnail again from the full picture.
+  const eng::Picture thumbnailPixels = eng::scaleBilinear(picture, PictureStore::kThumbWidth, PictureStore::kThumbHeight);
+  const std::optional<std::string> full = eng::encodeJpeg(picture, PictureStore::kJpegQuality);
+  if (!full) return false;
+  eng::AtomicWriteBatch files;
+  if (!files.add(data, *full)) return false;
+  const std::optional<std::string> thumbnail = eng::encodeJpeg(thumbnailPixels, PictureStore::kJpegQuality);
+  if (!thumbnail || !files.add(thum, *thumbnail, eng::Durability::rebuildable)) return false;
+  if (files.commit()) return true;
+  if (files.moved() != 1) return false;
+  // A full picture without a thumbnail is out of the book's reach: nothing shows or erases it,
+  // and on a full disk it holds the room the next try needs. An older thumbnail of the same
+  // name (same second, same subjects) stands for it, though, so then it stays.
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(thum, error))) {
+    fs::remove(data, error);
+    if (error) eng::logWarning("cannot remove the unfinished picture ", eng::logPath(data));
+  }
+  return false;
+}
+
+int PictureStore::restoreMissingThumbnails() {
+  const fs::path dataFolder = PictureStore::fullFolder(), thumFolder = PictureStore::thumbFolder();
+  if (dataFolder.empty() || thumFolder.empty()) return 0;
+  std::vector<std::string> missing;
+  std::error_code error;
+  for (fs::directory_iterator it(dataFolder, error), end; !error && it != end;
+       it.increment(error)) {
+    std::string name = it->path().filename().string();
+    std::error_code statError;
+    if (!PictureNames::read(name) || !it->is_regular_file(statError)) continue;
+    // An empty thumbnail is what a power cut leaves of one most often; the list skips it.
+    const std::uintmax_t size = fs::file_size(thumFolder / name, statError);
+    if (!statError && size > 0) continue;
+    missing.push_back(std::move(name));
+  }
+  int made = 0;
+  for (const std::string& name : missing) {
+    if (PictureStore::remakeThumbnail(name)) {
+      eng::logInfo("made the missing thumbnail of ", name, " again");
+      ++made;
+    }
+  }
+  return made;
+}
+
+std::optional<eng::Picture> PictureStore::remakeThumbnail(std::string_view f) {
+  const fs::path data = PictureStore::fullPath(f), thum = PictureStore::thumbPath(f);
+  if (data.empty() || thum.empty()) return std::nullopt;
+  const auto full = eng::loadPictureFile(data, PictureStore::kThumbWidth, PictureStore::kThumbHeight);
+  if (!full) return std::nullopt;  // the loader has said why; the full picture stays as it is
+  eng::Picture thumbnail = eng::scaleBilinear(*full, PictureStore::kThumbWidth, PictureStore::kThumbHeight);
+  if (!eng::savePictureJpeg(thum, thumbnail, PictureStore::kJpegQuality)) return std::nullopt;
+  return thumbnail;
+}
+
+std::optional<eng::Picture> PictureStore::load(std::string_view f, bool inThumbFolder) {
+  const fs::path path = inThumbFolder ? PictureStore::thumbPath(f) : fs::path(f);
+  if (path.empty()) return std::nullopt;
+  // A thumbnail never needs more than its cell: a large file decodes at a reduced scale.
+  if (inThumbFolder) return eng::loadPictureFile(path, PictureStore::kThumbWidth, PictureStore::kThumbHeight);
+  return eng::loadPictureFile(path);
+}
+
+bool PictureStore::showThumb(eng::RawImage* img, std::string_view f) {
+  if (!img) return false;
+  std::optional<eng::Picture> thumbnail = PictureStore::load(f);
+  // Thumbnails are not flushed as they are saved: one that a power cut damaged is made again.
+  if (!thumbnail) thumbnail = PictureStore::remakeThumbnail(f);
+  return showPicture(img, std::move(thumbnail));
+}
+
+bool PictureStore::showFile(eng::RawImage* img, const fs::path& path) {
+  if (path.empty()) return false;
+  return showPicture(img, eng::loadPictureFile(path));
+}

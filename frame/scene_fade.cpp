@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/scene_fade.h"
+
+#include <algorithm>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+
+void SceneFade::describe(eng::Schema<SceneFade>& s) {
+  s.field("fadeAlpha", &SceneFade::fadeAlpha).field("isFading", &SceneFade::isFading);
+}
+PLOMET_COMPONENT(SceneFade);
+
+SceneFade::~SceneFade() {
+  eng::Runtime* rt = eng::Runtime::current();
+  if (blackTexture && rt && rt->renderer && rt->renderer->sdl() == textureOwner_) {
+    SDL_DestroyTexture(blackTexture);
+  }
+}
+
+void SceneFade::awake() {
+  if (!claimInstance()) {
+    // A second fade manager (a scene brought its own) removes only itself.
+    setEnabled(false);
+    return;
+  }
+  eng::Runtime& rt = eng::runtime();
+  rt.scenes.markPersistent(node()->root());
+  if (!rt.renderer) return;
+  textureOwner_ = rt.renderer->sdl();
+  blackTexture = SDL_CreateTexture(textureOwner_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  const Uint8 white[3] = {255, 255, 255};
+  if (blackTexture) {
+    SDL_UpdateTexture(blackTexture, nullptr, white, 3);
+    SDL_SetTextureBlendMode(blackTexture, SDL_BLENDMODE_BLEND);
+  }
+}
+
+void SceneFade::drawOverlay(eng::Renderer& renderer) {
+  if (!isFading) return;
+  renderer.drawScreenOverlay(blackTexture, {1, 1, 1, fadeAlpha});
+}
+
+void SceneFade::LoadLevel(const std::string& scene, float interval) {
+  if (isFading) return;
+  isFading = true;  // set before the routine's first frame so a second request in the same frame is dropped
+  startRoutine(TransScene(scene, interval / 2));
+}
+
+eng::Routine SceneFade::TransScene(std::string scene, float interval) {
+  isFading = true;
+  // A zero interval still covers the screen for one frame rather than dividing by zero.
+  auto progress = [interval](float t) { return interval > 0 ? std::clamp(t / interval, 0.0f, 1.0f) : 1.0f; };
+  float t = 0;
+  while (t <= interval) {
+    fadeAlpha = progress(t);
+    t += eng::gameTime().deltaTime;
+    co_await eng::nextFrame();
+  }
+  eng::runtime().scenes.load(scene);
+  t = 0;
+  while (t <= interval) {
+    fadeAlpha = 1 - progress(t);
+    t += eng::gameTime().deltaTime;
+    co_await eng::nextFrame();
+  }
+  isFading = false;
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Static helpers over the three spaces every scene works in — screen pixels (origin bottom
+// left), canvas units and world units — and the banner-aware layout of a scene's body panel,
+// which is designed for 750 x 1334 portrait.
+
+#include "frame/screen_info.h"
+#include "engine/core/math.h"
+
+namespace eng {
+class Camera;
+class Canvas;
+class Node;
+}  // namespace eng
+class AdPacer;
+class SoundPlayer;
+
+class ScreenGeometry {
+ public:
+  using ScreenInfo = ::ScreenInfo;
+
+  /// Design size of every scene's body panel, canvas units.
+  static constexpr float kBodyDesignWidth = 750;
+  static constexpr float kBodyDesignHeight = 1334;
+  /// The resource the tap effect is made from.
+  static constexpr const char* kTapEffectTemplate = "frame/touchEffect";
+
+  /// The scene's record, from the current screen, the canvas's rectangle, the camera's size
+  /// and the banner the ad client reports (none without a client).
+  static ScreenInfo makeScreenInfo(eng::Camera* cam, eng::Canvas* cnv, SoundPlayer* csMainSound,
+                                   const AdPacer* gmac);
+  /// Refreshes AdSize (pixels) and AdSize2 (canvas units) from the ad client.
+  static void setAdSize(ScreenInfo& si, const AdPacer* gmac);
+
+  /// Game scene layout: the body is shortened by the banner (AdSize in canvas units) and, on a
+  /// canvas narrower than 750, drawn 750 wide and shrunk. Returns the design size, or (0, 0)
+  /// without a body. The ad panel gets the banner's height either way.
+  static eng::Vec2 setBodyAdSize(eng::Node* panelBody, eng::Node* panelAd, float cnvW, float AdSize);
+  /// Layout of the other scenes: the body keeps its full height and AdSizePer gets the banner's
+  /// height in the body's own units, by which the caller lifts its bottom elements.
+  static eng::Vec2 setBodyAdSize2(eng::Node* panelBody, eng::Node* panelAd, float cnvW, float AdSize,
+                                  float& AdSizePer);
+
+  // --- conversions ---
+  /// v.xy from a sW x sH screen to a cW x cH canvas (both origin bottom left); z kept.
+  static void scrPointToCnvPoint(float sW, float sH, float cW, float cH, eng::Vec3& v);
+  /// A screen point (pixels) to the world, relative to a camera at the origin; z becomes 0.
+  static void scrPointTo3DPoint(const ScreenInfo& scr, eng::Vec3& v);
+  /// A canvas point (origin bottom left) to the world, relative to a camera at the origin.
+  static void cnvPointTo3DPoint(const ScreenInfo& scr, eng::Vec3& v, float z);
+  /// A point of the game's body panel (origin at its centre) to screen pixels; the panel spans
+  /// the screen above the banner.
+  static eng::Vec2 cnvToScr(const ScreenInfo& scrInfo, eng::Vec2 v);
+  /// The camera's screen-to-world transform; z is the camera's.
+  static eng::Vec3 scrToWld(const ScreenInfo& scrInfo, eng::Vec2 v);
+  static eng::Vec3 chgV3z(eng::Vec3 v, float z) { return {v.x, v.y, z}; }
+  /// A body-panel point to the world at depth z.
+  static eng::Vec3 cswZ(const ScreenInfo& scrInfo, eng::Vec2 v, float z);
+
+  /// A hidden tap effect at the world origin, or null (logged) when it cannot be made.
+  static eng::Node* getTapEffect();
+};

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The anemone-fish planet: the fish wags about its vertical axis, eight swings that die down.
+
+#include "objects/space_object.h"
+
+class AnemoneFishPlanet : public SpaceObject {
+ public:
+  static constexpr float kSwingAngle = 85.0f;
+  static constexpr float kSwings = 8.0f;
+
+  eng::Node* recT = nullptr;
+  float moveFinTime = 1;  // seconds of one wag
+
+  eng::Vec3 que;  // the fish's rest angles, degrees
+  std::int32_t tmode = 0;
+  float tm = 0;
+
+  static void describe(eng::Schema<AnemoneFishPlanet>& s);
+
+  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void touch(eng::Collider* c) override;
+  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void frameStep() override;
+};

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A ball that, when touched, bounces ten times off the screen edges, squashing at every
+// bounce, and then rolls back to where it was touched. It keeps its place on the screen while
+// it travels.
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "objects/space_object.h"
+
+class BouncingBall : public SpaceObject {
+ public:
+  static constexpr std::int32_t kBounces = 10;
+  static constexpr std::int32_t kReturning = 110;
+  /// Share of the squash recovered per second.
+  static constexpr float kUnsquashPerSec = 6.66f;
+  /// Direction angles: a diagonal within [35, 55] degrees of one of the four quadrants.
+  static constexpr float kAngleMin = 35, kAngleMax = 55;
+  /// Distance at which the return snaps to its place.
+  static constexpr float kArriveDistance = 1;
+
+  float speedPerSec = 900;
+  float squashPer = 0.7f;
+  eng::Node* myImg = nullptr;
+  std::vector<std::shared_ptr<eng::Sprite>> datas;
+
+  float myR = 0;
+  eng::Vec2 startPos;
+  eng::Vec2 uVec;
+  eng::Vec2 uSize;
+  std::int32_t uBoundCnt = 0;
+  eng::Vec2 myPos, minPos, maxPos;
+  std::int32_t tmode = 0;
+
+  static void describe(eng::Schema<BouncingBall>& s);
+
+  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void touch(eng::Collider* c) override;
+  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void frameStep() override;
+  eng::Vec2 addPosition(eng::Vec2 v) override;
+
+ private:
+  void bounce(float dt);
+  void comeBack(float dt);
+  /// One bounce on axis 0 (x) or 1 (y).
+  void hitEdge(int axis);
+};

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A round body the rocket knocks away: the push fades frame by frame. A touch plays the four
+// reactions, silently.
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "objects/round_reactions.h"
+#include "objects/space_object.h"
+
+class KnockableBody : public SpaceObject {
+ public:
+  /// Share of the push kept from one frame to the next.
+  static constexpr float kPushKeep = 0.95f;
+  /// Below this length the push has died away.
+  static constexpr float kPushRest = 0.01f;
+
+  std::vector<std::shared_ptr<eng::Sprite>> datas;
+  float hitPer = 1;  // knock strength factor
+
+  eng::Vec2 hitV2;  // knock direction, shrinking as the push fades
+  float hitSpeed = 0;
+  RoundReactions rc;
+
+  static void describe(eng::Schema<KnockableBody>& s);
+
+  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void touch(eng::Collider* c) override;
+  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void frameStep() override;
+};

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The rocket trains: an engine and 2 to 4 coupled cars that cruise, make a destination, spiral
+// in, circle it once and park above it. Each car follows the rear coupling of the one before,
+// so the chain bends through turns without coming apart. A touch sounds the horn (or the steam
+// whistle), stops the train a while, or, for the steam trains, puffs smoke.
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/field_reader.h"
+#include "objects/destination_vehicle.h"
+
+class TrainSmoke;
+
+/// The pictures of one train look: engine, middle car, last car and flame.
+struct TrainLooks {
+  std::shared_ptr<eng::Sprite> spTop;
+  std::shared_ptr<eng::Sprite> spMid;
+  std::shared_ptr<eng::Sprite> spBtm;
+  std::shared_ptr<eng::Sprite> spFire;
+};
+
+namespace eng {
+template <>
+struct FieldCodec<TrainLooks> {
+  static const char* typeName() { return "{\"spTop\", \"spMid\", \"spBtm\", \"spFire\": sprite names}"; }
+  static bool read(const nlohmann::json& j, TrainLooks& out, FieldReader& r);
+  static nlohmann::json write(const TrainLooks& v);
+};
+}  // namespace eng
+
+class RocketTrain : public DestinationVehicle {
+ public:
+  static constexpr float kTurnOdds = 120;
+  static constexpr float kTurnMin = 15, kTurnMax = 30;
+  static constexpr float kStartSpeed = 0.3f;
+  static constexpr float kCircleSpeed = 0.2f;
+  /// Parking height above the destination's surface.
+  static constexpr float kParkGap = 50;
+  /// Looks from this one on are steam trains.
+  static constexpr int kFirstSteamLook = 2;
+  /// Sound entries.
+  static constexpr int kSoundArrival = 0;
+  static constexpr int kSoundHorn = 1;
+  static constexpr int kSoundWhistle = 2;
+
+  std::vector<TrainLooks> datas;
+  eng::Node* trainTop = nullptr;
+  eng::Node* trainMid = nullptr;
+  eng::Node* trainBtm = nullptr;
+  eng::Node* trainFire = nullptr;
+  TrainSmoke* csTrainSmoke = nullptr;
+
+  float uD1 = 0;
+  int trainCount = 0;
+  std::vector<eng::Node*> trains;
+  std::vector<float> trainLengthW;
+  bool isOldTrain = false;
+  int maxTouch = 0;
+  int look = 0;
+
+  static void describe(eng::Schema<RocketTrain>& s);
+
+  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void touch(eng::Collider* c) override;
+  void objHit(eng::Collider*, eng::Vec2, float) override {}
+  void frameStep() override;
+
+  /// Keeps the cars coupled after the train's node moved from pBk to p: the engine turns
+  /// towards v, each further car hangs on the rear coupling of the one before.
+  void trainsMove(eng::Vec2 v, eng::Vec2 p, eng::Vec2 pBk);
+
+ private:
+  void setSprite(eng::Node* rec, const std::shared_ptr<eng::Sprite>& sp);
+  void makeCars();
+  void makeEndOfPoint();
+  void moveStep(float dt);
+};

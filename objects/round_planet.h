@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The generic round planet: one look from a sprite list, optional sparkles, and the four
+// reactions to a touch.
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "objects/round_reactions.h"
+#include "objects/space_object.h"
+
+class Sparkles;
+
+class RoundPlanet : public SpaceObject {
+ public:
+  /// Planet radius handed to the sparkles when the object has no image of its own.
+  static constexpr float kNoImageRadius = 10;
+
+  std::vector<std::shared_ptr<eng::Sprite>> datas;
+  Sparkles* csShineStar = nullptr;
+  /// Looks that sparkle.
+  std::vector<int> useShineStar;
+  RoundReactions rc;
+
+  static void describe(eng::Schema<RoundPlanet>& s);
+
+  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void touch(eng::Collider* c) override;
+  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void frameStep() override;
+};
+
+/// Puts look `sprite` into the image on `node` at its native size and gives the node's circle
+/// collider half its width. Returns that radius, or `fallback` without an image.
+float applyRoundLook(eng::Node* node, const std::shared_ptr<eng::Sprite>& sprite, float fallback);

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The four reactions that round bodies share: pulse, spin, wobble and jelly. A touch picks the
+// next one in that order; the per-frame step starts it on the next frame and plays it out.
+
+#include <cstdint>
+
+#include "engine/core/math.h"
+
+class SpaceObject;
+namespace eng {
+class Node;
+}
+
+struct RoundReactions {
+  /// Reaction numbers (chosen for one frame) and their running states.
+  static constexpr std::int32_t kPulse = 1, kSpin = 2, kWobble = 3, kJelly = 4;
+  static constexpr std::int32_t kRunOffset = 10;  // running state = reaction × 10 + 1
+  /// tmodeBk value that makes the next choice a pulse.
+  static constexpr std::int32_t kForcePulse = 999;
+
+  static constexpr float kPulseEnd = 1.5f, kPulsePeriod = 0.5f;
+  static constexpr float kSpinEnd = 3.0f, kSpinSpeed = 1440.0f;  // degrees per second
+  static constexpr float kWobbleEnd = 1.665f, kWobblePeriod = 0.333f, kWobbleAngle = 120.0f;
+  static constexpr float kJellyEnd = 1.998f, kJellyPeriod = 0.666f, kJellyAmount = 0.666f;
+  /// Share of the swing that has died away when a reaction ends.
+  static constexpr float kDecay = 0.9f;
+
+  std::int32_t tmode = 0;    // 0 idle, 1…4 chosen, 11/21/31/41 running
+  std::int32_t tmodeBk = 0;  // the last reaction chosen
+  float tm = 0;              // seconds into the running reaction
+  float tmEnd = 0;
+  float utmp = 0;  // spin speed or wobble amplitude, sign drawn at the start
+  float uval = 0;  // the current factor of the motion
+  float uinterval = 0;
+  float uZ = 0;  // z angle when a wobble began
+  eng::Vec3 uV3{1, 1, 1};
+
+  /// A touch: the next reaction after the last one (pulse after jelly), from scale 1.
+  void touch(eng::Node* rect);
+  /// A rocket hit: a pulse, only when idle. Returns whether it acted.
+  bool objHit(eng::Node* rect);
+  /// One frame of the reaction on `rect`; plays the reaction's sound through `ob` when
+  /// `withSound`. Does nothing when idle or in a state it does not own.
+  void step(SpaceObject& ob, eng::Node* rect, float dt, bool withSound);
+  /// Whether tmode is a chosen or running reaction of this cycle.
+  bool owns() const;
+};
+
+/// +1 or -1, each half of the time, from the engine's generator.
+float randomSign();
+inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The few facts the game notes about its use: user properties (version, screen shape, days
+// since the first start, play time) and events. They never leave the machine: with
+// "analytics=local" they are appended as JSON lines to a file in the data folder that a parent
+// can read; with the default "off" they go nowhere. Play time is kept either way.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "base/singleton_component.h"
+#include "engine/scene/component_type.h"
+#include "engine/time/wall_clock.h"
+
+class LocalAnalytics : public SingletonComponent<LocalAnalytics> {
+ public:
+  using Clock = std::chrono::system_clock;
+
+  static constexpr const char* kLogFileName = "analytics.jsonl";
+  static constexpr const char* prefKeyPlayTimeSeconds = "prefKeyPlayTimeSeconds";
+  static constexpr const char* prefKeyFirstBootDateTimeUTCStr = "prefKeyFirstBootDateTimeUTCStr";
+
+  static void describe(eng::Schema<LocalAnalytics>& s);
+  void awake() override;
+  /// Sets the start-up user properties: version, aspect ratio, time since the first boot, play time.
+  void start() override;
+  /// Quitting counts the play time up to now.
+  void onDestroy() override;
+
+  void LogEventScreenVisit(const std::string& screenName);
+  void LogEventSavePhoto(int uniqueNum, int totalNum);
+  void LogEventATTDialogCallback(int status);
+  void SetUserPropertyATTStatus(int status);
+  void SetUserPropertyIOSVersion(const std::string& version);
+  void SetUserPropertyAppVersion();
+  void SetUserPropertyAspectRatio();
+  void SetUserPropertySinceFirstBoot();
+  /// Adds the time in the foreground since the last count to the stored total and saves it.
+  void SetUserPropertyPlayTime();
+
+  /// The app goes to the background (true) or comes back (false).
+  void onApplicationPause(bool paused);
+
+  /// Tracking-permission status as text: -1 undefined, 1 restricted, 2 denied, 3 authorized,
+  /// anything else notDetermined.
+  static std::string attStatusText(int status);
+  /// A UTC time as the stored first-boot value: 100-ns ticks since 0001-01-01 with bit 62 set.
+  static std::int64_t toUtcTicks(Clock::time_point t);
+  /// The time of a stored first-boot value; nothing when the text is not one.
+  static std::optional<Clock::time_point> fromUtcTicks(const std::string& text);
+
+  /// Lets tests move the clock; the game's wall clock by default.
+  static inline Clock::time_point (*now)() = &eng::wallClockNow;
+
+ private:
+  void setUserProperty(const std::string& name, const std::string& value);
+  void logEvent(const std::string& name, const nlohmann::json& parameters);
+  void append(nlohmann::json line);
+
+  Clock::time_point countedFrom_;
+  bool paused_ = false;
+};

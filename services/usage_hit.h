@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One usage hit to the maker's web site, at most once an hour: when the game starts and when it
+// comes back from the background. Only when "access_log_url" is set (and not offline); the hit
+// carries a random installation number, the country of the locale and the build's version code.
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+#include "engine/time/wall_clock.h"
+
+namespace eng {
+struct WebResponse;
+}
+
+class UsageHit : public eng::Component {
+ public:
+  using Clock = std::chrono::system_clock;
+
+  static constexpr const char* kAndroidAdFlagPath_JP = "/apps_settings/and/ad/PlometJP";
+  static constexpr const char* kAndroidAdFlagPath_EN = "/apps_settings/and/ad/PlometEN";
+  static constexpr const char* prefKeySendLogInterval = "prefKeySendLogInterval";
+  static constexpr double kTimeoutSeconds = 10;
+  static constexpr double kIntervalMinutes = 60;
+
+  static void describe(eng::Schema<UsageHit>& s);
+  void awake() override;
+  void start() override { SendLog(); }
+
+  /// Coming back from the background sends again (if an hour has passed).
+  void onApplicationPause(bool paused);
+  void SendLog();
+  /// Whether an hour has passed since the last hit; if so the time is noted and saved first,
+  /// so a hit that fails is not tried again within the hour.
+  bool checkInterval();
+
+  /// Local time as 17 digits, yyyyMMddHHmmssfff, and back.
+  static std::string formatLocalTime(Clock::time_point t);
+  static std::optional<Clock::time_point> parseLocalTime(const std::string& text);
+
+  /// The address of the hit: the site, the language's path and the escaped items.
+  static std::string hitUrl(const std::string& base, bool jp, const std::string& id, const std::string& country,
+                            const std::string& app);
+
+  /// Lets tests move the clock; the game's wall clock by default.
+  static inline Clock::time_point (*now)() = &eng::wallClockNow;
+
+ private:
+  void answered(const eng::WebResponse& response);
+};
+
+/// Where the hit's items come from on this platform.
+struct UsageHitFacts {
+  static constexpr const char* prefKeyInstallationId = "prefKeyAccessLogInstallationId";
+  /// A random number made once per installation and kept in the preferences; never a
+  /// hardware or account identifier.
+  static std::string AccesslogIdv2();
+  /// The country of the locale (LC_ALL, LC_MESSAGES, LANG), like "JP"; empty when none is set.
+  static std::string AccesslogCtry();
+  /// The build's version code: major·10000 + minor·100 + patch.
+  static std::string AccesslogApp();
+};

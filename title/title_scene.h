@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The title scene: the hub every way back leads to. Its space button goes to the rocket
+// choice, its book button to the picture book. Small windows over it hold the settings (sound
+// and music switches, the picture reset behind a confirmation, the credits), the share window
+// and the review request; the notice dialog comes from the remote settings. On each start it
+// writes the first-play queue once per installation and waits up to three seconds for the
+// remote settings before deciding on the review request, the picture-book site button and the
+// notice dialog. The back key closes the open window, and with none open quits (unless the
+// grown-ups set noquit).
+
+#include <chrono>
+#include <string>
+
+#include "frame/scene_controller.h"
+#include "services/remote_fetch_for.h"
+
+class SlidingKnob;
+namespace eng {
+class Text;
+}
+
+class TitleScene : public SceneController {
+ public:
+  static constexpr float fetchFirebaseRemoteConfigTimeout = kRemoteSettingsWaitSeconds;
+  /// The notice dialog shows only this soon after the game started.
+  static constexpr double kNoticeWithinSeconds = 30;
+  static constexpr const char* kMakerQuery = "?utm_source=app&utm_campaign=bnr&utm_medium=plometand";
+
+  eng::Node* btnTarvic = nullptr;
+  eng::Node* btnLine = nullptr;
+  eng::Node* btnPictureBook = nullptr;
+  eng::Node* winSetting = nullptr;
+  eng::Node* winCredit = nullptr;
+  eng::Node* winDicReset = nullptr;
+  eng::Node* winLine = nullptr;
+  eng::Node* winReviewDialog = nullptr;
+  SlidingKnob* sldSE = nullptr;
+  SlidingKnob* sldBGM = nullptr;
+  SlidingKnob* sldTestMode = nullptr;
+  eng::Node* commonDialog = nullptr;
+
+  // runtime
+  int isSound = 0;
+  int isBgm = 0;
+  bool isFetchFirebaseRemoteConfigProcessing = false;
+  float fetchFirebaseRemoteConfigTimer = 0;
+
+  static void describe(eng::Schema<TitleScene>& s);
+  void start() override;
+  void update() override;
+
+  void PushSpace();
+  void PushDic();
+  void PushSetting();
+  void PushSettingWinClose();
+  void PushCredit();
+  void PushCreditWinClose();
+  void PushDicReset();
+  void PushDicResetWinClose();
+  void PushDicResetRun();
+  void PushSE();
+  void PushBGM();
+  void PushTestMode();
+  void PushTarvic();
+  void PushPictureBook();
+  void PushLine();
+  void PushLineWinClose();
+  void PushLW_COPY();
+  void PushLW_LIntro();
+  void PushLW_LFriend();
+  void PushLW_TW();
+  void PushLW_FB();
+  void PushLW_INSTA();
+  void PushReviewDialogOpen();
+  void CallReviewDialog() { PushReviewDialogOpen(); }
+  void PushReviewDialogClose();
+  void PushReviewNo() { PushReviewDialogClose(); }
+  void PushReviewYes();
+
+  /// The end of the wait for the remote settings; runs once per start, whichever comes first
+  /// of the fetch's end and the time-out.
+  void FirebaseRemoteConfigFetchEnd();
+  /// Asks for a review when its time has come.
+  void ReviewDialog();
+  void CommonDialogClosed() {}
+  /// Closes the open window for the back key; false when none was open.
+  bool closeSubWin();
+
+ protected:
+  void PushBack() override;
+
+ private:
+  /// The notice dialog from the remote settings, if they ask for one.
+  void showNoticeDialog();
+  static std::string noticeSettingsText();
+  static std::chrono::system_clock::time_point now();
+};

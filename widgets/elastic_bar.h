@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A bar that stretches from `sizeFrom` to `sizeTo` over `timeNext` seconds and springs back
+// over `timeBack`, again and again once Move is called; it can also be filled by hand.
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+
+class ElasticBar : public eng::Component {
+ public:
+  eng::Node* img = nullptr;  // the bar's rect
+  eng::Vec2 sizeFrom, sizeTo;
+  float timeNext = 0;
+  float timeBack = 0;
+
+  // runtime
+  bool isMove = false;
+  float tm = 0;
+  eng::Vec2 size;
+
+  static void describe(eng::Schema<ElasticBar>& s);
+  void update() override;
+
+  void Init();
+  void Move();
+  void stop();
+  void restart();
+  void Active();
+  void unActive();
+  void setMin();
+  void setMax();
+  bool isMax() const;
+  /// Grows the bar by v, kept between sizeFrom and sizeTo.
+  void AddPer(eng::Vec2 v);
+  /// Starts the spring-back at the point that matches the current height.
+  void downStartY();
+
+ private:
+  void apply();
+};

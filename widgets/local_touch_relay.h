@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Touch relays that send the touch as a point of their own rect (relative to its pivot):
+// V2 converts through the scene's main camera, V3 through the camera in `cam`.
+
+#include "engine/render/camera.h"
+#include "widgets/touch_position_relay.h"
+
+/// The screen point as a local point of the rect, through that camera (null: the main one).
+eng::Vec2 screenToLocalPointInRect(const eng::Node* rect, eng::Vec2 screen, const eng::Camera* camera);
+
+class CameraTouchRelay : public TouchPositionRelay {
+ public:
+  // runtime: own rect and the last point sent
+  eng::Node* rec = nullptr;
+  eng::Vec2 v2;
+
+  static void describe(eng::Schema<CameraTouchRelay>& s);
+  void start() override;
+
+ protected:
+  eng::Vec2 positionOf(const eng::PointerEvent& event) override;
+  virtual const eng::Camera* camera() const { return nullptr; }
+};
+
+class CanvasTouchRelay : public CameraTouchRelay {
+ public:
+  eng::Camera* cam = nullptr;
+
+  static void describe(eng::Schema<CanvasTouchRelay>& s);
+
+ protected:
+  const eng::Camera* camera() const override { return cam; }
+};

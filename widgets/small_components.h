@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Tiny components used in several scenes: a steady spinner, timers that switch off or remove
+// their node (left-over particle bursts), a trigger that fires once its node is first on screen,
+// and a picture loader that waits its turn so a long list of thumbnails loads a few at a time.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+
+namespace eng {
+class Node;
+class RawImage;
+}
+
+/// Whether any of the node's rect overlaps the screen.
+bool isOnScreen(const eng::Node* node);
+
+/// Turns every target about z by a full turn every HowManySecRotate360 seconds.
+class Spinner : public eng::Component {
+ public:
+  std::vector<eng::Node*> rollTargets;
+  float HowManySecRotate360 = 1;
+  /// Clockwise (a negative angle) when set.
+  bool isRollRight = false;
+
+  static void describe(eng::Schema<Spinner>& s);
+  void update() override;
+};
+
+/// Deactivates its node after tm seconds.
+class DeactivateAfter : public eng::Component {
+ public:
+  float tm = 1;
+
+  static void describe(eng::Schema<DeactivateAfter>& s);
+  void update() override;
+};
+
+/// Destroys its node after tm seconds.
+class DestroyAfter : public eng::Component {
+ public:
+  float tm = 1;
+
+  static void describe(eng::Schema<DestroyAfter>& s);
+  void update() override;
+};
+
+/// The first frame its node's rect overlaps the screen: sets isFirstTutorial, sends callMethod
+/// to ctrl (no receiver is no error) and destroys its node.
+class FirstSightTrigger : public eng::Component {
+ public:
+  eng::Node* ctrl = nullptr;
+  std::string callMethod;
+  bool isFirstTutorial = false;
+
+  static void describe(eng::Schema<FirstSightTrigger>& s);
+  void update() override;
+
+ private:
+  bool onScreen() const;
+};
+
+/// Loads a picture file into its node's raw image after a delay, then removes itself.
+class DelayedPictureLoad : public eng::Component {
+ public:
+  static void describe(eng::Schema<DelayedPictureLoad>& s);
+
+  /// Arms the loader: the picture at `file` loads i × timeInterval seconds from now.
+  void Init(int i, std::string file, float timeInterval);
+  void update() override;
+
+ private:
+  std::string file_;
+  float delay_ = 0;
+  float elapsed_ = 0;
+  eng::RawImage* image_ = nullptr;
+  bool armed_ = false;
+};

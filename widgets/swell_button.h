@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game's usual button: down calls `pushMethod` and the button swells; after release it
+// shrinks back and, once at rest, calls `endMethod`. Touches during either animation are
+// ignored; with `isOnlyPush` the button works once.
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/handler_source.h"
+
+class SwellButton : public eng::Component, public eng::HandlerSource {
+ public:
+  static constexpr float _ButtonZoomSize = 1.15f;
+  static constexpr float _ButtonEffectTime = 0.15f;
+  static constexpr float PI2 = 1.5707964f;
+
+  /// Values of btnStatus.
+  static constexpr int kIdle = 0;
+  static constexpr int kPressed = 1;   // swelling or held
+  static constexpr int kReleased = 2;  // shrinking
+
+  eng::Node* go = nullptr;
+  std::string pushMethod;
+  std::string endMethod;
+  std::string args;
+  float pushSize = 0;
+  float pushEffectTime = 0;
+  bool isOnlyPush = false;
+
+  // runtime
+  eng::Node* recT = nullptr;
+  eng::Vec3 sizeF{1, 1, 1};
+  eng::Vec3 sizeT{1, 1, 1};
+  float tm = 0;
+  float effectTime = _ButtonEffectTime;
+  int btnStatus = kIdle;
+  bool isUse = false;
+
+  static void describe(eng::Schema<SwellButton>& s);
+  void awake() override;
+  void onDisable() override;
+  void update() override;
+  unsigned pointerHandlers() const override { return eng::kHandlesDown | eng::kHandlesUp; }
+  void onPointerDown(eng::PointerEvent& event) override;
+  void onPointerUp(eng::PointerEvent& event) override;
+
+  std::vector<std::string_view> handlerNames() const override { return {pushMethod, endMethod}; }
+  std::string_view handlerArgument() const override { return args; }
+
+ protected:
+  template <typename T>
+  static void describeFields(eng::Schema<T>& s);
+  /// The button is back at rest after a release.
+  virtual void finishRelease();
+  void swell(float deltaTime);
+  void shrink(float deltaTime);
+  void applyScale();
+};
+
+template <typename T>
+void SwellButton::describeFields(eng::Schema<T>& s) {
+  s.field("go", &SwellButton::go)
+      .field("pushMethod", &SwellButton::pushMethod)
+      .field("endMethod", &SwellButton::endMethod)
+      .field("args", &SwellButton::args)
+      .field("pushSize", &SwellButton::pushSize)
+      .field("pushEffectTime", &SwellButton::pushEffectTime)
+      .field("isOnlyPush", &SwellButton::isOnlyPush);
+}

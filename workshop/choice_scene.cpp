@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/choice_scene.h"
+
+#include <vector>
+
+#include "base/scene_names.h"
+#include "catalog/rocket_store.h"
+#include "engine/runtime/runtime.h"
+#include "frame/scene_flow.h"
+#include "rocket/rocket_flames.h"
+#include "workshop/rocket_carousel.h"
+#include "workshop/rocket_model.h"
+
+void ChoiceScene::describe(eng::Schema<ChoiceScene>& s) {
+  describeCommon(s);
+  s.field("rrCtrl", &ChoiceScene::rrCtrl)
+      .field("customRocketPlace", &ChoiceScene::customRocketPlace)
+      .field("prehabCustomRockets", &ChoiceScene::prehabCustomRockets)
+      .message("PushStart", &ChoiceScene::PushStart)
+      .message("PushBack", &ChoiceScene::PushBack)
+      .message("PushRocketL", &ChoiceScene::PushRocketL)
+      .message("PushRocketR", &ChoiceScene::PushRocketR);
+}
+PLOMET_COMPONENT(ChoiceScene);
+
+void ChoiceScene::start() {
+  controllerStart({.bgmNo = MusicNumbers::kChoice});
+  // The ready-made rockets stand still on the stage; the child's own is built as stored.
+  if (rrCtrl) {
+    for (eng::Node* place : rrCtrl->rocketsFLR) {
+      if (!place) continue;
+      std::vector<RocketFlames*> fires;
+      place->getComponentsInChildren(fires, true);
+      for (RocketFlames* f : fires) rocket_model::quiet(f->node());
+    }
+  }
+  rocket_model::buildStoredCustom(prehabCustomRockets, customRocketPlace);
+  if (rrCtrl) rrCtrl->Init(this);
+}
+
+void ChoiceScene::PushStart() {
+  if (!rrCtrl || isUpdateDisable) return;
+  RocketStore::setType(rrCtrl->getSelect());
+  isUpdateDisable = SceneFlow::fadeTo(rrCtrl->isSelectCustom() ? SceneNames::kFactory
+                                                                  : SceneNames::kLaunch);
+}
+
+void ChoiceScene::PushBack() {
+  isUpdateDisable = SceneFlow::fadeThroughLoading(SceneNames::kTitle, SceneNames::kLoading);
+}
+
+void ChoiceScene::PushRocketL() {
+  if (rrCtrl) rrCtrl->roll(false);
+}
+
+void ChoiceScene::PushRocketR() {
+  if (rrCtrl) rrCtrl->roll(true);
+}

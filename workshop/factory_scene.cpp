@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/factory_scene.h"
+
+#include "base/scene_names.h"
+#include "frame/scene_flow.h"
+#include "workshop/assembly_view.h"
+
+void FactoryScene::describe(eng::Schema<FactoryScene>& s) {
+  describeCommon(s);
+  s.field("rsCtrl", &FactoryScene::rsCtrl).message("PushOk", &FactoryScene::PushOk).message("PushBack", &FactoryScene::PushBack);
+}
+PLOMET_COMPONENT(FactoryScene);
+
+void FactoryScene::start() {
+  controllerStart({.bgmNo = MusicNumbers::kFactory});
+  if (rsCtrl) rsCtrl->Init(this, scrInfo);
+}
+
+void FactoryScene::PushOk() {
+  if (isUpdateDisable) return;
+  if (rsCtrl) rsCtrl->save();
+  isUpdateDisable = SceneFlow::fadeTo(SceneNames::kLaunch);
+}
+
+void FactoryScene::PushBack() {
+  if (isUpdateDisable) return;
+  isUpdateDisable = SceneFlow::fadeTo(SceneNames::kChoice);
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A part button of the factory: relays its press, drag and release, with the pointer's
+// screen position, to the assembly view together with its part number and picture.
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/event_system.h"  // PointerEvent
+
+class AssemblyView;
+
+class PartButtonRelay : public eng::Component {
+ public:
+  AssemblyView* ctrl = nullptr;
+  /// The part number this button puts on.
+  int btnNo = 0;
+  /// What is copied to follow the finger, normally the button's picture.
+  eng::Node* go = nullptr;
+
+  static void describe(eng::Schema<PartButtonRelay>& s) {
+    s.field("ctrl", &PartButtonRelay::ctrl).field("btnNo", &PartButtonRelay::btnNo).field("go", &PartButtonRelay::go);
+  }
+  unsigned pointerHandlers() const override { return eng::kHandlesDown | eng::kHandlesUp | eng::kHandlesDrag; }
+  void onPointerDown(eng::PointerEvent& event) override;
+  void onDrag(eng::PointerEvent& event) override;
+  void onPointerUp(eng::PointerEvent& event) override;
+};
