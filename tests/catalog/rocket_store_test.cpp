@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtureAssets = fs::path(__FILE__).parent_path() / "rocket_fixture";
+const fs::path kFixtureAssets = fs::path(PLOMET_TEST_FIXTURES) / "rocket";
 
 /// A headless engine on an asset folder, with a scene holding the rocket's parent "panelRocket".
 class RocketStage {
