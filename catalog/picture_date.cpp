@@ -58,3 +58,19 @@ std::string PictureDate::format() const {
   for (int value : {year % 100, month, day, hour, minute, second}) appendTwoDigits(out, value);
   return out;
 }
+
+PictureDate PictureDate::nextSecond() const {
+  PictureDate next = *this;
+  if (++next.second < 60) return next;
+  next.second = 0;
+  if (++next.minute < 60) return next;
+  next.minute = 0;
+  if (++next.hour < 24) return next;
+  next.hour = 0;
+  if (++next.day <= daysInMonth(next.year, next.month)) return next;
+  next.day = 1;
+  if (++next.month <= 12) return next;
+  next.month = 1;
+  ++next.year;
+  return next;
+}

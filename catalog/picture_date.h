@@ -26,4 +26,7 @@ struct PictureDate {
   static std::optional<PictureDate> parse(std::string_view text);
   /// The twelve digits "yyMMddHHmmss" (the year modulo 100).
   std::string format() const;
+  /// One second later, on the calendar (the last second of a year is followed by the next year's
+  /// first).
+  PictureDate nextSecond() const;
 };

@@ -108,9 +108,26 @@ void PictureStore::eraseAll() {
 
 namespace {
 
-void makePaths(const std::string& baseName, fs::path& thum, fs::path& data) {
-  thum = PictureStore::thumbPath(baseName);
-  data = PictureStore::fullPath(baseName);
+// How many seconds past its own a photograph's name may move to find a free one.
+constexpr int kNameTries = 60;
+
+// The two files of the picture `baseName`; false, logged, when the folders cannot be had.
+bool makePicturePaths(const std::string& baseName, fs::path& thum, fs::path& data) {
+  thum = PictureStore::thumbPath(baseName + PictureNames::kExtension);
+  data = PictureStore::fullPath(baseName + PictureNames::kExtension);
+  if (!thum.empty() && !data.empty()) return true;
+  eng::logError("no picture folder: the photograph is not saved");
+  return false;
+}
+
+// A full picture without a thumbnail is out of the book's reach: nothing shows or erases it,
+// and on a full disk it holds the room the next try needs. A thumbnail of the same name that
+// was already there stands for it, though, so then it stays.
+void removeUnthumbnailed(const fs::path& data, const fs::path& thum) {
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(thum, error))) return;
+  fs::remove(data, error);
+  if (error) eng::logWarning("cannot remove the unfinished picture ", eng::logPath(data));
 }
 
 bool showPicture(eng::RawImage* img, std::optional<eng::Picture> picture) {
@@ -121,19 +138,11 @@ bool showPicture(eng::RawImage* img, std::optional<eng::Picture> picture) {
 
 }  // namespace
 
-void PictureStore::newPicturePaths(const std::vector<PhotoSubject>& subjects, fs::path& thumb, fs::path& full) {
-  makePaths(PictureNames::make(PictureDate::now().format(), PictureNames::subjectCode(subjects)), thumb, full);
-}
-
 bool PictureStore::save(const eng::Picture& picture, const std::vector<PhotoSubject>& subjects) {
+  const std::string code = PictureNames::subjectCode(subjects);
+  PictureDate date = PictureDate::now();
   fs::path thum, data;
-  newPicturePaths(subjects, thum, data);
-  if (thum.empty() || data.empty()) {
-    eng::logError("no picture folder: the photograph is not saved");
-    return false;
-  }
-  thum += PictureNames::kExtension;
-  data += PictureNames::kExtension;
+  if (!makePicturePaths(PictureNames::make(date.format(), code), thum, data)) return false;
   // The full picture heads for the disk while the thumbnail is encoded. It is moved into place
   // first: the book lists the thumbnails, so a thumbnail only ever stands for a saved full
   // picture. The thumbnail is not flushed: a power cut may leave it missing or empty, never the
@@ -141,20 +150,24 @@ bool PictureStore::save(const eng::Picture& picture, const std::vector<PhotoSubj
   const eng::Picture thumbnailPixels = eng::scaleBilinear(picture, PictureStore::kThumbWidth, PictureStore::kThumbHeight);
   const std::optional<std::string> full = eng::encodeJpeg(picture, PictureStore::kJpegQuality);
   if (!full) return false;
-  eng::AtomicWriteBatch files;
-  if (!files.add(data, *full)) return false;
-  const std::optional<std::string> thumbnail = eng::encodeJpeg(thumbnailPixels, PictureStore::kJpegQuality);
-  if (!thumbnail || !files.add(thum, *thumbnail, eng::Durability::rebuildable)) return false;
-  if (files.commit()) return true;
-  if (files.moved() != 1) return false;
-  // A full picture without a thumbnail is out of the book's reach: nothing shows or erases it,
-  // and on a full disk it holds the room the next try needs. An older thumbnail of the same
-  // name (same second, same subjects) stands for it, though, so then it stays.
-  std::error_code error;
-  if (!fs::exists(fs::symlink_status(thum, error))) {
-    fs::remove(data, error);
-    if (error) eng::logWarning("cannot remove the unfinished picture ", eng::logPath(data));
+  std::optional<std::string> thumbnail;
+  // Two photographs of the same subjects in one second would share a name: a full picture never
+  // replaces another, the later one takes the next free second instead.
+  for (int tries = 1;; ++tries) {
+    eng::AtomicWriteBatch files;
+    if (!files.add(data, *full, eng::Durability::durable, eng::Replace::never)) return false;
+    if (!thumbnail) thumbnail = eng::encodeJpeg(thumbnailPixels, PictureStore::kJpegQuality);
+    if (!thumbnail || !files.add(thum, *thumbnail, eng::Durability::rebuildable)) return false;
+    if (files.commit()) return true;
+    if (!files.nameTaken()) {
+      if (files.moved() == 1) removeUnthumbnailed(data, thum);
+      return false;
+    }
+    if (tries == kNameTries) break;
+    date = date.nextSecond();
+    if (!makePicturePaths(PictureNames::make(date.format(), code), thum, data)) return false;
   }
+  eng::logError("no free name for the photograph in ", kNameTries, " seconds: it is not saved");
   return false;
 }
 

@@ -32,10 +32,6 @@ class PictureStore {
   /// A bare file name joined to its folder; empty when `f` is not a plain name (a path, "..").
   static std::filesystem::path fullPath(std::string_view f);
   static std::filesystem::path thumbPath(std::string_view f);
-  /// The full-picture and thumbnail paths, without extension, of a picture of `subjects`
-  /// taken now.
-  static void newPicturePaths(const std::vector<PhotoSubject>& subjects, std::filesystem::path& thumb,
-                              std::filesystem::path& full);
   /// The pictures of the thumbnail folder: regular, non-empty files "PIC_*.jpg" of the current
   /// version with a readable date, in name order.
   static std::vector<PictureFile> listPictureFiles();
@@ -49,7 +45,8 @@ class PictureStore {
   /// Writes the full picture and its 210 × 210 thumbnail (both JPEG, quality 100) of the
   /// subjects, each through a temporary name. The thumbnail is written only after the full
   /// picture; false, with a log line, when either could not be written, and then nothing of
-  /// this save is left (a full picture that no thumbnail stands for is removed again).
+  /// this save is left (a full picture that no thumbnail stands for is removed again). A full
+  /// picture never replaces another: when its name is taken it is named a second later.
   static bool save(const eng::Picture& picture, const std::vector<PhotoSubject>& subjects);
   /// Makes the thumbnail of every full picture whose thumbnail is missing or empty (a save
   /// killed between its two writes, or a power cut soon after one), from the full picture;

@@ -2,6 +2,7 @@
 #include "engine/files/atomic_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,8 +70,18 @@ void AtomicWriteBatch::discard() {
   pending_.clear();
 }
 
+bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  // EINVAL: the file system has no such rename (some network and FUSE ones). A link takes the
+  // name only if it is free, just as well; the temporary's name then goes.
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
 bool AtomicWriteBatch::add(const std::filesystem::path& path, std::string_view bytes,
-                           Durability durability) {
+                           Durability durability, Replace replace) {
   if (failed_) return false;
   failed_ = true;  // until this file's temporary is written
   if (!path.has_filename()) {
@@ -79,7 +90,7 @@ bool AtomicWriteBatch::add(const std::filesystem::path& path, std::string_view b
     return false;
   }
   // A temporary of a dead process may hold our name after pid reuse: take the next one.
-  Pending file{path, {}, -1, durability};
+  Pending file{path, {}, -1, durability, replace};
   for (int attempt = 0; attempt < 8 && file.fd < 0; ++attempt) {
     file.temporary = temporaryPathFor(path);
     file.fd = ::open(file.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
@@ -128,8 +139,14 @@ bool AtomicWriteBatch::commit() {
   }
   for (Pending& file : pending_) {
     if (failedStep) break;
-    step("rename", file, ::rename(file.temporary.c_str(), file.target.c_str()) == 0);
-    if (failedStep) break;
+    const bool movedIn = file.replace == Replace::never
+                             ? moveWithoutReplacing(file.temporary, file.target)
+                             : ::rename(file.temporary.c_str(), file.target.c_str()) == 0;
+    step("rename", file, movedIn);
+    if (failedStep) {
+      nameTaken_ = file.replace == Replace::never && error == EEXIST;
+      break;
+    }
     ++moved_;
     if (file.durability == Durability::durable && !syncFolder(file.target.parent_path())) {
       // The new content is in place but may not survive a power loss; the caller may save again.
@@ -137,7 +154,8 @@ bool AtomicWriteBatch::commit() {
     }
   }
   if (failedStep) {
-    logError("cannot save ", logPath(*failedPath), " (", failedStep, "): ", std::strerror(error));
+    if (!nameTaken_)
+      logError("cannot save ", logPath(*failedPath), " (", failedStep, "): ", std::strerror(error));
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(moved_));
     discard();
     return false;

@@ -21,6 +21,10 @@ namespace eng {
 /// which their readers expect.
 enum class Durability { durable, rebuildable };
 
+/// Whether a write may replace a file already under its name. A file that must never stand in
+/// for another (a photograph) is moved in only under a name that is free.
+enum class Replace { allowed, never };
+
 /// Replaces the file at `path` with `bytes`, all or nothing; the new file is for the user alone
 /// (0600). The bytes go to a temporary in the same folder (see isTemporaryFileName), are flushed to disk,
 /// renamed over `path`, and the folder entry is flushed too. The folder must already exist.
@@ -50,25 +54,30 @@ class AtomicWriteBatch {
   AtomicWriteBatch& operator=(const AtomicWriteBatch&) = delete;
 
   /// False, with a log line, when the temporary cannot be made or written; the batch then
-  /// commits nothing.
+  /// commits nothing. With Replace::never the file goes in only if its name is still free.
   bool add(const std::filesystem::path& path, std::string_view bytes,
-           Durability durability = Durability::durable);
+           Durability durability = Durability::durable, Replace replace = Replace::allowed);
   /// True when every file added is in place, the durable ones flushed. A failure before the
   /// moves changes no file; one during them leaves the files moved before it in place (see
-  /// moved()). One line is logged for the first failure.
+  /// moved()). One line is logged for the first failure, except for a name that was taken
+  /// (see nameTaken()), which the caller answers by choosing another.
   bool commit();
   /// How many of the files, in the order added, commit() has moved into place.
   std::size_t moved() const { return moved_; }
+  /// True when commit() stopped at a Replace::never file whose name another file already had.
+  bool nameTaken() const { return nameTaken_; }
 
  private:
   struct Pending {
     std::filesystem::path target, temporary;
     int fd = -1;
     Durability durability = Durability::durable;
+    Replace replace = Replace::allowed;
   };
   void discard();
 
   bool failed_ = false;
+  bool nameTaken_ = false;
   std::vector<Pending> pending_;
   std::size_t moved_ = 0;
 };
@@ -81,6 +90,12 @@ bool isTemporaryFileName(std::string_view fileName);
 /// A fresh temporary's path for a write that ends at `target`: in the same folder, named as
 /// isTemporaryFileName knows them, never the same twice in one process (also across threads).
 std::filesystem::path temporaryPathFor(const std::filesystem::path& target);
+
+/// Moves the file `from` to the name `to` in the same file system only if no file has that
+/// name, in one step (renameat2 with RENAME_NOREPLACE), or, where the file system cannot do
+/// that, by a hard link and the removal of the old name. False with errno set (EEXIST: the
+/// name is taken); `from` is then still in place.
+bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// Flushes `folder`'s entries so a rename into it survives a power loss. True also where the
 /// filesystem cannot flush a folder, whose renames are as durable as they get; on false errno

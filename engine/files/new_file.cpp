@@ -2,7 +2,6 @@
 #include "engine/files/new_file.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,7 +53,7 @@ std::optional<std::filesystem::path> writeNewFileAtomically(const std::filesyste
   }
   for (int number = 1; number <= maxNumber; ++number) {
     const std::filesystem::path target = folder / numberedName(stem, extension, number);
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    if (moveWithoutReplacing(temporary, target)) {
       syncFolder(folder);  // the name itself survives a power loss; the photograph is saved either way
       return target;
     }

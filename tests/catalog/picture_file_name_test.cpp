@@ -137,4 +137,19 @@ TEST(PictureDate, TwoDigitYearsAreThisCenturyAndReadBackInWrittenOrder) {
   }
 }
 
+TEST(PictureDate, TheNextSecondCarriesIntoTheCalendar) {
+  const struct {
+    PictureDate from, next;
+  } cases[] = {
+      {{2024, 5, 1, 13, 45, 1}, {2024, 5, 1, 13, 45, 2}},
+      {{2024, 5, 1, 13, 45, 59}, {2024, 5, 1, 13, 46, 0}},
+      {{2024, 5, 1, 23, 59, 59}, {2024, 5, 2, 0, 0, 0}},
+      {{2024, 4, 30, 23, 59, 59}, {2024, 5, 1, 0, 0, 0}},
+      {{2024, 2, 28, 23, 59, 59}, {2024, 2, 29, 0, 0, 0}},  // a leap year
+      {{2025, 2, 28, 23, 59, 59}, {2025, 3, 1, 0, 0, 0}},
+      {{2024, 12, 31, 23, 59, 59}, {2025, 1, 1, 0, 0, 0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.from.nextSecond(), c.next) << c.from.format();
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "catalog/picture_names.h"
 #include "catalog/picture_store.h"
 #include "engine/files/atomic_file.h"
+#include "engine/time/wall_clock.h"
 #include "engine/ui/raw_image.h"
 #include "tests/catalog/picture_folders.h"
 
@@ -73,6 +74,33 @@ TEST(PictureFiles, SaveWritesTheFullPictureAndAnExactThumbnailUnderOneName) {
   // Left half dark, right half light, in the thumbnail too.
   EXPECT_LT(thumb->rgb[(105 * 210 + 20) * 3], 100);
   EXPECT_GT(thumb->rgb[(105 * 210 + 190) * 3], 160);
+}
+
+// Two photographs of the same subjects in the same second (a quick child, two saves on one
+// clock) would get one name: the second takes the next free second and the first stays whole.
+TEST(PictureFiles, TwoSavesOfOneNameKeepBothPictures) {
+  PictureFolders run;
+  run.runtime.fixedClockStart = eng::parseLocalDateTime("2026-12-24T10:30:05");  // a clock that stands
+  const eng::Picture first = PictureFolders::twoTonePicture(64, 32), second = PictureFolders::twoTonePicture(32, 64);
+  // A thumbnail alone (its full picture erased) holds no photograph: its name may be taken.
+  const std::string lone = "PIC_V02_261224103007_036000.jpg";
+  run.addThumbnail(lone);
+  for (const eng::Picture* shot : {&first, &second, &first}) ASSERT_TRUE(PictureStore::save(*shot, {subject(36, 0)}));
+
+  const std::set<std::string> names = {"PIC_V02_261224103005_036000.jpg", "PIC_V02_261224103006_036000.jpg", lone};
+  EXPECT_EQ(namesIn(run.folder / "Save"), names);
+  EXPECT_EQ(namesIn(run.folder / "SaveThum"), names);
+  int index = 0;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const auto full = PictureStore::load(PictureStore::fullPath(name).string(), false);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->width, index == 1 ? 32 : 64);  // each picture under its own name
+    const auto thumb = PictureStore::load(name);
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->width, PictureStore::kThumbWidth);
+    ++index;
+  }
 }
 
 TEST(PictureFiles, ASaveThatCannotWriteReportsFailureAndLeavesNoThumbnail) {

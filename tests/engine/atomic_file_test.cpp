@@ -119,6 +119,36 @@ TEST(AtomicFile, BatchMovesItsFilesInOrderOrNone) {
   }
 }
 
+// A file that must never stand for another goes in under a free name only: a taken name is told
+// to the caller, without a log line, and both files stay as they were.
+TEST(AtomicFile, AFileThatMayNotReplaceAnotherGoesInOnlyUnderAFreeName) {
+  ScratchFolder folder;
+  writePlainFile(folder / "taken.jpg", "first photograph");
+  for (const char* name : {"taken.jpg", "free.jpg"}) {
+    SCOPED_TRACE(name);
+    const bool free = std::string(name) == "free.jpg";
+    AtomicWriteBatch batch;
+    ASSERT_TRUE(batch.add(folder / name, "second photograph", Durability::durable, Replace::never));
+    ASSERT_TRUE(batch.add(folder / "thumbnail.jpg", "its thumbnail", Durability::rebuildable));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(batch.commit(), free);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(batch.nameTaken(), !free);
+    EXPECT_EQ(batch.moved(), free ? 2u : 0u);
+  }
+  EXPECT_EQ(readWholeFile(folder / "taken.jpg"), "first photograph");
+  EXPECT_EQ(readWholeFile(folder / "free.jpg"), "second photograph");
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"taken.jpg", "free.jpg", "thumbnail.jpg"}));
+
+  writePlainFile(folder / "new", "new");
+  EXPECT_FALSE(moveWithoutReplacing(folder / "new", folder / "taken.jpg"));
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_TRUE(moveWithoutReplacing(folder / "new", folder / "moved"));
+  EXPECT_EQ(readWholeFile(folder / "taken.jpg"), "first photograph");
+  EXPECT_EQ(readWholeFile(folder / "moved"), "new");
+  EXPECT_FALSE(std::filesystem::exists(folder / "new"));
+}
+
 TEST(AtomicFile, RecognisesItsTemporaryNames) {
   const struct {
     const char* name;
