@@ -160,6 +160,10 @@ int plometMain(int argc, char** argv) {
 
   eng::Engine engine;
   if (!engine.start(config)) return 1;
+  // Kept photos are written like the game's own files; a kill mid-copy leaves its temporary in
+  // the family's pictures folder, where nothing else would ever remove it.
+  if (const int stale = removeUnfinishedKeptPhotos(keptPhotoFolder(keepPhotoSettings().picturesFolder)); stale > 0)
+    eng::logInfo("removed ", stale, " unfinished kept photos left by an earlier run");
   GameContent content(engine);
 
   if (options.flag("check-content")) return checkContent(engine) ? 0 : 1;

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr const char* kKeptFolderName = "Plomet";
+/// How every kept photo's name begins (see keptPhotoStem).
+constexpr std::string_view kKeptNameStart = "Plomet ";
 /// Full pictures are well under this; a larger file in the picture folder is not one of ours.
 constexpr std::size_t kMaxPictureBytes = 64u * 1024 * 1024;
 
@@ -34,9 +36,9 @@ KeepPhotoSettings& keepPhotoSettings() {
 
 std::string keptPhotoStem(const PictureDate& dt, std::string_view subject) {
   char stamp[48];
-  std::snprintf(stamp, sizeof stamp, "Plomet %04d-%02d-%02d %02d.%02d.%02d", dt.year, dt.month,
-                dt.day, dt.hour, dt.minute, dt.second);
-  std::string stem = stamp;
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d.%02d.%02d", dt.year, dt.month, dt.day,
+                dt.hour, dt.minute, dt.second);
+  std::string stem = std::string(kKeptNameStart) + stamp;
   std::string name;
   for (char c : subject) {
     const auto u = static_cast<unsigned char>(c);
@@ -72,4 +74,11 @@ std::optional<std::filesystem::path> keepPhoto(const BookEntry& p,
   }
   return eng::writeNewFileAtomically(folder, keptPhotoStem(p.dt, subjectName(p)),
                                      PictureNames::kExtension, *bytes);
+}
+
+int removeUnfinishedKeptPhotos(const std::filesystem::path& folder) {
+  // The family's pictures folder is theirs: only temporaries of kept photos go.
+  return eng::removeStaleTemporariesOf(folder, [](std::string_view target) {
+    return target.starts_with(kKeptNameStart) && target.ends_with(PictureNames::kExtension);
+  });
 }

@@ -32,6 +32,11 @@ std::string keptPhotoStem(const PictureDate& dt, std::string_view subjectName);
 /// Empty when neither is known.
 std::filesystem::path keptPhotoFolder(const std::filesystem::path& picturesFolder);
 
+/// Deletes the unfinished copies that keeps killed mid-write left in `folder` (temporaries named
+/// for a kept photo, of a process no longer running); nothing else there is touched. Run at
+/// start. Returns how many went.
+int removeUnfinishedKeptPhotos(const std::filesystem::path& folder);
+
 /// Copies the full picture of `p` into `folder` (made when missing), named after its date and
 /// its first subject in the game's language. The path written, or nothing (logged) when the
 /// picture cannot be read or the copy cannot be written; nothing is changed then.

@@ -203,7 +203,14 @@ bool ownerIsRunning(long pid) {
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-int removeTemporariesIn(const std::filesystem::path& folder, bool descend) {
+// The name a temporary ".<name>.tmp-<pid>-<n>" was written for.
+std::string_view temporaryTarget(std::string_view fileName) {
+  return fileName.substr(1, fileName.rfind(temporaryMarker) - 1);
+}
+
+using TargetFilter = std::function<bool(std::string_view)>;
+
+int removeTemporariesIn(const std::filesystem::path& folder, bool descend, const TargetFilter& ours) {
   int removed = 0;
   std::error_code error;
   std::vector<std::filesystem::path> folders;
@@ -218,16 +225,21 @@ int removeTemporariesIn(const std::filesystem::path& folder, bool descend) {
       continue;
     }
     if (!isTemporaryFileName(name) || ownerIsRunning(temporaryOwner(name))) continue;
+    if (ours && !ours(temporaryTarget(name))) continue;
     if (::unlink(it->path().c_str()) == 0) ++removed;
   }
-  for (const auto& inner : folders) removed += removeTemporariesIn(inner, false);
+  for (const auto& inner : folders) removed += removeTemporariesIn(inner, false, ours);
   return removed;
 }
 
 }  // namespace
 
 int removeStaleTemporaries(const std::filesystem::path& folder) {
-  return removeTemporariesIn(folder, true);
+  return removeTemporariesIn(folder, true, nullptr);
+}
+
+int removeStaleTemporariesOf(const std::filesystem::path& folder, const TargetFilter& ours) {
+  return removeTemporariesIn(folder, false, ours);
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -106,6 +107,12 @@ bool syncFolder(const std::filesystem::path& folder);
 /// directly inside it (a link is never followed); a temporary of a process still running is
 /// kept. Returns how many went. Run at start, before anything writes.
 int removeStaleTemporaries(const std::filesystem::path& folder);
+
+/// Like removeStaleTemporaries, for a folder the game shares with the user and other programs:
+/// only in `folder` itself, and only temporaries whose target name `ours` accepts (the game's own
+/// naming), so nobody else's files are touched.
+int removeStaleTemporariesOf(const std::filesystem::path& folder,
+                             const std::function<bool(std::string_view target)>& ours);
 
 /// The whole content of a regular file, or nothing (without a log line) when it is missing,
 /// unreadable, larger than `maxBytes` or anything but a regular file (a FIFO, a device, a

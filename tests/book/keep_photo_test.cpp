@@ -16,6 +16,7 @@
 #include "engine/files/new_file.h"
 #include "engine/files/user_folders.h"
 #include "tests/book/book_scene_fixture.h"
+#include "tests/engine/scratch_folder.h"
 
 namespace book_test {
 namespace {
@@ -35,6 +36,35 @@ TEST(KeptPhotoName, DateThenTheSubjectWithNothingAFileManagerChokesOn) {
                         Case{"//", "Plomet 2026-12-04 09.05.07"}}) {
     EXPECT_EQ(keptPhotoStem(dt, c.subject), c.stem) << c.subject;
   }
+}
+
+// A keep killed mid-copy leaves its temporary in the family's pictures folder: the next start
+// removes it, and nothing that is not the game's own, nor a copy still being written.
+TEST(KeptPhotoName, UnfinishedCopiesGoAtStartAndNothingElseInThePicturesFolder) {
+  eng::test::ScratchFolder folder;
+  // Built by appending, which GCC 12's -Wrestrict false positive on "-" + string does not meet.
+  const std::string dead = "-2147483646-3";
+  std::string running = "-";
+  running.append(std::to_string(::getppid())).append("-1");
+  const struct {
+    std::string name;
+    bool removed;
+  } files[] = {
+      {".Plomet 2026-12-04 09.05.07 Earth.jpg.tmp" + dead, true},
+      {".Plomet 2026-12-04 09.05.07.jpg.tmp" + dead, true},
+      {".Plomet 2026-12-04 09.05.07 Earth.jpg.tmp" + running, false},  // being written right now
+      {".holiday.jpg.tmp" + dead, false},  // another program's, named alike
+      {".Plomet notes.txt.tmp" + dead, false},
+      {"Plomet 2026-12-04 09.05.07 Earth.jpg", false},
+  };
+  for (const auto& f : files) std::ofstream(folder / f.name) << "x";
+  fs::create_directories(folder / "inner");
+  std::ofstream(folder / "inner" / files[0].name) << "x";  // a folder of the family's own
+
+  EXPECT_EQ(removeUnfinishedKeptPhotos(folder.path()), 2);
+  for (const auto& f : files) EXPECT_EQ(fs::exists(folder / f.name), !f.removed) << f.name;
+  EXPECT_TRUE(fs::exists(folder / "inner" / files[0].name));
+  EXPECT_EQ(removeUnfinishedKeptPhotos(folder / "missing"), 0);
 }
 
 TEST(UserDirs, ThePicturesEntryUnderHomeOrAbsoluteAndNothingElse) {
