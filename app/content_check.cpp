@@ -6,7 +6,6 @@
 
 #include "app/svg_gradient_rule.h"
 #include "app/touch_target_rule.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/files/atomic_file.h"
 #include "engine/render/sprite.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "sound/synth/sound_sheet.h"
 
 bool checkContent(eng::Engine& engine) {
   eng::Resources& res = engine.resources();
@@ -34,15 +34,8 @@ bool checkContent(eng::Engine& engine) {
     std::string flat = flatDrawnGradient(eng::readWholeFile(it->path()).value_or(std::string()));
     if (!flat.empty()) eng::logError(it->path().string(), ": gradient drawn flat, use percentages: ", flat);
   }
-  for (auto it = std::filesystem::directory_iterator(res.assets() / "audio", ec);
-       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    auto ext = it->path().extension();
-    if (ext != ".json" && ext != ".wav" && ext != ".ogg") continue;
-    // Clips are made when first played; the check makes each one now.
-    auto clip = res.clip(it->path().stem().string());
-    if (!clip || clip->frameCount() == 0) eng::logError("clip ", it->path().stem().string(), " does not load");
-    ++checked;
-  }
+  // Clips are made when first played; the check makes each one now and judges how it sounds.
+  checked += synth::checkGameClips(res);
   eng::SceneLoader loader(res);
   auto reportSmallTargets = [](const std::string& file, const eng::Node& root) {
     for (const auto& line : smallTouchTargets(root)) {

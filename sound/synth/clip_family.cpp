@@ -6,11 +6,13 @@
 
 namespace synth {
 namespace {
+// Music is rendered a little quieter: its overlapping notes peak higher for their loudness, and
+// it plays under the effects and voices anyway.
 constexpr std::array<FamilyLevel, 3> kFamilies = {{
-    {ClipFamily::effect, "se_", "effects", 6.0f},
-    {ClipFamily::objectVoice, "obj_", "object voices", 6.0f},
+    {ClipFamily::effect, "se_", "effects", -15.0f, 6.0f},
+    {ClipFamily::objectVoice, "obj_", "object voices", -15.0f, 6.0f},
     // Scenes change their music under the same volume settings: no tune may stand out.
-    {ClipFamily::music, "bgm_", "music", 1.0f},
+    {ClipFamily::music, "bgm_", "music", -17.0f, 1.0f},
 }};
 }  // namespace
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/synth/oscillator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/math.h"
 
@@ -31,7 +33,26 @@ float NoiseSource::next() {
 }
 
 Oscillator::Oscillator(Wave wave, std::uint64_t noiseSeed)
-    : wave_(wave), noise_(noiseSeed), heldNoise_(noise_.next()) {}
+    : wave_(wave), noise_(noiseSeed), noiseFrom_(noise_.next()), noiseTo_(noise_.next()) {}
+
+double Oscillator::Softener::step(double x, double hz) {
+  const double corner =
+      std::clamp(kSoftCornerHarmonic * hz, double{kSoftCornerMinHz}, double{kSoftCornerMaxHz});
+  if (corner != cornerHz) {
+    cornerHz = corner;
+    const double g = std::tan(std::numbers::pi * corner / kSampleRate);
+    const double damping = std::numbers::sqrt2;  // Butterworth: no bump at the corner
+    a1 = 1.0 / (1.0 + g * (g + damping));
+    a2 = g * a1;
+    a3 = g * a2;
+  }
+  const double v3 = x - state2;
+  const double v1 = a1 * state1 + a2 * v3;
+  const double v2 = state2 + a2 * state1 + a3 * v3;
+  state1 = 2.0 * v1 - state1;
+  state2 = 2.0 * v2 - state2;
+  return v2;
+}
 
 float Oscillator::next(float hz) {
   double step = static_cast<double>(hz) / kSampleRate;
@@ -46,14 +67,23 @@ float Oscillator::next(float hz) {
       value = 4.0 * std::abs(std::fmod(p + 0.75, 1.0) - 0.5) - 1.0;
       break;
     case Wave::square:
-      value = (p < 0.5 ? 1.0 : -1.0) + polyBlep(p, step) - polyBlep(std::fmod(p + 0.5, 1.0), step);
+      value = softener_.step(
+          (p < 0.5 ? 1.0 : -1.0) + polyBlep(p, step) - polyBlep(std::fmod(p + 0.5, 1.0), step), hz);
       break;
     case Wave::saw:
-      value = 2.0 * p - 1.0 - polyBlep(p, step);
+      value = softener_.step(2.0 * p - 1.0 - polyBlep(p, step), hz);
       break;
     case Wave::noise:
-      if (hz <= 0 || p + step >= 1.0) heldNoise_ = noise_.next();
-      value = heldNoise_;
+      if (hz <= 0) {
+        value = noise_.next();
+        break;
+      }
+      // Gliding, not stepping: a held value would jump at every draw, a click each time.
+      value = noiseFrom_ + (noiseTo_ - noiseFrom_) * p;
+      if (p + step >= 1.0) {
+        noiseFrom_ = noiseTo_;
+        noiseTo_ = noise_.next();
+      }
       break;
   }
   phase_ = std::fmod(p + step, 1.0);

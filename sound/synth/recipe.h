@@ -7,6 +7,11 @@
 //
 //   {
 //     "seed": 7,                      optional, default 1: seeds the noise; renders repeat exactly
+//     "volume": 0.8,                  optional, 0.05..1, default 1: a trim of the clip's level,
+//                                     which is otherwise its family's loudness (clip_family.h)
+//     "loop": true,                   optional, voices only: the clip repeats seamlessly; it lasts
+//                                     until the last voice's held part ends, and releases sounding
+//                                     past the end wrap round to the start
 //     "voices": [ <voice>, ... ],     sounds placed on a time line (effects)
 //     "sequence": <sequence>          a step sequencer (music); at least one of the two is present
 //     "generated_by": "tools/..."     optional: the generator that wrote the file; not read
@@ -24,7 +29,9 @@
 //   "arpeggio": {"notes": ["C5", "E5", "G5"], "rate": 16}
 //                                     the notes one after another, `rate` notes per second, cycling
 //   "sweep": <sweep>                  optional: bends every frequency of the voice while it is held
-//   For noise a pitch sets how often a new random value is drawn: low pitches rumble, high hiss.
+//   For noise a pitch sets how often a new random value is drawn (the wave glides from one to the
+//   next): low pitches rumble, high hiss. Square and saw are softened: their harmonics fade
+//   above a few times the note (kSoftCornerHarmonic), never reaching the hiss a small ear dislikes.
 //
 // <envelope> (ADSR; every field optional):
 //   "attack": 0.005, "decay": 0.05   seconds to full level, then seconds down to the sustain level
@@ -127,10 +134,12 @@ struct Sequence {
 /// A whole recipe, validated.
 struct Recipe {
   std::uint32_t seed = 1;
+  float volume = 1.0f;  ///< trim of the family's level, 0..1
+  bool loop = false;    ///< a loop of voices (a sequence says so itself)
   std::vector<Voice> voices;
   std::optional<Sequence> sequence;
 
-  bool isLoop() const { return sequence && sequence->loop; }
+  bool isLoop() const { return loop || (sequence && sequence->loop); }
   /// Whether any voice or track is noise; a clip without is tonal, and judged by its harmonics.
   bool hasNoise() const {
     for (const Voice& voice : voices)

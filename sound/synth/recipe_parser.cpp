@@ -25,6 +25,8 @@ constexpr float kMaxHz = 20000.0f;  // safely below half the sample rate
 constexpr float kMinDuration = 0.001f;
 constexpr float kMaxSemitones = 48.0f;
 constexpr float kMaxArpeggioRate = 200.0f;
+// A trim below this would leave a clip too quiet to hear beside its family.
+constexpr float kMinTrim = 0.05f;
 
 template <typename Names>
 std::string joined(const Names& names) {
@@ -303,13 +305,19 @@ bool readSequence(Reader& r, const json& value, const std::string& at, Sequence&
 
 bool readRecipe(Reader& r, const json& root, Recipe& out) {
   double seed = out.seed;
-  if (!r.object(root, "", {"seed", "voices", "sequence", eng::kGeneratedByKey}) ||
-      !r.integer(root, "", "seed", 0.0, 4294967295.0, seed)) {
+  if (!r.object(root, "", {"seed", "volume", "loop", "voices", "sequence", eng::kGeneratedByKey}) ||
+      !r.integer(root, "", "seed", 0.0, 4294967295.0, seed) ||
+      !r.number(root, "", "volume", kMinTrim, 1, out.volume) ||
+      !r.boolean(root, "", "loop", out.loop)) {
     return false;
   }
   if (auto marker = root.find(eng::kGeneratedByKey); marker != root.end() && !marker->is_string()) {
     return r.fail(std::string("/") + eng::kGeneratedByKey,
                   "expected the name of the generator that wrote the file");
+  }
+  if (root.contains("loop") && root.contains("sequence")) {
+    return r.fail("/loop",
+                  "expected no loop beside a sequence: a sequence says in its own loop field");
   }
   out.seed = static_cast<std::uint32_t>(seed);
   if (!root.contains("voices") && !root.contains("sequence")) {

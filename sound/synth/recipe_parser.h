@@ -14,7 +14,7 @@ namespace synth {
 struct RecipeResult {
   std::optional<Recipe> recipe;
   /// When there is no recipe: "<source>: <JSON path>: <what was expected>", e.g.
-  /// "se_tap.json: /voices/2/wave: expected one of sine, triangle, square, saw, noise".
+  /// "se_button.json: /voices/2/wave: expected one of sine, triangle, square, saw, noise".
   std::string error;
 };
 

@@ -10,8 +10,9 @@
 
 namespace synth {
 namespace {
-// Rounding of the 16-bit samples may move a peak set exactly at the ceiling by this much.
+// Rounding of the 16-bit samples may move a peak or a loudness set exactly at a level by this much.
 constexpr float kPeakToleranceDb = 0.01f;
+constexpr float kLoudnessToleranceDb = 0.05f;
 
 std::string figure(const char* format, double value) {
   char text[32];
@@ -68,14 +69,15 @@ void judgeInFamily(const MeasuredClip& clip, std::span<const MeasuredClip> clips
   if (!clip.family) return;
   const FamilyLevel& level = familyLevel(*clip.family);
   const float loudness = clip.figures.loudness;
-  if (std::optional<float> median = familyMedianLoudness(clips, *clip.family)) {
+  std::optional<float> median = familyMedianLoudness(clips, *clip.family);
+  if (median && clip.levelledWithFamily()) {
     if (std::abs(loudness - *median) > level.spreadDb) {
       out.push_back(eng::concat("loudness ", decibels(loudness), " is ",
                                 decibels(std::abs(loudness - *median)), " from the median of the ",
                                 level.label, ", ", decibels(*median), " (at most ", level.spreadDb,
                                 " dB)"));
     }
-    if (isEveryPressClip(clip.name) && loudness > *median) {
+    if (isEveryPressClip(clip.name) && loudness > *median + kLoudnessToleranceDb) {
       out.push_back(eng::concat("heard at every press, yet louder (", decibels(loudness),
                                 ") than the median of the ", level.label, ", ", decibels(*median)));
     }
@@ -93,7 +95,7 @@ void judgeInFamily(const MeasuredClip& clip, std::span<const MeasuredClip> clips
 std::optional<float> familyMedianLoudness(std::span<const MeasuredClip> clips, ClipFamily family) {
   std::vector<float> values;
   for (const MeasuredClip& clip : clips) {
-    if (clip.family == family) values.push_back(clip.figures.loudness);
+    if (clip.family == family && clip.levelledWithFamily()) values.push_back(clip.figures.loudness);
   }
   if (values.empty()) return std::nullopt;
   std::sort(values.begin(), values.end());

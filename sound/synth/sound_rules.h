@@ -41,6 +41,9 @@ struct MeasuredClip {
   /// Whether the game plays it round and round: authored as a loop, or music (the music source
   /// always loops).
   bool playsAsLoop() const { return authoredLoop || family == ClipFamily::music; }
+  /// Whether it is heard beside its family's other clips and so must be as loud as they are:
+  /// every tune, and every effect and voice but the loops, which stay in the background.
+  bool levelledWithFamily() const { return family == ClipFamily::music || !playsAsLoop(); }
 };
 
 /// A clip outside the rules, and which rule it breaks with its figure.
@@ -53,7 +56,8 @@ struct SoundProblem {
 /// family use the family's clips among `clips`.
 std::vector<SoundProblem> soundRuleProblems(std::span<const MeasuredClip> clips);
 
-/// The median loudness of `family` among `clips`; nullopt when it has none.
+/// The median loudness of the clips of `family` among `clips` that are levelled with it;
+/// nullopt when there are none.
 std::optional<float> familyMedianLoudness(std::span<const MeasuredClip> clips, ClipFamily family);
 
 }  // namespace synth

@@ -51,11 +51,12 @@ std::string clipLine(const MeasuredClip& clip, int problemCount) {
 }
 
 void familySummary(std::span<const MeasuredClip> clips, std::string& out) {
+  // Loops in the background (sirens, hums) are no part of their family's level.
   out += "\nfamily          clips  loudness min..max (spread)  median  peak max\n";
   for (const FamilyLevel& level : clipFamilies()) {
     std::vector<const MeasuredClip*> members;
     for (const MeasuredClip& clip : clips)
-      if (clip.family == level.family) members.push_back(&clip);
+      if (clip.family == level.family && clip.levelledWithFamily()) members.push_back(&clip);
     if (members.empty()) continue;
     auto [quietest, loudest] = std::minmax_element(
         members.begin(), members.end(),
@@ -76,7 +77,7 @@ void farthestFromMedian(std::span<const MeasuredClip> clips, std::string& out) {
   };
   std::vector<Distance> distances;
   for (const MeasuredClip& clip : clips) {
-    if (!clip.family) continue;
+    if (!clip.family || !clip.levelledWithFamily()) continue;
     distances.push_back(
         {&clip, clip.figures.loudness - *familyMedianLoudness(clips, *clip.family)});
   }

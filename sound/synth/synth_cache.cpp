@@ -23,8 +23,11 @@ std::uint64_t hashWord(std::uint64_t hash, std::uint32_t word) {
   return eng::fnv1a64(bytes, hash);
 }
 
-std::uint64_t recipeKey(std::string_view recipeText) {
-  return eng::fnv1a64(bytesOf(recipeText), hashWord(eng::kFnv1a64Start, kRenderVersion));
+// A stored clip is the rendering of these bytes under these settings and no other.
+std::uint64_t recipeKey(std::string_view recipeText, ClipFamily family) {
+  std::uint64_t hash = eng::kFnv1a64Start;
+  for (std::uint32_t word : renderSettings(family)) hash = hashWord(hash, word);
+  return eng::fnv1a64(bytesOf(recipeText), hash);
 }
 
 // One cache entry per recipe and device layout.
@@ -46,7 +49,7 @@ std::vector<std::int16_t> CachedRecipe::deviceSamples(eng::SampleFormat format) 
   if (!folder.empty()) {
     if (auto stored = readClipFile(clipFilePath(key), key, format)) return std::move(*stored);
   }
-  std::vector<std::int16_t> samples = eng::toDeviceSamples(renderRecipe(recipe_), format);
+  std::vector<std::int16_t> samples = eng::toDeviceSamples(renderRecipe(recipe_, family_), format);
   ++shared_->renderCount;
   if (folder.empty()) return samples;
   // A clip that cannot be stored is only rendered again next time, so this is no content problem.
@@ -59,25 +62,32 @@ std::vector<std::int16_t> CachedRecipe::deviceSamples(eng::SampleFormat format) 
   return samples;
 }
 
-SynthCache::SynthCache(std::filesystem::path cacheFolder) : shared_(std::make_shared<CachedRecipe::Shared>()) {
+SynthCache::SynthCache(std::filesystem::path cacheFolder)
+    : shared_(std::make_shared<CachedRecipe::Shared>()) {
   shared_->cacheFolder = std::move(cacheFolder);
 }
 
-ClipResult SynthCache::obtain(std::string_view recipeText, std::string_view source) {
+ClipResult SynthCache::obtain(std::string_view recipeText, std::string_view source,
+                              ClipFamily family) {
   // Parsing is cheap next to rendering, and checking every recipe when it is named means a
   // stored clip never hides a recipe that a stricter build would refuse.
   RecipeResult parsed = parseRecipe(recipeText, source);
   if (!parsed.recipe) return {nullptr, parsed.error};
-  return {std::shared_ptr<const CachedRecipe>(new CachedRecipe(shared_, std::move(*parsed.recipe),
-                                                               recipeKey(recipeText))),
+  return {std::shared_ptr<const CachedRecipe>(new CachedRecipe(
+              shared_, std::move(*parsed.recipe), family, recipeKey(recipeText, family))),
           {}};
 }
 
 ClipResult SynthCache::obtainFile(const std::filesystem::path& recipeFile) {
+  const std::optional<ClipFamily> family = familyOfClip(recipeFile.stem().string());
+  if (!family) {
+    return {nullptr, eng::concat(eng::logPath(recipeFile), ": expected a name starting with ",
+                                 familyPrefixList(), " (its family sets its loudness)")};
+  }
   std::optional<std::string> text = eng::readWholeFile(recipeFile);
   if (!text)
     return {nullptr, eng::concat(eng::logPath(recipeFile), ": expected a readable recipe file")};
-  return obtain(*text, eng::logPath(recipeFile));
+  return obtain(*text, eng::logPath(recipeFile), *family);
 }
 
 }  // namespace synth

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio/sample_convert.h"
+#include "sound/synth/clip_family.h"
 #include "sound/synth/recipe.h"
 
 namespace synth {
@@ -35,12 +36,17 @@ class CachedRecipe {
     std::filesystem::path cacheFolder;
     std::atomic<int> renderCount{0};
   };
-  CachedRecipe(std::shared_ptr<Shared> shared, Recipe recipe, std::uint64_t recipeKey)
-      : shared_(std::move(shared)), recipe_(std::move(recipe)), recipeKey_(recipeKey) {}
+  CachedRecipe(std::shared_ptr<Shared> shared, Recipe recipe, ClipFamily family,
+               std::uint64_t recipeKey)
+      : shared_(std::move(shared)),
+        recipe_(std::move(recipe)),
+        family_(family),
+        recipeKey_(recipeKey) {}
   std::filesystem::path clipFilePath(std::uint64_t key) const;
 
   std::shared_ptr<Shared> shared_;
   Recipe recipe_;
+  ClipFamily family_;
   std::uint64_t recipeKey_;
 };
 
@@ -50,18 +56,20 @@ struct ClipResult {
   std::string error;  ///< names the file, the JSON path and what was expected
 };
 
-/// Hands out checked recipes. A stored clip is identified by the recipe's bytes, kRenderVersion
-/// and the device format, so an edited recipe, a new synthesiser or another sound device renders
-/// again.
+/// Hands out checked recipes. A stored clip is identified by the recipe's bytes, the render
+/// settings of its family (renderSettings) and the device format, so an edited recipe, a new
+/// synthesiser, another family level or another sound device renders again.
 class SynthCache {
  public:
   /// `cacheFolder` receives the rendered clips (created when missing); empty renders every time.
   explicit SynthCache(std::filesystem::path cacheFolder = {});
 
-  /// Checks a recipe's JSON text. `source` names the recipe in error messages. Never throws.
-  ClipResult obtain(std::string_view recipeText, std::string_view source);
+  /// Checks a recipe's JSON text, to be rendered at the level of `family`. `source` names the
+  /// recipe in error messages. Never throws.
+  ClipResult obtain(std::string_view recipeText, std::string_view source, ClipFamily family);
 
-  /// The same for a recipe file; an unreadable file is an error. Never throws.
+  /// The same for a recipe file, whose name gives its family (clip_family.h); a name of no
+  /// family or an unreadable file is an error. Never throws.
   ClipResult obtainFile(const std::filesystem::path& recipeFile);
 
   /// How many times the recipes this cache checked have been rendered (not loaded) so far.

@@ -61,6 +61,7 @@ TEST_F(ClipLookupTest, RecordingReplacesRecipe) {
 TEST_F(ClipLookupTest, UnknownBadOrUnsafeNamesAreErrors) {
   addFile("se_bad.json", R"({"voices": [{"duration": 0.1, "wave": "sine"}]})");
   addFile("se_a.json", kRecipe);
+  addFile("beep.json", kRecipe);
   struct Case {
     std::string name;
     std::string inError;
@@ -68,6 +69,8 @@ TEST_F(ClipLookupTest, UnknownBadOrUnsafeNamesAreErrors) {
   const Case cases[] = {
       {"se_missing", "se_missing: expected a recipe .json or .wav or .ogg"},
       {"se_bad", "se_bad.json: /voices/0: expected exactly one of pitch"},
+      // Without a family a recipe has no level to be rendered at.
+      {"beep", "beep.json: expected a name starting with se_, obj_ or bgm_"},
       {"", "expected only letters, digits"},
       {"../audio/se_a", "expected only letters, digits"},
       {"sub/se_a", "expected only letters, digits"},

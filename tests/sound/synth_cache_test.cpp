@@ -25,6 +25,7 @@ constexpr const char* kRecipe = R"({"seed": 4, "voices": [
   {"duration": 0.05, "wave": "square", "pitch": "C5", "sweep": {"to": "C6"}}]})";
 
 constexpr eng::SampleFormat kDevice{44100, 2};
+constexpr ClipFamily kFamily = ClipFamily::effect;
 
 class SynthCacheTest : public ::testing::Test {
  protected:
@@ -32,7 +33,7 @@ class SynthCacheTest : public ::testing::Test {
   std::vector<std::int16_t> samplesOnStart(eng::SampleFormat format, int* renders = nullptr,
                                            std::string_view recipe = kRecipe) {
     SynthCache cache(folder.path());
-    ClipResult clip = cache.obtain(recipe, "clip.json");
+    ClipResult clip = cache.obtain(recipe, "clip.json", kFamily);
     EXPECT_TRUE(clip.recipe) << clip.error;
     if (!clip.recipe) return {};
     std::vector<std::int16_t> samples = clip.recipe->deviceSamples(format);
@@ -44,7 +45,7 @@ class SynthCacheTest : public ::testing::Test {
   static std::vector<std::int16_t> freshlyRendered(eng::SampleFormat format) {
     const RecipeResult parsed = parseRecipe(kRecipe, "clip.json");
     EXPECT_TRUE(parsed.recipe) << parsed.error;
-    return parsed.recipe ? eng::toDeviceSamples(renderRecipe(*parsed.recipe), format) : std::vector<std::int16_t>{};
+    return parsed.recipe ? eng::toDeviceSamples(renderRecipe(*parsed.recipe, kFamily), format) : std::vector<std::int16_t>{};
   }
 
   eng::test::ScratchFolder folder;
@@ -66,15 +67,19 @@ TEST_F(SynthCacheTest, StoredClipReadsBackAsTheRenderedDeviceSamples) {
 
   // Naming a recipe renders nothing; any edit of it is a new clip.
   SynthCache cache(folder.path());
-  ClipResult edited = cache.obtain(std::string(kRecipe) + " ", "clip.json");
+  ClipResult edited = cache.obtain(std::string(kRecipe) + " ", "clip.json", kFamily);
   EXPECT_EQ(cache.renderCount(), 0);
   edited.recipe->deviceSamples(kDevice);
   EXPECT_EQ(cache.renderCount(), 1);
+  // The same recipe rendered at another family's level is another clip too.
+  ClipResult music = cache.obtain(kRecipe, "clip.json", ClipFamily::music);
+  EXPECT_NE(music.recipe->deviceSamples(kDevice), rendered);
+  EXPECT_EQ(cache.renderCount(), 2);
 }
 
 TEST_F(SynthCacheTest, AQuitWhileTheWorkerMakesAClipLeavesItWholeInTheFolder) {
   SynthCache cache(folder.path());
-  ClipResult recipe = cache.obtain(kRecipe, "clip.json");
+  ClipResult recipe = cache.obtain(kRecipe, "clip.json", kFamily);
   ASSERT_TRUE(recipe.recipe) << recipe.error;
   eng::SampleFormat format;
   {
@@ -111,7 +116,7 @@ TEST_F(SynthCacheTest, AnotherDeviceFormatMissesTheStoredClip) {
 }
 
 TEST_F(SynthCacheTest, DamagedStoredClipIsRenderedAgainAndReplaced) {
-  const std::vector<std::int16_t> expected = SynthCache().obtain(kRecipe, "clip.json").recipe->deviceSamples(kDevice);
+  const std::vector<std::int16_t> expected = SynthCache().obtain(kRecipe, "clip.json", kFamily).recipe->deviceSamples(kDevice);
   struct Damage {
     const char* name;
     std::function<void(std::string&)> apply;
@@ -144,14 +149,14 @@ TEST_F(SynthCacheTest, DamagedStoredClipIsRenderedAgainAndReplaced) {
 
 TEST_F(SynthCacheTest, BadRecipeIsAnErrorAndStoresNothing) {
   SynthCache cache(folder.path());
-  ClipResult clip = cache.obtain(R"({"voices": [{"duration": 0.1, "wave": "buzz"}]})", "bad.json");
+  ClipResult clip = cache.obtain(R"({"voices": [{"duration": 0.1, "wave": "buzz"}]})", "bad.json", kFamily);
   EXPECT_FALSE(clip.recipe);
   EXPECT_EQ(clip.error.rfind("bad.json: /voices/0/wave: expected one of", 0), 0u) << clip.error;
   EXPECT_TRUE(folder.names().empty());
 
-  ClipResult missing = cache.obtainFile(folder.path() / "none.json");
+  ClipResult missing = cache.obtainFile(folder.path() / "se_none.json");
   EXPECT_FALSE(missing.recipe);
-  EXPECT_NE(missing.error.find("none.json"), std::string::npos);
+  EXPECT_NE(missing.error.find("se_none.json: expected a readable recipe file"), std::string::npos) << missing.error;
 }
 
 }  // namespace

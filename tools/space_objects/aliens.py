@@ -142,7 +142,7 @@ def tulipa():
 
 
 def poopy():
-    a = Alien(36, "poopy", W, H, voice(["C4", "G3", "C4"], "square", 7, 0.6), [2, 4])
+    a = Alien(36, "poopy", W, H, voice(["C4", "G3", "C4"], "saw", 7, 0.6), [2, 4])
 
     def body(d):
         fill = d.radial("#d8a070", "#9a5a2a", "#6a3a18")
@@ -252,7 +252,7 @@ def stripey():
 
 
 def elder():
-    a = Alien(41, "elder", W, H, voice(["G3", "D4", "G3"], "triangle", 4, 0.9), [0, 1])
+    a = Alien(41, "elder", W, H, voice(["G4", "D5", "G4"], "triangle", 4, 0.9), [0, 1])
     a.part("trunk", (60, 110, 100, 120), lambda d: [
         path("M70 226 Q80 170 80 120 L140 120 Q140 170 150 226 Z", d.radial("#d8a070", "#9a6a3a", "#6a4020"), sw=7),
         path("M96 226 Q100 200 96 180 M126 226 Q122 200 126 184", stroke="#6a4020", sw=4)], pivot=(0.5, 0))
@@ -340,7 +340,7 @@ def pitter_patter():
 
 
 def thwomp():
-    a = Alien(45, "thwomp", W, H, voice(["C3"], "square", length=0.5, sweep=-12), [4, 2])
+    a = Alien(45, "thwomp", W, H, voice(["C4"], "saw", length=0.5, sweep=-12), [4, 2])
 
     def block(d, angry):
         fill = d.radial("#e0e4ee", "#9aa0b4", "#60667e")

@@ -174,19 +174,22 @@ def recipes():
         "obj_cloud_arrive2": {"voices": [{"duration": 0.6, "wave": "triangle", "arpeggio": {"notes": ["E5", "G5", "C6"],
                                                                                             "rate": 8},
                                           "volume": 0.3, "envelope": env(0.05, 0.2, 0.5, 0.3)}]},
-        "obj_rain": {"seed": 3, "voices": [{"duration": 2.4, "wave": "noise", "pitch": 6000, "volume": 0.12,
-                                            "envelope": env(0.4, 0.3, 0.7, 0.8)}] +
+        "obj_rain": {"seed": 3, "voices": [{"duration": 1.0, "wave": "noise", "pitch": 6000, "volume": 0.12,
+                                            "envelope": env(0.15, 0.3, 0.7, 0.45)}] +
                      [{"start": 0.15 * i, "duration": 0.05, "wave": "sine", "pitch": ["C7", "G6", "E7", "A6"][i % 4],
-                       "volume": 0.12, "envelope": env(0.002, 0.04, 0.2, 0.05)} for i in range(14)]},
+                       "volume": 0.12, "envelope": env(0.002, 0.04, 0.2, 0.05)} for i in range(8)]},
         "obj_rainbow": {"voices": [{"start": 0.09 * i, "duration": 0.35, "wave": "sine", "pitch": n, "volume": 0.22,
                                     "envelope": env(0.01, 0.2, 0.4, 0.4)}
                                    for i, n in enumerate(["C5", "D5", "E5", "G5", "A5", "C6", "E6"])]},
-        "obj_thunder_rumble": {"seed": 5, "voices": [{"duration": 1.4, "wave": "noise", "pitch": 90, "volume": 0.35,
-                                                      "envelope": env(0.15, 0.4, 0.6, 0.6)},
-                                                     {"duration": 1.4, "wave": "sine", "pitch": 55, "volume": 0.2,
-                                                      "envelope": env(0.2, 0.4, 0.6, 0.6)}]},
+        # The deep roll, and the crackle above it that a small speaker can play.
+        "obj_thunder_rumble": {"seed": 5, "voices": [{"duration": 0.8, "wave": "noise", "pitch": 200, "volume": 0.3,
+                                                      "envelope": env(0.1, 0.3, 0.6, 0.6)},
+                                                     {"duration": 0.8, "wave": "noise", "pitch": 2400, "volume": 0.3,
+                                                      "envelope": env(0.05, 0.3, 0.5, 0.6)},
+                                                     {"duration": 0.8, "wave": "sine", "pitch": 55, "volume": 0.15,
+                                                      "envelope": env(0.15, 0.3, 0.6, 0.6)}]},
         "obj_thunder_crack": {"seed": 9, "voices": [{"duration": 0.25, "wave": "noise", "pitch": 3000, "volume": 0.3,
                                                      "envelope": env(0.002, 0.15, 0.2, 0.3)},
-                                                    {"duration": 0.6, "wave": "noise", "pitch": 200, "volume": 0.3,
+                                                    {"duration": 0.6, "wave": "noise", "pitch": 1200, "volume": 0.3,
                                                      "envelope": env(0.01, 0.3, 0.3, 0.5)}]},
     }

@@ -369,9 +369,15 @@ def _env(a, d, s, r):
     return {"attack": a, "decay": d, "sustain": s, "release": r}
 
 
-def _siren(notes, rate, wave, length=1.6):
-    return {"voices": [{"duration": length, "wave": wave, "arpeggio": {"notes": notes, "rate": rate}, "volume": 0.18,
-                        "envelope": _env(0.01, 0.05, 0.9, 0.01)}]}
+# A siren is a gentle two-tone that loops in the background, well below the music: one voice a
+# tone, each fading into the next, so the loop's end joins its start like any change of tone.
+SIREN_TRIM = 0.35
+
+
+def _siren(notes, tone, wave):
+    return {"volume": SIREN_TRIM, "loop": True,
+            "voices": [{"start": tone * i, "duration": tone, "wave": wave, "pitch": n, "volume": 0.5,
+                        "envelope": _env(0.02, 0.0, 1.0, 0.02)} for i, n in enumerate(notes)]}
 
 
 def recipes():
@@ -380,13 +386,9 @@ def recipes():
                                        "volume": 0.25, "envelope": _env(0.05, 0.2, 0.7, 0.3)},
                                       {"duration": 0.9, "wave": "triangle", "arpeggio": {"notes": ["G6", "C7"], "rate": 14},
                                        "volume": 0.1, "envelope": _env(0.1, 0.2, 0.6, 0.3)}]},
-        # Sirens loop: each is a whole number of alternations long.
-        "obj_siren_ambulance": _siren(["B5", "G5"], 1.25, "triangle"),
-        "obj_siren_police": {"voices": [{"duration": 0.8, "wave": "triangle", "pitch": "A5", "sweep": {"to": "E6"},
-                                         "volume": 0.16, "envelope": _env(0.01, 0.05, 0.9, 0.01)},
-                                        {"start": 0.8, "duration": 0.8, "wave": "triangle", "pitch": "E6",
-                                         "sweep": {"to": "A5"}, "volume": 0.16, "envelope": _env(0.01, 0.05, 0.9, 0.01)}]},
-        "obj_siren_fire": _siren(["A5", "D6"], 2.5, "square", 1.6),
+        "obj_siren_ambulance": _siren(["B5", "G5"], 0.8, "sine"),
+        "obj_siren_police": _siren(["E6", "C6"], 0.5, "square"),
+        "obj_siren_fire": _siren(["D6", "A5"], 0.4, "triangle"),
         "obj_car_taxi": {"voices": [{"start": 0.25 * i, "duration": 0.18, "wave": "square", "pitch": "E5",
                                      "volume": 0.14, "envelope": _env(0.005, 0.05, 0.6, 0.05)} for i in range(2)]},
         "obj_car_pirates": {"voices": [{"start": 0.18 * i, "duration": 0.2, "wave": "triangle", "pitch": n,
@@ -397,7 +399,8 @@ def recipes():
         "obj_car_dust_cart": {"voices": [{"start": 0.12 * i, "duration": 0.1, "wave": "square", "pitch": n, "volume": 0.12,
                                           "envelope": _env(0.005, 0.05, 0.5, 0.05)}
                                          for i, n in enumerate(["C6", "E6", "G6", "E6", "C6", "G5"])]},
-        "obj_car_whale": {"voices": [{"duration": 1.2, "wave": "sine", "pitch": "G3", "sweep": {"to": "D4"},
+        # The song's octave above carries it on a small speaker.
+        "obj_car_whale": {"voices": [{"duration": 1.05, "wave": "sine", "chord": ["G3", "G4"], "sweep": {"semitones": 7},
                                       "volume": 0.3, "envelope": _env(0.2, 0.3, 0.7, 0.4)},
                                      {"start": 0.2, "duration": 0.5, "wave": "noise", "pitch": 5000, "volume": 0.08,
                                       "envelope": _env(0.05, 0.2, 0.4, 0.3)}]},
