@@ -20,6 +20,7 @@
 #include "engine/files/base_folders.h"
 #include "engine/platform/start_failure.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/option_help.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/scenario_runner.h"
 #include "engine/time/wall_clock.h"
@@ -65,7 +66,7 @@ int plometMain(int argc, char** argv) {
   }
   // Help and version read no config file: they work whatever state the files are in.
   if (commandLine.flag("help")) {
-    std::cout << commandLine.helpText("plomet");
+    std::cout << eng::optionHelp(commandLine.specs(), "plomet");
     return 0;
   }
   if (commandLine.flag("version")) {
@@ -81,25 +82,15 @@ int plometMain(int argc, char** argv) {
   // that the grown-ups' lock holds for every game a child can play.
   const char* testEtc = std::getenv("PLOMET_ETC_DIR");
   eng::Options options(gameOptionSpecs());
-  options.load(headless && testEtc ? eng::ConfigFiles::standard(testEtc) : eng::ConfigFiles::standard(),
-               commandLine);
-  eng::setVerboseLog(options.flag("verbose"));
-  if (commandLine.has(LinkSettings::kGateKey)) {
-    // A child at the keyboard must not be able to take the gate away.
-    std::cerr << "plomet: " << LinkSettings::kGateKey << " is set in plomet.conf only\n";
-    return 2;
+  std::string lockProblem;
+  if (!options.load(headless && testEtc ? eng::ConfigFiles::standard(testEtc) : eng::ConfigFiles::standard(),
+                    commandLine, lockProblem)) {
+    eng::reportStartFailure(lockProblem);
+    return 1;
   }
+  eng::setVerboseLog(options.flag("verbose"));
   LinkSettings::current().apply(options);
   if (options.flag("catalog")) return printCatalog(std::cout);
-  if (commandLine.has("script") && !commandLine.flag("headless")) {
-    std::cerr << "plomet: --script needs --headless\n";
-    return 2;
-  }
-  // A child's game keeps the real date: only a replayed run may be given one.
-  if (commandLine.has("clock") && !commandLine.flag("headless")) {
-    std::cerr << "plomet: --clock needs --headless\n";
-    return 2;
-  }
   if (headless) {
     // No window and no sound card: the same code paths, drawn offscreen.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

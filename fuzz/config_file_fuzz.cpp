@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the settings files with the game's own table of settings: the input up to its first
 // NUL byte is the grown-ups' lock file, the rest a user's plomet.conf. Any lines must read
-// without a crash, and no user line may change what the lock file set.
+// without a crash, no user line may change what the lock file set, and a lock that is refused
+// leaves nothing of the user's file in force.
 #include <cstdlib>
 
 #include "app/game_options.h"
@@ -20,9 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const eng::Options noCommandLine(specs);
   eng::Options settings(specs);
-  settings.load(files, noCommandLine);
+  std::string problem;
+  const bool applied = settings.load(files, noCommandLine, problem);
   eng::Options lockOnly(specs);
-  lockOnly.load({files.lock, {}, {}}, noCommandLine);
+  std::string lockOnlyProblem;
+  // Whether the lock applies depends on the lock alone, and a refusal always says why.
+  if (lockOnly.load({files.lock, {}, {}}, noCommandLine, lockOnlyProblem) != applied) std::abort();
+  if (!applied && (problem.empty() || settings.has("lang") || settings.has("nosound"))) std::abort();
 
   for (const eng::OptionSpec& spec : specs) {
     if (settings.locked(spec.name) != lockOnly.locked(spec.name)) std::abort();

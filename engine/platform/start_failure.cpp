@@ -11,13 +11,14 @@ namespace eng {
 namespace {
 
 // SDL's message window on X11 shows each line as it is, however long: the words are broken
-// into lines of a readable width first.
+// into lines of a readable width first. The message's own line breaks stay.
 std::string wrapped(std::string_view text, std::size_t columns) {
   std::string out;
   std::size_t lineLength = 0;
   while (!text.empty()) {
-    const std::size_t end = text.find(' ');
+    const std::size_t end = text.find_first_of(" \n");
     const std::string_view word = text.substr(0, end);
+    const bool lineEnds = end != std::string_view::npos && text[end] == '\n';
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     std::size_t length = 0;
     for (unsigned char c : word) length += (c & 0xC0) != 0x80;  // characters, not UTF-8 bytes
@@ -30,6 +31,10 @@ std::string wrapped(std::string_view text, std::size_t columns) {
     }
     out += word;
     lineLength += length;
+    if (lineEnds) {
+      out += '\n';
+      lineLength = 0;
+    }
   }
   return out;
 }

@@ -3,25 +3,21 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
-#include "engine/files/atomic_file.h"
+#include "engine/core/printable.h"
 #include "engine/files/base_folders.h"
+#include "engine/runtime/config_file.h"
 
 namespace eng {
 namespace {
 constexpr const char* kFlagWords[] = {"", "1", "0", "true", "false", "yes", "no", "on", "off"};
 constexpr const char* kOnWords[] = {"", "1", "true", "yes", "on"};
-// A config file is a few dozen lines; anything near this is not one.
-constexpr std::size_t kMaxConfigBytes = 1u << 20;
-
-std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r");
-  size_t b = s.find_last_not_of(" \t\r");
-  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-}
+// A file of junk is reported by its first bad lines and a count, not line by line.
+constexpr int kReportedBadLines = 5;
+// The lock's message is read in a small window: it names this many of its bad lines.
+constexpr int kReportedLockLines = 3;
 
 bool isOnWord(const std::string& v) {
   return std::find(std::begin(kOnWords), std::end(kOnWords), v) != std::end(kOnWords);
@@ -39,7 +35,21 @@ std::string joined(const std::vector<std::string>& words) {
   for (const auto& w : words) out += (out.empty() ? "" : "|") + w;
   return out;
 }
+
+std::string inQuotes(const std::string& text) { return "\"" + printable(text) + "\""; }
 }  // namespace
+
+std::string OptionSpec::longName() const {
+  std::string option = "--" + name;
+  std::replace(option.begin(), option.end(), '_', '-');
+  return option;
+}
+
+std::string OptionSpec::valueText() const {
+  if (!takesValue) return {};
+  if (!choices.empty()) return joined(choices);
+  return valueName.empty() ? "VALUE" : valueName;
+}
 
 ConfigFiles ConfigFiles::standard(const std::filesystem::path& etc) {
   ConfigFiles files{etc / "lock.conf", etc / "plomet.conf", {}};
@@ -56,29 +66,32 @@ const OptionSpec* Options::spec(const std::string& name) const {
   return nullptr;
 }
 
-bool Options::acceptable(const std::string& name, const std::optional<std::string>& value,
-                         std::string& error) const {
-  const OptionSpec* s = spec(name);
-  if (!s) {
-    error = "unknown option \"" + name + "\" (see --help)";
-    return false;
+const OptionSpec* Options::specOfArgument(const std::string& argument) const {
+  for (const auto& s : specs_) {
+    if (s.longName() == argument || "--" + s.name == argument || (s.shortName && argument == std::string{'-', s.shortName})) {
+      return &s;
+    }
   }
-  if (!s->takesValue) {
+  return nullptr;
+}
+
+bool Options::acceptable(const OptionSpec& s, const std::optional<std::string>& value, std::string& error) {
+  if (!s.takesValue) {
     if (value && std::find(std::begin(kFlagWords), std::end(kFlagWords), *value) == std::end(kFlagWords)) {
-      error = "option \"" + name + "\" is on or off, not \"" + *value + "\"";
+      error = "is on or off, not " + inQuotes(*value);
       return false;
     }
     return true;
   }
   if (!value || value->empty()) {
-    error = "option \"" + name + "\" needs a value";
+    error = "needs a value (" + s.valueText() + ")";
     return false;
   }
-  bool chosen = s->choices.empty() || std::find(s->choices.begin(), s->choices.end(), *value) != s->choices.end();
-  if (!chosen || (s->valid && !s->valid(*value))) {
-    std::string hint = s->choices.empty() ? std::string(" (see --help)") : " (" + joined(s->choices) + ")";
-    if (chosen && s->expected) hint = std::string(": ") + s->expected;
-    error = "option \"" + name + "\" does not take \"" + *value + "\"" + hint;
+  bool chosen = s.choices.empty() || std::find(s.choices.begin(), s.choices.end(), *value) != s.choices.end();
+  if (!chosen || (s.valid && !s.valid(*value))) {
+    std::string hint = s.choices.empty() ? std::string(" (see --help)") : " (" + joined(s.choices) + ")";
+    if (chosen && s.expected) hint = std::string(": ") + s.expected;
+    error = "does not take " + inQuotes(*value) + hint;
     return false;
   }
   return true;
@@ -92,71 +105,131 @@ bool Options::store(const std::string& name, const std::string& value) {
   return true;
 }
 
-int Options::readFile(const std::filesystem::path& path, bool locking) {
-  // Read without waiting: a FIFO or a device named like a config file is skipped, not waited on.
-  const std::optional<std::string> text = readWholeFile(path, kMaxConfigBytes);
-  if (!text) {
-    std::error_code ignored;
-    if (std::filesystem::exists(path, ignored)) logWarning(logPath(path), ": not a readable file; skipped");
+std::string Options::lineProblem(const ConfigLine& line, const Options* commandLine) const {
+  if (!line.problem.empty()) return line.problem;
+  if (line.key.empty()) return "no setting named before \"=\"";
+  const OptionSpec* s = spec(line.key);
+  if (!s) return "unknown setting " + inQuotes(line.key);
+  if (s->place == OptionPlace::commandLine) return inQuotes(line.key) + " is an option of the command line only";
+  if (!s->needs.empty() && !(commandLine && commandLine->flag(s->needs))) {
+    return inQuotes(line.key) + " is taken only by a run with " + spec(s->needs)->longName();
+  }
+  std::string error;
+  if (!acceptable(*s, line.value, error)) return inQuotes(line.key) + " " + error;
+  return {};
+}
+
+int Options::readFile(const std::filesystem::path& path, const Options* commandLine) {
+  const ConfigFileText file = readConfigFileText(path);
+  if (file.state == ConfigFileText::State::missing) return 0;
+  if (file.state == ConfigFileText::State::unreadable) {
+    logWarning(logPath(path), ": ", file.problem, "; skipped");
     return 0;
   }
-  std::istringstream in(*text);
   int skipped = 0;
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    line = trim(line.substr(0, line.find('#')));
-    if (line.empty()) continue;
-    size_t eq = line.find('=');
-    std::string key = trim(line.substr(0, eq));
-    std::optional<std::string> value;
-    if (eq != std::string::npos) value = trim(line.substr(eq + 1));
-    std::string where = logPath(path) + ":" + std::to_string(number) + ": ";
-    std::string error;
-    if (!acceptable(key, value, error)) {
-      logWarning(where, error, "; line skipped");
-      ++skipped;
-      continue;
+  const auto skip = [&](int number, const std::string& why) {
+    if (++skipped <= kReportedBadLines) logWarning(logPath(path), ":", number, ": ", why, "; line skipped");
+  };
+  for (const ConfigLine& line : splitConfigLines(file.text)) {
+    if (std::string why = lineProblem(line, commandLine); !why.empty()) {
+      skip(line.number, why);
+    } else if (!store(line.key, line.value.value_or(""))) {
+      skip(line.number, inQuotes(line.key) + " is locked by the grown-ups' lock file");
     }
-    if (!store(key, value.value_or(""))) {
-      logWarning(where, "\"", key, "\" is locked by the grown-ups' lock file; line skipped");
-      ++skipped;
-      continue;
-    }
-    if (locking) locked_.insert(key);
+  }
+  if (skipped > kReportedBadLines) {
+    logWarning(logPath(path), ": ", skipped - kReportedBadLines, " more bad lines skipped (", skipped, " in all)");
   }
   return skipped;
 }
 
-int Options::readConfigFile(const std::filesystem::path& path) { return readFile(path, false); }
-
-void Options::load(const ConfigFiles& files, const Options& commandLine) {
-  if (!files.lock.empty()) readFile(files.lock, true);
-  if (!files.system.empty()) readFile(files.system, false);
-  if (!files.user.empty()) readFile(files.user, false);
-  for (const auto& [name, value] : commandLine.values_) {
-    if (!store(name, value)) logWarning("--", name, " is locked by the grown-ups' lock file; ignored");
+bool Options::readLock(const std::filesystem::path& path, const Options& commandLine, std::string& problem) {
+  const ConfigFileText file = readConfigFileText(path);
+  if (file.state == ConfigFileText::State::missing) return true;
+  const std::string lock = "The grown-ups' lock file " + logPath(path);
+  std::string why;
+  if (file.state == ConfigFileText::State::unreadable) {
+    why = lock + " " + file.problem + ".";
+  } else {
+    std::set<std::string> keys;
+    int bad = 0;
+    for (const ConfigLine& line : splitConfigLines(file.text)) {
+      if (std::string lineWhy = lineProblem(line, &commandLine); !lineWhy.empty()) {
+        if (++bad <= kReportedLockLines) why += "\n  line " + std::to_string(line.number) + ": " + lineWhy;
+        continue;
+      }
+      // Within the lock a later line wins, as in any settings file; its keys lock afterwards.
+      store(line.key, line.value.value_or(""));
+      keys.insert(line.key);
+    }
+    if (bad > kReportedLockLines) why += "\n  and " + std::to_string(bad - kReportedLockLines) + " more";
+    if (bad == 0) {
+      locked_ = std::move(keys);
+      return true;
+    }
+    why = lock + " has lines that Plomet cannot apply:" + why;
   }
+  // Fail closed: nothing the lock would have held may come from a weaker layer instead.
+  values_.clear();
+  problem = why +
+            "\n\nPlomet does not start until the lock can be applied. The lock file must be a text file of "
+            "key=value lines that every user can read (for example after chmod 644); correct it or remove it.";
+  return false;
+}
+
+int Options::readConfigFile(const std::filesystem::path& path) { return readFile(path, nullptr); }
+
+bool Options::load(const ConfigFiles& files, const Options& commandLine, std::string& lockProblem) {
+  if (!files.lock.empty() && !readLock(files.lock, commandLine, lockProblem)) return false;
+  if (!files.system.empty()) readFile(files.system, &commandLine);
+  if (!files.user.empty()) readFile(files.user, &commandLine);
+  for (const auto& [name, value] : commandLine.values_) {
+    if (!store(name, value)) logWarning(spec(name)->longName(), " is locked by the grown-ups' lock file; ignored");
+  }
+  return true;
 }
 
 bool Options::parseCommandLine(int argc, char** argv, std::string& error) {
+  bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (!arg.starts_with("--")) {
-      error = "unexpected argument \"" + arg + "\" (see --help)";
+    if (arg == "--" && !optionsEnded) {
+      optionsEnded = true;
+      continue;
+    }
+    // The game takes no file or word arguments, before or after "--".
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      error = "unexpected argument " + inQuotes(arg) + " (see --help)";
       return false;
     }
-    arg = arg.substr(2);
     std::optional<std::string> value;
-    if (size_t eq = arg.find('='); eq != std::string::npos) {
+    if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
       value = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
     }
-    const OptionSpec* s = spec(arg);
-    if (s && s->takesValue && !value && i + 1 < argc) value = argv[++i];
-    if (!acceptable(arg, value, error)) return false;
-    store(arg, value.value_or(""));
+    const OptionSpec* s = specOfArgument(arg);
+    if (!s) {
+      error = "unknown option " + inQuotes(arg) + " (see --help)";
+      return false;
+    }
+    // A child at the keyboard must not be able to change what only a grown-up's file sets.
+    if (s->place == OptionPlace::configFile) {
+      error = s->longName() + " is set in plomet.conf only";
+      return false;
+    }
+    if (s->takesValue && !value && i + 1 < argc) value = argv[++i];
+    std::string why;
+    if (!acceptable(*s, value, why)) {
+      error = s->longName() + " " + why;
+      return false;
+    }
+    store(s->name, value.value_or(""));
+  }
+  for (const auto& s : specs_) {
+    if (!s.needs.empty() && has(s.name) && !flag(s.needs)) {
+      error = s.longName() + " needs " + spec(s.needs)->longName();
+      return false;
+    }
   }
   return true;
 }
@@ -173,20 +246,6 @@ std::filesystem::path Options::path(const std::string& name) const {
 bool Options::flag(const std::string& name) const {
   auto it = values_.find(name);
   return it != values_.end() && isOnWord(it->second);
-}
-
-std::string Options::helpText(const std::string& program) const {
-  std::ostringstream out;
-  out << "usage: " << program << " [options]\n\n";
-  for (const auto& s : specs_) {
-    std::string left = "--" + s.name;
-    if (s.takesValue) left.append(" ").append(s.choices.empty() ? "VALUE" : joined(s.choices));
-    out << "  " << left << std::string(left.size() < 24 ? 24 - left.size() : 1, ' ') << s.help << "\n";
-  }
-  out << "\nSettings may also be given as key=value lines in /etc/plomet/plomet.conf and\n"
-         "$XDG_CONFIG_HOME/plomet/plomet.conf; the command line wins. Keys set in\n"
-         "/etc/plomet/lock.conf cannot be changed by either.\n";
-  return out.str();
 }
 
 std::optional<std::pair<int, int>> Options::parseSize(const std::string& text) {

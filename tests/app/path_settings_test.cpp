@@ -27,11 +27,12 @@ TEST(PathSettings, AConfigFileMayNameFoldersUnderHomeButNotRelativeOnes) {
     std::ofstream(user) << key << "=Relative/Folder\n";
     Options o(gameOptionSpecs());
     ::testing::internal::CaptureStderr();
-    o.load({{}, system, user}, Options(gameOptionSpecs()));
+    std::string lockProblem;
+    o.load({{}, system, user}, Options(gameOptionSpecs()), lockProblem);
     const std::string log = ::testing::internal::GetCapturedStderr();
     // The refused line leaves the earlier layer's value in force.
     EXPECT_EQ(o.path(key), "/home/kid/From System");
-    EXPECT_NE(log.find(std::string("user.conf:1: option \"") + key +
+    EXPECT_NE(log.find(std::string("user.conf:1: \"") + key +
                        "\" does not take \"Relative/Folder\": give an absolute path, or one that "
                        "starts with ~/; line skipped"),
               std::string::npos)

@@ -6,10 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "app/game_options.h"
 #include "engine/core/log_path.h"
+#include "engine/runtime/config_file.h"
+#include "engine/runtime/option_help.h"
 #include "engine/runtime/options.h"
 #include "tests/engine/scratch_folder.h"
 
@@ -40,7 +45,8 @@ class Settings : public ::testing::Test {
   // Loads the layers and returns what was logged on the way.
   std::string load(Options& o, const ConfigFiles& files, const Options& cli) {
     ::testing::internal::CaptureStderr();
-    o.load(files, cli);
+    std::string lockProblem;
+    EXPECT_TRUE(o.load(files, cli, lockProblem)) << lockProblem;
     return ::testing::internal::GetCapturedStderr();
   }
   eng::test::ScratchFolder folder_;
@@ -56,13 +62,44 @@ TEST(SettingsCommandLine, FormsAndValues) {
   EXPECT_FALSE(o.has("fullscreen"));  // the later window mode wins
 }
 
+TEST(SettingsCommandLine, GnuFormsAndTheOldSpellings) {
+  struct Case { std::vector<std::string> args; const char* key; const char* value; };
+  for (const Case& c : {Case{{"-h"}, "help", ""}, Case{{"-V"}, "version", ""},
+                        Case{{"--keep-photos", "off"}, "keep_photos", "off"},
+                        Case{{"--keep_photos=off"}, "keep_photos", "off"},
+                        Case{{"--pictures-dir=/srv/kids"}, "pictures_dir", "/srv/kids"},
+                        Case{{"--ads_dir", "/srv/ads"}, "ads_dir", "/srv/ads"},
+                        Case{{"--remote-config-url", "https://a.example/s"}, "remote_config_url", "https://a.example/s"},
+                        Case{{"--review-url=https://r.example/"}, "review_url", "https://r.example/"},
+                        Case{{"--data-dir", "/tmp/d", "--"}, "data-dir", "/tmp/d"},
+                        Case{{"--headless", "--seed", "7"}, "seed", "7"},
+                        Case{{"--clock=2025-05-05T10:00:00", "--headless"}, "clock", "2025-05-05T10:00:00"}}) {
+    Options o = commandLine(c.args);
+    EXPECT_TRUE(o.has(c.key)) << c.args[0];
+    EXPECT_EQ(o.get(c.key), c.value) << c.args[0];
+  }
+}
+
 TEST(SettingsCommandLine, MistakesStopWithTheirReason) {
   struct Case { std::vector<std::string> args; const char* mentions; };
-  for (const Case& c : {Case{{"--colour"}, "unknown option \"colour\""}, Case{{"--lang"}, "needs a value"},
-                        Case{{"stray"}, "unexpected argument"}, Case{{"--lang", "xx"}, "\"lang\" does not take \"xx\" (ja|en)"},
-                        Case{{"--lang=EN"}, "does not take \"EN\""}, Case{{"--window", "10"}, "does not take \"10\""},
-                        Case{{"--nosound=maybe"}, "on or off"}, Case{{"--density", "-2"}, "does not take"},
-                        Case{{"--seed", "1x"}, "does not take"}, Case{{"--safe-area", "1,2,3"}, "does not take"}}) {
+  for (const Case& c : {Case{{"--colour"}, "unknown option \"--colour\""}, Case{{"--lang"}, "--lang needs a value (ja|en)"},
+                        Case{{"-x"}, "unknown option \"-x\""}, Case{{"-hV"}, "unknown option \"-hV\""},
+                        Case{{"stray"}, "unexpected argument \"stray\""}, Case{{"-"}, "unexpected argument \"-\""},
+                        Case{{"--", "--nosound"}, "unexpected argument \"--nosound\""},
+                        Case{{"--lang", "xx"}, "--lang does not take \"xx\" (ja|en)"},
+                        Case{{"--lang=EN"}, "does not take \"EN\""}, Case{{"--window", "10"}, "--window does not take \"10\""},
+                        Case{{"--nosound=maybe"}, "--nosound is on or off"}, Case{{"--density", "-2"}, "does not take"},
+                        Case{{"--headless", "--seed", "1x"}, "does not take"}, Case{{"--safe-area", "1,2,3"}, "does not take"},
+                        Case{{"--keep_photos=maybe"}, "--keep-photos does not take \"maybe\" (on|off)"},
+                        // A child at the keyboard can neither take the gate away nor replay a game.
+                        Case{{"--parental-gate=off"}, "--parental-gate is set in plomet.conf only"},
+                        Case{{"--parental_gate", "on"}, "--parental-gate is set in plomet.conf only"},
+                        Case{{"--seed", "9"}, "--seed needs --headless"},
+                        Case{{"--clock", "2025-04-01T09:00:00"}, "--clock needs --headless"},
+                        Case{{"--script", "a.json"}, "--script needs --headless"},
+                        Case{{"--headless=off", "--seed", "9"}, "--seed needs --headless"},
+                        // What is echoed back is escaped, never raw terminal codes.
+                        Case{{"--lang=\x1b[2J"}, "does not take \"\\x1b[2J\""}}) {
     Options o(gameOptionSpecs());
     std::string error;
     EXPECT_FALSE(parse(o, c.args, error)) << c.args[0];
@@ -108,17 +145,17 @@ TEST_F(Settings, BadConfigLinesAreSkippedWithFileAndLine) {
 // A FIFO named like a config file has no writer: reading it must not wait for one. The load
 // runs in a child that an alarm ends, so a hang fails the test instead of stalling it.
 TEST_F(Settings, AFifoInPlaceOfAConfigFileIsSkippedWithoutWaiting) {
-  ASSERT_EQ(::mkfifo((folder_ / "lock.conf").c_str(), 0644), 0);
   ASSERT_EQ(::mkfifo((folder_ / "system.conf").c_str(), 0644), 0);
   const auto user = write("user.conf", "lang=en\n");
   EXPECT_EXIT(
       {
         ::alarm(20);
         Options o(gameOptionSpecs());
-        o.load({folder_ / "lock.conf", folder_ / "system.conf", user}, Options(gameOptionSpecs()));
-        std::_Exit(o.get("lang") == "en" && !o.locked("lang") ? 0 : 1);
+        std::string lockProblem;
+        o.load({{}, folder_ / "system.conf", user}, Options(gameOptionSpecs()), lockProblem);
+        std::_Exit(o.get("lang") == "en" ? 0 : 1);
       },
-      ::testing::ExitedWithCode(0), "system.conf: not a readable file; skipped");
+      ::testing::ExitedWithCode(0), "system.conf: is a FIFO \\(a named pipe\\), not a file; skipped");
 }
 
 TEST_F(Settings, LaterLayersWin) {
@@ -159,6 +196,94 @@ TEST(SettingsFiles, StandardPlaces) {
   setenv("HOME", "/home/kid", 1);
   EXPECT_EQ(ConfigFiles::standard().user, "/home/kid/.config/plomet/plomet.conf");
   unsetenv("XDG_CONFIG_HOME");
+}
+
+// The table itself: every option has a name the command line and the shell can carry, no two
+// spellings meet, and every row that depends on a flag names one that is in the table.
+TEST(SettingsTable, NamesAreDistinctAndDependenciesExist) {
+  const auto specs = gameOptionSpecs();
+  std::set<std::string> spellings;
+  for (const auto& spec : specs) {
+    EXPECT_TRUE(std::all_of(spec.name.begin(), spec.name.end(),
+                            [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; }))
+        << spec.name;
+    EXPECT_TRUE(spellings.insert(spec.longName()).second) << spec.longName();
+    if (spec.name.find('_') != std::string::npos) {
+      EXPECT_TRUE(spellings.insert("--" + spec.name).second) << spec.name;
+    }
+    if (spec.takesValue) {
+      EXPECT_NE(spec.valueText(), "VALUE") << spec.name << " says what its value is in --help";
+    }
+    if (!spec.needs.empty()) {
+      auto needed = std::find_if(specs.begin(), specs.end(), [&](const auto& s) { return s.name == spec.needs; });
+      ASSERT_NE(needed, specs.end()) << spec.name;
+      EXPECT_FALSE(needed->takesValue) << spec.name << " needs a flag";
+    }
+  }
+}
+
+TEST(SettingsHelp, NamesEveryOptionWithItsValueInAlignedColumns) {
+  const std::string help = eng::optionHelp(gameOptionSpecs(), "plomet");
+  EXPECT_TRUE(help.starts_with("Usage: plomet [OPTION]...\n")) << help;
+  for (const char* row : {"  -h, --help ", "  -V, --version ", "      --window=WxH ", "      --lang=ja|en ",
+                          "      --data-dir=DIR ", "      --pictures-dir=DIR ", "      --remote-config-url=URL ",
+                          "      --keep-photos=on|off ", "      --font=FILE ", "  parental_gate=on|off "}) {
+    EXPECT_NE(help.find(row), std::string::npos) << row;
+  }
+  EXPECT_EQ(help.find("VALUE"), std::string::npos);
+  EXPECT_EQ(help.find("--keep_photos "), std::string::npos) << "the old spellings are not offered";
+  // Each help text starts in one column, and no line is wider than a terminal.
+  std::istringstream lines(help);
+  std::set<std::size_t> columns;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), 79u) << line;
+    if (!line.starts_with("  ")) continue;
+    const std::size_t start = line.find_first_not_of(' ');
+    const std::size_t gap = line.find("  ", start);
+    if (gap != std::string::npos) columns.insert(line.find_first_not_of(' ', gap));
+    else if (line[start] != '-') columns.insert(start);  // a help text's next line
+  }
+  EXPECT_EQ(columns.size(), 1u) << help;
+}
+
+TEST_F(Settings, RunsOnlyTheCommandLineChoosesAreNotTakenFromTheFiles) {
+  auto user = write("user.conf", "seed=5\nclock=2025-05-05T10:00:00\ncatalog\nheadless\nscript=/tmp/s.json\nhelp\nlang=ja\n");
+  Options windowed(gameOptionSpecs());
+  std::string log = load(windowed, {{}, {}, user}, Options(gameOptionSpecs()));
+  EXPECT_EQ(windowed.get("lang"), "ja");
+  for (const char* key : {"seed", "clock", "catalog", "headless", "script", "help"}) {
+    EXPECT_FALSE(windowed.has(key)) << key;
+  }
+  EXPECT_NE(log.find(":1: \"seed\" is taken only by a run with --headless; line skipped"), std::string::npos) << log;
+  EXPECT_NE(log.find(":3: \"catalog\" is an option of the command line only; line skipped"), std::string::npos) << log;
+
+  Options headless(gameOptionSpecs());
+  load(headless, {{}, {}, user}, commandLine({"--headless"}));
+  EXPECT_EQ(headless.get("seed"), "5");
+  EXPECT_EQ(headless.get("clock"), "2025-05-05T10:00:00");
+}
+
+// A file of junk is reported by its first lines and a count, and its bytes never reach the
+// terminal raw.
+TEST_F(Settings, AJunkFileGivesAFewEscapedWarningsAndACount) {
+  std::string junk = "\x1b]0;owned\x07=1\n\xff\xfe\n\x01\x02\n";
+  while (junk.size() + 2 <= eng::kMaxConfigFileBytes) junk += "x\n";
+  auto user = write("user.conf", junk);
+  const int lines = static_cast<int>(std::count(junk.begin(), junk.end(), '\n'));
+  Options o(gameOptionSpecs());
+  ::testing::internal::CaptureStderr();
+  const int skipped = o.readConfigFile(user);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(skipped, lines);
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 6) << log;
+  EXPECT_NE(log.find(std::to_string(lines - 5) + " more bad lines skipped (" + std::to_string(lines) + " in all)"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find(":1: holds a control character"), std::string::npos) << log;
+  EXPECT_NE(log.find(":2: unknown setting \"\\xff\\xfe\""), std::string::npos) << log;
+  EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](char c) {
+    return (static_cast<unsigned char>(c) < 0x20 && c != '\n') || static_cast<unsigned char>(c) >= 0xF5;
+  })) << "raw bytes reached the log";
 }
 
 }  // namespace
