@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hooks the game's own content into a started engine: clips from recordings or synthesised
-// recipes (cached in the data folder). The game and the tests that play real scenes use it.
+// recipes (cached in the data folder), and the banner strip scenes are laid out above. The
+// game and the tests that play real scenes use it.
 
 #include "sound/synth/synth_cache.h"
 

@@ -20,10 +20,9 @@ void LoadingScene::awake() {
 
 void LoadingScene::start() {
   controllerStart({.bgmNo = MusicNumbers::kLoading, .backKey = false});
-  if (googleMobileAdsClient && googleMobileAdsClient->IsReadyInterstitial()) {
-    googleMobileAdsClient->StartAdCallBackAction = [this] { StartAdCallBack(); };
-    googleMobileAdsClient->EndAdCallBackAction = [this] { EndAdCallBack(); };
-    googleMobileAdsClient->callInterstitialAd();
+  AdPacer* ads = AdPacer::findOrMake();
+  if (ads && ads->IsReadyInterstitial()) {
+    ads->callInterstitialAd(this, [this] { StartAdCallBack(); }, [this] { goScene(); });
   } else {
     eng::runtime().routines.delayedCall(this, kContinueDelay, [this] { goScene(); });
   }

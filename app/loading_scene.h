@@ -19,5 +19,4 @@ class LoadingScene : public SceneController {
 
   void goScene();
   void StartAdCallBack();
-  void EndAdCallBack() {}
 };

@@ -2,29 +2,19 @@
 #include "frame/scene_controller.h"
 
 #include "engine/runtime/runtime.h"
-#include "engine/scene/scene_loader.h"
+#include "frame/banner_space.h"
 #include "frame/scene_sound.h"
 #include "frame/screen_geometry.h"
-#include "services/ad_pacer.h"
 #include "sound/clip_table.h"
 #include "sound/sound_player.h"
-
-namespace {
-constexpr const char* kAdClientName = "AdPacer";
-}  // namespace
 
 void SceneController::controllerStart(const Settings& settings) {
   settings_ = settings;
   eng::Runtime& rt = eng::runtime();
-  eng::Node* client = rt.scenes.find(kAdClientName);
-  if (!client) {
-    client = eng::instantiateTemplate({kAdClientName}, nullptr);
-    if (client) client->setName(kAdClientName);
-  }
-  googleMobileAdsClient = client ? client->getComponent<AdPacer>() : nullptr;
+  banner = BannerSpace::find();
   SceneSound::attach(snd, asBgm, settings.bgmNo);
   if (settings.usesTapEffect) touchEffect = ScreenGeometry::getTapEffect();
-  scrInfo = ScreenGeometry::makeScreenInfo(cam, cnv, snd, googleMobileAdsClient);
+  scrInfo = ScreenGeometry::makeScreenInfo(cam, cnv, snd, banner);
   // The game scene carries the numbered clips of its space objects; other scenes have none.
   scrInfo.csSndCtrl = rt.scenes.findComponent<ClipTable>();
   for (eng::Node* n : liftOnBanner) {
@@ -45,7 +35,7 @@ void SceneController::layOut() {
 }
 
 void SceneController::onBannerChanged() {
-  ScreenGeometry::setAdSize(scrInfo, googleMobileAdsClient);
+  ScreenGeometry::setAdSize(scrInfo, banner);
   layOut();
 }
 
@@ -61,9 +51,6 @@ bool SceneController::controllerUpdate() {
   bool backKey = rt.input.keyDown(eng::InputKey::back) || rt.input.keyDown(eng::InputKey::home);
   if (settings_.backKey && backKey && !isBackKeyOff()) PushBack();
   if (isUpdateDisable) return false;
-  if (googleMobileAdsClient && googleMobileAdsClient->isChangeBannerHeightInPixels) {
-    googleMobileAdsClient->isChangeBannerHeightInPixels = false;
-    onBannerChanged();
-  }
+  if (banner && banner->takeChange()) onBannerChanged();
   return true;
 }

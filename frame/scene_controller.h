@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What every scene controller does: when it starts it finds (or makes) the ad client, looks up
+// What every scene controller does: when it starts it finds the banner space, looks up
 // the sound player with its scene's music, makes the hidden tap effect and lays out its body
 // panel clear of the banner; every frame, until a scene switch freezes it, it moves the tap
 // effect, answers the back key and lays out again when the banner's height changes.
@@ -15,7 +15,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 
-class AdPacer;
+class BannerSpace;
 class SoundPlayer;
 class AudioSourceNode;
 
@@ -32,7 +32,8 @@ class SceneController : public eng::Component {
   SoundPlayer* snd = nullptr;
   AudioSourceNode* asBgm = nullptr;
   eng::Node* touchEffect = nullptr;
-  AdPacer* googleMobileAdsClient = nullptr;
+  /// The banner strip this scene is laid out above; null when nothing shows banners.
+  BannerSpace* banner = nullptr;
   bool isUpdateDisable = false;
 
   /// The fields every controller's scene file sets.

@@ -10,7 +10,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/canvas.h"
 #include "frame/screen_info.h"
-#include "services/ad_pacer.h"
+#include "frame/banner_space.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void sizeAdPanel(eng::Node* panelAd, float AdSize) {
 }  // namespace
 
 ScreenInfo ScreenGeometry::makeScreenInfo(eng::Camera* cam, eng::Canvas* cnv, SoundPlayer* csMainSound,
-                                          const AdPacer* gmac) {
+                                          const BannerSpace* banner) {
   ScreenInfo si;
   si.cam = cam;
   si.cnv = cnv;
@@ -59,7 +59,7 @@ ScreenInfo ScreenGeometry::makeScreenInfo(eng::Camera* cam, eng::Canvas* cnv, So
   si.cnvWHhalf = canvas * 0.5f;
   si.scrWHhalf = eng::Vec2{static_cast<float>(si.scrW), static_cast<float>(si.scrH)} * 0.5f;
 
-  setAdSize(si, gmac);
+  setAdSize(si, banner);
   si.isJp = Language::isJapanese();
 
   // A missing camera or a non-positive size falls back to the engine's default view.
@@ -76,8 +76,8 @@ ScreenInfo ScreenGeometry::makeScreenInfo(eng::Camera* cam, eng::Canvas* cnv, So
   return si;
 }
 
-void ScreenGeometry::setAdSize(ScreenInfo& si, const AdPacer* gmac) {
-  si.AdSize = gmac ? gmac->safeAreaOffsetPixels + gmac->bannerMarginPixels + gmac->bannerHeightInPixels : 0;
+void ScreenGeometry::setAdSize(ScreenInfo& si, const BannerSpace* banner) {
+  si.AdSize = banner ? banner->reservedPixels() : 0;
   si.AdSize2 = si.cnvH * si.AdSize / static_cast<float>(currentScreen().h);
 }
 

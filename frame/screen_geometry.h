@@ -12,7 +12,7 @@ class Camera;
 class Canvas;
 class Node;
 }  // namespace eng
-class AdPacer;
+class BannerSpace;
 class SoundPlayer;
 
 class ScreenGeometry {
@@ -28,9 +28,9 @@ class ScreenGeometry {
   /// The scene's record, from the current screen, the canvas's rectangle, the camera's size
   /// and the banner the ad client reports (none without a client).
   static ScreenInfo makeScreenInfo(eng::Camera* cam, eng::Canvas* cnv, SoundPlayer* csMainSound,
-                                   const AdPacer* gmac);
+                                   const BannerSpace* banner);
   /// Refreshes AdSize (pixels) and AdSize2 (canvas units) from the ad client.
-  static void setAdSize(ScreenInfo& si, const AdPacer* gmac);
+  static void setAdSize(ScreenInfo& si, const BannerSpace* banner);
 
   /// Game scene layout: the body is shortened by the banner (AdSize in canvas units) and, on a
   /// canvas narrower than 750, drawn 750 wide and shrunk. Returns the design size, or (0, 0)

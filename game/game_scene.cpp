@@ -119,7 +119,7 @@ void GameScene::update() { controllerUpdate(); }
 
 void GameScene::onBannerChanged() {
   if (adSize2Bk < 0) adSize2Bk = scrInfo.AdSize2;
-  ScreenGeometry::setAdSize(scrInfo, googleMobileAdsClient);
+  ScreenGeometry::setAdSize(scrInfo, banner);
   if (panelAd) panelAd->setSizeDelta({0, scrInfo.AdSize2});
   // The body keeps its start size; the screens reach down over the difference instead.
   float scale = panelBody ? panelBody->localScale().y : 1;
@@ -243,15 +243,14 @@ eng::Routine GameScene::BlackHoleEffect2() {
 
 void GameScene::callInterstitial(int num) {
   bkGamenNumber = num;
-  if (googleMobileAdsClient && googleMobileAdsClient->IsReadyInterstitial()) {
+  AdPacer* ads = AdPacer::findOrMake();
+  if (ads && ads->IsReadyInterstitial()) {
     if (snd) snd->allStop();
     isPlayMusic = asBgm && asBgm->isPlaying();
     if (isPlayMusic) asBgm->pause();
     if (panelLoading) panelLoading->setActive(true);
     if (textLoading) textLoading->setActive(true);
-    googleMobileAdsClient->StartAdCallBackAction = [this] { StartAdCallBack(); };
-    googleMobileAdsClient->EndAdCallBackAction = [this] { EndAdCallBack(); };
-    googleMobileAdsClient->callInterstitialAd();
+    ads->callInterstitialAd(this, [this] { StartAdCallBack(); }, [this] { PushRetry2(); });
     return;
   }
   isPlayMusic = false;

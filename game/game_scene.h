@@ -99,7 +99,6 @@ class GameScene : public SceneController {
   /// Play goes on after an interstitial (or at once when there was none).
   void PushRetry2();
   void StartAdCallBack();
-  void EndAdCallBack() {}
   void callInterstitial(int num);
 
   // --- the photo ---

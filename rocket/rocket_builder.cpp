@@ -6,6 +6,7 @@
 #include "catalog/rocket_store.h"
 #include "engine/core/log.h"
 #include "engine/physics/trigger_body.h"
+#include "engine/physics/trigger_listener.h"
 #include "engine/runtime/resources.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
@@ -74,6 +75,12 @@ BuiltRocket RocketBuilder::build(const std::vector<eng::TemplateRef>& readyMade,
   // Variants go before the rocket comes alive, so the removed ones never wake or collide.
   if (custom) built.flames = RocketBuilder::keepCustomParts(node.get(), w, s);
   if (auto* body = node->getComponent<eng::TriggerBody>()) body->simulated = isRigid;
+  // A rocket on show (the launch pad, the factory) hears no contacts of its own.
+  if (!isRigid) {
+    for (const auto& component : node->components()) {
+      if (dynamic_cast<eng::TriggerListener*>(component.get())) component->setEnabled(false);
+    }
+  }
 
   eng::Node* rocket = t->addChild(std::move(node));
   rocket->setLocalRotation({});

@@ -41,7 +41,7 @@ class RocketBuilder {
   /// Builds the stored rocket under `t`: the ready-made template of its type, or the custom
   /// template of its body keeping only the stored wing and skirt. The rocket sits at the
   /// parent's centre shifted by `v` × its size, unrotated and unscaled; its physics body takes
-  /// part in the simulation only when `isRigid`. A type without a template builds the first
+  /// part in the simulation, and its contact listeners hear contacts, only when `isRigid`. A type without a template builds the first
   /// ready-made rocket, a body number without one the first custom body (with a log line);
   /// a wing or skirt number without a child leaves the rocket without one.
   static BuiltRocket build(const std::vector<eng::TemplateRef>& readyMade,

@@ -2,7 +2,6 @@
 #include "services/ad_pacer.h"
 
 #include "base/platform_facts.h"
-#include "app/loading_scene.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/preference_store.h"
@@ -10,7 +9,6 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_loader.h"
-#include "game/game_scene.h"
 #include "services/remote_settings.h"
 #include "services/ad_slots.h"
 #include "services/service_settings.h"
@@ -20,7 +18,7 @@ namespace {
 constexpr float kBannerDp = 50, kTabletBannerDp = 90;
 constexpr float kMarginDp = 15, kTabletMarginDp = 20;
 constexpr const char* kManagerName = "AdSlots";
-constexpr const char* kControllerName = "Controller";
+constexpr const char* kPacerName = "AdPacer";
 }  // namespace
 
 void AdPacer::describe(eng::Schema<AdPacer>& s) {
@@ -29,6 +27,27 @@ void AdPacer::describe(eng::Schema<AdPacer>& s) {
       .field("isChangeBannerHeightInPixels", &AdPacer::isChangeBannerHeightInPixels);
 }
 PLOMET_COMPONENT(AdPacer);
+
+AdPacer* AdPacer::findOrMake() {
+  eng::Runtime* rt = eng::Runtime::current();
+  if (!rt) return nullptr;
+  eng::Node* node = rt->scenes.find(kPacerName);
+  if (!node) {
+    node = eng::instantiateTemplate({kPacerName}, nullptr);
+    if (node) node->setName(kPacerName);
+  }
+  return node ? node->getComponent<AdPacer>() : nullptr;
+}
+
+float AdPacer::reservedPixels() const {
+  return safeAreaOffsetPixels + bannerMarginPixels + bannerHeightInPixels;
+}
+
+bool AdPacer::takeChange() {
+  const bool changed = isChangeBannerHeightInPixels;
+  isChangeBannerHeightInPixels = false;
+  return changed;
+}
 
 void AdPacer::awake() {
   eng::Runtime& rt = eng::runtime();
@@ -87,7 +106,13 @@ void AdPacer::loadInterstitialAd() {
   else eng::logInfo("GoogleMobileAdsClient 広告マネージャーがいないのでスキップ");
 }
 
-void AdPacer::callInterstitialAd() { eng::runtime().routines.start(this, interstitialRoutine()); }
+void AdPacer::callInterstitialAd(eng::Component* owner, std::function<void()> onOpen,
+                                 std::function<void()> then) {
+  waitingScene_ = owner;
+  onOpen_ = std::move(onOpen);
+  then_ = std::move(then);
+  eng::runtime().routines.start(this, interstitialRoutine());
+}
 
 eng::Routine AdPacer::interstitialRoutine() {
   co_await eng::waitRealSeconds(kLeadInSeconds);
@@ -98,7 +123,7 @@ eng::Routine AdPacer::interstitialRoutine() {
   if (counter >= DispInterstitialCount) {
     eng::logInfo("GoogleMobileAdsClient 広告を呼び出し");
     if (AdSlots* m = manager()) {
-      if (StartAdCallBackAction) StartAdCallBackAction();
+      if (onOpen_ && waitingScene_ && eng::Runtime::isAlive(waitingScene_)) onOpen_();
       m->ShowInterstitial();
     } else {
       eng::logInfo("GoogleMobileAdsClient 広告マネージャーがいないのでスキップ");
@@ -124,11 +149,14 @@ eng::Routine AdPacer::WaitTimeOut(float waitTime) {
 void AdPacer::EndAd() {
   eng::logInfo("GoogleMobileAdsClient EndAd");
   isOpenAdmob = false;
-  if (eng::Node* controller = eng::runtime().scenes.find(kControllerName)) {
-    if (auto* loading = controller->getComponent<LoadingScene>()) loading->goScene();
-    else if (auto* game = controller->getComponent<GameScene>()) game->PushRetry2();
-  }
-  if (EndAdCallBackAction) EndAdCallBackAction();
+  // The ad's close and its time-out may both end it: the scene goes on once, and only while
+  // it is still there.
+  std::function<void()> then = std::move(then_);
+  const bool sceneAlive = waitingScene_ && eng::Runtime::isAlive(waitingScene_);
+  waitingScene_ = nullptr;
+  then_ = nullptr;
+  onOpen_ = nullptr;
+  if (then && sceneAlive) then();
 }
 
 void AdPacer::AdmobInterstitialOnAdLoaded() { eng::logInfo("GoogleMobileAdsClient AdmobInterstitialOnAdLoaded"); }

@@ -2,8 +2,9 @@
 #pragma once
 // The scene-facing side of the ads. It knows how much of the bottom of the screen the banner
 // takes, paces the interstitials (none for the first few calls of the app's life), waits for
-// one with a time-out on real time and continues the scene when it is over. With "ads=none"
-// (the default) it keeps no banner space, makes no ad manager and never has an interstitial.
+// one with a time-out on real time and continues the scene, once, through the continuation the
+// scene handed it. With "ads=none" (the default) it keeps no banner space, makes no ad manager
+// and never has an interstitial.
 
 #include <array>
 #include <functional>
@@ -11,10 +12,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 #include "engine/time/routine.h"
+#include "frame/banner_space.h"
 
 class AdSlots;
 
-class AdPacer : public eng::Component {
+class AdPacer : public eng::Component, public BannerSpace {
  public:
   /// The title shows its test-mode switch (never in the shipped game).
   static inline bool isTestModeEnabled = false;
@@ -37,16 +39,19 @@ class AdPacer : public eng::Component {
   float bannerMarginPixels = 0;
   float safeAreaOffsetPixels = 0;
   bool isChangeBannerHeightInPixels = true;
-  std::function<void()> StartAdCallBackAction;
-  std::function<void()> EndAdCallBackAction;
-
   static void describe(eng::Schema<AdPacer>& s);
+  /// The persistent ad pacer, made from its template by the first scene that asks.
+  static AdPacer* findOrMake();
   void awake() override;
   void start() override;
 
+  float reservedPixels() const override;
+  bool takeChange() override;
+
   bool IsReadyInterstitial() const;
-  /// Runs the interstitial routine; the scene goes on when EndAd() comes.
-  void callInterstitialAd();
+  /// Runs the interstitial routine for `owner`'s scene: `onOpen` is called as the ad opens and
+  /// `then` once, when it ends or its wait times out, unless `owner` has gone by then.
+  void callInterstitialAd(eng::Component* owner, std::function<void()> onOpen, std::function<void()> then);
   void ShowBanner();
   void HideBanner();
   void loadInterstitialAd();
@@ -55,12 +60,16 @@ class AdPacer : public eng::Component {
   void AdmobInterstitialOnAdOpening();
   void AdmobInterstitialOnAdFailedToLoad();
   void AdmobInterstitialOnAdClosed();
-  /// Ends the ad: continues the loading scene (or restarts the game) through "Controller".
+  /// Ends the ad and continues the scene that asked for it; a second end finds nothing to do.
   void EndAd();
 
   AdSlots* manager() const;
 
  private:
   eng::Routine interstitialRoutine();
+  /// The scene waiting for the interstitial, and how it goes on.
+  eng::Component* waitingScene_ = nullptr;
+  std::function<void()> onOpen_;
+  std::function<void()> then_;
   eng::Routine WaitTimeOut(float waitTime);
 };

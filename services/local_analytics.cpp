@@ -67,16 +67,6 @@ void LocalAnalytics::onApplicationPause(bool paused) {
   paused_ = paused;
 }
 
-std::string LocalAnalytics::attStatusText(int status) {
-  switch (status) {
-    case -1: return "undefined";
-    case 1: return "restricted";
-    case 2: return "denied";
-    case 3: return "authorized";
-    default: return "notDetermined";
-  }
-}
-
 std::int64_t LocalAnalytics::toUtcTicks(Clock::time_point t) {
   const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(
       t.time_since_epoch());
@@ -155,18 +145,6 @@ void LocalAnalytics::LogEventScreenVisit(const std::string& screenName) {
 
 void LocalAnalytics::LogEventSavePhoto(int uniqueNum, int totalNum) {
   logEvent("save_photo", {{"unique_num", uniqueNum}, {"total_num", totalNum}});
-}
-
-void LocalAnalytics::LogEventATTDialogCallback(int status) {
-  logEvent("ATTDialogCallback", {{"att_status", attStatusText(status)}});
-}
-
-void LocalAnalytics::SetUserPropertyATTStatus(int status) {
-  setUserProperty("current_att_status", attStatusText(status));
-}
-
-void LocalAnalytics::SetUserPropertyIOSVersion(const std::string& version) {
-  setUserProperty("ios_version", version);
 }
 
 void LocalAnalytics::setUserProperty(const std::string& name, const std::string& value) {

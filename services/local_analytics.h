@@ -32,9 +32,6 @@ class LocalAnalytics : public SingletonComponent<LocalAnalytics> {
 
   void LogEventScreenVisit(const std::string& screenName);
   void LogEventSavePhoto(int uniqueNum, int totalNum);
-  void LogEventATTDialogCallback(int status);
-  void SetUserPropertyATTStatus(int status);
-  void SetUserPropertyIOSVersion(const std::string& version);
   void SetUserPropertyAppVersion();
   void SetUserPropertyAspectRatio();
   void SetUserPropertySinceFirstBoot();
@@ -44,9 +41,6 @@ class LocalAnalytics : public SingletonComponent<LocalAnalytics> {
   /// The app goes to the background (true) or comes back (false).
   void onApplicationPause(bool paused);
 
-  /// Tracking-permission status as text: -1 undefined, 1 restricted, 2 denied, 3 authorized,
-  /// anything else notDetermined.
-  static std::string attStatusText(int status);
   /// A UTC time as the stored first-boot value: 100-ns ticks since 0001-01-01 with bit 62 set.
   static std::int64_t toUtcTicks(Clock::time_point t);
   /// The time of a stored first-boot value; nothing when the text is not one.

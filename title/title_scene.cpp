@@ -170,9 +170,9 @@ void TitleScene::PushTestMode() {
   AdPacer::isTestMode = !AdPacer::isTestMode;
   PushBtnSound();
   if (sldTestMode) sldTestMode->Set(AdPacer::isTestMode);
-  if (googleMobileAdsClient) {
-    if (AdPacer::isTestMode) googleMobileAdsClient->HideBanner();
-    else googleMobileAdsClient->ShowBanner();
+  if (AdPacer* ads = AdPacer::findOrMake()) {
+    if (AdPacer::isTestMode) ads->HideBanner();
+    else ads->ShowBanner();
   }
 }
 

@@ -8,7 +8,6 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/runtime/runtime.h"
 #include "frame/scene_flow.h"
-#include "game/rocket_contacts.h"
 #include "rocket/rocket_builder.h"
 #include "rocket/rocket_burn.h"
 #include "rocket/rocket_flames.h"
@@ -91,7 +90,6 @@ void LaunchScene::buildRocket() {
   eng::Node* rocket = built.rect;
   float c = 0;
   if (rocket) {
-    if (auto* hit = rocket->getComponent<RocketContacts>()) hit->setEnabled(false);
     if (auto* fires = rocket->getComponent<RocketFlames>()) {
       if (!built.flames.empty()) fires->recFire = built.flames;
       csRocketFire = fires;

@@ -18,6 +18,7 @@
 #include "engine/runtime/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/image.h"
+#include "game/rocket_contacts.h"
 #include "rocket/rocket_builder.h"
 #include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
@@ -170,6 +171,9 @@ TEST_P(MakeRocketPlacement, SitsUnturnedAtTheShiftedCentreAndCollidesOnlyWhenRig
   auto* body = r->getComponent<eng::TriggerBody>();
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->simulated, c.isRigid);
+  auto* contacts = r->getComponent<RocketContacts>();
+  ASSERT_NE(contacts, nullptr);
+  EXPECT_EQ(contacts->enabled(), c.isRigid) << "a rocket on show hears no contacts";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MakeRocketPlacement,

@@ -11,7 +11,7 @@ namespace {
 class GameLayout : public GameSceneTest {
  protected:
   float panelBottom(const char* name) { return node(std::string("Canvas/panelBody/") + name)->offsetMin().y; }
-  AdPacer* ads() { return controller()->googleMobileAdsClient; }
+  AdPacer* ads() { return AdPacer::findOrMake(); }
 };
 
 TEST_F(GameLayout, TheBodySitsAboveTheConsoleAndTheScreensReachOverIt) {

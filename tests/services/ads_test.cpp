@@ -10,6 +10,9 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "services/ad_pacer.h"
 #include "services/ad_slots.h"
 #include "services/house_ad_provider.h"
@@ -82,17 +85,16 @@ TEST_F(Ads, TheFirstFourCallsShowNothingThenAnAdHoldsTheSceneUntilItIsTapped) {
   run_->frames(11 * kFps);
   ASSERT_TRUE(client_->IsReadyInterstitial());
   int starts = 0, ends = 0;
-  client_->StartAdCallBackAction = [&] { ++starts; };
-  client_->EndAdCallBackAction = [&] { ++ends; };
-  for (int call = 1; call <= 4; ++call) {
-    client_->callInterstitialAd();
+  const auto call = [&] { client_->callInterstitialAd(client_, [&] { ++starts; }, [&] { ++ends; }); };
+  for (int n = 1; n <= 4; ++n) {
+    call();
     // One real second before asking, one more for the ad to open: about two in all.
-    EXPECT_NEAR(framesUntilEnds(ends, call), 2 * kFps, 2) << "call " << call;
+    EXPECT_NEAR(framesUntilEnds(ends, n), 2 * kFps, 2) << "call " << n;
     EXPECT_EQ(starts, 0);
     EXPECT_FALSE(house()->showingInterstitial());
-    EXPECT_EQ(run_->rt().preferences->getInt(AdPacer::prefKeyHowManyCallInterstitial, 0), call);
+    EXPECT_EQ(run_->rt().preferences->getInt(AdPacer::prefKeyHowManyCallInterstitial, 0), n);
   }
-  client_->callInterstitialAd();
+  call();
   run_->frames(kFps + 2);
   EXPECT_EQ(starts, 1);
   EXPECT_TRUE(house()->showingInterstitial());
@@ -112,8 +114,7 @@ TEST_F(Ads, AnUntouchedInterstitialClosesByItselfAndTheNextLoadsAfterTheRetryInt
   run_->rt().preferences->setInt(AdPacer::prefKeyHowManyCallInterstitial, 10);
   run_->frames(11 * kFps);
   int ends = 0;
-  client_->EndAdCallBackAction = [&] { ++ends; };
-  client_->callInterstitialAd();
+  client_->callInterstitialAd(client_, nullptr, [&] { ++ends; });
   const int shownFor = framesUntilEnds(ends, 1) - kFps;
   EXPECT_NEAR(shownFor, HouseAdProvider::kInterstitialSeconds * kFps, 3);
   EXPECT_FALSE(client_->IsReadyInterstitial());
@@ -121,6 +122,33 @@ TEST_F(Ads, AnUntouchedInterstitialClosesByItselfAndTheNextLoadsAfterTheRetryInt
   EXPECT_FALSE(client_->IsReadyInterstitial());
   run_->frames(2 * kFps);
   EXPECT_TRUE(client_->IsReadyInterstitial());
+}
+
+// An ad ends when it closes and when its open-wait times out: the scene that asked goes on once,
+// and not at all once it has gone with its scene.
+TEST_F(Ads, TheSceneGoesOnOnceAndNeverAfterItHasGone) {
+  startWith(ServiceSettings::Ads::house);
+  run_->rt().preferences->setInt(AdPacer::prefKeyHowManyCallInterstitial, 10);
+  run_->frames(11 * kFps);
+  ASSERT_TRUE(client_->IsReadyInterstitial());
+  int ends = 0;
+  client_->callInterstitialAd(client_, nullptr, [&] { ++ends; });
+  run_->frames(kFps + 2);  // the ad has just opened
+  ASSERT_TRUE(house()->showingInterstitial());
+  tap();                   // closed within its first second, before the time-out
+  run_->frames(3 * kFps);
+  EXPECT_EQ(ends, 1);
+
+  run_->frames(HouseAdProvider::kInterstitialSeconds * kFps + 60 * kFps);
+  ASSERT_TRUE(client_->IsReadyInterstitial());
+  eng::Node* scene = run_->rt().scenes.active()->addRoot(std::make_unique<eng::Node>("Scene"));
+  auto* owner = scene->addComponent<eng::Image>();
+  client_->callInterstitialAd(owner, nullptr, [&] { ++ends; });
+  scene->destroyImmediate();
+  run_->frames(3 * kFps);
+  tap();
+  run_->frames(3 * kFps);
+  EXPECT_EQ(ends, 1) << "the continuation of a scene that has gone is dropped";
 }
 
 TEST_F(Ads, ReloadsAfterFailuresBackOffAndStopAtSixtySeconds) {

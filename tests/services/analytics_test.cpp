@@ -19,12 +19,6 @@ using json = nlohmann::json;
 
 Clock::time_point fakeNow;
 
-TEST(AnalyticsNames, TrackingStatusTexts) {
-  const std::pair<int, const char*> cases[] = {
-      {-1, "undefined"}, {0, "notDetermined"}, {1, "restricted"}, {2, "denied"}, {3, "authorized"}, {7, "notDetermined"}};
-  for (auto [status, text] : cases) EXPECT_EQ(LocalAnalytics::attStatusText(status), text) << status;
-}
-
 TEST(AnalyticsNames, FirstBootTicksCountFromYearOneAndMarkUtc) {
   EXPECT_EQ(LocalAnalytics::toUtcTicks(Clock::from_time_t(0)), 621355968000000000LL | (1LL << 62));
   const Clock::time_point t = Clock::from_time_t(1766620800);
