@@ -43,6 +43,7 @@ AudioSystem::~AudioSystem() {
   worker_.reset();  // a clip being made is finished (its cache file written whole) first
   voices_.reset();  // halts the channels before the device goes
   if (!hasDevice_) return;
+  Mix_SetPostMix(nullptr, nullptr);  // waits for a mix under way, so the limiter may go
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -84,6 +85,14 @@ bool AudioSystem::openDevice() {
   }
   format_ = {rate, channels};
   Mix_MasterVolume(MIX_MAX_VOLUME);  // a muted predecessor must not silence this run
+  // The channels are mixed kMixHeadroom times quieter (VoicePool); the limiter brings them back.
+  limiter_ = std::make_unique<MixLimiter>(rate, channels);
+  Mix_SetPostMix(
+      [](void* limiter, Uint8* stream, int bytes) {
+        static_cast<MixLimiter*>(limiter)->process(
+            {reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(int16_t)});
+      },
+      limiter_.get());
   // The mixer marks a paused channel with SDL's tick count, which is 0 in SDL's first
   // millisecond: a pause then would be lost and the sound play on.
   while (SDL_GetTicks64() == 0) SDL_Delay(1);

@@ -13,6 +13,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mix_limiter.h"
 #include "engine/audio/pcm_buffer.h"
 #include "engine/audio/voice_pool.h"
 
@@ -119,6 +120,8 @@ class AudioSystem {
   bool openDevice();
   std::vector<int16_t> decodeWithoutDevice(const std::string& path);
 
+  // The post-mix stage that keeps the output below full scale; used by the mixer's thread.
+  std::unique_ptr<MixLimiter> limiter_;
   bool hasDevice_ = false;
   bool muted_ = false;
   SampleFormat format_ = kRequestedFormat;

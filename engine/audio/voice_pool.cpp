@@ -6,17 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/mix_limiter.h"
 #include "engine/core/log.h"
 
 namespace eng {
-namespace {
-
-int mixVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
-}  // namespace
-
 VoicePool::VoicePool(bool withMixer, bool frameTimed)
     : withMixer_(withMixer), mixerTells_(withMixer && !frameTimed) {
   channels_.resize(kInitialChannels);
@@ -64,7 +57,7 @@ int VoicePool::takeFreeChannel() {
 }
 
 void VoicePool::applyVolume(int channel, float ownerVolume) {
-  if (withMixer_) Mix_Volume(channel, mixVolume(ownerVolume * channels_[channel].volumeScale));
+  if (withMixer_) Mix_Volume(channel, mixerChannelVolume(ownerVolume * channels_[channel].volumeScale));
 }
 
 VoiceHandle VoicePool::start(int owner, std::shared_ptr<const AudioClip> clip, float pitch,

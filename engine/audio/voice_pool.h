@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mixer channels that sources play on. Each sound started takes a free channel tagged with
-// its source's id, so a source stops, pauses and counts only its own sounds. Without a sound
+// its source's id, so a source stops, pauses and counts only its own sounds. Channels play
+// kMixHeadroom times quieter than their volume, which the output's limiter makes up for. Without a sound
 // device the channels are simulated: a sound lasts its clip's length on a clock the frame loop
 // advances. A frame-timed pool (headless runs) plays on the mixer but answers from that clock
 // too, because the mixer's own progress follows real time and would differ between replays.
