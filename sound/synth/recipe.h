@@ -5,6 +5,13 @@
 // File: assets/audio/<clipName>.json. Output is always 44100 Hz mono. Times are seconds,
 // frequencies Hz, volumes and levels 0..1. Unknown fields are errors, so typos are caught.
 //
+// The name's start puts the clip in a family (se_ effects, obj_ object voices, bgm_ music;
+// clip_family.h) whose loudness it is rendered at, so the voices' volumes only balance the
+// voices against each other. `plomet --render-sounds DIR` writes every clip and a table of its
+// figures to listen to and read; `plomet --check-content` fails on a clip outside the rules of
+// sound_rules.h (loudness near its family's, soft, audible on a tablet, seamless where it loops,
+// a touch's sound over within 1.5 s).
+//
 //   {
 //     "seed": 7,                      optional, default 1: seeds the noise; renders repeat exactly
 //     "volume": 0.8,                  optional, 0.05..1, default 1: a trim of the clip's level,

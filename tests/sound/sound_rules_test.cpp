@@ -12,6 +12,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/wav_file.h"
 #include "engine/runtime/resources.h"
+#include "sound/clip_provider.h"
 #include "sound/synth/clip_lookup.h"
 #include "sound/synth/sound_sheet.h"
 #include "tests/engine/scratch_folder.h"
@@ -72,15 +73,7 @@ class SoundRulesTest : public ::testing::Test {
     eng::Resources resources(folder.path(), {});
     eng::AudioSystem system(/*noSound=*/true);
     SynthCache cache;
-    resources.setClipProvider(
-        [&](const std::string& name) -> std::shared_ptr<const eng::AudioClip> {
-          ClipSource source = resolveClip(folder.path(), name, cache);
-          if (!source.recording.empty()) return system.loadClip(source.recording.string(), name);
-          if (!source.recipe) return nullptr;
-          return system.makeClip(name, [recipe = source.recipe](eng::SampleFormat f) {
-            return recipe->deviceSamples(f);
-          });
-        });
+    resources.setClipProvider(makeClipProvider(folder.path(), cache, system));
     GameClips game = measureGameClips(resources);
     EXPECT_TRUE(game.unloaded.empty());
     return game.measured;
