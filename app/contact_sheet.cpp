@@ -210,8 +210,8 @@ class LookCamera {
     }
     SpaceObject* obj = made->getComponent<SpaceObject>();
     if (!obj) return false;
-    obj->InitZero(look.no, look.no2);
-    obj->Init(&info_, layer_, centre);
+    obj->setNumbers(look.no, look.no2);
+    obj->setUp(&info_, layer_, centre);
     return true;
   }
 

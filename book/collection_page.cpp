@@ -224,8 +224,8 @@ void CollectionPage::showLook(Slot& slot) {
   if (!made) return;
   SpaceObject* obj = made->getComponent<SpaceObject>();
   if (obj) {
-    obj->InitZero(slot.no, slot.no2);
-    obj->Init(setup_.info, holder, {0, 0});
+    obj->setNumbers(slot.no, slot.no2);
+    obj->setUp(setup_.info, holder, {0, 0});
   }
   makeSilhouette(made);
   const eng::Vec2 size = made->rectSize();

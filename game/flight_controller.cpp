@@ -74,7 +74,7 @@ void FlightController::Init(GameScene* _ctrl, ScreenInfo& _scrInfo, eng::Node* _
   }
   if (csRocketFire) csRocketFire->Init();
 
-  if (csObjectsCtrl) csObjectsCtrl->Init(*scrInfo);
+  if (csObjectsCtrl) csObjectsCtrl->setUp(*scrInfo);
   if (panelCam) {
     panelCam->setAnchoredPosition(camV2);
     panelCam->setLocalScale(camScl);
@@ -94,7 +94,7 @@ void FlightController::Init(GameScene* _ctrl, ScreenInfo& _scrInfo, eng::Node* _
     eng::Vec3 s = panelAdBtns->localScale();
     panelAdBtns->setLocalScale({panelBodySize.x * panelBodyScale / 750.0f, s.y, s.z});
   }
-  if (csObjectsCtrl) csObjectsCtrl->DebInit(panelAdBtns, panelDebugMode);
+  if (csObjectsCtrl) csObjectsCtrl->setUpDevPanel(panelAdBtns, panelDebugMode);
 }
 
 void FlightController::update() {
@@ -205,7 +205,7 @@ void FlightController::saveRocket() {
 }
 
 void FlightController::objectsRun(bool isMove) {
-  if (csObjectsCtrl) csObjectsCtrl->objectsRun(isMove);
+  if (csObjectsCtrl) csObjectsCtrl->setRunning(isMove);
 }
 
 void FlightController::cameraModeZoomOn(float updown) {

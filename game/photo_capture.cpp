@@ -75,7 +75,7 @@ std::vector<PhotoSubject> subjectsOf(const std::vector<eng::Collider*>& collider
     SpaceObject* owner = c ? SpaceObject::owning(c->node()) : nullptr;
     if (!owner) continue;
     PhotoSubject ps;
-    owner->getNos(ps.no, ps.no2);
+    owner->getNumbers(ps.no, ps.no2);
     // The lookup also settles the variant as it is recorded (none becomes 0).
     Catalog::objectName(ps.no, ps.no2, ps.name, ps.name2, ps.charCount);
     ps.length = c->node()->anchoredPosition().length();

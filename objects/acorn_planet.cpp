@@ -8,28 +8,28 @@
 
 void AcornPlanet::describe(eng::Schema<AcornPlanet>& s) {
   describeBase(s);
-  s.field("recTtop", &AcornPlanet::recTtop)
-      .field("upPos", &AcornPlanet::upPos)
-      .field("updownTime", &AcornPlanet::updownTime)
-      .field("curve", &AcornPlanet::curve);
+  s.field("cap", &AcornPlanet::cap)
+      .field("capRaised", &AcornPlanet::capRaised)
+      .field("hopTime", &AcornPlanet::hopTime)
+      .field("hopCurve", &AcornPlanet::hopCurve);
 }
 PLOMET_COMPONENT(AcornPlanet);
 
-void AcornPlanet::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  if (recTtop) posT = recTtop->anchoredPosition();
+void AcornPlanet::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  if (cap) capRest = cap->anchoredPosition();
 }
 
-void AcornPlanet::touch(eng::Collider*) { tmode = singleReaction::kRequested; }
+void AcornPlanet::touch(eng::Collider*) { state = SingleReaction::kRequested; }
 
-void AcornPlanet::objHit(eng::Collider* c, eng::Vec2, float) { touch(c); }
+void AcornPlanet::hitByRocket(eng::Collider* c, eng::Vec2, float) { touch(c); }
 
 void AcornPlanet::frameStep() {
-  if (!singleReaction::advance(*this, tmode, tm, updownTime)) return;
-  const float c = clamp01(curve(tm));
-  if (recTtop) recTtop->setAnchoredPosition(posT + (upPos - posT) * c);
-  if (tm >= 1) {
-    tm = 0;
-    tmode = singleReaction::kIdle;
+  if (!SingleReaction::advance(*this, state, progress, hopTime)) return;
+  const float c = clamp01(hopCurve(progress));
+  if (cap) cap->setAnchoredPosition(capRest + (capRaised - capRest) * c);
+  if (progress >= 1) {
+    progress = 0;
+    state = SingleReaction::kIdle;
   }
 }

@@ -7,19 +7,19 @@
 
 class AcornPlanet : public SpaceObject {
  public:
-  eng::Node* recTtop = nullptr;
-  eng::Vec2 upPos;       // the cap's raised position
-  float updownTime = 1;  // seconds of one hop
-  eng::Curve curve;      // share of the way up over the hop's progress 0…1
+  eng::Node* cap = nullptr;
+  eng::Vec2 capRaised;  // the cap's raised position
+  float hopTime = 1;    // seconds of one hop
+  eng::Curve hopCurve;  // share of the way up over the hop's progress 0…1
 
-  eng::Vec2 posT;  // the cap's rest position
-  std::int32_t tmode = 0;
-  float tm = 0;
+  eng::Vec2 capRest;  // the cap's rest position
+  std::int32_t state = 0;
+  float progress = 0;
 
   static void describe(eng::Schema<AcornPlanet>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
 };

@@ -10,63 +10,61 @@
 
 void Alien::describe(eng::Schema<Alien>& s) {
   describeBase(s);
-  s.field("alienBtmBase", &Alien::alienBtmBase)
-      .field("alienBtmBase2", &Alien::alienBtmBase2)
-      .field("cc2d", &Alien::cc2d)
-      .field("imgPlanet", &Alien::imgPlanet)
-      .field("planets", &Alien::planets)
-      .field("animes", &Alien::animes);
+  s.field("figure", &Alien::figure)
+      .field("collider", &Alien::collider)
+      .field("planetImage", &Alien::planetImage)
+      .field("planetLooks", &Alien::planetLooks)
+      .field("parts", &Alien::parts);
 }
 PLOMET_COMPONENT(Alien);
 
-void Alien::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
+void Alien::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
   float r = 0;
-  if (imgPlanet) {
-    if (!planets.empty()) {
-      std::uniform_int_distribution<std::size_t> pick(0, planets.size() - 1);
-      imgPlanet->sprite = planets[pick(eng::runtime().random)];
+  if (planetImage) {
+    if (!planetLooks.empty()) {
+      std::uniform_int_distribution<std::size_t> pick(0, planetLooks.size() - 1);
+      planetImage->sprite = planetLooks[pick(eng::runtime().random)];
     }
-    imgPlanet->setNativeSize();
-    const eng::Vec2 size = imgPlanet->node()->rectSize();
+    planetImage->setNativeSize();
+    const eng::Vec2 size = planetImage->node()->rectSize();
     r = std::max(size.x, size.y) / 2;
   }
-  if (cc2d) cc2d->radius = r;
-  if (alienBtmBase) {
-    const eng::Vec2 at = alienBtmBase->anchoredPosition();
-    alienBtmBase->setAnchoredPosition({at.x, r});
-    if (alienBtmBase2) alienBtmBase2->setAnchoredPosition({-at.x, -r});
+  if (collider) collider->radius = r;
+  if (figure) {
+    const eng::Vec2 at = figure->anchoredPosition();
+    figure->setAnchoredPosition({at.x, r});
   }
-  for (AlienPart& part : animes) part.setBase();
-  isTouch = false;
+  for (AlienPart& part : parts) part.noteRest();
+  animating = false;
 }
 
 void Alien::startAnimation() {
-  tm = 0;
-  for (AlienPart& part : animes) {
-    part.setTmp(-1);
-    part.isEnd = false;
+  clock = 0;
+  for (AlienPart& part : parts) {
+    part.setShownPicture(-1);
+    part.done = false;
   }
-  isTouch = true;
+  animating = true;
 }
 
 void Alien::touch(eng::Collider*) {
   startAnimation();
-  if (scrInfo) scrInfo->PlayOneShot2(soundNo, kSoundVoice);
+  if (screenInfo) screenInfo->PlayOneShot2(soundNo, kSoundVoice);
 }
 
-void Alien::objHit(eng::Collider*, eng::Vec2, float) {
-  if (isTouch) return;
+void Alien::hitByRocket(eng::Collider*, eng::Vec2, float) {
+  if (animating) return;
   startAnimation();
-  if (scrInfo) scrInfo->PlayOneShot2(soundNo, kSoundVoice);
+  if (screenInfo) screenInfo->PlayOneShot2(soundNo, kSoundVoice);
 }
 
 void Alien::frameStep() {
-  if (!isRun || !isTouch) return;
-  tm += eng::gameTime().deltaTime;
-  count = 0;
-  for (AlienPart& part : animes) {
-    if (part.step(tm)) ++count;
+  if (!running || !animating) return;
+  clock += eng::gameTime().deltaTime;
+  movingParts = 0;
+  for (AlienPart& part : parts) {
+    if (part.step(clock)) ++movingParts;
   }
-  if (count == 0) isTouch = false;
+  if (movingParts == 0) animating = false;
 }

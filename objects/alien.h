@@ -20,22 +20,23 @@ class Alien : public SpaceObject {
  public:
   static constexpr int kSoundVoice = 0;
 
-  eng::Node* alienBtmBase = nullptr;
-  eng::Node* alienBtmBase2 = nullptr;
-  eng::CircleCollider* cc2d = nullptr;
-  eng::Image* imgPlanet = nullptr;
-  std::vector<std::shared_ptr<eng::Sprite>> planets;
-  std::vector<AlienPart> animes;
+  /// The alien itself, stood on top of its planet.
+  eng::Node* figure = nullptr;
+  eng::CircleCollider* collider = nullptr;
+  eng::Image* planetImage = nullptr;
+  std::vector<std::shared_ptr<eng::Sprite>> planetLooks;
+  std::vector<AlienPart> parts;
 
-  float tm = 0;
-  bool isTouch = false;
-  int count = 0;
+  /// Seconds into the touch animation, while it plays.
+  float clock = 0;
+  bool animating = false;
+  int movingParts = 0;
 
   static void describe(eng::Schema<Alien>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
 
  private:

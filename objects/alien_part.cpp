@@ -26,47 +26,47 @@ eng::Vec3 wrapped(eng::Vec3 a) {
 
 }  // namespace
 
-void AlienPart::setBase() {
-  if (!recTarget) return;
-  posBase = recTarget->anchoredPosition();
-  rollBase = wrapped(recTarget->localEulerAngles());
-  scaleBase = recTarget->localScale();
-  img = recTarget->getComponent<eng::Image>();
-  if (img) {
-    clearBase = img->color;
-    spriteBase = img->sprite;
+void AlienPart::noteRest() {
+  if (!target) return;
+  restPosition = target->anchoredPosition();
+  restAngles = wrapped(target->localEulerAngles());
+  restScale = target->localScale();
+  image = target->getComponent<eng::Image>();
+  if (image) {
+    restColor = image->color;
+    restSprite = image->sprite;
   } else {
-    clearBase = eng::Color::clear();
-    spriteBase = nullptr;
+    restColor = eng::Color::clear();
+    restSprite = nullptr;
   }
 }
 
-void AlienPart::backBase() {
-  if (!recTarget) return;
-  recTarget->setAnchoredPosition(posBase);
-  recTarget->setLocalEulerAngles(rollBase);
-  recTarget->setLocalScale(scaleBase);
-  if (img) {
-    img->sprite = spriteBase;
-    img->color = clearBase;
-    img->setNativeSize();
+void AlienPart::backToRest() {
+  if (!target) return;
+  target->setAnchoredPosition(restPosition);
+  target->setLocalEulerAngles(restAngles);
+  target->setLocalScale(restScale);
+  if (image) {
+    image->sprite = restSprite;
+    image->color = restColor;
+    image->setNativeSize();
   }
 }
 
-void AlienPart::setCol(float alpha) {
-  spCol = {clearBase.r, clearBase.g, clearBase.b, alpha};
-  if (img) img->color = spCol;
+void AlienPart::setAlpha(float alpha) {
+  color = {restColor.r, restColor.g, restColor.b, alpha};
+  if (image) image->color = color;
 }
 
-void AlienPart::setImg(const std::shared_ptr<eng::Sprite>& s) {
-  if (!img || !s) return;
-  img->sprite = s;
-  img->setNativeSize();
+void AlienPart::setPicture(const std::shared_ptr<eng::Sprite>& s) {
+  if (!image || !s) return;
+  image->sprite = s;
+  image->setNativeSize();
 }
 
-void AlienPart::setEndFlag(bool tf) {
-  isEnd = tf;
-  tmp = -1;
+void AlienPart::setDone(bool isDone) {
+  done = isDone;
+  shown = -1;
 }
 
 int AlienPart::pictureIndex(float value, int count) {
@@ -75,38 +75,39 @@ int AlienPart::pictureIndex(float value, int count) {
   return static_cast<int>(cut);
 }
 
-bool AlienPart::step(float tm) {
-  if (isEnd) return false;
-  const float t = animeTime > 0 ? eng::clamp01(tm / animeTime) : 1;
-  if (recTarget) {
-    if (usePos.isUse) {
-      const float c = curveAt(usePos.curve, t);
-      recTarget->setAnchoredPosition(usePos.isAbsUseToOnly ? posBase + (usePos.to - posBase) * c
-                                                           : posBase + usePos.from + (usePos.to - usePos.from) * c);
+bool AlienPart::step(float clock) {
+  if (done) return false;
+  const float t = duration > 0 ? eng::clamp01(clock / duration) : 1;
+  if (target) {
+    if (move.enabled) {
+      const float c = curveAt(move.curve, t);
+      target->setAnchoredPosition(move.toAbsolute
+                                      ? restPosition + (move.to - restPosition) * c
+                                      : restPosition + move.from + (move.to - move.from) * c);
     }
-    if (useRoll.isUse) {
-      const float c = curveAt(useRoll.curve, t);
-      recTarget->setLocalEulerAngles(useRoll.from + (useRoll.to - useRoll.from) * c + rollBase);
+    if (turn.enabled) {
+      const float c = curveAt(turn.curve, t);
+      target->setLocalEulerAngles(turn.from + (turn.to - turn.from) * c + restAngles);
     }
-    if (useClear.isUse) {
-      const float c = curveAt(useClear.curve, t);
-      if (img) setCol(useClear.from + (useClear.to - useClear.from) * c);
+    if (fade.enabled) {
+      const float c = curveAt(fade.curve, t);
+      if (image) setAlpha(fade.from + (fade.to - fade.from) * c);
     }
-    if (useScaling.isUse) {
-      const float c = curveAt(useScaling.curve, t);
-      recTarget->setLocalScale(useScaling.from + (useScaling.to - useScaling.from) * c);
+    if (scale.enabled) {
+      const float c = curveAt(scale.curve, t);
+      target->setLocalScale(scale.from + (scale.to - scale.from) * c);
     }
-    if (useChangeSprite.isUse) {
-      const int k = pictureIndex(useChangeSprite.curve(t), static_cast<int>(useChangeSprite.changeSprite.size()));
-      if (k >= 0 && k != tmp) {
-        setImg(useChangeSprite.changeSprite[static_cast<std::size_t>(k)]);
-        tmp = k;
+    if (pictures.enabled) {
+      const int k = pictureIndex(pictures.curve(t), static_cast<int>(pictures.sprites.size()));
+      if (k >= 0 && k != shown) {
+        setPicture(pictures.sprites[static_cast<std::size_t>(k)]);
+        shown = k;
       }
     }
   }
-  if (tm < animeTime) return true;
-  setEndFlag(true);
-  backBase();
+  if (clock < duration) return true;
+  setDone(true);
+  backToRest();
   return false;
 }
 
@@ -157,60 +158,62 @@ template <typename C>
 bool readChannel(const nlohmann::json& j, C& c, FieldReader& r, const char* what,
                  const std::function<void(RecordReader&)>& more) {
   if (!j.is_object()) return r.fail(what);
-  RecordReader rec(j, r);
-  rec.field("isUse", c.isUse).field("curve", c.curve);
-  more(rec);
-  return rec.done(what);
+  RecordReader record(j, r);
+  record.field("enabled", c.enabled).field("curve", c.curve);
+  more(record);
+  return record.done(what);
 }
 
 template <typename C>
 nlohmann::json channelJson(const C& c) {
-  return {{"isUse", c.isUse}, {"curve", FieldCodec<Curve>::write(c.curve)}};
+  return {{"enabled", c.enabled}, {"curve", FieldCodec<Curve>::write(c.curve)}};
 }
 
 }  // namespace
 
 bool FieldCodec<AlienPart>::read(const nlohmann::json& j, AlienPart& out, FieldReader& r) {
   if (!j.is_object()) return r.fail(typeName());
-  RecordReader rec(j, r);
-  rec.field("AnimeTitle", out.AnimeTitle).field("animeTime", out.animeTime).field("recTarget", out.recTarget);
-  for (const char* key : {"usePos", "useRoll", "useClear", "useScaling", "useChangeSprite"}) rec.skip(key);
-  if (!rec.done(typeName())) return false;
+  RecordReader record(j, r);
+  record.field("title", out.title).field("duration", out.duration).field("target", out.target);
+  for (const char* key : {"move", "turn", "fade", "scale", "pictures"}) record.skip(key);
+  if (!record.done(typeName())) return false;
   struct Channel {
     const char* key;
     std::function<bool(const nlohmann::json&)> read;
   };
   const Channel channels[] = {
-      {"usePos",
+      {"move",
        [&](const nlohmann::json& c) {
-         return readChannel(c, out.usePos, r, "position channel {isUse, isAbsUseToOnly, from, to, curve}",
+         return readChannel(c, out.move, r,
+                            "position channel {enabled, toAbsolute, from, to, curve}",
                             [&](RecordReader& k) {
-                              k.field("isAbsUseToOnly", out.usePos.isAbsUseToOnly)
-                                  .field("from", out.usePos.from)
-                                  .field("to", out.usePos.to);
+                              k.field("toAbsolute", out.move.toAbsolute)
+                                  .field("from", out.move.from)
+                                  .field("to", out.move.to);
                             });
        }},
-      {"useRoll",
+      {"turn",
        [&](const nlohmann::json& c) {
-         return readChannel(c, out.useRoll, r, "rotation channel {isUse, from, to, curve}", [&](RecordReader& k) {
-           k.field("from", out.useRoll.from).field("to", out.useRoll.to);
-         });
+         return readChannel(
+             c, out.turn, r, "rotation channel {enabled, from, to, curve}",
+             [&](RecordReader& k) { k.field("from", out.turn.from).field("to", out.turn.to); });
        }},
-      {"useClear",
+      {"fade",
        [&](const nlohmann::json& c) {
-         return readChannel(c, out.useClear, r, "transparency channel {isUse, from, to, curve}",
-                            [&](RecordReader& k) { k.field("from", out.useClear.from).field("to", out.useClear.to); });
+         return readChannel(
+             c, out.fade, r, "transparency channel {enabled, from, to, curve}",
+             [&](RecordReader& k) { k.field("from", out.fade.from).field("to", out.fade.to); });
        }},
-      {"useScaling",
+      {"scale",
        [&](const nlohmann::json& c) {
-         return readChannel(c, out.useScaling, r, "scale channel {isUse, from, to, curve}", [&](RecordReader& k) {
-           k.field("from", out.useScaling.from).field("to", out.useScaling.to);
-         });
+         return readChannel(
+             c, out.scale, r, "scale channel {enabled, from, to, curve}",
+             [&](RecordReader& k) { k.field("from", out.scale.from).field("to", out.scale.to); });
        }},
-      {"useChangeSprite",
+      {"pictures",
        [&](const nlohmann::json& c) {
-         return readChannel(c, out.useChangeSprite, r, "picture channel {isUse, changeSprite, curve}",
-                            [&](RecordReader& k) { k.field("changeSprite", out.useChangeSprite.changeSprite); });
+         return readChannel(c, out.pictures, r, "picture channel {enabled, sprites, curve}",
+                            [&](RecordReader& k) { k.field("sprites", out.pictures.sprites); });
        }},
   };
   for (const Channel& c : channels) {
@@ -225,14 +228,14 @@ bool FieldCodec<AlienPart>::read(const nlohmann::json& j, AlienPart& out, FieldR
 }
 
 nlohmann::json FieldCodec<AlienPart>::write(const AlienPart& v) {
-  return {{"AnimeTitle", v.AnimeTitle},
-          {"animeTime", v.animeTime},
-          {"recTarget", FieldCodec<Node*>::write(v.recTarget)},
-          {"usePos", channelJson(v.usePos)},
-          {"useRoll", channelJson(v.useRoll)},
-          {"useClear", channelJson(v.useClear)},
-          {"useScaling", channelJson(v.useScaling)},
-          {"useChangeSprite", channelJson(v.useChangeSprite)}};
+  return {{"title", v.title},
+          {"duration", v.duration},
+          {"target", FieldCodec<Node*>::write(v.target)},
+          {"move", channelJson(v.move)},
+          {"turn", channelJson(v.turn)},
+          {"fade", channelJson(v.fade)},
+          {"scale", channelJson(v.scale)},
+          {"pictures", channelJson(v.pictures)}};
 }
 
 }  // namespace eng

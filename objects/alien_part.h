@@ -4,8 +4,8 @@
 // scale, change picture), each driven by a curve over the animation's time. The alien's template
 // writes a list of them; together they make the alien's own touch animation.
 //
-//   { "AnimeTitle": "wave left arm", "animeTime": 1.2, "recTarget": "armL",
-//     "useRoll": {"isUse": true, "from": [0,0,0], "to": [0,0,40], "curve": {...}}, ... }
+//   { "title": "wave left arm", "duration": 1.2, "target": "armL",
+//     "turn": {"enabled": true, "from": [0,0,0], "to": [0,0,40], "curve": {...}}, ... }
 
 #include <memory>
 #include <vector>
@@ -21,84 +21,84 @@ class Node;
 }  // namespace eng
 
 struct AlienPartMove {
-  bool isUse = false;
+  bool enabled = false;
   /// The part moves from its rest place to the absolute place `to`.
-  bool isAbsUseToOnly = false;
+  bool toAbsolute = false;
   eng::Vec2 from, to;
   eng::Curve curve;
 };
 
 struct AlienPartTurn {
-  bool isUse = false;
+  bool enabled = false;
   eng::Vec3 from, to;  // degrees added to the rest angles
   eng::Curve curve;
 };
 
 struct AlienPartFade {
-  bool isUse = false;
+  bool enabled = false;
   float from = 1, to = 1;  // alpha
   eng::Curve curve;
 };
 
 struct AlienPartScale {
-  bool isUse = false;
+  bool enabled = false;
   eng::Vec3 from{1, 1, 1}, to{1, 1, 1};
   eng::Curve curve;
 };
 
 struct AlienPartLook {
-  bool isUse = false;
-  std::vector<std::shared_ptr<eng::Sprite>> changeSprite;
+  bool enabled = false;
+  std::vector<std::shared_ptr<eng::Sprite>> sprites;
   /// Read without clamping and cut to a whole number: the picture to show.
   eng::Curve curve;
 };
 
 class AlienPart {
  public:
-  std::string AnimeTitle;
-  float animeTime = 1;
-  eng::Node* recTarget = nullptr;
-  AlienPartMove usePos;
-  AlienPartTurn useRoll;
-  AlienPartFade useClear;
-  AlienPartScale useScaling;
-  AlienPartLook useChangeSprite;
+  std::string title;
+  float duration = 1;
+  eng::Node* target = nullptr;
+  AlienPartMove move;
+  AlienPartTurn turn;
+  AlienPartFade fade;
+  AlienPartScale scale;
+  AlienPartLook pictures;
 
   /// Notes the part's rest pose.
-  void setBase();
+  void noteRest();
   /// Puts the part back in its rest pose.
-  void backBase();
-  void setCol(float alpha);
-  void setImg(const std::shared_ptr<eng::Sprite>& s);
-  bool getEndFlag() const { return isEnd; }
+  void backToRest();
+  void setAlpha(float alpha);
+  void setPicture(const std::shared_ptr<eng::Sprite>& s);
+  bool isDone() const { return done; }
   /// Also forgets the picture last set.
-  void setEndFlag(bool tf);
-  int getTmp() const { return tmp; }
-  void setTmp(int t) { tmp = t; }
-  eng::Vec2 getPosBase() const { return posBase; }
-  eng::Vec3 getRollBase() const { return rollBase; }
+  void setDone(bool isDone);
+  int shownPicture() const { return shown; }
+  void setShownPicture(int index) { shown = index; }
 
-  /// Poses the part at `tm` seconds into the animation; true while it is still animating.
+  /// Poses the part at `clock` seconds into the animation; true while it is still animating.
   /// When its time is up it finishes and goes back to its rest pose.
-  bool step(float tm);
+  bool step(float clock);
   /// The picture index a picture-curve value selects: cut towards zero, or -1 for none.
   static int pictureIndex(float value, int count);
 
-  eng::Color spCol;
-  bool isEnd = false;
-  int tmp = -1;
-  eng::Image* img = nullptr;
-  eng::Vec2 posBase;
-  eng::Vec3 rollBase;
-  eng::Color clearBase;
-  eng::Vec3 scaleBase{1, 1, 1};
-  std::shared_ptr<eng::Sprite> spriteBase;
+  eng::Color color;
+  bool done = false;
+  int shown = -1;
+  eng::Image* image = nullptr;
+  eng::Vec2 restPosition;
+  eng::Vec3 restAngles;
+  eng::Color restColor;
+  eng::Vec3 restScale{1, 1, 1};
+  std::shared_ptr<eng::Sprite> restSprite;
 };
 
 namespace eng {
 template <>
 struct FieldCodec<AlienPart> {
-  static const char* typeName() { return "alien part animation {\"animeTime\", \"recTarget\", \"usePos\", ...}"; }
+  static const char* typeName() {
+    return "alien part animation {\"duration\", \"target\", \"move\", ...}";
+  }
   static bool read(const nlohmann::json& j, AlienPart& out, FieldReader& r);
   static nlohmann::json write(const AlienPart& v);
 };

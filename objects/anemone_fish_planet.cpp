@@ -11,22 +11,23 @@
 
 void AnemoneFishPlanet::describe(eng::Schema<AnemoneFishPlanet>& s) {
   describeBase(s);
-  s.field("recT", &AnemoneFishPlanet::recT).field("moveFinTime", &AnemoneFishPlanet::moveFinTime);
+  s.field("fish", &AnemoneFishPlanet::fish).field("wagTime", &AnemoneFishPlanet::wagTime);
 }
 PLOMET_COMPONENT(AnemoneFishPlanet);
 
-void AnemoneFishPlanet::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  if (recT) que = recT->localEulerAngles();
+void AnemoneFishPlanet::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  if (fish) fishRest = fish->localEulerAngles();
 }
 
-void AnemoneFishPlanet::touch(eng::Collider*) { tmode = singleReaction::kRequested; }
+void AnemoneFishPlanet::touch(eng::Collider*) { state = SingleReaction::kRequested; }
 
-void AnemoneFishPlanet::objHit(eng::Collider* c, eng::Vec2, float) { touch(c); }
+void AnemoneFishPlanet::hitByRocket(eng::Collider* c, eng::Vec2, float) { touch(c); }
 
 void AnemoneFishPlanet::frameStep() {
-  if (!singleReaction::advance(*this, tmode, tm, moveFinTime)) return;
-  const float a = (1 - Easing::easeIn(0.0f, 1.0f, tm)) * std::sin(2 * kSwings * std::numbers::pi_v<float> * tm) * kSwingAngle;
-  if (recT) recT->setLocalEulerAngles({que.x, a, que.z});
-  if (tm >= 1) tmode = singleReaction::kIdle;
+  if (!SingleReaction::advance(*this, state, progress, wagTime)) return;
+  const float a = (1 - Easing::easeIn(0.0f, 1.0f, progress)) *
+                  std::sin(2 * kSwings * std::numbers::pi_v<float> * progress) * kSwingAngle;
+  if (fish) fish->setLocalEulerAngles({fishRest.x, a, fishRest.z});
+  if (progress >= 1) state = SingleReaction::kIdle;
 }

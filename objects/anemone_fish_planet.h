@@ -9,17 +9,17 @@ class AnemoneFishPlanet : public SpaceObject {
   static constexpr float kSwingAngle = 85.0f;
   static constexpr float kSwings = 8.0f;
 
-  eng::Node* recT = nullptr;
-  float moveFinTime = 1;  // seconds of one wag
+  eng::Node* fish = nullptr;
+  float wagTime = 1;  // seconds of one wag
 
-  eng::Vec3 que;  // the fish's rest angles, degrees
-  std::int32_t tmode = 0;
-  float tm = 0;
+  eng::Vec3 fishRest;  // the fish's rest angles, degrees
+  std::int32_t state = 0;
+  float progress = 0;
 
   static void describe(eng::Schema<AnemoneFishPlanet>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
 };

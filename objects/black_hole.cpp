@@ -16,36 +16,36 @@ constexpr int kSoundSwallow = 0;
 void BlackHole::describe(eng::Schema<BlackHole>& s) {
   describeBase(s);
   s.field("touchTime", &BlackHole::touchTime)
-      .field("rollZperTime", &BlackHole::rollZperTime)
+      .field("turnSpeed", &BlackHole::turnSpeed)
       .field("isRandomDirection", &BlackHole::isRandomDirection)
-      .field("mySnd", &BlackHole::mySnd);
+      .field("hum", &BlackHole::hum);
 }
 PLOMET_COMPONENT(BlackHole);
 
-void BlackHole::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  que = eng::Quat{};
-  rollZperTime = randomRollDirection(rollZperTime, isRandomDirection);
-  isSoundOk = scrInfo && scrInfo->csMainSound && scrInfo->csMainSound->isSoundOK();
-  if (isSoundOk && mySnd && mySnd->clip) mySnd->play();
+void BlackHole::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  turn = eng::Quat{};
+  turnSpeed = randomTurnDirection(turnSpeed, isRandomDirection);
+  soundOn = screenInfo && screenInfo->csMainSound && screenInfo->csMainSound->isSoundOK();
+  if (soundOn && hum && hum->clip) hum->play();
 }
 
-void BlackHole::touch(eng::Collider*) { tm = touchTime; }
+void BlackHole::touch(eng::Collider*) { fastSpinLeft = touchTime; }
 
-void BlackHole::objHit(eng::Collider*, eng::Vec2, float) {
-  if (isHit) return;
-  if (mySnd) mySnd->stop();
-  if (scrInfo) scrInfo->PlayOneShot(soundNo, kSoundSwallow);
-  isHit = true;
-  flightBlackHoleIn(myRect->anchoredPosition());
+void BlackHole::hitByRocket(eng::Collider*, eng::Vec2, float) {
+  if (swallowed) return;
+  if (hum) hum->stop();
+  if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundSwallow);
+  swallowed = true;
+  flightBlackHoleIn(rect->anchoredPosition());
 }
 
 void BlackHole::frameStep() {
-  if (!isRun) return;
+  if (!running) return;
   const float dt = eng::gameTime().deltaTime;
-  const float rate = tm > 0 ? kExcitedRate : 1;
-  if (tm > 0) tm -= dt;
-  que = que * eng::Quat::fromEulerDegrees({0, 0, rollZperTime * rate * dt});
-  myRect->setLocalRotation(que);
-  flightGravity(myRect->anchoredPosition());
+  const float rate = fastSpinLeft > 0 ? kExcitedRate : 1;
+  if (fastSpinLeft > 0) fastSpinLeft -= dt;
+  turn = turn * eng::Quat::fromEulerDegrees({0, 0, turnSpeed * rate * dt});
+  rect->setLocalRotation(turn);
+  flightGravity(rect->anchoredPosition());
 }

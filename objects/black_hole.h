@@ -16,23 +16,23 @@ class BlackHole : public SpaceObject {
   /// Seconds of the fast spin after a touch.
   float touchTime = 0;
   /// Degrees per second.
-  float rollZperTime = 0;
+  float turnSpeed = 0;
   bool isRandomDirection = false;
   /// Its own speaker with the hum.
-  AudioSourceNode* mySnd = nullptr;
+  AudioSourceNode* hum = nullptr;
 
   /// Fast-spin seconds left.
-  float tm = 0;
-  eng::Quat que;
+  float fastSpinLeft = 0;
+  eng::Quat turn;
   /// Sound effects were on when it appeared.
-  bool isSoundOk = false;
+  bool soundOn = false;
   /// The rocket has been swallowed; later contacts do nothing.
-  bool isHit = false;
+  bool swallowed = false;
 
   static void describe(eng::Schema<BlackHole>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
 };

@@ -13,44 +13,44 @@
 void BouncingBall::describe(eng::Schema<BouncingBall>& s) {
   describeBase(s);
   s.field("speedPerSec", &BouncingBall::speedPerSec)
-      .field("squashPer", &BouncingBall::squashPer)
-      .field("myImg", &BouncingBall::myImg)
-      .field("datas", &BouncingBall::datas);
+      .field("squash", &BouncingBall::squash)
+      .field("ball", &BouncingBall::ball)
+      .field("looks", &BouncingBall::looks);
 }
 PLOMET_COMPONENT(BouncingBall);
 
-void BouncingBall::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  const int look = pickLook(static_cast<int>(datas.size()));
-  myR = applyRoundLook(myImg, datas.empty() ? nullptr : datas[look], 0);
+void BouncingBall::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  const int look = pickLook(static_cast<int>(looks.size()));
+  radius = applyRoundLook(ball, looks.empty() ? nullptr : looks[look], 0);
 }
 
 void BouncingBall::touch(eng::Collider*) {
-  if (tmode == singleReaction::kIdle) tmode = singleReaction::kRequested;
+  if (state == SingleReaction::kIdle) state = SingleReaction::kRequested;
 }
 
-void BouncingBall::objHit(eng::Collider* c, eng::Vec2, float) { touch(c); }
+void BouncingBall::hitByRocket(eng::Collider* c, eng::Vec2, float) { touch(c); }
 
-eng::Vec2 BouncingBall::addPosition(eng::Vec2 v) {
-  if (tmode == singleReaction::kIdle) return SpaceObject::addPosition(v);
+eng::Vec2 BouncingBall::scrollBy(eng::Vec2 v) {
+  if (state == SingleReaction::kIdle) return SpaceObject::scrollBy(v);
   return node()->anchoredPosition();
 }
 
 void BouncingBall::frameStep() {
-  if (!isRun || tmode == singleReaction::kIdle) return;
+  if (!running || state == SingleReaction::kIdle) return;
   const float dt = eng::gameTime().deltaTime;
   const eng::Vec3 s = node()->localScale();
   node()->setLocalScale(s + (eng::Vec3{1, 1, 1} - s) * clamp01(kUnsquashPerSec * dt));
-  if (tmode == singleReaction::kRequested) {
+  if (state == SingleReaction::kRequested) {
     startPos = node()->anchoredPosition();
     auto& rng = eng::runtime().random;
     const float deg = std::uniform_real_distribution<float>(kAngleMin, kAngleMax)(rng) +
                       90.0f * static_cast<float>(std::uniform_int_distribution<int>(0, 3)(rng));
     const float a = deg * std::numbers::pi_v<float> / 180;
-    uVec = {std::cos(a), std::sin(a)};
-    uBoundCnt = kBounces;
-    tmode = singleReaction::kRunning;
-  } else if (tmode == singleReaction::kRunning) {
+    direction = {std::cos(a), std::sin(a)};
+    bouncesLeft = kBounces;
+    state = SingleReaction::kRunning;
+  } else if (state == SingleReaction::kRunning) {
     bounce(dt);
   } else {
     comeBack(dt);
@@ -58,35 +58,49 @@ void BouncingBall::frameStep() {
 }
 
 void BouncingBall::bounce(float dt) {
-  const float zoom = scrInfo && scrInfo->debObjSize > 0 ? scrInfo->debObjSize : 1;
-  const eng::Vec2 half = scrInfo ? eng::Vec2{scrInfo->panelSizeW / 2, scrInfo->panelSizeH / 2} * (1 / zoom) : eng::Vec2{};
+  const float zoom = screenInfo && screenInfo->debObjSize > 0 ? screenInfo->debObjSize : 1;
+  const eng::Vec2 half =
+      screenInfo ? eng::Vec2{screenInfo->panelSizeW / 2, screenInfo->panelSizeH / 2} * (1 / zoom)
+                 : eng::Vec2{};
   minPos = half * -1;
   maxPos = half;
-  myPos = node()->anchoredPosition() + uVec * (speedPerSec / zoom * dt);
-  if (myPos.x <= minPos.x) { myPos.x = minPos.x; hitEdge(0); }
-  if (myPos.x >= maxPos.x) { myPos.x = maxPos.x; hitEdge(0); }
-  if (myPos.y <= minPos.y) { myPos.y = minPos.y; hitEdge(1); }
-  if (myPos.y >= maxPos.y) { myPos.y = maxPos.y; hitEdge(1); }
-  node()->setAnchoredPosition(myPos);
-  if (uBoundCnt <= 0) tmode = kReturning;
+  position = node()->anchoredPosition() + direction * (speedPerSec / zoom * dt);
+  if (position.x <= minPos.x) {
+    position.x = minPos.x;
+    hitEdge(0);
+  }
+  if (position.x >= maxPos.x) {
+    position.x = maxPos.x;
+    hitEdge(0);
+  }
+  if (position.y <= minPos.y) {
+    position.y = minPos.y;
+    hitEdge(1);
+  }
+  if (position.y >= maxPos.y) {
+    position.y = maxPos.y;
+    hitEdge(1);
+  }
+  node()->setAnchoredPosition(position);
+  if (bouncesLeft <= 0) state = kReturning;
 }
 
 void BouncingBall::hitEdge(int axis) {
   eng::Vec3 s = node()->localScale();
   if (axis == 0) {
-    uVec.x = -uVec.x;
-    s.x = squashPer;
+    direction.x = -direction.x;
+    s.x = squash;
   } else {
-    uVec.y = -uVec.y;
-    s.y = squashPer;
+    direction.y = -direction.y;
+    s.y = squash;
   }
   node()->setLocalScale(s);
-  --uBoundCnt;
-  if (scrInfo) scrInfo->PlayOneShot2(soundNo, 0);
+  --bouncesLeft;
+  if (screenInfo) screenInfo->PlayOneShot2(soundNo, 0);
 }
 
 void BouncingBall::comeBack(float dt) {
-  const float zoom = scrInfo && scrInfo->debObjSize > 0 ? scrInfo->debObjSize : 1;
+  const float zoom = screenInfo && screenInfo->debObjSize > 0 ? screenInfo->debObjSize : 1;
   const eng::Vec2 pos = node()->anchoredPosition();
   const eng::Vec2 to = startPos - pos;
   const float dist = std::hypot(to.x, to.y);
@@ -95,7 +109,7 @@ void BouncingBall::comeBack(float dt) {
   const eng::Vec2 left = startPos - next;
   if (std::hypot(left.x, left.y) < kArriveDistance) {
     next = startPos;
-    tmode = singleReaction::kIdle;
+    state = SingleReaction::kIdle;
   }
   node()->setAnchoredPosition(next);
 }

@@ -22,25 +22,24 @@ class BouncingBall : public SpaceObject {
   static constexpr float kArriveDistance = 1;
 
   float speedPerSec = 900;
-  float squashPer = 0.7f;
-  eng::Node* myImg = nullptr;
-  std::vector<std::shared_ptr<eng::Sprite>> datas;
+  float squash = 0.7f;
+  eng::Node* ball = nullptr;
+  std::vector<std::shared_ptr<eng::Sprite>> looks;
 
-  float myR = 0;
+  float radius = 0;
   eng::Vec2 startPos;
-  eng::Vec2 uVec;
-  eng::Vec2 uSize;
-  std::int32_t uBoundCnt = 0;
-  eng::Vec2 myPos, minPos, maxPos;
-  std::int32_t tmode = 0;
+  eng::Vec2 direction;
+  std::int32_t bouncesLeft = 0;
+  eng::Vec2 position, minPos, maxPos;
+  std::int32_t state = 0;
 
   static void describe(eng::Schema<BouncingBall>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
-  eng::Vec2 addPosition(eng::Vec2 v) override;
+  eng::Vec2 scrollBy(eng::Vec2 v) override;
 
  private:
   void bounce(float dt);

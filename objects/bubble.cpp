@@ -15,57 +15,57 @@ eng::Vec3 uniform(float s) { return {s, s, s}; }
 
 void Bubble::describe(eng::Schema<Bubble>& s) {
   describeBase(s);
-  s.field("data1s", &Bubble::data1s).field("data2s", &Bubble::data2s);
+  s.field("looks", &Bubble::looks).field("poppedLooks", &Bubble::poppedLooks);
 }
 PLOMET_COMPONENT(Bubble);
 
-void Bubble::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  no = pickLook(static_cast<int>(data1s.size()));
-  myImg = node()->getComponent<eng::Image>();
-  if (myImg && !data1s.empty()) applyRoundLook(node(), data1s[no], 0);
-  tmode = kIdle;
+void Bubble::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  look = pickLook(static_cast<int>(looks.size()));
+  image = node()->getComponent<eng::Image>();
+  if (image && !looks.empty()) applyRoundLook(node(), looks[look], 0);
+  state = kIdle;
 }
 
 void Bubble::startPop() {
-  tmode = kPop;
-  myRect->setLocalScale({1, 1, 1});
+  state = kPop;
+  rect->setLocalScale({1, 1, 1});
 }
 
 void Bubble::touch(eng::Collider*) { startPop(); }
 
-void Bubble::objHit(eng::Collider*, eng::Vec2, float) {
-  if (tmode == kIdle) startPop();
+void Bubble::hitByRocket(eng::Collider*, eng::Vec2, float) {
+  if (state == kIdle) startPop();
 }
 
 void Bubble::frameStep() {
-  if (!isRun) return;
+  if (!running) return;
   const float dt = eng::gameTime().deltaTime;
-  switch (tmode) {
+  switch (state) {
     case kPop:
-      if (scrInfo) scrInfo->PlayOneShot(soundNo, kSoundPop);
-      if (myImg && no < static_cast<int>(data2s.size())) {
-        myImg->sprite = data2s[no];
-        myImg->setNativeSize();
+      if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundPop);
+      if (image && look < static_cast<int>(poppedLooks.size())) {
+        image->sprite = poppedLooks[look];
+        image->setNativeSize();
       }
-      myRect->setLocalScale(uniform(0));
-      tm = 0;
-      tmode = kSwell;
+      rect->setLocalScale(uniform(0));
+      progress = 0;
+      state = kSwell;
       break;
     case kSwell:
-      tm += dt / kPhaseSeconds;
-      myRect->setLocalScale(uniform(kPeakScale * eng::clamp01(tm)));
-      if (tm >= 1) {
-        tm = 0;
-        tmode = kShrink;
+      progress += dt / kPhaseSeconds;
+      rect->setLocalScale(uniform(kPeakScale * eng::clamp01(progress)));
+      if (progress >= 1) {
+        progress = 0;
+        state = kShrink;
       }
       break;
     case kShrink:
-      tm += dt / kPhaseSeconds;
-      myRect->setLocalScale(uniform(kPeakScale * (1 - eng::clamp01(tm))));
-      if (tm >= 1) {
-        tmode = kGone;
-        forceDestroy();
+      progress += dt / kPhaseSeconds;
+      rect->setLocalScale(uniform(kPeakScale * (1 - eng::clamp01(progress))));
+      if (progress >= 1) {
+        state = kGone;
+        requestRemoval();
       }
       break;
     default:

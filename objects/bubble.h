@@ -22,20 +22,20 @@ class Bubble : public SpaceObject {
   static constexpr float kPeakScale = 1.5f;
 
   /// The bubble looks, and their popped looks in the same order.
-  std::vector<std::shared_ptr<eng::Sprite>> data1s;
-  std::vector<std::shared_ptr<eng::Sprite>> data2s;
+  std::vector<std::shared_ptr<eng::Sprite>> looks;
+  std::vector<std::shared_ptr<eng::Sprite>> poppedLooks;
 
   /// The look.
-  int no = 0;
-  eng::Image* myImg = nullptr;
-  int tmode = kIdle;
-  float tm = 0;
+  int look = 0;
+  eng::Image* image = nullptr;
+  int state = kIdle;
+  float progress = 0;
 
   static void describe(eng::Schema<Bubble>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
 
  private:

@@ -9,68 +9,68 @@
 
 void CatPlanet::describe(eng::Schema<CatPlanet>& s) {
   describeBase(s);
-  s.field("recTearL", &CatPlanet::recTearL)
-      .field("recTearR", &CatPlanet::recTearR)
-      .field("isOnlyR", &CatPlanet::isOnlyR)
-      .field("isNoEarTwitch", &CatPlanet::isNoEarTwitch)
-      .message("pleaseDispEar", &CatPlanet::pleaseDispEar);
+  s.field("leftEar", &CatPlanet::leftEar)
+      .field("rightEar", &CatPlanet::rightEar)
+      .field("rightEarOnly", &CatPlanet::rightEarOnly)
+      .field("noEarTwitch", &CatPlanet::noEarTwitch)
+      .message("showEars", &CatPlanet::showEars);
 }
 PLOMET_COMPONENT(CatPlanet);
 
-void CatPlanet::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  myInit();
+void CatPlanet::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  tuckEarsIn();
 }
 
-void CatPlanet::myInit() {
-  if (recTearR) {
-    posR = recTearR->anchoredPosition();
-    recTearR->setAnchoredPosition({0, 0});
+void CatPlanet::tuckEarsIn() {
+  if (rightEar) {
+    rightEarRest = rightEar->anchoredPosition();
+    rightEar->setAnchoredPosition({0, 0});
   }
-  if (!isOnlyR && recTearL) {
-    posL = recTearL->anchoredPosition();
-    recTearL->setAnchoredPosition({0, 0});
+  if (!rightEarOnly && leftEar) {
+    leftEarRest = leftEar->anchoredPosition();
+    leftEar->setAnchoredPosition({0, 0});
   }
 }
 
-void CatPlanet::pleaseDispEar() {
-  if (recTearR) recTearR->setAnchoredPosition(posR);
-  if (!isOnlyR && recTearL) recTearL->setAnchoredPosition(posL);
-  isEarDisp = true;
+void CatPlanet::showEars() {
+  if (rightEar) rightEar->setAnchoredPosition(rightEarRest);
+  if (!rightEarOnly && leftEar) leftEar->setAnchoredPosition(leftEarRest);
+  partShown = true;
 }
 
 void CatPlanet::revealStep(float dt) {
-  float& tm = rc.tm;
-  switch (rc.tmode) {
+  float& clock = reactions.clock;
+  switch (reactions.state) {
     case 100:
-      if (scrInfo) scrInfo->PlayOneShot(soundNo, HiddenPart::kRevealSound);
-      tm = 0;
-      rc.tmode = isOnlyR ? 102 : 101;
+      if (screenInfo) screenInfo->PlayOneShot(soundNo, HiddenPart::kRevealSound);
+      clock = 0;
+      reactions.state = rightEarOnly ? 102 : 101;
       break;
     case 101:
     case 102: {
-      tm += dt / kEarOutTime;
-      eng::Node* ear = rc.tmode == 101 ? recTearL : recTearR;
-      const eng::Vec2 rest = rc.tmode == 101 ? posL : posR;
-      if (ear) ear->setAnchoredPosition(rest * clamp01(tm));
-      if (tm >= 1) {
-        tm = 0;
-        ++rc.tmode;
+      clock += dt / kEarOutTime;
+      eng::Node* ear = reactions.state == 101 ? leftEar : rightEar;
+      const eng::Vec2 rest = reactions.state == 101 ? leftEarRest : rightEarRest;
+      if (ear) ear->setAnchoredPosition(rest * clamp01(clock));
+      if (clock >= 1) {
+        clock = 0;
+        ++reactions.state;
       }
       break;
     }
     case 103:
-      tm = 0;
-      rc.tmode = isNoEarTwitch ? 0 : 104;
+      clock = 0;
+      reactions.state = noEarTwitch ? 0 : 104;
       break;
     default: {
-      tm += dt / kTwitchTime;
-      const float a = std::abs(kTwitchAngle * std::sin(2 * std::numbers::pi_v<float> * tm));
-      if (!isOnlyR && recTearL) recTearL->setLocalEulerAngles({0, 0, a});
-      if (recTearR) recTearR->setLocalEulerAngles({0, 0, -a});
-      if (tm >= 1) {
-        tm = 0;
-        rc.tmode = 0;
+      clock += dt / kTwitchTime;
+      const float a = std::abs(kTwitchAngle * std::sin(2 * std::numbers::pi_v<float> * clock));
+      if (!rightEarOnly && leftEar) leftEar->setLocalEulerAngles({0, 0, a});
+      if (rightEar) rightEar->setLocalEulerAngles({0, 0, -a});
+      if (clock >= 1) {
+        clock = 0;
+        reactions.state = 0;
       }
       break;
     }

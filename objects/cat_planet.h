@@ -9,20 +9,20 @@ class CatPlanet : public HiddenPartPlanet {
  public:
   static constexpr float kEarOutTime = 0.6f, kTwitchTime = 0.8f, kTwitchAngle = 20.0f;
 
-  eng::Node* recTearL = nullptr;
-  eng::Node* recTearR = nullptr;
-  bool isOnlyR = false;
-  bool isNoEarTwitch = false;
+  eng::Node* leftEar = nullptr;
+  eng::Node* rightEar = nullptr;
+  bool rightEarOnly = false;
+  bool noEarTwitch = false;
 
-  eng::Vec2 posL, posR;  // the ears' rest positions
+  eng::Vec2 leftEarRest, rightEarRest;  // the ears' rest positions
 
   static void describe(eng::Schema<CatPlanet>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   /// Shows the ears at once, at rest, without sound; the next touch plays the first reaction.
-  void pleaseDispEar();
+  void showEars();
 
  private:
-  void myInit();
+  void tuckEarsIn();
   void revealStep(float dt) override;
 };

@@ -10,37 +10,39 @@
 
 void ChestnutPlanet::describe(eng::Schema<ChestnutPlanet>& s) {
   describeBase(s);
-  s.field("recT1", &ChestnutPlanet::recT1).field("recT2", &ChestnutPlanet::recT2);
+  s.field("burr", &ChestnutPlanet::burr).field("openBurr", &ChestnutPlanet::openBurr);
 }
 PLOMET_COMPONENT(ChestnutPlanet);
 
-void ChestnutPlanet::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  myInit();
+void ChestnutPlanet::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  findImages();
 }
 
-void ChestnutPlanet::myInit() {
-  img1 = recT1 ? recT1->getComponent<eng::Image>() : nullptr;
-  img2 = recT2 ? recT2->getComponent<eng::Image>() : nullptr;
-  if (recT2) recT2->setActive(false);
+void ChestnutPlanet::findImages() {
+  burrImage = burr ? burr->getComponent<eng::Image>() : nullptr;
+  openBurrImage = openBurr ? openBurr->getComponent<eng::Image>() : nullptr;
+  if (openBurr) openBurr->setActive(false);
 }
 
 void ChestnutPlanet::revealStep(float dt) {
-  if (rc.tmode == HiddenPart::kReveal) {
-    if (scrInfo) scrInfo->PlayOneShot(soundNo, HiddenPart::kRevealSound);
-    rc.tm = 0;
-    rc.tmEnd = kRevealEnd;
-    rc.utmp = RoundReactions::kSpinSpeed * randomSign();
-    if (img2) img2->color = {0, 0, 0, 0};
-    if (recT2) recT2->setActive(true);
-    rc.tmode = HiddenPart::kReveal + 1;
+  if (reactions.state == HiddenPart::kReveal) {
+    if (screenInfo) screenInfo->PlayOneShot(soundNo, HiddenPart::kRevealSound);
+    reactions.clock = 0;
+    reactions.clockEnd = kRevealEnd;
+    reactions.swing = RoundReactions::kSpinSpeed * randomSign();
+    if (openBurrImage) openBurrImage->color = {0, 0, 0, 0};
+    if (openBurr) openBurr->setActive(true);
+    reactions.state = HiddenPart::kReveal + 1;
     return;
   }
-  rc.tm += dt / kRevealUnit;
-  const float w = rc.utmp * (1 - clamp01(std::sin(std::numbers::pi_v<float> / 2 * rc.tm / kRevealEnd)));
+  reactions.clock += dt / kRevealUnit;
+  const float w =
+      reactions.swing *
+      (1 - clamp01(std::sin(std::numbers::pi_v<float> / 2 * reactions.clock / kRevealEnd)));
   node()->setLocalEulerAngles({0, 0, node()->localEulerAngles().z + w * dt});
-  const float v = 1 - clamp01(rc.tm / kRevealEnd);
-  if (img1) img1->color = {v, v, v, v};
-  if (img2) img2->color = {1 - v, 1 - v, 1 - v, 1 - v};
-  if (rc.tm >= rc.tmEnd) rc.tmode = 0;
+  const float v = 1 - clamp01(reactions.clock / kRevealEnd);
+  if (burrImage) burrImage->color = {v, v, v, v};
+  if (openBurrImage) openBurrImage->color = {1 - v, 1 - v, 1 - v, 1 - v};
+  if (reactions.clock >= reactions.clockEnd) reactions.state = 0;
 }

@@ -14,17 +14,17 @@ class ChestnutPlanet : public HiddenPartPlanet {
   static constexpr float kRevealEnd = 3.0f;     // progress units
   static constexpr float kRevealUnit = 0.666f;  // seconds per progress unit
 
-  eng::Node* recT1 = nullptr;
-  eng::Node* recT2 = nullptr;
+  eng::Node* burr = nullptr;
+  eng::Node* openBurr = nullptr;
 
-  eng::Image* img1 = nullptr;
-  eng::Image* img2 = nullptr;
+  eng::Image* burrImage = nullptr;
+  eng::Image* openBurrImage = nullptr;
 
   static void describe(eng::Schema<ChestnutPlanet>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
 
  private:
-  void myInit();
+  void findImages();
   void revealStep(float dt) override;
 };

@@ -18,38 +18,38 @@ void setGrey(eng::Image* img, float v) {
 }
 
 eng::Vec2 CloudShow::restPlace() const {
-  return {0, scrInfo ? scrInfo->panelSizeH * kCloudHeightShare : 0};
+  return {0, screenInfo ? screenInfo->panelSizeH * kCloudHeightShare : 0};
 }
 
-void CloudShow::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  const float zoom = scrInfo && scrInfo->debObjSize > 0 ? scrInfo->debObjSize : 1;
-  myRect->setAnchoredPosition(restPlace() / zoom);
+void CloudShow::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  const float zoom = screenInfo && screenInfo->debObjSize > 0 ? screenInfo->debObjSize : 1;
+  rect->setAnchoredPosition(restPlace() / zoom);
   for (eng::Image* img : fadingImages()) setGrey(img, 0);
   if (eng::Node* weather = weatherNode()) weather->setActive(false);
-  tm = 0;
+  progress = 0;
   status = kAppear;
   std::uniform_int_distribution<int> arrival(kSoundArrivalA, kSoundArrivalB);
-  if (scrInfo) scrInfo->PlayOneShot(soundNo, arrival(eng::runtime().random));
-  isMove = true;
+  if (screenInfo) screenInfo->PlayOneShot(soundNo, arrival(eng::runtime().random));
+  showing = true;
 }
 
-eng::Vec2 CloudShow::addPosition(eng::Vec2) { return myRect->anchoredPosition(); }
+eng::Vec2 CloudShow::scrollBy(eng::Vec2) { return rect->anchoredPosition(); }
 
 bool CloudShow::advance(float dt, float duration) {
-  tm += duration > 0 ? dt / duration : 1;
-  if (tm < 1) return false;
-  tm = 0;
+  progress += duration > 0 ? dt / duration : 1;
+  if (progress < 1) return false;
+  progress = 0;
   return true;
 }
 
 void CloudShow::frameStep() {
-  if (!isRun || !isMove) return;
+  if (!running || !showing) return;
   const float dt = eng::gameTime().deltaTime;
   switch (status) {
     case kAppear: {
-      const bool done = advance(dt, emergenceTime);
-      setGrey(cloud, done ? 1 : eng::clamp01(tm));
+      const bool done = advance(dt, fadeInTime);
+      setGrey(cloud, done ? 1 : eng::clamp01(progress));
       if (done) status = kWait;
       break;
     }
@@ -57,7 +57,7 @@ void CloudShow::frameStep() {
       if (advance(dt, waitTime)) {
         if (eng::Node* weather = weatherNode()) weather->setActive(true);
         weatherBegins();
-        if (scrInfo) scrInfo->PlayOneShot(soundNo, kSoundWeather);
+        if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundWeather);
         status = kWeather;
       }
       break;
@@ -70,10 +70,10 @@ void CloudShow::frameStep() {
 }
 
 void CloudShow::vanishStep(float dt) {
-  const bool done = advance(dt, hideTime);
-  for (eng::Image* img : fadingImages()) setGrey(img, done ? 0 : 1 - eng::clamp01(tm));
+  const bool done = advance(dt, fadeOutTime);
+  for (eng::Image* img : fadingImages()) setGrey(img, done ? 0 : 1 - eng::clamp01(progress));
   if (!done) return;
   if (cloud) cloud->node()->setActive(false);
-  isEndFlag = true;
+  ended = true;
   status = kOver;
 }

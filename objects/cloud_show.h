@@ -25,23 +25,23 @@ class CloudShow : public SpaceObject {
   static constexpr int kSoundWeather = 2;
 
   /// Seconds of the fade-in, of the wait before the weather, of the fade-out.
-  float emergenceTime = 1;
+  float fadeInTime = 1;
   float waitTime = 1;
-  float hideTime = 1;
+  float fadeOutTime = 1;
   eng::Image* cloud = nullptr;
 
-  bool isMove = false;
-  bool isEndFlag = false;
+  bool showing = false;
+  bool ended = false;
   /// Progress of the current step, 0..1.
-  float tm = 0;
+  float progress = 0;
   int status = 0;
 
   template <typename T>
   static void describeCloud(eng::Schema<T>& s) {
     describeBase(s);
-    s.field("emergenceTime", &CloudShow::emergenceTime)
+    s.field("fadeInTime", &CloudShow::fadeInTime)
         .field("waitTime", &CloudShow::waitTime)
-        .field("hideTime", &CloudShow::hideTime)
+        .field("fadeOutTime", &CloudShow::fadeOutTime)
         .field("cloud", &CloudShow::cloud);
   }
 
@@ -54,18 +54,19 @@ class CloudShow : public SpaceObject {
   /// Images that start dark and fade in with the cloud.
   virtual std::vector<eng::Image*> fadingImages() const { return {cloud}; }
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider*) override {}
-  void objHit(eng::Collider*, eng::Vec2, float) override {}
-  bool isEnd() override { return isEndFlag; }
+  void hitByRocket(eng::Collider*, eng::Vec2, float) override {}
+  bool hasEnded() override { return ended; }
   void frameStep() override;
   /// The cloud keeps its screen place.
-  eng::Vec2 addPosition(eng::Vec2 v) override;
+  eng::Vec2 scrollBy(eng::Vec2 v) override;
 
  protected:
-  /// Advances tm by dt over `duration` seconds; true on the frame the step is done (tm back to 0).
+  /// Advances progress by dt over `duration` seconds; true on the frame the step is done (progress
+  /// back to 0).
   bool advance(float dt, float duration);
-  /// Fades the cloud out over hideTime; at the end hides it and ends the show.
+  /// Fades the cloud out over fadeOutTime; at the end hides it and ends the show.
   void vanishStep(float dt);
   /// Called at the end of the wait, after the weather node is shown.
   virtual void weatherBegins() {}

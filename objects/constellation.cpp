@@ -34,68 +34,69 @@ int Constellation::soundIndexOf(std::string_view starName) {
   return -1;
 }
 
-Constellation::seizaInfo* Constellation::findEntry(const eng::Collider& c, bool isRoll) {
+Constellation::StarAnimation* Constellation::findEntry(const eng::Collider& c, bool tumbling) {
   const std::uint64_t id = c.node()->id();
-  for (seizaInfo& e : lst) {
-    if (e.id == id && e.isRoll == isRoll) return &e;
+  for (StarAnimation& e : animations) {
+    if (e.id == id && e.tumbling == tumbling) return &e;
   }
   return nullptr;
 }
 
-Constellation::seizaInfo* Constellation::restartOrAdd(eng::Collider* c, bool isRoll) {
+Constellation::StarAnimation* Constellation::restartOrAdd(eng::Collider* c, bool tumbling) {
   if (!c || !c->node()) return nullptr;
-  if (seizaInfo* e = findEntry(*c, isRoll)) {
-    e->tm = 0;
+  if (StarAnimation* e = findEntry(*c, tumbling)) {
+    e->clock = 0;
     return e;
   }
-  seizaInfo& e = lst.emplace_back();
+  StarAnimation& e = animations.emplace_back();
   e.id = c->node()->id();
-  e.recT = c->node();
-  e.isRoll = isRoll;
+  e.star = c->node();
+  e.tumbling = tumbling;
   return &e;
 }
 
 void Constellation::touch(eng::Collider* c) { restartOrAdd(c, false); }
 
-void Constellation::objHit(eng::Collider* c, eng::Vec2, float) {
-  const std::size_t before = lst.size();
-  seizaInfo* e = restartOrAdd(c, true);
+void Constellation::hitByRocket(eng::Collider* c, eng::Vec2, float) {
+  const std::size_t before = animations.size();
+  StarAnimation* e = restartOrAdd(c, true);
   if (!e) return;
-  if (lst.size() > before) e->rollV3 = {randomTurns(), randomTurns(), randomTurns()};
+  if (animations.size() > before) e->tumbleTurns = {randomTurns(), randomTurns(), randomTurns()};
   playSound(c->node()->name());
 }
 
 void Constellation::playSound(std::string_view n) {
   const int k = soundIndexOf(n);
-  if (k >= 0 && scrInfo) scrInfo->PlayOneShot(soundNo, k);
+  if (k >= 0 && screenInfo) screenInfo->PlayOneShot(soundNo, k);
 }
 
-bool Constellation::stepEntry(seizaInfo& e, eng::Node& star, float dt) const {
-  e.tm += dt;
-  if (e.isRoll) {
-    const float s = clamp01(std::sin(std::numbers::pi_v<float> * e.tm / uintervalR));
-    star.setLocalScale(kOne + (uV3 - kOne) * s);
-    star.setLocalEulerAngles(e.rollV3 * clamp01(e.tm / uintervalR));
-    if (e.tm < uintervalR) return true;
+bool Constellation::stepEntry(StarAnimation& e, eng::Node& star, float dt) const {
+  e.clock += dt;
+  if (e.tumbling) {
+    const float s = clamp01(std::sin(std::numbers::pi_v<float> * e.clock / tumbleTime));
+    star.setLocalScale(kOne + (peakScale - kOne) * s);
+    star.setLocalEulerAngles(e.tumbleTurns * clamp01(e.clock / tumbleTime));
+    if (e.clock < tumbleTime) return true;
     star.setLocalRotation(eng::Quat{});
     return false;
   }
-  if (e.tm <= uinterval1) {
-    star.setLocalScale(kOne + (uV3 - kOne) * clamp01(e.tm / uinterval1));
+  if (e.clock <= swellTime) {
+    star.setLocalScale(kOne + (peakScale - kOne) * clamp01(e.clock / swellTime));
   } else {
-    star.setLocalScale(uV3 + (kOne - uV3) * clamp01((e.tm - uinterval1) / uinterval2));
+    star.setLocalScale(peakScale +
+                       (kOne - peakScale) * clamp01((e.clock - swellTime) / shrinkTime));
   }
-  return e.tm < uinterval1 + uinterval2;
+  return e.clock < swellTime + shrinkTime;
 }
 
 void Constellation::frameStep() {
-  if (!isRun) return;
+  if (!running) return;
   const float dt = eng::gameTime().deltaTime;
   // From the last entry to the first, so removing one never skips another.
-  for (ui = static_cast<int>(lst.size()) - 1; ui >= 0; --ui) {
-    seizaInfo& e = lst[static_cast<std::size_t>(ui)];
-    eng::Node* star = e.recT.get();
-    if (!star || !stepEntry(e, *star, dt)) lst.erase(lst.begin() + ui);
+  for (int i = static_cast<int>(animations.size()) - 1; i >= 0; --i) {
+    StarAnimation& e = animations[static_cast<std::size_t>(i)];
+    eng::Node* star = e.star.get();
+    if (!star || !stepEntry(e, *star, dt)) animations.erase(animations.begin() + i);
   }
 }
 

@@ -16,31 +16,29 @@
 class Constellation : public SpaceObject {
  public:
   /// One star being animated.
-  struct seizaInfo {
+  struct StarAnimation {
     /// Identity of the star's collider: the id of the node that carries it.
     std::uint64_t id = 0;
     /// The star's rectangle.
-    eng::NodeHandle recT;
+    eng::NodeHandle star;
     /// Seconds since the animation started.
-    float tm = 0;
+    float clock = 0;
     /// Tumbling after a rocket hit rather than twinkling after a touch.
-    bool isRoll = false;
+    bool tumbling = false;
     /// The total turn about each axis, degrees.
-    eng::Vec3 rollV3;
+    eng::Vec3 tumbleTurns;
   };
 
-  std::vector<seizaInfo> lst;
+  std::vector<StarAnimation> animations;
   /// Seconds of the twinkle's swell and of its shrink, and of a tumble.
-  float uinterval1 = 0.166f;
-  float uinterval2 = 1.666f;
-  float uintervalR = 2;
+  float swellTime = 0.166f;
+  float shrinkTime = 1.666f;
+  float tumbleTime = 2;
   /// Peak scale of a twinkle and a tumble.
-  eng::Vec3 uV3{3, 3, 3};
-  /// Index of the entry the per-frame step is at.
-  int ui = 0;
+  eng::Vec3 peakScale{3, 3, 3};
 
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
 
   /// Local sound of a star hit by the rocket, by its name's prefix: "StarL" 0, "StarM" 1,
@@ -51,10 +49,10 @@ class Constellation : public SpaceObject {
 
  private:
   /// The entry of that kind for the star behind collider c, or null.
-  seizaInfo* findEntry(const eng::Collider& c, bool isRoll);
+  StarAnimation* findEntry(const eng::Collider& c, bool tumbling);
   /// Restarts that star's animation of that kind, or starts a new one; null without a star.
-  seizaInfo* restartOrAdd(eng::Collider* c, bool isRoll);
+  StarAnimation* restartOrAdd(eng::Collider* c, bool tumbling);
   /// Advances one entry by dt; answers false once it has ended.
-  bool stepEntry(seizaInfo& e, eng::Node& star, float dt) const;
+  bool stepEntry(StarAnimation& e, eng::Node& star, float dt) const;
   void playSound(std::string_view n);
 };

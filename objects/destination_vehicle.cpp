@@ -19,13 +19,13 @@ eng::Vec2 onCircle(float deg, float r) {
 }  // namespace
 
 eng::Vec2 DestinationVehicle::destination() const {
-  if (eng::Node* t = target_.get()) return t->anchoredPosition();
-  return lastTarget_;
+  if (eng::Node* t = destination_.get()) return t->anchoredPosition();
+  return lastDestination_;
 }
 
 float DestinationVehicle::destinationHeight(bool& isObject) const {
   isObject = false;
-  eng::Node* t = target_.get();
+  eng::Node* t = destination_.get();
   if (!t) return 0;
   if (auto* obj = t->getComponent<SpaceObject>()) {
     isObject = true;
@@ -35,63 +35,67 @@ float DestinationVehicle::destinationHeight(bool& isObject) const {
 }
 
 void DestinationVehicle::startJourney(float startSpeed) {
-  totalTm = uniform(playTimeF, playTimeT);
-  uSpeedUpTime = uniform(speedUpTimeF, speedUpTimeT);
-  uSpeedWaitTime = 0;
-  speedPer = startSpeed;
+  stageTime = uniform(cruiseTimeMin, cruiseTimeMax);
+  speedChangeIn = uniform(speedChangeMin, speedChangeMax);
+  stopLeft = 0;
+  speedShare = startSpeed;
   mode = kCruise;
 }
 
 void DestinationVehicle::speedChange(float dt) {
   if (mode > kSpiral) return;
-  uSpeedUpTime -= dt;
-  if (uSpeedUpTime > 0) return;
-  speedPer = kSpeedMin + uniform(0, kSpeedSpread);
-  uSpeedUpTime = uniform(speedUpTimeF, speedUpTimeT);
+  speedChangeIn -= dt;
+  if (speedChangeIn > 0) return;
+  speedShare = kSpeedMin + uniform(0, kSpeedSpread);
+  speedChangeIn = uniform(speedChangeMin, speedChangeMax);
 }
 
 void DestinationVehicle::makeDestination(int look) {
-  pointReachTime = kSpiralTime;
-  pointR = kSpiralStartRadius;
-  pointDeg = kSpiralStartAngle;
+  spiralTime = kSpiralTime;
+  spiralRadius = kSpiralStartRadius;
+  angle = kSpiralStartAngle;
   const std::size_t i = static_cast<std::size_t>(std::max(look, 0));
-  const int no = i < endOfPoint.size() ? endOfPoint[i] : 0;
-  const int no2 = i < endOfPoint2.size() ? endOfPoint2[i] : -1;
+  const int no = i < destinations.size() ? destinations[i] : 0;
+  const int no2 = i < destinationVariants.size() ? destinationVariants[i] : -1;
   const eng::Vec2 at = pos + eng::Vec2{0, -kSpiralStartRadius};
-  targetPos = scrInfo && scrInfo->csObjCtrl ? scrInfo->csObjCtrl->makeObjectFromOuter(no, no2, at, true) : nullptr;
-  target_ = targetPos;
-  lastTarget_ = at;
-  pointReachDeg = uniform(0, 360);
-  uR = kSpiralStartRadius;
+  destinationRect = screenInfo && screenInfo->csObjCtrl
+                        ? screenInfo->csObjCtrl->makeObjectRect(no, no2, at, true)
+                        : nullptr;
+  destination_ = destinationRect;
+  lastDestination_ = at;
+  landingAngle = uniform(0, 360);
+  radius = kSpiralStartRadius;
   pos = onCircle(kSpiralStartAngle, kSpiralStartRadius);
 }
 
 bool DestinationVehicle::circleStep(float dt) {
   const float v = speed();
-  const float w = uR > 0 && v > 0 ? 360 / (2 * std::numbers::pi_v<float> * uR / v) : 0;
-  const float before = Angles::wrap180(pointDeg - pointReachDeg);
-  pointDeg += pointAdd * w * dt;
-  const float after = Angles::wrap180(pointDeg - pointReachDeg);
-  posBk = pos;
-  pos = onCircle(pointDeg, uR);
-  vec = pos - posBk;
+  const float w = radius > 0 && v > 0 ? 360 / (2 * std::numbers::pi_v<float> * radius / v) : 0;
+  const float before = Angles::wrap180(angle - landingAngle);
+  angle += turnSign * w * dt;
+  const float after = Angles::wrap180(angle - landingAngle);
+  previousPos = pos;
+  pos = onCircle(angle, radius);
+  direction = pos - previousPos;
   return std::fabs(before) <= 90 && std::fabs(after) <= 90 && (before < 0) != (after < 0);
 }
 
 bool DestinationVehicle::spiralStep(float dt) {
-  totalTm += dt;
-  uR = pointR + (pointReachLength - pointR) * eng::clamp01(totalTm / pointReachTime);
+  stageTime += dt;
+  radius = spiralRadius + (reachRadius - spiralRadius) * eng::clamp01(stageTime / spiralTime);
   circleStep(dt);
-  if (totalTm < pointReachTime) return false;
-  uR = pointReachLength;
+  if (stageTime < spiralTime) return false;
+  radius = reachRadius;
   return true;
 }
 
-void DestinationVehicle::touchStop() { uSpeedWaitTime = uSpeedWaitTime > 0 ? 0 : kStopTime; }
+void DestinationVehicle::touchStop() { stopLeft = stopLeft > 0 ? 0 : kStopTime; }
 
-eng::Vec2 DestinationVehicle::addPosition(eng::Vec2 v) {
-  if (eng::Node* t = target_.get()) lastTarget_ = t->anchoredPosition();
-  else if (mode >= kSpiral) lastTarget_ -= v;  // the destination went; its place still moves
+eng::Vec2 DestinationVehicle::scrollBy(eng::Vec2 v) {
+  if (eng::Node* t = destination_.get())
+    lastDestination_ = t->anchoredPosition();
+  else if (mode >= kSpiral)
+    lastDestination_ -= v;  // the destination went; its place still moves
   if (mode <= kCruise) {
     pos -= v;
     return pos;
@@ -99,8 +103,8 @@ eng::Vec2 DestinationVehicle::addPosition(eng::Vec2 v) {
   return destination() + pos;
 }
 
-void DestinationVehicle::MyDestroy() {
-  if (eng::Node* t = target_.get()) {
-    if (auto* obj = t->getComponent<SpaceObject>()) obj->isDestroyDisable = false;
+void DestinationVehicle::beforeRemoval() {
+  if (eng::Node* t = destination_.get()) {
+    if (auto* obj = t->getComponent<SpaceObject>()) obj->exemptFromRemoval = false;
   }
 }

@@ -27,41 +27,47 @@ class DestinationVehicle : public Vehicle {
   static constexpr float kSpeedMin = 0.3f;
   static constexpr float kSpeedSpread = 0.3f;
 
-  float playTimeF = 5, playTimeT = 8;
-  float speedUpTimeF = 2, speedUpTimeT = 4;
+  float cruiseTimeMin = 5, cruiseTimeMax = 8;
+  float speedChangeMin = 2, speedChangeMax = 4;
   /// Per look: catalog number and sub-number of the destination.
-  std::vector<int> endOfPoint;
-  std::vector<int> endOfPoint2;
+  std::vector<int> destinations;
+  std::vector<int> destinationVariants;
 
   int mode = -1;
-  float totalTm = 0;
-  float uSpeedUpTime = 0;
-  float uSpeedWaitTime = 0;
-  eng::Node* targetPos = nullptr;
-  float pointR = 0;
-  float pointDeg = 0;
-  float pointAdd = 1;
-  float pointReachTime = 0;
-  float pointReachLength = 0;
-  float pointReachDeg = 0;
-  float uR = 0;
-  eng::Vec2 posBk;
+  /// Cruise seconds left; then seconds into the spiral or the landing.
+  float stageTime = 0;
+  /// Seconds to the next speed change, and left of a touch stop.
+  float speedChangeIn = 0;
+  float stopLeft = 0;
+  /// The destination's rectangle; null when none could be made.
+  eng::Node* destinationRect = nullptr;
+  /// The way in: the spiral's first radius and its seconds, the angle about the destination and
+  /// the way it turns (+1 counter-clockwise), the radius the spiral ends on, the landing angle,
+  /// and the radius of this frame (degrees, object-layer units).
+  float spiralRadius = 0;
+  float spiralTime = 0;
+  float angle = 0;
+  float turnSign = 1;
+  float reachRadius = 0;
+  float landingAngle = 0;
+  float radius = 0;
+  eng::Vec2 previousPos;
 
   template <typename T>
   static void describeJourney(eng::Schema<T>& s) {
     describeVehicle(s);
-    s.field("playTimeF", &DestinationVehicle::playTimeF)
-        .field("playTimeT", &DestinationVehicle::playTimeT)
-        .field("speedUpTimeF", &DestinationVehicle::speedUpTimeF)
-        .field("speedUpTimeT", &DestinationVehicle::speedUpTimeT)
-        .field("endOfPoint", &DestinationVehicle::endOfPoint)
-        .field("endOfPoint2", &DestinationVehicle::endOfPoint2);
+    s.field("cruiseTimeMin", &DestinationVehicle::cruiseTimeMin)
+        .field("cruiseTimeMax", &DestinationVehicle::cruiseTimeMax)
+        .field("speedChangeMin", &DestinationVehicle::speedChangeMin)
+        .field("speedChangeMax", &DestinationVehicle::speedChangeMax)
+        .field("destinations", &DestinationVehicle::destinations)
+        .field("destinationVariants", &DestinationVehicle::destinationVariants);
   }
 
   /// While cruising it moves with the world; afterwards it keeps its place at the destination.
-  eng::Vec2 addPosition(eng::Vec2 v) override;
+  eng::Vec2 scrollBy(eng::Vec2 v) override;
   /// Lets the spawner remove the destination once it is out of range.
-  void MyDestroy() override;
+  void beforeRemoval() override;
 
   /// The destination's place in the object layer (its last one if it has gone).
   eng::Vec2 destination() const;
@@ -75,13 +81,13 @@ class DestinationVehicle : public Vehicle {
   void speedChange(float dt);
   /// Makes the destination of `look` below the vehicle and starts the spiral's bookkeeping.
   void makeDestination(int look);
-  /// One frame on the circle of radius uR; true when the landing angle is crossed.
+  /// One frame on the circle of the current radius; true when the landing angle is crossed.
   bool circleStep(float dt);
-  /// One frame of the spiral in; true when its time is up (uR is then the reach length).
+  /// One frame of the spiral in; true when its time is up (radius is then the reach length).
   bool spiralStep(float dt);
   /// Toggles the touch stop: a stopped vehicle moves on, a moving one stops.
   void touchStop();
 
-  eng::NodeHandle target_;
-  eng::Vec2 lastTarget_;
+  eng::NodeHandle destination_;
+  eng::Vec2 lastDestination_;
 };

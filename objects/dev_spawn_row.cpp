@@ -4,19 +4,19 @@
 namespace eng {
 
 bool FieldCodec<DevSpawnRow>::read(const nlohmann::json& j, DevSpawnRow& out, FieldReader& r) {
-  if (!j.is_object()) return r.fail(typeName());
-  const auto pair = j.find("btnNo_thisPrehabPatternMax");
-  if (pair == j.end() || !pair->is_array() || pair->size() != 2 ||
-      !(*pair)[0].is_number_integer() || !(*pair)[1].is_number_integer()) {
+  if (!j.is_object() || j.size() != 2) return r.fail(typeName());
+  const auto button = j.find("button");
+  const auto variants = j.find("variants");
+  if (button == j.end() || variants == j.end() || !button->is_number_integer() ||
+      !variants->is_number_integer()) {
     return r.fail(typeName());
   }
-  out.btnNo_thisPrehabPatternMax = {(*pair)[0].get<int>(), (*pair)[1].get<int>()};
+  out = {button->get<int>(), variants->get<int>()};
   return true;
 }
 
 nlohmann::json FieldCodec<DevSpawnRow>::write(const DevSpawnRow& v) {
-  return {{"btnNo_thisPrehabPatternMax",
-           {v.btnNo_thisPrehabPatternMax.x, v.btnNo_thisPrehabPatternMax.y}}};
+  return {{"button", v.button}, {"variants", v.variants}};
 }
 
 }  // namespace eng

@@ -9,76 +9,77 @@
 
 void EggPlanet::describe(eng::Schema<EggPlanet>& s) {
   describeBase(s);
-  s.field("recTbtm", &EggPlanet::recTbtm)
-      .field("recTtop", &EggPlanet::recTtop)
-      .field("inners", &EggPlanet::inners)
-      .field("timeOpen", &EggPlanet::timeOpen)
-      .field("timeWait", &EggPlanet::timeWait)
-      .field("timeClose", &EggPlanet::timeClose);
+  s.field("bottomHalf", &EggPlanet::bottomHalf)
+      .field("topHalf", &EggPlanet::topHalf)
+      .field("insides", &EggPlanet::insides)
+      .field("openTime", &EggPlanet::openTime)
+      .field("waitTime", &EggPlanet::waitTime)
+      .field("closeTime", &EggPlanet::closeTime);
 }
 PLOMET_COMPONENT(EggPlanet);
 
 namespace {
 /// Progress per frame for a phase of `seconds` (a zero phase ends at once).
-float progress(float dt, float seconds) { return seconds > 0 ? dt / seconds : 1; }
+float stepShare(float dt, float seconds) { return seconds > 0 ? dt / seconds : 1; }
 }  // namespace
 
-void EggPlanet::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  myInit();
+void EggPlanet::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  pickInside();
 }
 
-void EggPlanet::myInit() {
-  if (recTtop) posT = recTtop->anchoredPosition();
-  if (recTbtm) posB = recTbtm->anchoredPosition();
-  if (inners.empty()) return;
-  const int shown = std::uniform_int_distribution<int>(0, static_cast<int>(inners.size()) - 1)(eng::runtime().random);
-  for (int i = 0; i < static_cast<int>(inners.size()); ++i) {
-    if (inners[i]) inners[i]->setActive(i == shown);
+void EggPlanet::pickInside() {
+  if (topHalf) topRest = topHalf->anchoredPosition();
+  if (bottomHalf) bottomRest = bottomHalf->anchoredPosition();
+  if (insides.empty()) return;
+  const int shown = std::uniform_int_distribution<int>(
+      0, static_cast<int>(insides.size()) - 1)(eng::runtime().random);
+  for (int i = 0; i < static_cast<int>(insides.size()); ++i) {
+    if (insides[i]) insides[i]->setActive(i == shown);
   }
 }
 
 void EggPlanet::placeHalves(float k) {
-  if (recTtop) recTtop->setAnchoredPosition(posT * k);
-  if (recTbtm) recTbtm->setAnchoredPosition(posB * k);
+  if (topHalf) topHalf->setAnchoredPosition(topRest * k);
+  if (bottomHalf) bottomHalf->setAnchoredPosition(bottomRest * k);
 }
 
-void EggPlanet::touch(eng::Collider*) { tmode = singleReaction::kRequested; }
+void EggPlanet::touch(eng::Collider*) { state = SingleReaction::kRequested; }
 
-void EggPlanet::objHit(eng::Collider* c, eng::Vec2, float) {
-  if (tmode == singleReaction::kIdle) touch(c);
+void EggPlanet::hitByRocket(eng::Collider* c, eng::Vec2, float) {
+  if (state == SingleReaction::kIdle) touch(c);
 }
 
 void EggPlanet::frameStep() {
-  if (!isRun || tmode == singleReaction::kIdle) return;
+  if (!running || state == SingleReaction::kIdle) return;
   const float dt = eng::gameTime().deltaTime;
-  switch (tmode) {
-    case singleReaction::kRequested:
-      tm = 0;
-      if (scrInfo) scrInfo->PlayOneShot(soundNo, 0);
-      tmode = singleReaction::kRunning;
+  switch (state) {
+    case SingleReaction::kRequested:
+      progress = 0;
+      if (screenInfo) screenInfo->PlayOneShot(soundNo, 0);
+      state = SingleReaction::kRunning;
       return;
-    case singleReaction::kRunning:
-      tm += progress(dt, timeOpen);
-      placeHalves(1 - clamp01(tm));
-      if (tm >= 1) {
-        tm = 0;
-        tmode = kWaiting;
+    case SingleReaction::kRunning:
+      progress += stepShare(dt, openTime);
+      placeHalves(1 - clamp01(progress));
+      if (progress >= 1) {
+        progress = 0;
+        state = kWaiting;
       }
       return;
     case kWaiting:
-      tm += progress(dt, timeWait);
-      if (tm >= 1) {
-        tm = 0;
-        tmode = kClosing;
+      progress += stepShare(dt, waitTime);
+      if (progress >= 1) {
+        progress = 0;
+        state = kClosing;
       }
       return;
     default:
-      tm += progress(dt, timeClose);
-      placeHalves(clamp01(tm));
-      if (tm >= 1) {
-        tm = 0;
-        tmode = singleReaction::kIdle;
+      progress += stepShare(dt, closeTime);
+      placeHalves(clamp01(progress));
+      if (progress >= 1) {
+        progress = 0;
+        state = SingleReaction::kIdle;
       }
       return;
   }

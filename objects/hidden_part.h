@@ -12,23 +12,23 @@ constexpr std::int32_t kReveal = 100;
 constexpr int kRevealSound = 4;
 
 /// A touch: the reveal while the part is hidden, nothing while a reveal runs, else the cycle.
-inline void touch(RoundReactions& rc, bool& isEarDisp, eng::Node* rect) {
-  if (!isEarDisp) {
-    isEarDisp = true;
-    rc.tmode = kReveal;
+inline void touch(RoundReactions& reactions, bool& partShown, eng::Node* rect) {
+  if (!partShown) {
+    partShown = true;
+    reactions.state = kReveal;
     return;
   }
-  if (rc.tmode >= kReveal) return;
-  rc.touch(rect);
+  if (reactions.state >= kReveal) return;
+  reactions.touch(rect);
 }
 
 /// A rocket hit, only when idle: the reveal while the part is hidden, else a pulse.
-inline void objHit(RoundReactions& rc, bool& isEarDisp, eng::Node* rect) {
-  if (rc.tmode != 0) return;
-  if (!isEarDisp) {
-    touch(rc, isEarDisp, rect);
+inline void hitByRocket(RoundReactions& reactions, bool& partShown, eng::Node* rect) {
+  if (reactions.state != 0) return;
+  if (!partShown) {
+    touch(reactions, partShown, rect);
     return;
   }
-  rc.objHit(rect);
+  reactions.hitByRocket(rect);
 }
 }  // namespace HiddenPart

@@ -4,11 +4,11 @@
 #include "engine/runtime/runtime.h"
 
 void HiddenPartPlanet::frameStep() {
-  if (!isRun || rc.tmode == 0) return;
+  if (!running || reactions.state == 0) return;
   const float dt = eng::gameTime().deltaTime;
-  if (rc.tmode >= HiddenPart::kReveal) {
+  if (reactions.state >= HiddenPart::kReveal) {
     revealStep(dt);
   } else {
-    rc.step(*this, node(), dt, true);
+    reactions.step(*this, node(), dt, true);
   }
 }

@@ -10,14 +10,16 @@
 
 class HiddenPartPlanet : public SpaceObject {
  public:
-  bool isEarDisp = false;
-  RoundReactions rc;
+  bool partShown = false;
+  RoundReactions reactions;
 
-  void touch(eng::Collider*) override { HiddenPart::touch(rc, isEarDisp, node()); }
-  void objHit(eng::Collider*, eng::Vec2, float) override { HiddenPart::objHit(rc, isEarDisp, node()); }
+  void touch(eng::Collider*) override { HiddenPart::touch(reactions, partShown, node()); }
+  void hitByRocket(eng::Collider*, eng::Vec2, float) override {
+    HiddenPart::hitByRocket(reactions, partShown, node());
+  }
   void frameStep() override;
 
  protected:
-  /// One frame of the reveal, while rc.tmode is at or past HiddenPart::kReveal.
+  /// One frame of the reveal, while reactions.state is at or past HiddenPart::kReveal.
   virtual void revealStep(float dt) = 0;
 };

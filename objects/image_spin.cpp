@@ -6,25 +6,25 @@
 #include "engine/runtime/runtime.h"
 #include "objects/space_object.h"
 
-float randomRollDirection(float rollZperTime, bool isRandomDirection) {
-  if (!isRandomDirection) return rollZperTime;
+float randomTurnDirection(float turnSpeed, bool isRandomDirection) {
+  if (!isRandomDirection) return turnSpeed;
   std::uniform_real_distribution<float> coin(0.0f, 1.0f);
-  return coin(eng::runtime().random) >= 0.5f ? rollZperTime : -rollZperTime;
+  return coin(eng::runtime().random) >= 0.5f ? turnSpeed : -turnSpeed;
 }
 
-void rollZ(eng::Node& rect, float degrees) {
+void turnAboutZ(eng::Node& rect, float degrees) {
   rect.setLocalRotation(rect.localRotation() * eng::Quat::fromEulerDegrees({0, 0, degrees}));
 }
 
 void ImageSpin::start() {
-  myRect = node();
-  rollZperTime = randomRollDirection(rollZperTime, isRandomDirection);
-  ob = SpaceObject::owning(node());
+  rect = node();
+  turnSpeed = randomTurnDirection(turnSpeed, isRandomDirection);
+  owner = SpaceObject::owning(node());
 }
 
 void ImageSpin::update() {
-  if (ob && !ob->getRun()) return;
-  rollZ(*myRect, rollZperTime * eng::gameTime().deltaTime);
+  if (owner && !owner->isRunning()) return;
+  turnAboutZ(*rect, turnSpeed * eng::gameTime().deltaTime);
 }
 
 PLOMET_COMPONENT(ImageSpin);

@@ -9,22 +9,23 @@
 class SpaceObject;
 
 /// The roll rate with its sign kept or, when isRandomDirection is set, flipped on a coin toss.
-float randomRollDirection(float rollZperTime, bool isRandomDirection);
+float randomTurnDirection(float turnSpeed, bool isRandomDirection);
 
 /// Turns `rect` about its z axis by `degrees`, keeping its other turns.
-void rollZ(eng::Node& rect, float degrees);
+void turnAboutZ(eng::Node& rect, float degrees);
 
 class ImageSpin : public eng::Component {
  public:
   /// Degrees per second.
-  float rollZperTime = 0;
+  float turnSpeed = 0;
   bool isRandomDirection = false;
   /// The owning space object; while it is paused the image stands still.
-  SpaceObject* ob = nullptr;
-  eng::Node* myRect = nullptr;
+  SpaceObject* owner = nullptr;
+  eng::Node* rect = nullptr;
 
   static void describe(eng::Schema<ImageSpin>& s) {
-    s.field("rollZperTime", &ImageSpin::rollZperTime).field("isRandomDirection", &ImageSpin::isRandomDirection);
+    s.field("turnSpeed", &ImageSpin::turnSpeed)
+        .field("isRandomDirection", &ImageSpin::isRandomDirection);
   }
 
   void start() override;

@@ -8,35 +8,36 @@
 
 void KnockableBody::describe(eng::Schema<KnockableBody>& s) {
   describeBase(s);
-  s.field("datas", &KnockableBody::datas).field("hitPer", &KnockableBody::hitPer);
+  s.field("looks", &KnockableBody::looks).field("knockStrength", &KnockableBody::knockStrength);
 }
 PLOMET_COMPONENT(KnockableBody);
 
-void KnockableBody::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  const int look = pickLook(static_cast<int>(datas.size()));
-  posNoInPrehab = look;
-  applyRoundLook(node(), datas.empty() ? nullptr : datas[look], 0);
-  rc.tmode = 0;
-  hitV2 = {};
+void KnockableBody::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  const int look = pickLook(static_cast<int>(looks.size()));
+  variant = look;
+  applyRoundLook(node(), looks.empty() ? nullptr : looks[look], 0);
+  reactions.state = 0;
+  push = {};
 }
 
-void KnockableBody::touch(eng::Collider*) { rc.touch(node()); }
+void KnockableBody::touch(eng::Collider*) { reactions.touch(node()); }
 
-void KnockableBody::objHit(eng::Collider*, eng::Vec2 v2, float s) {
-  const eng::Vec2 away = node()->anchoredPosition() - v2;
+void KnockableBody::hitByRocket(eng::Collider*, eng::Vec2 rocketPos, float speed) {
+  const eng::Vec2 away = node()->anchoredPosition() - rocketPos;
   const float len = std::hypot(away.x, away.y);
-  hitV2 = len > 0 ? away * (1 / len) : eng::Vec2{};
-  hitSpeed = s;
-  if (scrInfo) scrInfo->PlayOneShot(soundNo, 0);
+  push = len > 0 ? away * (1 / len) : eng::Vec2{};
+  pushSpeed = speed;
+  if (screenInfo) screenInfo->PlayOneShot(soundNo, 0);
 }
 
 void KnockableBody::frameStep() {
-  if (!isRun) return;
+  if (!running) return;
   const float dt = eng::gameTime().deltaTime;
-  if (std::hypot(hitV2.x, hitV2.y) > kPushRest) {
-    hitV2 = hitV2 * kPushKeep;
-    node()->setAnchoredPosition(node()->anchoredPosition() + hitV2 * (hitSpeed * hitPer * dt));
+  if (std::hypot(push.x, push.y) > kPushRest) {
+    push = push * kPushKeep;
+    node()->setAnchoredPosition(node()->anchoredPosition() +
+                                push * (pushSpeed * knockStrength * dt));
   }
-  if (rc.tmode != 0) rc.step(*this, node(), dt, false);
+  if (reactions.state != 0) reactions.step(*this, node(), dt, false);
 }

@@ -17,17 +17,17 @@ class KnockableBody : public SpaceObject {
   /// Below this length the push has died away.
   static constexpr float kPushRest = 0.01f;
 
-  std::vector<std::shared_ptr<eng::Sprite>> datas;
-  float hitPer = 1;  // knock strength factor
+  std::vector<std::shared_ptr<eng::Sprite>> looks;
+  float knockStrength = 1;  // knock strength factor
 
-  eng::Vec2 hitV2;  // knock direction, shrinking as the push fades
-  float hitSpeed = 0;
-  RoundReactions rc;
+  eng::Vec2 push;  // knock direction, shrinking as the push fades
+  float pushSpeed = 0;
+  RoundReactions reactions;
 
   static void describe(eng::Schema<KnockableBody>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
 };

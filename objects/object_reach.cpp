@@ -10,7 +10,7 @@ SpaceObject* ObjectReach::pokeAt(eng::Vec2 worldPoint) {
   if (found.empty()) return nullptr;
   eng::Collider* c = found.front();
   SpaceObject* owner = SpaceObject::owning(c->node());
-  if (!owner || owner->isInvalidTouch) return nullptr;
+  if (!owner || owner->ignoresTouches) return nullptr;
   owner->touch(c);
   return owner;
 }
@@ -18,6 +18,6 @@ SpaceObject* ObjectReach::pokeAt(eng::Vec2 worldPoint) {
 bool ObjectReach::hitBy(eng::Collider& c, eng::Vec2 rocketPos, float speed) {
   SpaceObject* owner = SpaceObject::owning(c.node());
   if (!owner) return false;
-  owner->objHit(&c, rocketPos, speed);
+  owner->hitByRocket(&c, rocketPos, speed);
   return true;
 }

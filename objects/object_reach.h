@@ -16,7 +16,7 @@ class ObjectReach {
   /// object, unless it refuses touches, gets touch(collider). The poked object, or null when
   /// the touch is left to steer the rocket.
   static SpaceObject* pokeAt(eng::Vec2 worldPoint);
-  /// The rocket entered collider c: its space object gets objHit(c, rocketPos, speed). False
+  /// The rocket entered collider c: its space object gets hitByRocket(c, rocketPos, speed). False
   /// when c belongs to no space object (the flight controller's own contact).
   static bool hitBy(eng::Collider& c, eng::Vec2 rocketPos, float speed);
 };

@@ -10,66 +10,68 @@
 
 void PoolPlanet::describe(eng::Schema<PoolPlanet>& s) {
   describeBase(s);
-  s.field("recT", &PoolPlanet::recT)
-      .field("imgDrop", &PoolPlanet::imgDrop)
-      .field("rollTime", &PoolPlanet::rollTime)
-      .field("rollStart", &PoolPlanet::rollStart)
-      .field("rollEnd", &PoolPlanet::rollEnd)
-      .field("clearTime", &PoolPlanet::clearTime)
-      .field("rollBackTime", &PoolPlanet::rollBackTime);
+  s.field("basin", &PoolPlanet::basin)
+      .field("drop", &PoolPlanet::drop)
+      .field("tipTime", &PoolPlanet::tipTime)
+      .field("restAngle", &PoolPlanet::restAngle)
+      .field("tippedAngle", &PoolPlanet::tippedAngle)
+      .field("dropFadeStart", &PoolPlanet::dropFadeStart)
+      .field("settleTime", &PoolPlanet::settleTime);
 }
 PLOMET_COMPONENT(PoolPlanet);
 
 namespace {
-constexpr std::int32_t kSettling = singleReaction::kRunning + 1;
+constexpr std::int32_t kSettling = SingleReaction::kRunning + 1;
 }  // namespace
 
-void PoolPlanet::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  myInit();
+void PoolPlanet::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  tiltToRest();
 }
 
-void PoolPlanet::myInit() {
-  clearStartTime = rollTime > 0 ? clearTime / rollTime : 0;
-  if (!recT) return;
-  que = recT->localEulerAngles();
-  recT->setLocalEulerAngles({que.x, que.y, rollStart});
+void PoolPlanet::tiltToRest() {
+  dropFadeShare = tipTime > 0 ? dropFadeStart / tipTime : 0;
+  if (!basin) return;
+  basinRest = basin->localEulerAngles();
+  basin->setLocalEulerAngles({basinRest.x, basinRest.y, restAngle});
 }
 
-void PoolPlanet::touch(eng::Collider*) { tmode = singleReaction::kRequested; }
+void PoolPlanet::touch(eng::Collider*) { state = SingleReaction::kRequested; }
 
-void PoolPlanet::objHit(eng::Collider* c, eng::Vec2, float) { touch(c); }
+void PoolPlanet::hitByRocket(eng::Collider* c, eng::Vec2, float) { touch(c); }
 
 void PoolPlanet::frameStep() {
-  if (!isRun || tmode == singleReaction::kIdle) return;
-  if (tmode == singleReaction::kRequested) {
-    if (recT) recT->setLocalEulerAngles({0, 0, rollStart});
-    if (imgDrop) imgDrop->color = {1, 1, 1, 1};
-    tm = 0;
-    if (scrInfo) scrInfo->PlayOneShot(soundNo, 0);
-    tmode = singleReaction::kRunning;
+  if (!running || state == SingleReaction::kIdle) return;
+  if (state == SingleReaction::kRequested) {
+    if (basin) basin->setLocalEulerAngles({0, 0, restAngle});
+    if (drop) drop->color = {1, 1, 1, 1};
+    progress = 0;
+    if (screenInfo) screenInfo->PlayOneShot(soundNo, 0);
+    state = SingleReaction::kRunning;
     return;
   }
-  if (tmode == kSettling) {
-    tm += rollBackTime > 0 ? eng::gameTime().deltaTime / rollBackTime : 1;
-    tiltTo(1 - Easing::smooth(0, 1, clamp01(tm)));
-    if (tm >= 1) tmode = singleReaction::kIdle;
+  if (state == kSettling) {
+    progress += settleTime > 0 ? eng::gameTime().deltaTime / settleTime : 1;
+    tiltTo(1 - Easing::smooth(0, 1, clamp01(progress)));
+    if (progress >= 1) state = SingleReaction::kIdle;
     return;
   }
-  tm += rollTime > 0 ? eng::gameTime().deltaTime / rollTime : 1;
-  tiltTo(clamp01(tm));
-  if (tm >= clearStartTime && clearStartTime < 1) {
-    tm2 = (tm - clearStartTime) / (1 - clearStartTime);
-    const float v = 1 - clamp01(tm2);
-    if (imgDrop) imgDrop->color = {v, v, v, v};
+  progress += tipTime > 0 ? eng::gameTime().deltaTime / tipTime : 1;
+  tiltTo(clamp01(progress));
+  if (progress >= dropFadeShare && dropFadeShare < 1) {
+    dropFade = (progress - dropFadeShare) / (1 - dropFadeShare);
+    const float v = 1 - clamp01(dropFade);
+    if (drop) drop->color = {v, v, v, v};
   }
-  if (tm >= 1) {
+  if (progress >= 1) {
     // A pool left tipped over reads as broken: it rocks back onto its bottom.
-    tm = 0;
-    tmode = kSettling;
+    progress = 0;
+    state = kSettling;
   }
 }
 
 void PoolPlanet::tiltTo(float share) {
-  if (recT) recT->setLocalEulerAngles({que.x, que.y, rollStart + (rollEnd - rollStart) * share});
+  if (basin)
+    basin->setLocalEulerAngles(
+        {basinRest.x, basinRest.y, restAngle + (tippedAngle - restAngle) * share});
 }

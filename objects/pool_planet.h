@@ -12,28 +12,28 @@ class Image;
 
 class PoolPlanet : public SpaceObject {
  public:
-  eng::Node* recT = nullptr;       // the tilting part
-  eng::Image* imgDrop = nullptr;   // the spilled drop
-  float rollTime = 1;              // seconds
-  float rollStart = 0, rollEnd = 0;  // z angles, degrees
-  float clearTime = 0.5f;          // seconds into the tilt when the drop starts to fade
-  float rollBackTime = 0.5f;       // seconds to settle back to rollStart after the tilt
+  eng::Node* basin = nullptr;            // the tilting part
+  eng::Image* drop = nullptr;            // the spilled drop
+  float tipTime = 1;                     // seconds
+  float restAngle = 0, tippedAngle = 0;  // z angles, degrees
+  float dropFadeStart = 0.5f;            // seconds into the tilt when the drop starts to fade
+  float settleTime = 0.5f;               // seconds to settle back to restAngle after the tilt
 
-  float clearStartTime = 0;  // clearTime as a share of rollTime
-  eng::Vec3 que;             // the tilting part's rest angles, degrees
-  float tm2 = 0;
-  std::int32_t tmode = 0;
-  float tm = 0;
+  float dropFadeShare = 0;  // dropFadeStart as a share of tipTime
+  eng::Vec3 basinRest;      // the tilting part's rest angles, degrees
+  float dropFade = 0;
+  std::int32_t state = 0;
+  float progress = 0;
 
   static void describe(eng::Schema<PoolPlanet>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
 
  private:
-  void myInit();
-  /// The tilt from rollStart (0) to rollEnd (1).
+  void tiltToRest();
+  /// The tilt from restAngle (0) to tippedAngle (1).
   void tiltTo(float share);
 };

@@ -7,31 +7,32 @@
 
 void RainCloud::describe(eng::Schema<RainCloud>& s) {
   describeCloud(s);
-  s.field("moveTime", &RainCloud::moveTime)
-      .field("moveRainSpeed", &RainCloud::moveRainSpeed)
-      .field("rainIntervalTime", &RainCloud::rainIntervalTime)
-      .field("panelRains", &RainCloud::panelRains)
-      .field("rains", &RainCloud::rains);
+  s.field("rainTime", &RainCloud::rainTime)
+      .field("dropSpeed", &RainCloud::dropSpeed)
+      .field("dropInterval", &RainCloud::dropInterval)
+      .field("dropPanel", &RainCloud::dropPanel)
+      .field("drops", &RainCloud::drops);
 }
 PLOMET_COMPONENT(RainCloud);
 
-void RainCloud::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  CloudShow::Init(s, parent, pos);
-  max = static_cast<int>(rains.size());
-  rainEraseTime = rainIntervalTime * static_cast<float>(max - 1);
-  randNumber = RandomOrder::swapped(max);
-  basePosRains.assign(max, {});
-  rectRains.assign(max, nullptr);
-  tmRains.assign(max, 0);
-  for (int i = 0; i < max; ++i) {
-    if (!rains[i]) continue;
-    rectRains[i] = rains[i]->node();
-    basePosRains[i] = rectRains[i]->anchoredPosition();
-    setGrey(rains[i], 1);
+void RainCloud::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  CloudShow::setUp(info, parent, pos);
+  dropCount = static_cast<int>(drops.size());
+  dropFadeStart = dropInterval * static_cast<float>(dropCount - 1);
+  startOrder = RandomOrder::swapped(dropCount);
+  dropRests.assign(dropCount, {});
+  dropRects.assign(dropCount, nullptr);
+  dropClocks.assign(dropCount, 0);
+  for (int i = 0; i < dropCount; ++i) {
+    if (!drops[i]) continue;
+    dropRects[i] = drops[i]->node();
+    dropRests[i] = dropRects[i]->anchoredPosition();
+    setGrey(drops[i], 1);
   }
-  for (int i = 0; i < max; ++i) tmRains[randNumber[i]] = -rainIntervalTime * static_cast<float>(i);
-  isRainEnd = false;
-  endCount = 0;
+  for (int i = 0; i < dropCount; ++i)
+    dropClocks[startOrder[i]] = -dropInterval * static_cast<float>(i);
+  rainOver = false;
+  dropsDone = 0;
 }
 
 void RainCloud::weatherStep(float dt) {
@@ -39,43 +40,43 @@ void RainCloud::weatherStep(float dt) {
     vanishStep(dt);
     return;
   }
-  if (!isRainEnd && advance(dt, moveTime)) isRainEnd = true;
+  if (!rainOver && advance(dt, rainTime)) rainOver = true;
   if (rainStep(dt)) {
-    if (panelRains) panelRains->setActive(false);
-    tm = 0;
+    if (dropPanel) dropPanel->setActive(false);
+    progress = 0;
     status = kVanish;
   }
 }
 
 bool RainCloud::rainStep(float dt) {
-  const float cycle = rainEraseTime + rainIntervalTime;
-  endCount = 0;
-  for (int i = 0; i < max; ++i) {
-    eng::Node* drop = rectRains[i];
+  const float cycle = dropFadeStart + dropInterval;
+  dropsDone = 0;
+  for (int i = 0; i < dropCount; ++i) {
+    eng::Node* drop = dropRects[i];
     if (!drop) {
-      ++endCount;
+      ++dropsDone;
       continue;
     }
-    float& clock = tmRains[i];
+    float& clock = dropClocks[i];
     if (clock >= cycle) {  // finished its last fall while the rain is ending
-      ++endCount;
+      ++dropsDone;
       continue;
     }
     clock += dt;
     if (clock < 0) continue;  // waits, visible, at its rest place
-    drop->setAnchoredPosition(drop->anchoredPosition() + eng::Vec2{0, -moveRainSpeed * dt});
+    drop->setAnchoredPosition(drop->anchoredPosition() + eng::Vec2{0, -dropSpeed * dt});
     if (clock >= cycle) {
-      if (isRainEnd) {
-        setGrey(rains[i], 0);
-        ++endCount;
+      if (rainOver) {
+        setGrey(drops[i], 0);
+        ++dropsDone;
         continue;
       }
       clock = 0;
-      drop->setAnchoredPosition(basePosRains[i]);
-      setGrey(rains[i], 1);
-    } else if (clock >= rainEraseTime) {
-      setGrey(rains[i], 1 - eng::clamp01((clock - rainEraseTime) / rainIntervalTime));
+      drop->setAnchoredPosition(dropRests[i]);
+      setGrey(drops[i], 1);
+    } else if (clock >= dropFadeStart) {
+      setGrey(drops[i], 1 - eng::clamp01((clock - dropFadeStart) / dropInterval));
     }
   }
-  return isRainEnd && endCount >= max;
+  return rainOver && dropsDone >= dropCount;
 }

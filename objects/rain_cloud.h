@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The rain cloud: after its wait the drops fall one rainIntervalTime apart in a random order,
+// The rain cloud: after its wait the drops fall one dropInterval apart in a random order,
 // each fading out at the end of its fall and starting over, until the rain time is up and every
 // drop has finished its last fall.
 
@@ -14,26 +14,26 @@ class RainCloud : public CloudShow {
 
   /// Seconds of rain; fall speed of a drop (units per second); seconds between drop starts,
   /// which is also how long a drop takes to fade out.
-  float moveTime = 3;
-  float moveRainSpeed = 300;
-  float rainIntervalTime = 0.2f;
-  eng::Node* panelRains = nullptr;
-  std::vector<eng::Image*> rains;
+  float rainTime = 3;
+  float dropSpeed = 300;
+  float dropInterval = 0.2f;
+  eng::Node* dropPanel = nullptr;
+  std::vector<eng::Image*> drops;
 
-  int max = 0;
-  float rainEraseTime = 0;
-  std::vector<int> randNumber;
-  std::vector<eng::Vec2> basePosRains;
-  std::vector<eng::Node*> rectRains;
+  int dropCount = 0;
+  float dropFadeStart = 0;
+  std::vector<int> startOrder;
+  std::vector<eng::Vec2> dropRests;
+  std::vector<eng::Node*> dropRects;
   /// Each drop's clock; negative while it waits for its first start.
-  std::vector<float> tmRains;
-  bool isRainEnd = false;
-  int endCount = 0;
+  std::vector<float> dropClocks;
+  bool rainOver = false;
+  int dropsDone = 0;
 
   static void describe(eng::Schema<RainCloud>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
-  eng::Node* weatherNode() const override { return panelRains; }
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
+  eng::Node* weatherNode() const override { return dropPanel; }
   void weatherStep(float dt) override;
 
  private:

@@ -5,38 +5,38 @@
 
 void RainbowCloud::describe(eng::Schema<RainbowCloud>& s) {
   describeCloud(s);
-  s.field("moveRainbowTime", &RainbowCloud::moveRainbowTime)
-      .field("dispRainbowTime", &RainbowCloud::dispRainbowTime)
-      .field("hideRainbowTime", &RainbowCloud::hideRainbowTime)
-      .field("cloud2", &RainbowCloud::cloud2)
-      .field("imgRainbow", &RainbowCloud::imgRainbow)
-      .field("panel", &RainbowCloud::panel)
-      .field("panelRainbow", &RainbowCloud::panelRainbow);
+  s.field("riseTime", &RainbowCloud::riseTime)
+      .field("showTime", &RainbowCloud::showTime)
+      .field("rainbowFadeTime", &RainbowCloud::rainbowFadeTime)
+      .field("smallCloud", &RainbowCloud::smallCloud)
+      .field("rainbow", &RainbowCloud::rainbow)
+      .field("rainbowPanel", &RainbowCloud::rainbowPanel)
+      .field("rainbowArc", &RainbowCloud::rainbowArc);
 }
 PLOMET_COMPONENT(RainbowCloud);
 
 eng::Vec2 RainbowCloud::restPlace() const {
-  return {getSize().x * kSideShare, scrInfo ? scrInfo->panelSizeH * kHeightShare : 0};
+  return {getSize().x * kSideShare, screenInfo ? screenInfo->panelSizeH * kHeightShare : 0};
 }
 
 void RainbowCloud::weatherStep(float dt) {
   switch (status) {
     case kRise: {
-      const bool done = advance(dt, moveRainbowTime);
-      const float t = done ? 1 : eng::clamp01(tm);
-      if (panelRainbow) panelRainbow->setLocalEulerAngles({queV.x, queV.y, t * 180 - 180});
-      setGrey(cloud2, t);
+      const bool done = advance(dt, riseTime);
+      const float t = done ? 1 : eng::clamp01(progress);
+      if (rainbowArc) rainbowArc->setLocalEulerAngles({arcAngles.x, arcAngles.y, t * 180 - 180});
+      setGrey(smallCloud, t);
       if (done) status = kShow;
       break;
     }
     case kShow:
-      if (advance(dt, dispRainbowTime)) status = kFade;
+      if (advance(dt, showTime)) status = kFade;
       break;
     case kFade: {
-      const bool done = advance(dt, hideRainbowTime);
-      setGrey(imgRainbow, done ? 0 : 1 - eng::clamp01(tm));
+      const bool done = advance(dt, rainbowFadeTime);
+      setGrey(rainbow, done ? 0 : 1 - eng::clamp01(progress));
       if (done) {
-        if (panel) panel->setActive(false);
+        if (rainbowPanel) rainbowPanel->setActive(false);
         status = kVanish;
       }
       break;

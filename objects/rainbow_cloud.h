@@ -18,21 +18,21 @@ class RainbowCloud : public CloudShow {
   static constexpr float kSideShare = 0.666f;
   static constexpr float kHeightShare = 0.12f;
 
-  float moveRainbowTime = 1;
-  float dispRainbowTime = 2;
-  float hideRainbowTime = 1;
-  eng::Image* cloud2 = nullptr;
-  eng::Image* imgRainbow = nullptr;
-  eng::Node* panel = nullptr;
-  eng::Node* panelRainbow = nullptr;
+  float riseTime = 1;
+  float showTime = 2;
+  float rainbowFadeTime = 1;
+  eng::Image* smallCloud = nullptr;
+  eng::Image* rainbow = nullptr;
+  eng::Node* rainbowPanel = nullptr;
+  eng::Node* rainbowArc = nullptr;
 
   /// The rainbow's x and y angles, degrees.
-  eng::Vec2 queV;
+  eng::Vec2 arcAngles;
 
   static void describe(eng::Schema<RainbowCloud>& s);
 
   eng::Vec2 restPlace() const override;
-  eng::Node* weatherNode() const override { return panel; }
+  eng::Node* weatherNode() const override { return rainbowPanel; }
   void weatherStep(float dt) override;
-  std::vector<eng::Image*> fadingImages() const override { return {cloud, cloud2}; }
+  std::vector<eng::Image*> fadingImages() const override { return {cloud, smallCloud}; }
 };

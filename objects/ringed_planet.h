@@ -14,28 +14,28 @@
 class RingedPlanet : public SpaceObject {
  public:
   // --- template ---
-  std::vector<std::shared_ptr<eng::Sprite>> datas;
-  eng::Node* imgBody = nullptr;
-  eng::Node* recTring = nullptr;
+  std::vector<std::shared_ptr<eng::Sprite>> looks;
+  eng::Node* body = nullptr;
+  eng::Node* ring = nullptr;
   /// The mask over the body that shows only the ring's near half, and the ring copy inside it.
-  eng::Node* recTfrontMask = nullptr;
-  eng::Node* recTfrontRing = nullptr;
+  eng::Node* frontMask = nullptr;
+  eng::Node* frontRing = nullptr;
   /// Ranges (min, max) the ring's motion is drawn from at Init; degrees and seconds.
-  eng::Vec2 ringDegXminRange, ringDegXmaxRange, ringUpDownXperSecRange, ringOneRollZperSecRange;
+  eng::Vec2 tiltMinRange, tiltMaxRange, tiltPeriodRange, turnPeriodRange;
 
   // --- working ---
-  float ringDegXmin = 0, ringDegXmax = 0, ringUpDownXperSec = 1, ringOneRollZperSec = 1;
-  float ringF = 0;  // the ring's current tilt about x, degrees
-  RoundReactions rc;
+  float tiltMin = 0, tiltMax = 0, tiltPeriod = 1, turnPeriod = 1;
+  float tilt = 0;  // the ring's current tilt about x, degrees
+  RoundReactions reactions;
 
   static void describe(eng::Schema<RingedPlanet>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
 
  private:
-  /// Turns the ring and its front copy to the tilt `ringF` and the turn `rollZ` (degrees).
-  void placeRing(float rollZ);
+  /// Turns the ring and its front copy to the tilt `tilt` and the turn `turn` (degrees).
+  void placeRing(float turn);
 };

@@ -26,11 +26,11 @@ constexpr float kSirenFarthest = 0.9f;
 
 void RocketCar::describe(eng::Schema<RocketCar>& s) {
   describeJourney(s);
-  s.field("datas", &RocketCar::datas)
-      .field("data2s", &RocketCar::data2s)
-      .field("dataInterval", &RocketCar::dataInterval)
-      .field("firePos", &RocketCar::firePos)
-      .field("mySnd", &RocketCar::mySnd);
+  s.field("looks", &RocketCar::looks)
+      .field("lightLooks", &RocketCar::lightLooks)
+      .field("lightIntervals", &RocketCar::lightIntervals)
+      .field("flamePlaces", &RocketCar::flamePlaces)
+      .field("speaker", &RocketCar::speaker);
 }
 PLOMET_COMPONENT(RocketCar);
 
@@ -38,77 +38,75 @@ float RocketCar::sirenVolume(float d) {
   return d < kSirenNear ? kSirenNearVolume : 1 - std::min(d, kSirenFarthest);
 }
 
-void RocketCar::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 p) {
-  SpaceObject::Init(s, parent, p);
-  look = pickLook(static_cast<int>(datas.size()));
-  posNoInPrehab = look;
-  myImg = node()->getComponent<eng::Image>();
+void RocketCar::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 p) {
+  SpaceObject::setUp(info, parent, p);
+  look = pickLook(static_cast<int>(looks.size()));
+  variant = look;
+  image = node()->getComponent<eng::Image>();
   const std::size_t i = static_cast<std::size_t>(look);
-  d1 = i < datas.size() ? datas[i] : nullptr;
-  d2 = i < data2s.size() ? data2s[i] : nullptr;
-  dtintv = d2 && i < dataInterval.size() ? dataInterval[i] : 0;
-  dtintvTmp = 0;
-  if (myImg && d1) {
-    myImg->sprite = d1;
-    myImg->setNativeSize();
+  mainPicture = i < looks.size() ? looks[i] : nullptr;
+  lightPicture = i < lightLooks.size() ? lightLooks[i] : nullptr;
+  lightInterval = lightPicture && i < lightIntervals.size() ? lightIntervals[i] : 0;
+  lightClock = 0;
+  if (image && mainPicture) {
+    image->sprite = mainPicture;
+    image->setNativeSize();
   }
   if (auto* box = node()->getComponent<eng::BoxCollider>()) box->size = node()->rectSize();
   enterFromSide(node()->rectSize().length());
   node()->setAnchoredPosition(pos);
-  node()->setLocalRotation(facing(vec));
+  node()->setLocalRotation(facing(direction));
   keepUpright(node());
   startJourney(kStartSpeed);
-  if (csFire) {
-    csFire->Init();
-    if (i < firePos.size()) csFire->setPos(0, firePos[i]);
+  if (flames) {
+    flames->Init();
+    if (i < flamePlaces.size()) flames->setPos(0, flamePlaces[i]);
   }
-  isSoundOk = scrInfo && scrInfo->csMainSound && scrInfo->csMainSound->isSoundOK();
-  isPlayMusic = false;
-  if (!mySnd) return;
-  auto clip = scrInfo ? scrInfo->getAudioClipFromAry(soundNo, look) : nullptr;
-  mySnd->setClip(clip);
-  mySnd->setLoop(look < kSirenLooks);
-  setSoundVolumeInit();
-  if (isSoundOk && clip) mySnd->play();
+  soundOn = screenInfo && screenInfo->csMainSound && screenInfo->csMainSound->isSoundOK();
+  wasPlaying = false;
+  if (!speaker) return;
+  auto clip = screenInfo ? screenInfo->getAudioClipFromAry(soundNo, look) : nullptr;
+  speaker->setClip(clip);
+  speaker->setLoop(look < kSirenLooks);
+  setSoundVolume();
+  if (soundOn && clip) speaker->play();
 }
 
-void RocketCar::setSoundVolumeInit() { setSoundVolume(); }
-
 void RocketCar::setSoundVolume() {
-  if (!mySnd || look >= kSirenLooks || !scrInfo || scrInfo->panelSizeH <= 0) return;
-  mySnd->setVolume(sirenVolume(node()->anchoredPosition().length() / scrInfo->panelSizeH));
+  if (!speaker || look >= kSirenLooks || !screenInfo || screenInfo->panelSizeH <= 0) return;
+  speaker->setVolume(sirenVolume(node()->anchoredPosition().length() / screenInfo->panelSizeH));
 }
 
 void RocketCar::lightsStep(float dt) {
-  if (!d2 || dtintv <= 0 || !myImg) return;
-  dtintvTmp += dt;
-  if (dtintvTmp < dtintv) return;
-  dtintvTmp -= dtintv;
-  myImg->sprite = myImg->sprite == d1 ? d2 : d1;
+  if (!lightPicture || lightInterval <= 0 || !image) return;
+  lightClock += dt;
+  if (lightClock < lightInterval) return;
+  lightClock -= lightInterval;
+  image->sprite = image->sprite == mainPicture ? lightPicture : mainPicture;
 }
 
 void RocketCar::touch(eng::Collider*) { touchStop(); }
 
-void RocketCar::setRun(bool tf) {
-  if (mySnd && !tf && isRun) {
-    isPlayMusic = mySnd->isPlaying();
-    mySnd->pause();
-  } else if (mySnd && tf && !isRun && isPlayMusic) {
-    mySnd->unPause();
-    isPlayMusic = false;
+void RocketCar::setRunning(bool on) {
+  if (speaker && !on && running) {
+    wasPlaying = speaker->isPlaying();
+    speaker->pause();
+  } else if (speaker && on && !running && wasPlaying) {
+    speaker->unPause();
+    wasPlaying = false;
   }
-  SpaceObject::setRun(tf);
+  SpaceObject::setRunning(on);
 }
 
-void RocketCar::makeEndOfPoint() {
+void RocketCar::prepareLanding() {
   makeDestination(look);
-  pointDownTime = kLandingTime;
-  if (look == kEarLook && targetPos) eng::sendMessage(targetPos, "pleaseDispEar");
-  pointAdd = vec.x >= 0 ? -1.0f : 1.0f;
+  landingTime = kLandingTime;
+  if (look == kEarLook && destinationRect) eng::sendMessage(destinationRect, "showEars");
+  turnSign = direction.x >= 0 ? -1.0f : 1.0f;
   bool isObject = false;
   const float h = destinationHeight(isObject);
-  pointDownLength = node()->rectSize().y / 2 + h / 2;
-  pointReachLength = 2 * h;
+  landingRadius = node()->rectSize().y / 2 + h / 2;
+  reachRadius = 2 * h;
 }
 
 void RocketCar::moveStep(float dt) {
@@ -116,37 +114,37 @@ void RocketCar::moveStep(float dt) {
     case kCruise:
       cruise(dt, kTurnOdds, kTurnMin, kTurnMax);
       bob();
-      totalTm -= dt;
-      if (totalTm <= 0) {
-        makeEndOfPoint();
+      stageTime -= dt;
+      if (stageTime <= 0) {
+        prepareLanding();
         mode = kSpiral;
-        totalTm = 0;
-        upVec = {};
+        stageTime = 0;
+        bobOffset = {};
       }
       break;
     case kSpiral: {
       const bool done = spiralStep(dt);
-      bob(1 - eng::clamp01(totalTm / pointReachTime));
+      bob(1 - eng::clamp01(stageTime / spiralTime));
       if (done) {
-        upVec = {};
+        bobOffset = {};
         mode = kCircle;
       }
       break;
     }
     case kCircle:
       if (circleStep(dt)) {
-        pointDeg = pointReachDeg;
-        totalTm = 0;
+        angle = landingAngle;
+        stageTime = 0;
         mode = kApproach;
       }
       break;
     case kApproach: {
-      totalTm += dt;
-      uR = pointReachLength + (pointDownLength - pointReachLength) * eng::clamp01(totalTm / pointDownTime);
-      const float a = pointReachDeg * std::numbers::pi_v<float> / 180;
-      pos = eng::Vec2{std::cos(a), std::sin(a)} * uR;
-      vec = turned({0, 1}, pointReachDeg);
-      if (totalTm >= pointDownTime) mode = kArrived;
+      stageTime += dt;
+      radius = reachRadius + (landingRadius - reachRadius) * eng::clamp01(stageTime / landingTime);
+      const float a = landingAngle * std::numbers::pi_v<float> / 180;
+      pos = eng::Vec2{std::cos(a), std::sin(a)} * radius;
+      direction = turned({0, 1}, landingAngle);
+      if (stageTime >= landingTime) mode = kArrived;
       break;
     }
     default:
@@ -155,28 +153,30 @@ void RocketCar::moveStep(float dt) {
 }
 
 void RocketCar::frameStep() {
-  if (!isRun) return;
+  if (!running) return;
   const float dt = eng::gameTime().deltaTime;
   lightsStep(dt);
   setSoundVolume();
-  if (csFire) {
-    if (mode >= kApproach) csFire->endFire();
-    else csFire->setFireGradually(speedPer);
+  if (flames) {
+    if (mode >= kApproach)
+      flames->endFire();
+    else
+      flames->setFireGradually(speedShare);
   }
-  if (uSpeedWaitTime > 0) {
-    uSpeedWaitTime -= dt;
+  if (stopLeft > 0) {
+    stopLeft -= dt;
   } else {
-    faceTowards(node(), vec, dt);
+    faceTowards(node(), direction, dt);
     speedChange(dt);
     moveStep(dt);
   }
   // Landed cars keep their wheels on the ground whichever way they face.
   if (mode < kApproach) keepUpright(node());
   else node()->setLocalScale({1, 1, 1});
-  node()->setAnchoredPosition((mode <= kCruise ? pos : destination() + pos) + upVec);
+  node()->setAnchoredPosition((mode <= kCruise ? pos : destination() + pos) + bobOffset);
 }
 
-void RocketCar::MyDestroy() {
-  if (mySnd) mySnd->stop();
-  DestinationVehicle::MyDestroy();
+void RocketCar::beforeRemoval() {
+  if (speaker) speaker->stop();
+  DestinationVehicle::beforeRemoval();
 }

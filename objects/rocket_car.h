@@ -25,41 +25,40 @@ class RocketCar : public DestinationVehicle {
   static constexpr float kStartSpeed = 0.4f;
   static constexpr float kLandingTime = 3;
 
-  std::vector<std::shared_ptr<eng::Sprite>> datas;
+  std::vector<std::shared_ptr<eng::Sprite>> looks;
   /// A second picture per look (the lights' other phase); null where a look has none.
-  std::vector<std::shared_ptr<eng::Sprite>> data2s;
-  std::vector<float> dataInterval;
-  std::vector<eng::Vec2> firePos;
-  AudioSourceNode* mySnd = nullptr;
+  std::vector<std::shared_ptr<eng::Sprite>> lightLooks;
+  std::vector<float> lightIntervals;
+  std::vector<eng::Vec2> flamePlaces;
+  AudioSourceNode* speaker = nullptr;
 
-  float pointDownLength = 0;
-  float pointDownTime = 0;
-  std::shared_ptr<eng::Sprite> d1;
-  std::shared_ptr<eng::Sprite> d2;
-  float dtintv = 0;
-  float dtintvTmp = 0;
-  eng::Image* myImg = nullptr;
-  bool isSoundOk = false;
-  /// mySnd was playing when the objects were paused.
-  bool isPlayMusic = false;
+  float landingRadius = 0;
+  float landingTime = 0;
+  std::shared_ptr<eng::Sprite> mainPicture;
+  std::shared_ptr<eng::Sprite> lightPicture;
+  float lightInterval = 0;
+  float lightClock = 0;
+  eng::Image* image = nullptr;
+  bool soundOn = false;
+  /// The speaker was playing when the objects were paused.
+  bool wasPlaying = false;
   int look = 0;
 
   static void describe(eng::Schema<RocketCar>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider*, eng::Vec2, float) override {}
+  void hitByRocket(eng::Collider*, eng::Vec2, float) override {}
   void frameStep() override;
-  void setRun(bool tf) override;
-  void MyDestroy() override;
+  void setRunning(bool on) override;
+  void beforeRemoval() override;
 
   /// The siren's volume for a car this far from the layer's middle, in shares of its height.
   static float sirenVolume(float d);
 
  private:
-  void setSoundVolumeInit();
   void setSoundVolume();
   void lightsStep(float dt);
-  void makeEndOfPoint();
+  void prepareLanding();
   void moveStep(float dt);
 };

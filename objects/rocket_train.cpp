@@ -16,7 +16,7 @@ namespace eng {
 bool FieldCodec<TrainLooks>::read(const nlohmann::json& j, TrainLooks& out, FieldReader& r) {
   if (!j.is_object()) return r.fail(typeName());
   const std::pair<const char*, std::shared_ptr<Sprite>*> parts[] = {
-      {"spTop", &out.spTop}, {"spMid", &out.spMid}, {"spBtm", &out.spBtm}, {"spFire", &out.spFire}};
+      {"engine", &out.engine}, {"middle", &out.middle}, {"last", &out.last}, {"flame", &out.flame}};
   for (const auto& [key, slot] : parts) {
     const auto it = j.find(key);
     if (it == j.end()) continue;
@@ -30,10 +30,10 @@ bool FieldCodec<TrainLooks>::read(const nlohmann::json& j, TrainLooks& out, Fiel
 
 nlohmann::json FieldCodec<TrainLooks>::write(const TrainLooks& v) {
   using Codec = FieldCodec<std::shared_ptr<Sprite>>;
-  return {{"spTop", Codec::write(v.spTop)},
-          {"spMid", Codec::write(v.spMid)},
-          {"spBtm", Codec::write(v.spBtm)},
-          {"spFire", Codec::write(v.spFire)}};
+  return {{"engine", Codec::write(v.engine)},
+          {"middle", Codec::write(v.middle)},
+          {"last", Codec::write(v.last)},
+          {"flame", Codec::write(v.flame)}};
 }
 
 }  // namespace eng
@@ -60,154 +60,159 @@ eng::Node* copyCar(const eng::Node& model, eng::Node* parent, std::string name) 
 
 void RocketTrain::describe(eng::Schema<RocketTrain>& s) {
   describeJourney(s);
-  s.field("datas", &RocketTrain::datas)
-      .field("trainTop", &RocketTrain::trainTop)
-      .field("trainMid", &RocketTrain::trainMid)
-      .field("trainBtm", &RocketTrain::trainBtm)
-      .field("trainFire", &RocketTrain::trainFire)
-      .field("csTrainSmoke", &RocketTrain::csTrainSmoke);
+  s.field("looks", &RocketTrain::looks)
+      .field("engineCar", &RocketTrain::engineCar)
+      .field("middleCar", &RocketTrain::middleCar)
+      .field("lastCar", &RocketTrain::lastCar)
+      .field("flame", &RocketTrain::flame)
+      .field("smoke", &RocketTrain::smoke);
 }
 PLOMET_COMPONENT(RocketTrain);
 
-void RocketTrain::setSprite(eng::Node* rec, const std::shared_ptr<eng::Sprite>& sp) {
-  if (!rec || !sp) return;
-  if (auto* img = rec->getComponent<eng::Image>()) {
-    img->sprite = sp;
+void RocketTrain::setPicture(eng::Node* part, const std::shared_ptr<eng::Sprite>& sprite) {
+  if (!part || !sprite) return;
+  if (auto* img = part->getComponent<eng::Image>()) {
+    img->sprite = sprite;
     img->setNativeSize();
   }
 }
 
 void RocketTrain::makeCars() {
   std::uniform_int_distribution<int> extra(1, 3);
-  trainCount = 2 + extra(eng::runtime().random);
-  trains.assign(1, trainTop);
-  for (int i = 1; i < trainCount - 1; ++i) {
-    trains.push_back(trainMid ? copyCar(*trainMid, trainMid->parent(), "car" + std::to_string(i)) : nullptr);
+  carCount = 2 + extra(eng::runtime().random);
+  cars.assign(1, engineCar);
+  for (int i = 1; i < carCount - 1; ++i) {
+    cars.push_back(middleCar ? copyCar(*middleCar, middleCar->parent(), "car" + std::to_string(i))
+                             : nullptr);
   }
-  trains.push_back(trainBtm);
-  if (trainMid) {
-    trainMid->destroyImmediate();
-    trainMid = nullptr;
+  cars.push_back(lastCar);
+  if (middleCar) {
+    middleCar->destroyImmediate();
+    middleCar = nullptr;
   }
-  trainLengthW.clear();
-  for (eng::Node* car : trains) trainLengthW.push_back(car ? car->rectSize().x : 0);
+  carLengths.clear();
+  for (eng::Node* car : cars) carLengths.push_back(car ? car->rectSize().x : 0);
 }
 
-void RocketTrain::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 p) {
-  SpaceObject::Init(s, parent, p);
-  look = pickLook(static_cast<int>(datas.size()));
-  posNoInPrehab = look;
-  if (!datas.empty()) {
-    const TrainLooks& set = datas[static_cast<std::size_t>(look)];
-    setSprite(trainTop, set.spTop);
-    setSprite(trainMid, set.spMid);
-    setSprite(trainBtm, set.spBtm);
-    setSprite(trainFire, set.spFire);
+void RocketTrain::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 p) {
+  SpaceObject::setUp(info, parent, p);
+  look = pickLook(static_cast<int>(looks.size()));
+  variant = look;
+  if (!looks.empty()) {
+    const TrainLooks& set = looks[static_cast<std::size_t>(look)];
+    setPicture(engineCar, set.engine);
+    setPicture(middleCar, set.middle);
+    setPicture(lastCar, set.last);
+    setPicture(flame, set.flame);
   }
   // The touch box covers the engine, the part a child aims at.
-  if (auto* box = node()->getComponent<eng::BoxCollider>(); box && trainTop) box->size = trainTop->rectSize();
+  if (auto* box = node()->getComponent<eng::BoxCollider>(); box && engineCar)
+    box->size = engineCar->rectSize();
   makeCars();
-  enterFromSide(trainTop ? trainTop->rectSize().length() : 0);
+  enterFromSide(engineCar ? engineCar->rectSize().length() : 0);
   node()->setAnchoredPosition(pos);
-  const eng::Quat face = facing(vec);
-  for (std::size_t i = 0; i < trains.size(); ++i) {
-    eng::Node* car = trains[i];
+  const eng::Quat face = facing(direction);
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    eng::Node* car = cars[i];
     if (!car) continue;
     eng::Vec2 at;
-    if (i > 0 && trains[i - 1]) at = trains[i - 1]->anchoredPosition() - vec * (trainLengthW[i - 1] / 2 + trainLengthW[i] / 2);
+    if (i > 0 && cars[i - 1])
+      at =
+          cars[i - 1]->anchoredPosition() - direction * (carLengths[i - 1] / 2 + carLengths[i] / 2);
     car->setAnchoredPosition(at);
     car->setLocalRotation(face);
     car->setLocalScale({1, 1, 1});
     car->setAsFirstSibling();
   }
-  posBk = pos;
-  trainsMove(vec, pos, posBk);
+  previousPos = pos;
+  moveCars(direction, pos, previousPos);
   startJourney(kStartSpeed);
-  if (csFire) csFire->Init();
-  isOldTrain = look >= kFirstSteamLook;
-  if (csTrainSmoke) csTrainSmoke->Init();
-  if (scrInfo) scrInfo->PlayOneShot(soundNo, kSoundArrival);
+  if (flames) flames->Init();
+  isSteamTrain = look >= kFirstSteamLook;
+  if (smoke) smoke->reset();
+  if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundArrival);
 }
 
-void RocketTrain::trainsMove(eng::Vec2 v, eng::Vec2 p, eng::Vec2 pBk) {
-  if (trains.empty() || !trains[0]) return;
-  faceTowards(trains[0], v, eng::gameTime().deltaTime);
-  for (std::size_t i = 1; i < trains.size(); ++i) {
-    eng::Node* car = trains[i];
-    eng::Node* front = trains[i - 1];
+void RocketTrain::moveCars(eng::Vec2 v, eng::Vec2 p, eng::Vec2 before) {
+  if (cars.empty() || !cars[0]) return;
+  faceTowards(cars[0], v, eng::gameTime().deltaTime);
+  for (std::size_t i = 1; i < cars.size(); ++i) {
+    eng::Node* car = cars[i];
+    eng::Node* front = cars[i - 1];
     if (!car || !front) continue;
-    car->setAnchoredPosition(car->anchoredPosition() - (p - pBk));
+    car->setAnchoredPosition(car->anchoredPosition() - (p - before));
     const eng::Vec3 f = front->localRotation().rotate({-1, 0, 0});
-    const eng::Vec2 coupling = front->anchoredPosition() - eng::Vec2{f.x, f.y} * (trainLengthW[i - 1] / 2);
+    const eng::Vec2 coupling =
+        front->anchoredPosition() - eng::Vec2{f.x, f.y} * (carLengths[i - 1] / 2);
     const eng::Vec2 away = (car->anchoredPosition() - coupling).normalized();
-    car->setAnchoredPosition(coupling + away * (trainLengthW[i] / 2));
+    car->setAnchoredPosition(coupling + away * (carLengths[i] / 2));
     car->setLocalRotation(facing(coupling - car->anchoredPosition()));
   }
-  for (eng::Node* car : trains) keepUpright(car);
+  for (eng::Node* car : cars) keepUpright(car);
 }
 
 void RocketTrain::touch(eng::Collider*) {
-  if (uSpeedWaitTime > 0) {
-    uSpeedWaitTime = 0;
+  if (stopLeft > 0) {
+    stopLeft = 0;
     return;
   }
-  maxTouch = mode == kArrived ? 1 : (isOldTrain ? 3 : 2);
-  std::uniform_int_distribution<int> pick(0, maxTouch - 1);
+  touchChoices = mode == kArrived ? 1 : (isSteamTrain ? 3 : 2);
+  std::uniform_int_distribution<int> pick(0, touchChoices - 1);
   switch (pick(eng::runtime().random)) {
     case 0:
-      if (scrInfo) scrInfo->PlayOneShot2(soundNo, isOldTrain ? kSoundWhistle : kSoundHorn);
+      if (screenInfo) screenInfo->PlayOneShot2(soundNo, isSteamTrain ? kSoundWhistle : kSoundHorn);
       break;
     case 1:
       touchStop();
       break;
     default:
-      if (csTrainSmoke) csTrainSmoke->Anime();
+      if (smoke) smoke->startShow();
       break;
   }
 }
 
-void RocketTrain::makeEndOfPoint() {
+void RocketTrain::prepareParking() {
   makeDestination(look);
-  pointAdd = 1;
+  turnSign = 1;
   bool isObject = false;
   const float h = destinationHeight(isObject);
-  pointReachLength = (trainTop ? trainTop->rectSize().y / 2 : 0) + h / 2 + (isObject ? kParkGap : 0);
+  reachRadius = (engineCar ? engineCar->rectSize().y / 2 : 0) + h / 2 + (isObject ? kParkGap : 0);
 }
 
 void RocketTrain::moveStep(float dt) {
   switch (mode) {
     case kCruise:
-      posBk = pos;
+      previousPos = pos;
       cruise(dt, kTurnOdds, kTurnMin, kTurnMax);
-      totalTm -= dt;
-      if (totalTm <= 0) {
+      stageTime -= dt;
+      if (stageTime <= 0) {
         // From here pos is relative to the destination, which lies where the train's node
         // is: the cars stay where they are.
-        makeEndOfPoint();
-        posBk = pos;
+        prepareParking();
+        previousPos = pos;
         mode = kSpiral;
-        totalTm = 0;
+        stageTime = 0;
       }
       break;
     case kSpiral:
       if (spiralStep(dt)) {
-        uD1 = 0;
-        speedPer = kCircleSpeed;
+        circled = 0;
+        speedShare = kCircleSpeed;
         mode = kCircle;
       }
       break;
     case kCircle: {
-      const float before = pointDeg;
+      const float before = angle;
       circleStep(dt);
-      uD1 += pointDeg - before;
-      if (std::abs(uD1) >= 360) mode = kApproach;
+      circled += angle - before;
+      if (std::abs(circled) >= 360) mode = kApproach;
       break;
     }
     case kApproach:
       if (circleStep(dt)) {
-        pointDeg = pointReachDeg;
+        angle = landingAngle;
         mode = kArrived;
-        totalTm = 0;
+        stageTime = 0;
       }
       break;
     default:
@@ -216,22 +221,24 @@ void RocketTrain::moveStep(float dt) {
 }
 
 void RocketTrain::frameStep() {
-  if (!isRun) return;
+  if (!running) return;
   const float dt = eng::gameTime().deltaTime;
-  if (csFire) {
-    if (mode == kArrived) csFire->endFire();
-    else csFire->setFireGradually(speedPer);
+  if (flames) {
+    if (mode == kArrived)
+      flames->endFire();
+    else
+      flames->setFireGradually(speedShare);
   }
-  if (csTrainSmoke) csTrainSmoke->step(dt);
-  if (uSpeedWaitTime > 0) {
-    uSpeedWaitTime -= dt;
+  if (smoke) smoke->step(dt);
+  if (stopLeft > 0) {
+    stopLeft -= dt;
     return;
   }
   const int before = mode;
   moveStep(dt);
   if (before <= kApproach) {
     node()->setAnchoredPosition(mode <= kCruise ? pos : destination() + pos);
-    trainsMove(vec, pos, posBk);
+    moveCars(direction, pos, previousPos);
   } else {
     node()->setAnchoredPosition(destination() + pos);
   }

@@ -16,16 +16,18 @@ class TrainSmoke;
 
 /// The pictures of one train look: engine, middle car, last car and flame.
 struct TrainLooks {
-  std::shared_ptr<eng::Sprite> spTop;
-  std::shared_ptr<eng::Sprite> spMid;
-  std::shared_ptr<eng::Sprite> spBtm;
-  std::shared_ptr<eng::Sprite> spFire;
+  std::shared_ptr<eng::Sprite> engine;
+  std::shared_ptr<eng::Sprite> middle;
+  std::shared_ptr<eng::Sprite> last;
+  std::shared_ptr<eng::Sprite> flame;
 };
 
 namespace eng {
 template <>
 struct FieldCodec<TrainLooks> {
-  static const char* typeName() { return "{\"spTop\", \"spMid\", \"spBtm\", \"spFire\": sprite names}"; }
+  static const char* typeName() {
+    return "{\"engine\", \"middle\", \"last\", \"flame\": sprite names}";
+  }
   static bool read(const nlohmann::json& j, TrainLooks& out, FieldReader& r);
   static nlohmann::json write(const TrainLooks& v);
 };
@@ -46,35 +48,35 @@ class RocketTrain : public DestinationVehicle {
   static constexpr int kSoundHorn = 1;
   static constexpr int kSoundWhistle = 2;
 
-  std::vector<TrainLooks> datas;
-  eng::Node* trainTop = nullptr;
-  eng::Node* trainMid = nullptr;
-  eng::Node* trainBtm = nullptr;
-  eng::Node* trainFire = nullptr;
-  TrainSmoke* csTrainSmoke = nullptr;
+  std::vector<TrainLooks> looks;
+  eng::Node* engineCar = nullptr;
+  eng::Node* middleCar = nullptr;
+  eng::Node* lastCar = nullptr;
+  eng::Node* flame = nullptr;
+  TrainSmoke* smoke = nullptr;
 
-  float uD1 = 0;
-  int trainCount = 0;
-  std::vector<eng::Node*> trains;
-  std::vector<float> trainLengthW;
-  bool isOldTrain = false;
-  int maxTouch = 0;
+  float circled = 0;
+  int carCount = 0;
+  std::vector<eng::Node*> cars;
+  std::vector<float> carLengths;
+  bool isSteamTrain = false;
+  int touchChoices = 0;
   int look = 0;
 
   static void describe(eng::Schema<RocketTrain>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider*, eng::Vec2, float) override {}
+  void hitByRocket(eng::Collider*, eng::Vec2, float) override {}
   void frameStep() override;
 
-  /// Keeps the cars coupled after the train's node moved from pBk to p: the engine turns
+  /// Keeps the cars coupled after the train's node moved from `before` to p: the engine turns
   /// towards v, each further car hangs on the rear coupling of the one before.
-  void trainsMove(eng::Vec2 v, eng::Vec2 p, eng::Vec2 pBk);
+  void moveCars(eng::Vec2 v, eng::Vec2 p, eng::Vec2 before);
 
  private:
-  void setSprite(eng::Node* rec, const std::shared_ptr<eng::Sprite>& sp);
+  void setPicture(eng::Node* part, const std::shared_ptr<eng::Sprite>& sprite);
   void makeCars();
-  void makeEndOfPoint();
+  void prepareParking();
   void moveStep(float dt);
 };

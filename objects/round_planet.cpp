@@ -10,9 +10,9 @@
 
 void RoundPlanet::describe(eng::Schema<RoundPlanet>& s) {
   describeBase(s);
-  s.field("datas", &RoundPlanet::datas)
-      .field("csShineStar", &RoundPlanet::csShineStar)
-      .field("useShineStar", &RoundPlanet::useShineStar);
+  s.field("looks", &RoundPlanet::looks)
+      .field("sparkles", &RoundPlanet::sparkles)
+      .field("sparklingLooks", &RoundPlanet::sparklingLooks);
 }
 PLOMET_COMPONENT(RoundPlanet);
 
@@ -26,20 +26,21 @@ float applyRoundLook(eng::Node* node, const std::shared_ptr<eng::Sprite>& sprite
   return r;
 }
 
-void RoundPlanet::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  const int look = pickLook(static_cast<int>(datas.size()));
-  const float r = applyRoundLook(node(), datas.empty() ? nullptr : datas[look], kNoImageRadius);
-  if (!csShineStar) return;
-  csShineStar->Init(this, r);
-  if (std::find(useShineStar.begin(), useShineStar.end(), look) != useShineStar.end()) csShineStar->Move();
+void RoundPlanet::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  const int look = pickLook(static_cast<int>(looks.size()));
+  const float r = applyRoundLook(node(), looks.empty() ? nullptr : looks[look], kNoImageRadius);
+  if (!sparkles) return;
+  sparkles->attach(this, r);
+  if (std::find(sparklingLooks.begin(), sparklingLooks.end(), look) != sparklingLooks.end())
+    sparkles->startTwinkling();
 }
 
-void RoundPlanet::touch(eng::Collider*) { rc.touch(node()); }
+void RoundPlanet::touch(eng::Collider*) { reactions.touch(node()); }
 
-void RoundPlanet::objHit(eng::Collider*, eng::Vec2, float) { rc.objHit(node()); }
+void RoundPlanet::hitByRocket(eng::Collider*, eng::Vec2, float) { reactions.hitByRocket(node()); }
 
 void RoundPlanet::frameStep() {
-  if (!isRun || rc.tmode == 0) return;
-  rc.step(*this, node(), eng::gameTime().deltaTime, true);
+  if (!running || reactions.state == 0) return;
+  reactions.step(*this, node(), eng::gameTime().deltaTime, true);
 }

@@ -17,17 +17,17 @@ class RoundPlanet : public SpaceObject {
   /// Planet radius handed to the sparkles when the object has no image of its own.
   static constexpr float kNoImageRadius = 10;
 
-  std::vector<std::shared_ptr<eng::Sprite>> datas;
-  Sparkles* csShineStar = nullptr;
+  std::vector<std::shared_ptr<eng::Sprite>> looks;
+  Sparkles* sparkles = nullptr;
   /// Looks that sparkle.
-  std::vector<int> useShineStar;
-  RoundReactions rc;
+  std::vector<int> sparklingLooks;
+  RoundReactions reactions;
 
   static void describe(eng::Schema<RoundPlanet>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
 };
 

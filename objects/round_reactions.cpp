@@ -20,67 +20,76 @@ float randomSign() {
 }
 
 void RoundReactions::touch(eng::Node* rect) {
-  const std::int32_t r = tmodeBk >= kJelly ? kPulse : tmodeBk + 1;
-  tmodeBk = r;
-  tmode = r;
+  const std::int32_t r = lastReaction >= kJelly ? kPulse : lastReaction + 1;
+  lastReaction = r;
+  state = r;
   rect->setLocalScale({1, 1, 1});
 }
 
-bool RoundReactions::objHit(eng::Node* rect) {
-  if (tmode != 0) return false;
-  tmodeBk = kForcePulse;
+bool RoundReactions::hitByRocket(eng::Node* rect) {
+  if (state != 0) return false;
+  lastReaction = kForcePulse;
   touch(rect);
   return true;
 }
 
 bool RoundReactions::owns() const {
-  return (tmode >= kPulse && tmode <= kJelly) || (tmode % 10 == 1 && tmode >= 11 && tmode <= 41);
+  return (state >= kPulse && state <= kJelly) || (state % 10 == 1 && state >= 11 && state <= 41);
 }
 
-void RoundReactions::step(SpaceObject& ob, eng::Node* rect, float dt, bool withSound) {
+void RoundReactions::step(SpaceObject& object, eng::Node* rect, float dt, bool withSound) {
   if (!owns()) return;
-  if (tmode <= kJelly) {
-    tm = 0;
-    switch (tmode) {
-      case kPulse: tmEnd = kPulseEnd; uinterval = kPulsePeriod; break;
-      case kSpin: tmEnd = kSpinEnd; utmp = kSpinSpeed * randomSign(); break;
-      case kWobble:
-        tmEnd = kWobbleEnd;
-        uinterval = kWobblePeriod;
-        utmp = kWobbleAngle * randomSign();
-        uZ = rect->localEulerAngles().z;
+  if (state <= kJelly) {
+    clock = 0;
+    switch (state) {
+      case kPulse:
+        clockEnd = kPulseEnd;
+        period = kPulsePeriod;
         break;
-      default: tmEnd = kJellyEnd; uinterval = kJellyPeriod; break;
+      case kSpin:
+        clockEnd = kSpinEnd;
+        swing = kSpinSpeed * randomSign();
+        break;
+      case kWobble:
+        clockEnd = kWobbleEnd;
+        period = kWobblePeriod;
+        swing = kWobbleAngle * randomSign();
+        wobbleStart = rect->localEulerAngles().z;
+        break;
+      default:
+        clockEnd = kJellyEnd;
+        period = kJellyPeriod;
+        break;
     }
-    if (withSound && ob.scrInfo) ob.scrInfo->PlayOneShot(ob.soundNo, tmode - 1);
-    tmode = tmode * kRunOffset + 1;
+    if (withSound && object.screenInfo) object.screenInfo->PlayOneShot(object.soundNo, state - 1);
+    state = state * kRunOffset + 1;
     return;
   }
-  tm += dt;
-  switch (tmode / kRunOffset) {
+  clock += dt;
+  switch (state / kRunOffset) {
     case kPulse: {
-      const float u = 2 - kDecay * tm / kPulseEnd;
-      const float f = std::min(1.0f, std::abs(std::sin(kPi * tm / uinterval)));
-      uval = 1 + (u - 1) * f;
-      rect->setLocalScale({uval, uval, uval});
+      const float u = 2 - kDecay * clock / kPulseEnd;
+      const float f = std::min(1.0f, std::abs(std::sin(kPi * clock / period)));
+      factor = 1 + (u - 1) * f;
+      rect->setLocalScale({factor, factor, factor});
       break;
     }
     case kSpin: {
-      uval = utmp * (1 - clamp01(std::sin(kPi / 2 * tm / kSpinEnd)));
-      const float z = rect->localEulerAngles().z + uval * dt;
+      factor = swing * (1 - clamp01(std::sin(kPi / 2 * clock / kSpinEnd)));
+      const float z = rect->localEulerAngles().z + factor * dt;
       rect->setLocalEulerAngles({0, 0, z});
       break;
     }
     case kWobble:
-      uval = std::sin(2 * kPi * tm / uinterval) * (1 - kDecay * tm / kWobbleEnd);
-      rect->setLocalEulerAngles({0, 0, uZ + utmp * uval});
+      factor = std::sin(2 * kPi * clock / period) * (1 - kDecay * clock / kWobbleEnd);
+      rect->setLocalEulerAngles({0, 0, wobbleStart + swing * factor});
       break;
     default: {
-      uval = kJellyAmount * std::sin(2 * kPi * tm / uinterval) * (1 - kDecay * tm / kJellyEnd);
-      uV3 = {1 + uval, 1 - uval, 1};
-      rect->setLocalScale(uV3);
+      factor = kJellyAmount * std::sin(2 * kPi * clock / period) * (1 - kDecay * clock / kJellyEnd);
+      jellyScale = {1 + factor, 1 - factor, 1};
+      rect->setLocalScale(jellyScale);
       break;
     }
   }
-  if (tm >= tmEnd) tmode = 0;
+  if (clock >= clockEnd) state = 0;
 }

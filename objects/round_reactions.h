@@ -16,7 +16,7 @@ struct RoundReactions {
   /// Reaction numbers (chosen for one frame) and their running states.
   static constexpr std::int32_t kPulse = 1, kSpin = 2, kWobble = 3, kJelly = 4;
   static constexpr std::int32_t kRunOffset = 10;  // running state = reaction × 10 + 1
-  /// tmodeBk value that makes the next choice a pulse.
+  /// lastReaction value that makes the next choice a pulse.
   static constexpr std::int32_t kForcePulse = 999;
 
   static constexpr float kPulseEnd = 1.5f, kPulsePeriod = 0.5f;
@@ -26,24 +26,24 @@ struct RoundReactions {
   /// Share of the swing that has died away when a reaction ends.
   static constexpr float kDecay = 0.9f;
 
-  std::int32_t tmode = 0;    // 0 idle, 1…4 chosen, 11/21/31/41 running
-  std::int32_t tmodeBk = 0;  // the last reaction chosen
-  float tm = 0;              // seconds into the running reaction
-  float tmEnd = 0;
-  float utmp = 0;  // spin speed or wobble amplitude, sign drawn at the start
-  float uval = 0;  // the current factor of the motion
-  float uinterval = 0;
-  float uZ = 0;  // z angle when a wobble began
-  eng::Vec3 uV3{1, 1, 1};
+  std::int32_t state = 0;         // 0 idle, 1…4 chosen, 11/21/31/41 running
+  std::int32_t lastReaction = 0;  // the last reaction chosen
+  float clock = 0;                // seconds into the running reaction
+  float clockEnd = 0;
+  float swing = 0;   // spin speed or wobble amplitude, sign drawn at the start
+  float factor = 0;  // the current factor of the motion
+  float period = 0;
+  float wobbleStart = 0;  // z angle when a wobble began
+  eng::Vec3 jellyScale{1, 1, 1};
 
   /// A touch: the next reaction after the last one (pulse after jelly), from scale 1.
   void touch(eng::Node* rect);
   /// A rocket hit: a pulse, only when idle. Returns whether it acted.
-  bool objHit(eng::Node* rect);
-  /// One frame of the reaction on `rect`; plays the reaction's sound through `ob` when
+  bool hitByRocket(eng::Node* rect);
+  /// One frame of the reaction on `rect`; plays the reaction's sound through `object` when
   /// `withSound`. Does nothing when idle or in a state it does not own.
-  void step(SpaceObject& ob, eng::Node* rect, float dt, bool withSound);
-  /// Whether tmode is a chosen or running reaction of this cycle.
+  void step(SpaceObject& object, eng::Node* rect, float dt, bool withSound);
+  /// Whether state is a chosen or running reaction of this cycle.
   bool owns() const;
 };
 

@@ -19,75 +19,75 @@ constexpr float kUprightSlack = 1;
 
 void Saucer::describe(eng::Schema<Saucer>& s) {
   describeVehicle(s);
-  s.field("datas", &Saucer::datas);
+  s.field("looks", &Saucer::looks);
 }
 PLOMET_COMPONENT(Saucer);
 
-void Saucer::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 p) {
-  SpaceObject::Init(s, parent, p);
-  if (auto* img = node()->getComponent<eng::Image>(); img && !datas.empty()) {
-    img->sprite = datas[pickLook(static_cast<int>(datas.size()))];
+void Saucer::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 p) {
+  SpaceObject::setUp(info, parent, p);
+  if (auto* img = node()->getComponent<eng::Image>(); img && !looks.empty()) {
+    img->sprite = looks[pickLook(static_cast<int>(looks.size()))];
     img->setNativeSize();
   }
   const eng::Vec2 size = node()->rectSize();
   enterFromSide(size.length());
   node()->setAnchoredPosition(pos);
-  speedPer = 0.3f;
-  rollSpeed = 1;
-  ttm = 0;
-  rollZ = 0;
-  rollSpeedAdd = 0;
-  rollVec = {};
-  if (csFire) csFire->Init();
-  if (scrInfo) scrInfo->PlayOneShot(soundNo, kSoundArrival);
+  speedShare = 0.3f;
+  spinSpeed = 1;
+  spinLeft = 0;
+  spinSign = 0;
+  turnThisFrame = 0;
+  angles = {};
+  if (flames) flames->Init();
+  if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundArrival);
 }
 
 void Saucer::touch(eng::Collider*) {
-  ttm = kSpinTime;
+  spinLeft = kSpinTime;
   std::uniform_int_distribution<int> sign(0, 1);
-  rollZ = sign(eng::runtime().random) ? 1.0f : -1.0f;
-  rollSpeed = std::min(rollSpeed + kSpinStep, kMaxSpin);
+  spinSign = sign(eng::runtime().random) ? 1.0f : -1.0f;
+  spinSpeed = std::min(spinSpeed + kSpinStep, kMaxSpin);
 }
 
 void Saucer::spinStep(float dt) {
-  if (ttm > 0) {
-    ttm -= dt;
-    rollSpeedAdd = rollZ * 360 * rollSpeed * dt;
-    rollVec.z += rollSpeedAdd;
-    if (ttm <= 0) {
-      rollSpeed = 1;
-      rollSpeedAdd = std::fmod(rollSpeedAdd, 360.0f);
+  if (spinLeft > 0) {
+    spinLeft -= dt;
+    turnThisFrame = spinSign * 360 * spinSpeed * dt;
+    angles.z += turnThisFrame;
+    if (spinLeft <= 0) {
+      spinSpeed = 1;
+      turnThisFrame = std::fmod(turnThisFrame, 360.0f);
     }
-  } else if (std::fabs(rollSpeedAdd) > kUprightSlack) {
+  } else if (std::fabs(turnThisFrame) > kUprightSlack) {
     // coasting: the last turn fades away
-    rollSpeedAdd -= rollSpeedAdd * eng::clamp01(dt);
-    rollVec.z += rollSpeedAdd;
-    if (std::fabs(rollSpeedAdd) <= kUprightSlack) {
-      rollSpeedAdd = 0;
-      rollVec.z = std::fmod(rollVec.z, 360.0f);
+    turnThisFrame -= turnThisFrame * eng::clamp01(dt);
+    angles.z += turnThisFrame;
+    if (std::fabs(turnThisFrame) <= kUprightSlack) {
+      turnThisFrame = 0;
+      angles.z = std::fmod(angles.z, 360.0f);
     }
-  } else if (rollZ != 0) {
-    const float upright = rollZ > 0 ? 360.0f : -360.0f;
-    rollVec.z += (upright - rollVec.z) * eng::clamp01(dt);
-    if (std::fabs(upright - rollVec.z) <= kUprightSlack) {
-      rollZ = 0;
-      rollVec.z = 0;
+  } else if (spinSign != 0) {
+    const float upright = spinSign > 0 ? 360.0f : -360.0f;
+    angles.z += (upright - angles.z) * eng::clamp01(dt);
+    if (std::fabs(upright - angles.z) <= kUprightSlack) {
+      spinSign = 0;
+      angles.z = 0;
     }
   }
-  node()->setLocalEulerAngles({0, 0, rollVec.z});
+  node()->setLocalEulerAngles({0, 0, angles.z});
 }
 
 void Saucer::frameStep() {
-  if (!isRun) return;
+  if (!running) return;
   const float dt = eng::gameTime().deltaTime;
-  if (csFire) csFire->setFireGradually(rollSpeed);
+  if (flames) flames->setFireGradually(spinSpeed);
   spinStep(dt);
   cruise(dt, kTurnOdds, kTurnMin, kTurnMax);
   bob();
-  node()->setAnchoredPosition(pos + upVec);
+  node()->setAnchoredPosition(pos + bobOffset);
 }
 
-eng::Vec2 Saucer::addPosition(eng::Vec2 v) {
+eng::Vec2 Saucer::scrollBy(eng::Vec2 v) {
   pos -= v;
   return pos;
 }

@@ -19,22 +19,22 @@ class Saucer : public Vehicle {
   static constexpr float kTurnOdds = 180;
   static constexpr float kTurnMin = 45, kTurnMax = 90;
 
-  std::vector<std::shared_ptr<eng::Sprite>> datas;
+  std::vector<std::shared_ptr<eng::Sprite>> looks;
 
-  float ttm = 0;
-  float rollZ = 0;
-  float rollSpeed = 1;
-  float rollSpeedAdd = 0;
-  eng::Vec3 rollVec;
+  float spinLeft = 0;
+  float spinSign = 0;
+  float spinSpeed = 1;
+  float turnThisFrame = 0;
+  eng::Vec3 angles;
 
   static void describe(eng::Schema<Saucer>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2, float) override { touch(c); }
+  void hitByRocket(eng::Collider* c, eng::Vec2, float) override { touch(c); }
   void frameStep() override;
-  eng::Vec2 addPosition(eng::Vec2 v) override;
-  void MyDestroy() override {}
+  eng::Vec2 scrollBy(eng::Vec2 v) override;
+  void beforeRemoval() override {}
 
  private:
   void spinStep(float dt);

@@ -14,83 +14,84 @@ namespace {
 constexpr int kSoundAppear = 0;
 
 /// Start angles of the sweep from the right and from the left corner.
-constexpr float kStartRtoL = 80, kStartLtoR = 100;
+constexpr float kStartFromRight = 80, kStartFromLeft = 100;
 
 }  // namespace
 
 void ShootingStar::describe(eng::Schema<ShootingStar>& s) {
   describeBase(s);
-  s.field("moveTime", &ShootingStar::moveTime)
-      .field("Stars", &ShootingStar::Stars)
-      .field("targetStars", &ShootingStar::targetStars)
-      .field("cc2d", &ShootingStar::cc2d)
-      .field("targetImg", &ShootingStar::targetImg);
+  s.field("sweepTime", &ShootingStar::sweepTime)
+      .field("looks", &ShootingStar::looks)
+      .field("face", &ShootingStar::face)
+      .field("collider", &ShootingStar::collider)
+      .field("fadingImages", &ShootingStar::fadingImages);
 }
 PLOMET_COMPONENT(ShootingStar);
 
-void ShootingStar::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  if (targetStars) {
-    if (!Stars.empty()) targetStars->sprite = Stars[pickLook(static_cast<int>(Stars.size()))];
-    targetStars->setNativeSize();
-    if (cc2d) cc2d->radius = targetStars->node()->rectSize().x / 2;
+void ShootingStar::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  if (face) {
+    if (!looks.empty()) face->sprite = looks[pickLook(static_cast<int>(looks.size()))];
+    face->setNativeSize();
+    if (collider) collider->radius = face->node()->rectSize().x / 2;
   }
   std::uniform_real_distribution<float> coin(0.0f, 1.0f);
-  isRtoL = coin(eng::runtime().random) >= 0.5f;
-  const float halfW = scrInfo ? scrInfo->panelSizeW / 2 : 0;
-  const float halfH = scrInfo ? scrInfo->panelSizeH / 2 : 0;
-  const float zoom = scrInfo && scrInfo->debObjSize > 0 ? scrInfo->debObjSize : 1;
+  fromRight = coin(eng::runtime().random) >= 0.5f;
+  const float halfW = screenInfo ? screenInfo->panelSizeW / 2 : 0;
+  const float halfH = screenInfo ? screenInfo->panelSizeH / 2 : 0;
+  const float zoom = screenInfo && screenInfo->debObjSize > 0 ? screenInfo->debObjSize : 1;
   eng::Vec2 corner;
-  if (isRtoL) {
+  if (fromRight) {
     corner = {halfW, -halfH};
-    myRect->setLocalScale({1, 1, 1});
-    nowZ = kStartRtoL;
-    addZ = 1;
+    rect->setLocalScale({1, 1, 1});
+    angle = kStartFromRight;
+    turnSign = 1;
   } else {
     corner = {-halfW, -halfH};
-    myRect->setLocalScale({1, -1, 1});
-    nowZ = kStartLtoR;
-    addZ = -1;
+    rect->setLocalScale({1, -1, 1});
+    angle = kStartFromLeft;
+    turnSign = -1;
   }
   applyAngle();
-  tm = 0;
+  clock = 0;
   corner = corner * (1 / zoom);
-  myRect->setAnchoredPosition(corner);
+  rect->setAnchoredPosition(corner);
   // The star rides the arc round the corner that runs through the middle of the layer.
-  if (cc2d) cc2d->node()->setLocalPosition({std::hypot(corner.x, corner.y), 0, 0});
-  if (scrInfo) scrInfo->PlayOneShot(soundNo, kSoundAppear);
-  isMove = true;
+  if (collider) collider->node()->setLocalPosition({std::hypot(corner.x, corner.y), 0, 0});
+  if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundAppear);
+  moving = true;
 }
 
 void ShootingStar::frameStep() {
-  if (!isRun || !isMove || isEndFlag) return;
+  if (!running || !moving || ended) return;
   const float dt = eng::gameTime().deltaTime;
-  if (isOver) {
-    alpha = std::max(0.0f, (targetImg.empty() || !targetImg[0] ? 0.0f : targetImg[0]->color.a) - dt);
-    for (eng::Image* img : targetImg) {
+  if (swept) {
+    alpha = std::max(
+        0.0f, (fadingImages.empty() || !fadingImages[0] ? 0.0f : fadingImages[0]->color.a) - dt);
+    for (eng::Image* img : fadingImages) {
       if (img) img->color.a = alpha;
     }
     if (alpha <= 0) {
-      if (cc2d) cc2d->setEnabled(false);
-      isEndFlag = true;
+      if (collider) collider->setEnabled(false);
+      ended = true;
     }
   }
-  tm += dt;
-  if (moveTime > 0) nowZ += addZ * kSweepDegrees * dt / moveTime;
+  clock += dt;
+  if (sweepTime > 0) angle += turnSign * kSweepDegrees * dt / sweepTime;
   applyAngle();
-  if (tm >= moveTime) isOver = true;
+  if (clock >= sweepTime) swept = true;
 }
 
 void ShootingStar::applyAngle() {
-  que = eng::Quat::fromEulerDegrees({0, 0, nowZ});
-  myRect->setLocalRotation(que);
-  eng::Node* face = targetStars ? targetStars->node() : nullptr;
-  if (!face || face == myRect || (cc2d && face == cc2d->node())) return;
+  turn = eng::Quat::fromEulerDegrees({0, 0, angle});
+  rect->setLocalRotation(turn);
+  eng::Node* faceNode = face ? face->node() : nullptr;
+  if (!faceNode || faceNode == rect || (collider && faceNode == collider->node())) return;
   // Undo the object's turn and its mirror: with the mirror (y scale -1) the turn shows
   // reversed, so the face turns the same way and mirrors back.
-  const float mirror = myRect->localScale().y < 0 ? -1.0f : 1.0f;
-  face->setLocalEulerAngles({0, 0, -nowZ * mirror});
-  face->setLocalScale({1, mirror, 1});
+  const float mirror = rect->localScale().y < 0 ? -1.0f : 1.0f;
+  faceNode->setLocalEulerAngles({0, 0, -angle * mirror});
+  faceNode->setLocalScale({1, mirror, 1});
 }
 
-eng::Vec2 ShootingStar::addPosition(eng::Vec2) { return myRect->anchoredPosition(); }
+eng::Vec2 ShootingStar::scrollBy(eng::Vec2) { return rect->anchoredPosition(); }

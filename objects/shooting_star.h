@@ -17,42 +17,42 @@ class Image;
 
 class ShootingStar : public SpaceObject {
  public:
-  /// Degrees of the sweep done in moveTime.
+  /// Degrees of the sweep done in sweepTime.
   static constexpr float kSweepDegrees = 90;
 
   /// Seconds of the sweep.
-  float moveTime = 1;
-  std::vector<std::shared_ptr<eng::Sprite>> Stars;
+  float sweepTime = 1;
+  std::vector<std::shared_ptr<eng::Sprite>> looks;
   /// The star's face. On a node of its own below the collider's it is kept upright and
   /// unmirrored through the sweep, while the collider's node (and the tail on it) turns with
   /// the path.
-  eng::Image* targetStars = nullptr;
+  eng::Image* face = nullptr;
   /// The star's collider, on its own node.
-  eng::CircleCollider* cc2d = nullptr;
+  eng::CircleCollider* collider = nullptr;
   /// The images that fade out.
-  std::vector<eng::Image*> targetImg;
+  std::vector<eng::Image*> fadingImages;
 
-  bool isMove = false;
-  bool isEndFlag = false;
+  bool moving = false;
+  bool ended = false;
   /// The sweep is done; the fade runs.
-  bool isOver = false;
-  bool isRtoL = false;
-  eng::Quat que;
+  bool swept = false;
+  bool fromRight = false;
+  eng::Quat turn;
   /// Angle, degrees.
-  float nowZ = 0;
-  float addZ = 1;
-  float tm = 0;
+  float angle = 0;
+  float turnSign = 1;
+  float clock = 0;
   float alpha = 1;
 
   static void describe(eng::Schema<ShootingStar>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
-  bool isEnd() override { return isEndFlag; }
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
+  bool hasEnded() override { return ended; }
   void frameStep() override;
   /// It keeps its screen place: no shift.
-  eng::Vec2 addPosition(eng::Vec2 v) override;
+  eng::Vec2 scrollBy(eng::Vec2 v) override;
 
  private:
-  /// Turns the object to nowZ and the face back against it.
+  /// Turns the object to angle and the face back against it.
   void applyAngle();
 };

@@ -4,18 +4,18 @@
 #include "frame/screen_info.h"
 #include "engine/runtime/runtime.h"
 
-namespace singleReaction {
+namespace SingleReaction {
 
-bool advance(SpaceObject& object, std::int32_t& tmode, float& tm, float duration) {
-  if (!object.getRun() || tmode == kIdle) return false;
-  if (tmode == kRequested) {
-    tm = 0;
-    if (object.scrInfo) object.scrInfo->PlayOneShot(object.soundNo, 0);
-    tmode = kRunning;
+bool advance(SpaceObject& object, std::int32_t& state, float& progress, float duration) {
+  if (!object.isRunning() || state == kIdle) return false;
+  if (state == kRequested) {
+    progress = 0;
+    if (object.screenInfo) object.screenInfo->PlayOneShot(object.soundNo, 0);
+    state = kRunning;
     return false;
   }
-  tm = duration > 0 ? tm + eng::gameTime().deltaTime / duration : 1;
+  progress = duration > 0 ? progress + eng::gameTime().deltaTime / duration : 1;
   return true;
 }
 
-}  // namespace singleReaction
+}  // namespace SingleReaction

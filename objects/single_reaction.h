@@ -7,13 +7,13 @@
 
 #include "objects/space_object.h"
 
-namespace singleReaction {
+namespace SingleReaction {
 constexpr std::int32_t kIdle = 0;
 constexpr std::int32_t kRequested = 100;
 constexpr std::int32_t kRunning = 101;
 
 /// One frame of a reaction that runs for `duration` seconds: a requested one starts with its
-/// sound (the object's first), a running one moves its progress `tm` on towards 1 (at once for a
+/// sound (the object's first), a running one moves its `progress` on towards 1 (at once for a
 /// duration of 0 or less). True when the caller should show the progress this frame.
-bool advance(SpaceObject& object, std::int32_t& tmode, float& tm, float duration);
-}  // namespace singleReaction
+bool advance(SpaceObject& object, std::int32_t& state, float& progress, float duration);
+}  // namespace SingleReaction

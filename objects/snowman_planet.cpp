@@ -6,31 +6,31 @@
 
 void SnowmanPlanet::describe(eng::Schema<SnowmanPlanet>& s) {
   describeBase(s);
-  s.field("recH", &SnowmanPlanet::recH);
+  s.field("head", &SnowmanPlanet::head);
 }
 PLOMET_COMPONENT(SnowmanPlanet);
 
-void SnowmanPlanet::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  myInit();
+void SnowmanPlanet::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  hideHead();
 }
 
-void SnowmanPlanet::myInit() {
-  if (!recH) return;
-  posH = recH->anchoredPosition();
-  recH->setAnchoredPosition({0, 0});
+void SnowmanPlanet::hideHead() {
+  if (!head) return;
+  headRest = head->anchoredPosition();
+  head->setAnchoredPosition({0, 0});
 }
 
 void SnowmanPlanet::revealStep(float dt) {
-  if (rc.tmode == HiddenPart::kReveal) {
-    if (scrInfo) scrInfo->PlayOneShot(soundNo, HiddenPart::kRevealSound);
-    rc.tm = 0;
-    rc.tmode = HiddenPart::kReveal + 1;
+  if (reactions.state == HiddenPart::kReveal) {
+    if (screenInfo) screenInfo->PlayOneShot(soundNo, HiddenPart::kRevealSound);
+    reactions.clock = 0;
+    reactions.state = HiddenPart::kReveal + 1;
     return;
   }
-  rc.tm += dt / kRiseTime;
-  if (recH) recH->setAnchoredPosition(posH * clamp01(rc.tm));
-  if (rc.tm < 1) return;
-  if (recH) recH->setAsLastSibling();  // the risen head is drawn in front of the body
-  rc.tmode = 0;
+  reactions.clock += dt / kRiseTime;
+  if (head) head->setAnchoredPosition(headRest * clamp01(reactions.clock));
+  if (reactions.clock < 1) return;
+  if (head) head->setAsLastSibling();  // the risen head is drawn in front of the body
+  reactions.state = 0;
 }

@@ -9,15 +9,15 @@ class SnowmanPlanet : public HiddenPartPlanet {
  public:
   static constexpr float kRiseTime = 1.5f;
 
-  eng::Node* recH = nullptr;
+  eng::Node* head = nullptr;
 
-  eng::Vec2 posH;  // the head's rest position
+  eng::Vec2 headRest;  // the head's rest position
 
   static void describe(eng::Schema<SnowmanPlanet>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
 
  private:
-  void myInit();
+  void hideHead();
   void revealStep(float dt) override;
 };

@@ -10,85 +10,85 @@
 
 void SnowyPlanet::describe(eng::Schema<SnowyPlanet>& s) {
   describeBase(s);
-  s.field("snows", &SnowyPlanet::snows)
-      .field("fallLength", &SnowyPlanet::fallLength)
-      .field("fallInTime", &SnowyPlanet::fallInTime)
+  s.field("flakes", &SnowyPlanet::flakes)
+      .field("fallSpeed", &SnowyPlanet::fallSpeed)
+      .field("fadeInTime", &SnowyPlanet::fadeInTime)
       .field("fallTime", &SnowyPlanet::fallTime)
-      .field("fallOutTime", &SnowyPlanet::fallOutTime)
-      .field("fallInterval", &SnowyPlanet::fallInterval);
+      .field("fadeOutTime", &SnowyPlanet::fadeOutTime)
+      .field("startInterval", &SnowyPlanet::startInterval);
 }
 PLOMET_COMPONENT(SnowyPlanet);
 
-void SnowyPlanet::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  myInit();
+void SnowyPlanet::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  hideFlakes();
 }
 
-void SnowyPlanet::myInit() {
-  snowMax = static_cast<int>(snows.size());
-  imgSnows.assign(snows.size(), nullptr);
-  snowPos.assign(snows.size(), {});
-  snowTm.assign(snows.size(), 0);
-  for (int i = 0; i < snowMax; ++i) {
-    if (!snows[i]) continue;
-    snowPos[i] = snows[i]->anchoredPosition();
-    imgSnows[i] = snows[i]->getComponent<eng::Image>();
-    snows[i]->setActive(false);
+void SnowyPlanet::hideFlakes() {
+  flakeCount = static_cast<int>(flakes.size());
+  flakeImages.assign(flakes.size(), nullptr);
+  flakeRests.assign(flakes.size(), {});
+  flakeClocks.assign(flakes.size(), 0);
+  for (int i = 0; i < flakeCount; ++i) {
+    if (!flakes[i]) continue;
+    flakeRests[i] = flakes[i]->anchoredPosition();
+    flakeImages[i] = flakes[i]->getComponent<eng::Image>();
+    flakes[i]->setActive(false);
   }
-  snowPos2 = snowPos;
-  snowTimeEnd = fallInTime + fallTime + fallOutTime;
+  flakePlaces = flakeRests;
+  flakeLifetime = fadeInTime + fallTime + fadeOutTime;
 }
 
-void SnowyPlanet::touch(eng::Collider*) { tmode = singleReaction::kRequested; }
+void SnowyPlanet::touch(eng::Collider*) { state = SingleReaction::kRequested; }
 
-void SnowyPlanet::objHit(eng::Collider* c, eng::Vec2, float) { touch(c); }
+void SnowyPlanet::hitByRocket(eng::Collider* c, eng::Vec2, float) { touch(c); }
 
 void SnowyPlanet::frameStep() {
-  if (!isRun || tmode == singleReaction::kIdle) return;
-  if (tmode == singleReaction::kRequested) {
+  if (!running || state == SingleReaction::kIdle) return;
+  if (state == SingleReaction::kRequested) {
     restart();
-    tmode = singleReaction::kRunning;
+    state = SingleReaction::kRunning;
     return;
   }
   fall(eng::gameTime().deltaTime);
 }
 
 void SnowyPlanet::restart() {
-  if (scrInfo) scrInfo->PlayOneShot2(soundNo, 0);
-  uTmAry = RandomOrder::shuffled(snowMax);
-  for (int i = 0; i < snowMax; ++i) {
-    if (!snows[i]) continue;
-    snows[i]->setActive(false);
-    snowPos2[i] = snowPos[i];
-    snows[i]->setAnchoredPosition(snowPos[i]);
-    snowTm[i] = -fallInterval * static_cast<float>(uTmAry[i]);
-    if (imgSnows[i]) imgSnows[i]->color = {0, 0, 0, 0};
+  if (screenInfo) screenInfo->PlayOneShot2(soundNo, 0);
+  startOrder = RandomOrder::shuffled(flakeCount);
+  for (int i = 0; i < flakeCount; ++i) {
+    if (!flakes[i]) continue;
+    flakes[i]->setActive(false);
+    flakePlaces[i] = flakeRests[i];
+    flakes[i]->setAnchoredPosition(flakeRests[i]);
+    flakeClocks[i] = -startInterval * static_cast<float>(startOrder[i]);
+    if (flakeImages[i]) flakeImages[i]->color = {0, 0, 0, 0};
   }
 }
 
 void SnowyPlanet::fall(float dt) {
-  ucount = 0;
-  for (int i = 0; i < snowMax; ++i) {
-    if (!snows[i] || snowTm[i] >= snowTimeEnd) continue;
-    ++ucount;
-    snowTm[i] += dt;
-    const float clock = snowTm[i];
-    if (!snows[i]->activeSelf()) {
+  falling = 0;
+  for (int i = 0; i < flakeCount; ++i) {
+    if (!flakes[i] || flakeClocks[i] >= flakeLifetime) continue;
+    ++falling;
+    flakeClocks[i] += dt;
+    const float clock = flakeClocks[i];
+    if (!flakes[i]->activeSelf()) {
       if (clock < 0) continue;
-      snows[i]->setActive(true);
+      flakes[i]->setActive(true);
     }
-    if (clock >= snowTimeEnd) {
-      snows[i]->setActive(false);
-    } else if (imgSnows[i]) {
-      if (clock < fallInTime) {
-        imgSnows[i]->color = {1, 1, 1, fallInTime > 0 ? clamp01(clock / fallInTime) : 1};
-      } else if (clock >= fallInTime + fallTime) {
-        const float out = fallOutTime > 0 ? (clock - fallInTime - fallTime) / fallOutTime : 1;
-        imgSnows[i]->color = {1, 1, 1, 1 - clamp01(out)};
+    if (clock >= flakeLifetime) {
+      flakes[i]->setActive(false);
+    } else if (flakeImages[i]) {
+      if (clock < fadeInTime) {
+        flakeImages[i]->color = {1, 1, 1, fadeInTime > 0 ? clamp01(clock / fadeInTime) : 1};
+      } else if (clock >= fadeInTime + fallTime) {
+        const float out = fadeOutTime > 0 ? (clock - fadeInTime - fallTime) / fadeOutTime : 1;
+        flakeImages[i]->color = {1, 1, 1, 1 - clamp01(out)};
       }
     }
-    snowPos2[i].y -= fallLength * dt;
-    snows[i]->setAnchoredPosition(snowPos2[i]);
+    flakePlaces[i].y -= fallSpeed * dt;
+    flakes[i]->setAnchoredPosition(flakePlaces[i]);
   }
-  if (ucount == 0) tmode = singleReaction::kIdle;
+  if (falling == 0) state = SingleReaction::kIdle;
 }

@@ -13,30 +13,30 @@ class Image;
 
 class SnowyPlanet : public SpaceObject {
  public:
-  std::vector<eng::Node*> snows;  // the flakes
-  float fallLength = 60;          // fall speed, units per second
-  float fallInTime = 0.3f, fallTime = 1.0f, fallOutTime = 0.5f;  // seconds
-  float fallInterval = 0.15f;     // seconds between flake starts
+  std::vector<eng::Node*> flakes;
+  float fallSpeed = 60;                                          // fall speed, units per second
+  float fadeInTime = 0.3f, fallTime = 1.0f, fadeOutTime = 0.5f;  // seconds
+  float startInterval = 0.15f;                                   // seconds between flake starts
 
-  std::vector<eng::Image*> imgSnows;
-  std::vector<eng::Vec2> snowPos;   // rest positions
-  std::vector<eng::Vec2> snowPos2;  // current positions
-  std::vector<float> snowTm;        // each flake's clock, seconds (negative: not started)
-  int snowMax = 0;
-  float snowTimeEnd = 0;
-  std::vector<int> uTmAry;  // the start order
-  int ucount = 0;           // flakes still falling in this frame
-  std::int32_t tmode = 0;
+  std::vector<eng::Image*> flakeImages;
+  std::vector<eng::Vec2> flakeRests;   // rest positions
+  std::vector<eng::Vec2> flakePlaces;  // current positions
+  std::vector<float> flakeClocks;      // each flake's clock, seconds (negative: not started)
+  int flakeCount = 0;
+  float flakeLifetime = 0;
+  std::vector<int> startOrder;  // the start order
+  int falling = 0;              // flakes still falling in this frame
+  std::int32_t state = 0;
 
   static void describe(eng::Schema<SnowyPlanet>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
 
  private:
-  void myInit();
+  void hideFlakes();
   void restart();
   void fall(float dt);
 };

@@ -5,58 +5,56 @@
 
 #include "engine/runtime/runtime.h"
 
-void SpaceObject::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
+void SpaceObject::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
   if (parent) node()->setParent(parent, false);
-  scrInfo = s;
-  myRect = node();
-  myRect->setAnchoredPosition(pos);
-  myRect->setLocalRotation(eng::Quat{});
-  myRect->setLocalScale({1, 1, 1});
-  isRun = true;
+  screenInfo = info;
+  rect = node();
+  rect->setAnchoredPosition(pos);
+  rect->setLocalRotation(eng::Quat{});
+  rect->setLocalScale({1, 1, 1});
+  running = true;
 }
 
 void SpaceObject::touch(eng::Collider*) {}
 
-void SpaceObject::objHit(eng::Collider*, eng::Vec2, float) {}
+void SpaceObject::hitByRocket(eng::Collider*, eng::Vec2, float) {}
 
-bool SpaceObject::isEnd() { return false; }
+bool SpaceObject::hasEnded() { return false; }
 
 void SpaceObject::frameStep() {}
 
-eng::Vec2 SpaceObject::addPosition(eng::Vec2 v) {
-  eng::Node* rect = node();
-  rect->setAnchoredPosition(rect->anchoredPosition() - v);
-  return rect->anchoredPosition();
+eng::Vec2 SpaceObject::scrollBy(eng::Vec2 v) {
+  eng::Node* own = node();
+  own->setAnchoredPosition(own->anchoredPosition() - v);
+  return own->anchoredPosition();
 }
 
-void SpaceObject::setRun(bool tf) { isRun = tf; }
+void SpaceObject::setRunning(bool on) { running = on; }
 
-void SpaceObject::MyDestroy() {}
+void SpaceObject::beforeRemoval() {}
 
-void SpaceObject::InitZero(std::int32_t p1, std::int32_t p2) {
-  prehabNo = p1;
-  posNoInPrehab = p2;
+void SpaceObject::setNumbers(std::int32_t no, std::int32_t no2) {
+  catalogNo = no;
+  variant = no2;
 }
 
-void SpaceObject::getNos(std::int32_t& n1, std::int32_t& n2) const {
-  n1 = prehabNo;
-  n2 = posNoInPrehab;
+void SpaceObject::getNumbers(std::int32_t& no, std::int32_t& no2) const {
+  no = catalogNo;
+  no2 = variant;
 }
 
-eng::Vec2 SpaceObject::getSize() const {
-  return mainTextureRect ? mainTextureRect->rectSize() : eng::Vec2{};
-}
+eng::Vec2 SpaceObject::getSize() const { return sizeRect ? sizeRect->rectSize() : eng::Vec2{}; }
 
 std::int32_t SpaceObject::pickLook(std::int32_t n) {
   if (n <= 0) return 0;
-  if (posNoInPrehab == -1) {
+  if (variant == -1) {
     std::uniform_int_distribution<std::int32_t> pick(0, n - 1);
-    posNoInPrehab = pick(eng::runtime().random);
-    return posNoInPrehab;
+    variant = pick(eng::runtime().random);
+    return variant;
   }
-  const std::int32_t p = posNoInPrehab % n;
-  posNoInPrehab = p < 0 ? p + n : p;
-  return posNoInPrehab;
+  const std::int32_t p = variant % n;
+  variant = p < 0 ? p + n : p;
+  return variant;
 }
 
 PLOMET_COMPONENT(SpaceObject);
@@ -68,8 +66,8 @@ constexpr int kMaxOwnerSearchNodes = 10;
 
 }  // namespace
 
-SpaceObject* SpaceObject::owning(eng::Node* g) {
-  eng::Node* current = g;
+SpaceObject* SpaceObject::owning(eng::Node* node) {
+  eng::Node* current = node;
   for (int searched = 0; current && current->parent() && searched < kMaxOwnerSearchNodes;
        ++searched) {
     if (auto* owner = current->getComponent<SpaceObject>()) return owner;

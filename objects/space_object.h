@@ -32,60 +32,62 @@ class SpaceObject : public eng::Component {
 
   // --- set up in the template ---
   /// Below 2 the object appears alone; otherwise the lowest number of extra copies around it.
-  std::int32_t lotNumMin = 0;
+  std::int32_t groupMin = 0;
   /// The highest number of extra copies.
-  std::int32_t lotNumMax = 0;
+  std::int32_t groupMax = 0;
   /// Distance of the first extra copy from the object (object-layer units).
-  float lotSize = 0;
-  /// The object ends by itself: the spawner asks isEnd and removes it when that answers true.
-  bool isAbsolutePos = false;
+  float groupSpacing = 0;
+  /// The object ends by itself: the spawner asks hasEnded and removes it when that answers true.
+  bool endsByItself = false;
   /// Touches of the player are not delivered to this object.
-  bool isInvalidTouch = false;
+  bool ignoresTouches = false;
   /// Exempt from distance and end removal (set by the spawner or by an owning object).
-  bool isDestroyDisable = false;
+  bool exemptFromRemoval = false;
   /// Each extra copy of a group takes the next sub-number.
-  bool isLotUnique = false;
+  bool copiesTakeNextVariant = false;
   /// The element whose size getSize reports; may be absent.
-  eng::Node* mainTextureRect = nullptr;
-  /// The object's own rectangle, taken by Init.
-  eng::Node* myRect = nullptr;
+  eng::Node* sizeRect = nullptr;
+  /// The object's own rectangle, taken by setUp.
+  eng::Node* rect = nullptr;
   /// Removal request, carried out by the spawner on its next pass.
-  bool isForceDestroy = false;
+  bool removalRequested = false;
   /// Local sound index -> clip number of the game scene's clip table.
   std::vector<int> soundNo;
-  /// The scene's geometry record, lent by Init.
-  ScreenInfo* scrInfo = nullptr;
+  /// The scene's geometry record, lent by setUp.
+  ScreenInfo* screenInfo = nullptr;
   /// Running flag; every family's per-frame step does nothing while it is false.
-  bool isRun = false;
+  bool running = false;
   /// Catalog number; equals the index of the template.
-  std::int32_t prehabNo = 0;
+  std::int32_t catalogNo = 0;
   /// Variant within the catalog entry, or -1 for an entry without variants.
-  std::int32_t posNoInPrehab = -1;
+  std::int32_t variant = -1;
 
   // --- virtual operations, in slot order ---
   /// Places the new object under parent (keeping its local values) at pos, unturned, scale 1,
   /// and sets it running. Overrides call this first.
-  virtual void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos);
+  virtual void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos);
   /// The player touched collider c of this object.
   virtual void touch(eng::Collider* c);
-  /// The rocket ran into collider c; v2 is the rocket's anchored position, s its speed.
-  virtual void objHit(eng::Collider* c, eng::Vec2 v2, float s);
-  /// Whether the object has finished its show (asked only when isAbsolutePos is set).
-  virtual bool isEnd();
+  /// The rocket ran into collider c; rocketPos is the rocket's anchored position, speed its speed.
+  virtual void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed);
+  /// Whether the object has finished its show (asked only when endsByItself is set).
+  virtual bool hasEnded();
   /// The per-frame step; the engine calls it once every frame.
   virtual void frameStep();
   /// Shifts the object by -v and answers its new anchored position.
-  virtual eng::Vec2 addPosition(eng::Vec2 v);
-  virtual void setRun(bool tf);
+  virtual eng::Vec2 scrollBy(eng::Vec2 v);
+  /// Pauses (false) or resumes (true) the object.
+  virtual void setRunning(bool on);
   /// The last call before the object is destroyed.
-  virtual void MyDestroy();
+  virtual void beforeRemoval();
 
   // --- non-virtual operations ---
-  void InitZero(std::int32_t p1, std::int32_t p2);
-  void forceDestroy() { isForceDestroy = true; }
-  bool getRun() const { return isRun; }
-  void getNos(std::int32_t& n1, std::int32_t& n2) const;
-  /// Size of mainTextureRect, or (0, 0) when it is absent.
+  /// The catalog number and the variant the object stands for.
+  void setNumbers(std::int32_t no, std::int32_t no2);
+  void requestRemoval() { removalRequested = true; }
+  bool isRunning() const { return running; }
+  void getNumbers(std::int32_t& no, std::int32_t& no2) const;
+  /// Size of sizeRect, or (0, 0) when it is absent.
   eng::Vec2 getSize() const;
 
   /// Look index for a family with n looks: -1 picks one at random, any other p picks p mod n.
@@ -100,14 +102,14 @@ class SpaceObject : public eng::Component {
   /// Describes the base fields for a family's schema (and for SpaceObject itself).
   template <typename T>
   static void describeBase(eng::Schema<T>& s) {
-    s.field("lotNumMin", &SpaceObject::lotNumMin)
-        .field("lotNumMax", &SpaceObject::lotNumMax)
-        .field("lotSize", &SpaceObject::lotSize)
-        .field("isAbsolutePos", &SpaceObject::isAbsolutePos)
-        .field("isInvalidTouch", &SpaceObject::isInvalidTouch)
-        .field("isDestroyDisable", &SpaceObject::isDestroyDisable)
-        .field("isLotUnique", &SpaceObject::isLotUnique)
-        .field("mainTextureRect", &SpaceObject::mainTextureRect)
+    s.field("groupMin", &SpaceObject::groupMin)
+        .field("groupMax", &SpaceObject::groupMax)
+        .field("groupSpacing", &SpaceObject::groupSpacing)
+        .field("endsByItself", &SpaceObject::endsByItself)
+        .field("ignoresTouches", &SpaceObject::ignoresTouches)
+        .field("exemptFromRemoval", &SpaceObject::exemptFromRemoval)
+        .field("copiesTakeNextVariant", &SpaceObject::copiesTakeNextVariant)
+        .field("sizeRect", &SpaceObject::sizeRect)
         .field("soundNo", &SpaceObject::soundNo);
   }
   static void describe(eng::Schema<SpaceObject>& s) { describeBase(s); }

@@ -16,31 +16,31 @@ class Node;
 
 class Sparkles : public eng::Component {
  public:
-  static constexpr float kRingPer = 1.1f;  // ring radius per planet radius
+  static constexpr float kRingShare = 1.1f;  // ring radius per planet radius
   static constexpr float kWaitMin = 0.1f, kWaitMax = 3.0f;
   static constexpr float kFadeMin = 0.3f, kFadeMax = 1.0f;
   static constexpr float kScaleMin = 0.7f, kScaleMax = 1.0f;
 
   // --- template ---
   std::vector<eng::Node*> stars;
-  float shinePer = 1;
+  float sparkleScale = 1;
 
   // --- working ---
-  SpaceObject* ob = nullptr;
-  eng::Node* myRect = nullptr;
-  bool isMove = false;
-  int max = 0;
+  SpaceObject* owner = nullptr;
+  eng::Node* planetRect = nullptr;
+  bool twinkling = false;
+  int count = 0;
   std::vector<eng::Image*> images;
-  std::vector<float> times_;      // each sparkle's clock, seconds (negative: waiting)
-  std::vector<float> shineTimes;  // each sparkle's fade time
-  float rangeR = 0;
+  std::vector<float> clocks;     // each sparkle's clock, seconds (negative: waiting)
+  std::vector<float> fadeTimes;  // each sparkle's fade time
+  float ringRadius = 0;
 
   static void describe(eng::Schema<Sparkles>& s);
 
-  /// Remembers the planet o and its radius r (canvas units) and hides the sparkles.
-  void Init(SpaceObject* o, float r);
+  /// Remembers the planet and its radius (canvas units) and hides the sparkles.
+  void attach(SpaceObject* planet, float radius);
   /// Starts every sparkle on its first cycle and shows them.
-  void Move();
+  void startTwinkling();
   void update() override;
 
  private:

@@ -39,92 +39,91 @@ std::string Spawner::templateName(int no) {
 }
 
 void Spawner::describe(eng::Schema<Spawner>& s) {
-  s.field("parObjects", &Spawner::parObjects)
-      .field("_debcomment", &Spawner::_debcomment)
-      .field("btnTxt", &Spawner::btnTxt)
-      .field("debInfo", &Spawner::debInfo)
-      .field("txts", &Spawner::txts)
-      .field("isDebugMode", &Spawner::isDebugMode)
-      .field("panelAdbtns", &Spawner::panelAdbtns)
-      .field("panelDebugMode", &Spawner::panelDebugMode)
+  s.field("objectLayer", &Spawner::objectLayer)
+      .field("modeLabel", &Spawner::modeLabel)
+      .field("devRows", &Spawner::devRows)
+      .field("devCounters", &Spawner::devCounters)
+      .field("manualSpawning", &Spawner::manualSpawning)
+      .field("devButtons", &Spawner::devButtons)
+      .field("devModePanel", &Spawner::devModePanel)
       .message("PushDebugDisp", &Spawner::PushDebugDisp)
-      .message("_DebugMode", &Spawner::_DebugMode)
-      .message("_DebugModeEz", &Spawner::_DebugModeEz);
+      .message("_DebugMode", &Spawner::toggleManualSpawning)
+      .message("_DebugModeEz", &Spawner::logRecentPicks);
 }
 
-void Spawner::Init(ScreenInfo& s) {
-  scrInfo = &s;
-  lstObjects.clear();
-  makedList.clear();
-  makeLength = s.cnvH * 0.5f * kMakeLengthPerHalfCanvas;
-  outLength = s.cnvH * 0.5f * kOutLengthPerHalfCanvas;
+void Spawner::setUp(ScreenInfo& s) {
+  screenInfo = &s;
+  objects.clear();
+  recentPicks.clear();
+  spawnDistance = s.cnvH * 0.5f * kSpawnDistancePerHalfCanvas;
+  removeDistance = s.cnvH * 0.5f * kRemoveDistancePerHalfCanvas;
 
   const std::string seed = clockSeedText(eng::wallClockNow());
-  rand_cate = makeTextSeededRandom("CATEGORY" + seed);
-  rand_no1 = makeTextSeededRandom("OBJECTS_ID" + seed);
-  rand_no2 = makeTextSeededRandom("UNIQUE_NO" + seed);
+  categoryRandom = makeTextSeededRandom("CATEGORY" + seed);
+  numberRandom = makeTextSeededRandom("OBJECTS_ID" + seed);
+  variantRandom = makeTextSeededRandom("UNIQUE_NO" + seed);
 
-  loadPrehabs();
-  if (parObjects) {
-    for (const auto& child : parObjects->children()) child->setActive(false);
+  loadTemplates();
+  if (objectLayer) {
+    for (const auto& child : objectLayer->children()) child->setActive(false);
   }
 }
 
-void Spawner::loadPrehabs() {
-  prehabs.assign(catalogNumberCount(), eng::TemplateRef{});
+void Spawner::loadTemplates() {
+  templates.assign(catalogNumberCount(), eng::TemplateRef{});
   eng::Runtime* rt = eng::Runtime::current();
   if (!rt || !rt->resources) return;
-  for (std::size_t no = 0; no < prehabs.size(); ++no) {
+  for (std::size_t no = 0; no < templates.size(); ++no) {
     const std::string name = templateName(static_cast<int>(no));
-    if (rt->resources->hasTemplate(name)) prehabs[no].name = name;
+    if (rt->resources->hasTemplate(name)) templates[no].name = name;
   }
 }
 
 bool Spawner::hasTemplate(int no) const {
-  return no >= 0 && no < static_cast<int>(prehabs.size()) && !prehabs[no].empty();
+  return no >= 0 && no < static_cast<int>(templates.size()) && !templates[no].empty();
 }
 
-void Spawner::objectsRun(bool isMove) {
-  isAllRun = isMove;
-  for (SpaceObject* o : lstObjects) {
-    if (eng::Runtime::isAlive(o)) o->setRun(isAllRun);
+void Spawner::setRunning(bool on) {
+  running = on;
+  for (SpaceObject* o : objects) {
+    if (eng::Runtime::isAlive(o)) o->setRunning(running);
   }
 }
 
 void Spawner::removeAt(std::size_t i) {
-  SpaceObject* o = lstObjects[i];
-  lstObjects.erase(lstObjects.begin() + static_cast<std::ptrdiff_t>(i));
-  o->MyDestroy();
+  SpaceObject* o = objects[i];
+  objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+  o->beforeRemoval();
   o->node()->destroy();
 }
 
-void Spawner::moveObjects(eng::Vec2 v, float deg, eng::Vec2 rPos) {
-  if (!isAllRun || !scrInfo) return;
-  const float outRange = outLength / scrInfo->debObjSize;
-  for (mi = static_cast<std::int32_t>(lstObjects.size()) - 1; mi >= 0; --mi) {
-    SpaceObject* o = lstObjects[mi];
+void Spawner::moveObjects(eng::Vec2 v, float heading, eng::Vec2 rocketPos) {
+  if (!running || !screenInfo) return;
+  const float outRange = removeDistance / screenInfo->debObjSize;
+  for (std::int32_t i = static_cast<std::int32_t>(objects.size()) - 1; i >= 0; --i) {
+    SpaceObject* o = objects[i];
     if (!eng::Runtime::isAlive(o) || o->node()->destroyPending()) {
       // Gone some other way (a scene unload, a family's own destroy): just forget it.
-      lstObjects.erase(lstObjects.begin() + mi);
+      objects.erase(objects.begin() + i);
       continue;
     }
-    uV2 = o->addPosition(v);
-    if (o->isForceDestroy) {
-      removeAt(mi);
-    } else if (!o->isDestroyDisable &&
-               ((o->isAbsolutePos && o->isEnd()) || (uV2 - rPos).length() > outRange)) {
-      removeAt(mi);
+    const eng::Vec2 at = o->scrollBy(v);
+    if (o->removalRequested) {
+      removeAt(i);
+    } else if (!o->exemptFromRemoval &&
+               ((o->endsByItself && o->hasEnded()) || (at - rocketPos).length() > outRange)) {
+      removeAt(i);
     }
   }
-  rPosBk = rPos;
-  degBk = deg;
-  if (isDebugMode || !lstObjects.empty()) return;
-  if (firstOutTime > 0) {
-    firstOutTime -= eng::gameTime().deltaTime;
+  lastRocketPos = rocketPos;
+  lastHeading = heading;
+  if (manualSpawning || !objects.empty()) return;
+  if (firstSpawnDelay > 0) {
+    firstSpawnDelay -= eng::gameTime().deltaTime;
     return;
   }
-  const float theta = deg + uniform(-kMakeAngleSpread, kMakeAngleSpread);
-  makeObject(rPos + upTurnedBy(theta) * (makeLength / scrInfo->debObjSize));
+  const float theta = heading + uniform(-kSpawnAngleSpread, kSpawnAngleSpread);
+  makeObject(rocketPos + upTurnedBy(theta) * (spawnDistance / screenInfo->debObjSize));
 }
 
 void Spawner::makeObject(eng::Vec2 pos) {
@@ -144,76 +143,76 @@ void Spawner::makeObject(eng::Vec2 pos) {
 }
 
 bool Spawner::pickWithTemplate(int& no, int& no2) {
-  if (std::none_of(prehabs.begin(), prehabs.end(), [](const auto& t) { return !t.empty(); })) {
+  if (std::none_of(templates.begin(), templates.end(), [](const auto& t) { return !t.empty(); })) {
     return false;
   }
   // When every number with a template is among the recent picks, the recent list gives way.
   for (bool avoidRecent : {true, false}) {
-    if (!avoidRecent) makedList.clear();
+    if (!avoidRecent) recentPicks.clear();
     for (int draw = 0; draw < kMaxPickDraws; ++draw) {
       // A pick that cannot be made must not push a real one out of the recent list.
-      const std::vector<Vector2Int> before = makedList;
-      Catalog::pickNext(no, no2, makedList, rand_cate, rand_no1, rand_no2);
+      const std::vector<Vector2Int> before = recentPicks;
+      Catalog::pickNext(no, no2, recentPicks, categoryRandom, numberRandom, variantRandom);
       if (hasTemplate(no)) return true;
-      makedList = before;
+      recentPicks = before;
     }
   }
-  eng::logWarning("objectsCtrl: no drawn object has a template");
+  eng::logWarning("spawner: no drawn object has a template");
   return false;
 }
 
 void Spawner::makeObject(eng::Vec2 pos, int no, int no2) {
   SpaceObject* one = makeOne(no, no2, pos, false);
-  if (!one || one->lotNumMin < 2) return;
-  std::uniform_int_distribution<int> count(one->lotNumMin, std::max(one->lotNumMin, one->lotNumMax));
+  if (!one || one->groupMin < 2) return;
+  std::uniform_int_distribution<int> count(one->groupMin, std::max(one->groupMin, one->groupMax));
   const int n = count(eng::runtime().random);
-  const float lotSize = one->lotSize;
-  const bool isLotUnique = one->isLotUnique;
-  float r = lotSize;
+  const float groupSpacing = one->groupSpacing;
+  const bool copiesTakeNextVariant = one->copiesTakeNextVariant;
+  float r = groupSpacing;
   float theta = uniform(0, 360);
   for (int i = 0; i < n; ++i) {
-    if (isLotUnique) ++no2;
+    if (copiesTakeNextVariant) ++no2;
     makeOne(no, no2, pos + upTurnedBy(theta) * r, false);
-    theta += uniform(kLotTurnMin, kLotTurnMax);
-    r += lotSize / kLotStepDivisor;
+    theta += uniform(kGroupTurnMin, kGroupTurnMax);
+    r += groupSpacing / kGroupStepDivisor;
   }
 }
 
-SpaceObject* Spawner::makeOne(int no, int no2, eng::Vec2 pos, bool isDestroyDisable) {
-  if (!hasTemplate(no) || !scrInfo) {
-    eng::logWarning("objectsCtrl: no template for object ", no);
+SpaceObject* Spawner::makeOne(int no, int no2, eng::Vec2 pos, bool exemptFromRemoval) {
+  if (!hasTemplate(no) || !screenInfo) {
+    eng::logWarning("spawner: no template for object ", no);
     return nullptr;
   }
-  eng::Node* node = eng::instantiateTemplate(prehabs[no], parObjects);
+  eng::Node* node = eng::instantiateTemplate(templates[no], objectLayer);
   if (!node) return nullptr;
   auto* one = node->getComponent<SpaceObject>();
   if (!one) {
-    eng::logError("objectsCtrl: template ", prehabs[no].name, " has no space object");
+    eng::logError("spawner: template ", templates[no].name, " has no space object");
     node->destroy();
     return nullptr;
   }
   node->setAnchoredPosition({});
   node->setLocalRotation(eng::Quat{});
-  one->InitZero(no, no2);
-  one->Init(scrInfo, parObjects, pos);
-  one->isDestroyDisable = isDestroyDisable;
-  lstObjects.push_back(one);
+  one->setNumbers(no, no2);
+  one->setUp(screenInfo, objectLayer, pos);
+  one->exemptFromRemoval = exemptFromRemoval;
+  objects.push_back(one);
   return one;
 }
 
-eng::Node* Spawner::makeObjectFromOuter(int no, int no2, eng::Vec2 pos, bool isDestroyDisable) {
-  SpaceObject* one = makeOne(no, no2, pos, isDestroyDisable);
-  return one ? one->myRect : nullptr;
+eng::Node* Spawner::makeObjectRect(int no, int no2, eng::Vec2 pos, bool exemptFromRemoval) {
+  SpaceObject* one = makeOne(no, no2, pos, exemptFromRemoval);
+  return one ? one->rect : nullptr;
 }
 
-void Spawner::DeleteObjects() {
-  for (std::size_t i = lstObjects.size(); i-- > 0;) {
-    SpaceObject* o = lstObjects[i];
+void Spawner::deleteObjects() {
+  for (std::size_t i = objects.size(); i-- > 0;) {
+    SpaceObject* o = objects[i];
     if (!eng::Runtime::isAlive(o)) continue;
-    o->MyDestroy();
+    o->beforeRemoval();
     o->node()->destroy();
   }
-  lstObjects.clear();
+  objects.clear();
 }
 
 float Spawner::uniform(float min, float max) {

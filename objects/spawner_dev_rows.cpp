@@ -5,7 +5,6 @@
 #include <string>
 
 #include "base/parse.h"
-#include "catalog/vector2_int.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "objects/heading.h"
@@ -13,69 +12,73 @@
 #include "objects/spawner.h"
 #include "services/ad_pacer.h"
 
-void Spawner::DebInit(eng::Node* pab, eng::Node* pdm) {
-  panelAdbtns = pab;
-  panelDebugMode = pdm;
-  setBtn();
-  btnMax = static_cast<std::int32_t>(txts.size());
-  btnNums.assign(btnMax, 0);
-  btnNumsMax.assign(btnMax, 0);
-  for (const DevSpawnRow& d : debInfo) {
-    const Vector2Int& b = d.btnNo_thisPrehabPatternMax;
-    if (b.x >= 0 && b.x < btnMax) btnNumsMax[b.x] += b.y;
+void Spawner::setUpDevPanel(eng::Node* buttons, eng::Node* modePanel) {
+  devButtons = buttons;
+  devModePanel = modePanel;
+  showMode();
+  devButtonCount = static_cast<std::int32_t>(devCounters.size());
+  devButtonSteps.assign(devButtonCount, 0);
+  devButtonVariants.assign(devButtonCount, 0);
+  for (const DevSpawnRow& row : devRows) {
+    if (row.button >= 0 && row.button < devButtonCount)
+      devButtonVariants[row.button] += row.variants;
   }
-  setTextCount();
-  if (panelDebugMode) panelDebugMode->setActive(AdPacer::isTestMode);
+  showDevCounters();
+  if (devModePanel) devModePanel->setActive(AdPacer::isTestMode);
 }
 
-void Spawner::setBtn() {
-  if (panelAdbtns) panelAdbtns->setActive(isDebugMode);
-  if (btnTxt) btnTxt->setText(isDebugMode ? "Test" : "Game");
+void Spawner::showMode() {
+  if (devButtons) devButtons->setActive(manualSpawning);
+  if (modeLabel) modeLabel->setText(manualSpawning ? "Test" : "Game");
 }
 
-void Spawner::setTextCount() {
-  for (std::size_t i = 0; i < txts.size() && i < btnNums.size(); ++i) {
-    if (txts[i]) {
-      txts[i]->setText(std::to_string(btnNums[i] + 1) + "\n/" + std::to_string(btnNumsMax[i]));
+void Spawner::showDevCounters() {
+  for (std::size_t i = 0; i < devCounters.size() && i < devButtonSteps.size(); ++i) {
+    if (devCounters[i]) {
+      devCounters[i]->setText(std::to_string(devButtonSteps[i] + 1) + "\n/" +
+                              std::to_string(devButtonVariants[i]));
     }
   }
 }
 
-void Spawner::_DebugMode() {
-  DeleteObjects();
-  isDebugMode = !isDebugMode;
-  setBtn();
+void Spawner::toggleManualSpawning() {
+  deleteObjects();
+  manualSpawning = !manualSpawning;
+  showMode();
 }
 
-void Spawner::_DebugDisp(int no) {
-  if (no < 0 || no >= static_cast<int>(btnNums.size()) || btnNumsMax[no] <= 0 || !scrInfo) return;
-  DeleteObjects();
-  debNum = btnNums[no];
-  if (++btnNums[no] >= btnNumsMax[no]) btnNums[no] = 0;
+void Spawner::showTemplate(int button) {
+  if (button < 0 || button >= static_cast<int>(devButtonSteps.size()) ||
+      devButtonVariants[button] <= 0 || !screenInfo) {
+    return;
+  }
+  deleteObjects();
+  int variant = devButtonSteps[button];
+  if (++devButtonSteps[button] >= devButtonVariants[button]) devButtonSteps[button] = 0;
 
-  int variant = debNum;
-  for (std::size_t i = 0; i < debInfo.size(); ++i) {
-    const Vector2Int& b = debInfo[i].btnNo_thisPrehabPatternMax;
-    if (b.x != no) continue;
-    if (variant < b.y) {
-      degBk += uniform(-kDebugAngleSpread, kDebugAngleSpread);
-      makeObject(rPosBk + upTurnedBy(degBk) * (makeLength / scrInfo->debObjSize / kDebugDistanceDivisor),
+  for (std::size_t i = 0; i < devRows.size(); ++i) {
+    const DevSpawnRow& row = devRows[i];
+    if (row.button != button) continue;
+    if (variant < row.variants) {
+      lastHeading += uniform(-kDevAngleSpread, kDevAngleSpread);
+      makeObject(lastRocketPos + upTurnedBy(lastHeading) *
+                                     (spawnDistance / screenInfo->debObjSize / kDevDistanceDivisor),
                  static_cast<int>(i), variant);
       break;
     }
-    variant -= b.y;
+    variant -= row.variants;
   }
-  setTextCount();
+  showDevCounters();
 }
 
-void Spawner::PushDebugDisp(std::string_view no) { _DebugDisp(Parse::numberOr(no, -1)); }
+void Spawner::PushDebugDisp(std::string_view button) { showTemplate(Parse::numberOr(button, -1)); }
 
-void Spawner::_DebugModeEz() {
-  std::string list = "UNIQUE LIST\n";
-  for (std::size_t i = 0; i < makedList.size(); ++i) {
+void Spawner::logRecentPicks() {
+  std::string list = "recent picks (catalog number, variant)\n";
+  for (std::size_t i = 0; i < recentPicks.size(); ++i) {
     list.append("[").append(std::to_string(i)).append("]=");
-    list.append(std::to_string(makedList[i].x)).append(",");
-    list.append(std::to_string(makedList[i].y)).append("\n");
+    list.append(std::to_string(recentPicks[i].x)).append(",");
+    list.append(std::to_string(recentPicks[i].y)).append("\n");
   }
   eng::logInfo(list);
 }

@@ -17,49 +17,49 @@ constexpr int kSoundTouch = 0, kSoundHit = 1;
 
 void Sun::describe(eng::Schema<Sun>& s) {
   describeBase(s);
-  s.field("imgFlare", &Sun::imgFlare)
-      .field("minV3", &Sun::minV3)
-      .field("maxV3", &Sun::maxV3)
-      .field("touchV3", &Sun::touchV3)
-      .field("intervalTime", &Sun::intervalTime)
-      .field("rollZperTime", &Sun::rollZperTime)
+  s.field("flare", &Sun::flare)
+      .field("flareMin", &Sun::flareMin)
+      .field("flareMax", &Sun::flareMax)
+      .field("flareExcited", &Sun::flareExcited)
+      .field("flareTime", &Sun::flareTime)
+      .field("turnSpeed", &Sun::turnSpeed)
       .field("isRandomDirection", &Sun::isRandomDirection)
       .field("touchTime", &Sun::touchTime);
 }
 PLOMET_COMPONENT(Sun);
 
-void Sun::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  sz = {1, 1, 1};
-  if (imgFlare) imgFlare->setLocalScale(sz);
-  que = eng::Quat{};
-  rollZperTime = randomRollDirection(rollZperTime, isRandomDirection);
+void Sun::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  flareScale = {1, 1, 1};
+  if (flare) flare->setLocalScale(flareScale);
+  turn = eng::Quat{};
+  turnSpeed = randomTurnDirection(turnSpeed, isRandomDirection);
 }
 
 void Sun::touch(eng::Collider*) {
-  if (scrInfo) scrInfo->PlayOneShot(soundNo, kSoundTouch);
-  tm = touchTime;
+  if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundTouch);
+  excitedLeft = touchTime;
 }
 
-void Sun::objHit(eng::Collider*, eng::Vec2, float) {
-  if (scrInfo) scrInfo->PlayOneShot(soundNo, kSoundHit);
+void Sun::hitByRocket(eng::Collider*, eng::Vec2, float) {
+  if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundHit);
   flightHitSun();
 }
 
 void Sun::frameStep() {
-  if (!isRun) return;
+  if (!running) return;
   const float dt = eng::gameTime().deltaTime;
-  const bool excited = tm > 0;
-  if (excited) tm -= dt;
+  const bool excited = excitedLeft > 0;
+  if (excited) excitedLeft -= dt;
   const float rate = excited ? kExcitedRate : 1;
-  const eng::Vec3 peak = excited ? touchV3 : maxV3;
+  const eng::Vec3 peak = excited ? flareExcited : flareMax;
   float f = 0;
-  if (intervalTime > 0) {
-    const double phase = rate * std::numbers::pi * eng::gameTime().time / intervalTime;
+  if (flareTime > 0) {
+    const double phase = rate * std::numbers::pi * eng::gameTime().time / flareTime;
     f = std::min(1.0f, static_cast<float>(std::abs(std::sin(phase))));
   }
-  sz = minV3 + (peak - minV3) * f;
-  if (imgFlare) imgFlare->setLocalScale(sz);
-  que = que * eng::Quat::fromEulerDegrees({0, 0, rollZperTime * rate * dt});
-  myRect->setLocalRotation(que);
+  flareScale = flareMin + (peak - flareMin) * f;
+  if (flare) flare->setLocalScale(flareScale);
+  turn = turn * eng::Quat::fromEulerDegrees({0, 0, turnSpeed * rate * dt});
+  rect->setLocalRotation(turn);
 }

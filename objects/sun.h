@@ -13,28 +13,28 @@ class Sun : public SpaceObject {
   /// How much faster the sun turns and flares while excited.
   static constexpr float kExcitedRate = 3;
 
-  eng::Node* imgFlare = nullptr;
+  eng::Node* flare = nullptr;
   /// Flare scale range of the normal swell, and the peak reached while excited.
-  eng::Vec3 minV3{1, 1, 1};
-  eng::Vec3 maxV3{1, 1, 1};
-  eng::Vec3 touchV3{1, 1, 1};
+  eng::Vec3 flareMin{1, 1, 1};
+  eng::Vec3 flareMax{1, 1, 1};
+  eng::Vec3 flareExcited{1, 1, 1};
   /// Seconds of one flare swell.
-  float intervalTime = 1;
+  float flareTime = 1;
   /// Degrees per second.
-  float rollZperTime = 0;
+  float turnSpeed = 0;
   bool isRandomDirection = false;
   /// Seconds of the excited state after a touch.
   float touchTime = 0;
 
   /// Excited seconds left.
-  float tm = 0;
-  eng::Vec3 sz{1, 1, 1};
-  eng::Quat que;
+  float excitedLeft = 0;
+  eng::Vec3 flareScale{1, 1, 1};
+  eng::Quat turn;
 
   static void describe(eng::Schema<Sun>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override;
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override;
   void frameStep() override;
 };

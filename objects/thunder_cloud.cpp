@@ -16,33 +16,33 @@ constexpr float kFlashEnd = 1;
 
 void ThunderCloud::describe(eng::Schema<ThunderCloud>& s) {
   describeCloud(s);
-  s.field("moveTime", &ThunderCloud::moveTime)
-      .field("rectPanel", &ThunderCloud::rectPanel)
-      .field("imgThunder", &ThunderCloud::imgThunder)
-      .field("animeThunder", &ThunderCloud::animeThunder);
+  s.field("flashTime", &ThunderCloud::flashTime)
+      .field("boltPanel", &ThunderCloud::boltPanel)
+      .field("bolts", &ThunderCloud::bolts)
+      .field("flashCurves", &ThunderCloud::flashCurves);
 }
 PLOMET_COMPONENT(ThunderCloud);
 
-void ThunderCloud::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  CloudShow::Init(s, parent, pos);
-  max = static_cast<int>(imgThunder.size());
-  thunderTm.assign(max, 0);
-  thunderN.assign(max, 0);
+void ThunderCloud::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  CloudShow::setUp(info, parent, pos);
+  boltCount = static_cast<int>(bolts.size());
+  boltClocks.assign(boltCount, 0);
+  boltCurves.assign(boltCount, 0);
   isFlashOver = false;
 }
 
-void ThunderCloud::setThunder(int n) {
+void ThunderCloud::restartBolt(int n) {
   std::uniform_real_distribution<float> delay(-kMaxFlashDelay, 0);
-  thunderTm[n] = delay(eng::runtime().random);
-  if (!animeThunder.empty()) {
-    std::uniform_int_distribution<int> curve(0, static_cast<int>(animeThunder.size()) - 1);
-    thunderN[n] = curve(eng::runtime().random);
+  boltClocks[n] = delay(eng::runtime().random);
+  if (!flashCurves.empty()) {
+    std::uniform_int_distribution<int> curve(0, static_cast<int>(flashCurves.size()) - 1);
+    boltCurves[n] = curve(eng::runtime().random);
   }
-  setGrey(imgThunder[n], 0);
+  setGrey(bolts[n], 0);
 }
 
 void ThunderCloud::weatherBegins() {
-  for (int i = 0; i < max; ++i) setThunder(i);
+  for (int i = 0; i < boltCount; ++i) restartBolt(i);
 }
 
 void ThunderCloud::weatherStep(float dt) {
@@ -50,29 +50,29 @@ void ThunderCloud::weatherStep(float dt) {
     vanishStep(dt);
     return;
   }
-  if (scrInfo) scrInfo->PlayIfStop(soundNo, kSoundRumble);
-  if (!isFlashOver && advance(dt, moveTime)) isFlashOver = true;
-  count = 0;
-  for (int i = 0; i < max; ++i) {
-    float& clock = thunderTm[i];
+  if (screenInfo) screenInfo->PlayIfStop(soundNo, kSoundRumble);
+  if (!isFlashOver && advance(dt, flashTime)) isFlashOver = true;
+  boltsDone = 0;
+  for (int i = 0; i < boltCount; ++i) {
+    float& clock = boltClocks[i];
     if (clock >= kFlashEnd) {  // finished after the flashing time ran out
-      ++count;
+      ++boltsDone;
       continue;
     }
     clock += dt;
-    const float level = animeThunder.empty() ? 0 : animeThunder[thunderN[i]](clock);
-    setGrey(imgThunder[i], eng::clamp01(level));
+    const float level = flashCurves.empty() ? 0 : flashCurves[boltCurves[i]](clock);
+    setGrey(bolts[i], eng::clamp01(level));
     if (clock < kFlashEnd) continue;
     if (isFlashOver) {
-      setGrey(imgThunder[i], 0);
-      ++count;
+      setGrey(bolts[i], 0);
+      ++boltsDone;
     } else {
-      setThunder(i);
+      restartBolt(i);
     }
   }
-  if (isFlashOver && count >= max) {
-    if (rectPanel) rectPanel->setActive(false);
-    tm = 0;
+  if (isFlashOver && boltsDone >= boltCount) {
+    if (boltPanel) boltPanel->setActive(false);
+    progress = 0;
     status = kVanish;
   }
 }

@@ -17,28 +17,28 @@ class ThunderCloud : public CloudShow {
   /// A new flash waits up to this many seconds before it lights.
   static constexpr float kMaxFlashDelay = 0.5f;
 
-  float moveTime = 3;
-  eng::Node* rectPanel = nullptr;
-  std::vector<eng::Image*> imgThunder;
+  float flashTime = 3;
+  eng::Node* boltPanel = nullptr;
+  std::vector<eng::Image*> bolts;
   /// Brightness curves over a flash's clock, 0..1.
-  std::vector<eng::Curve> animeThunder;
+  std::vector<eng::Curve> flashCurves;
 
-  int max = 0;
-  std::vector<float> thunderTm;
-  std::vector<int> thunderN;
-  int count = 0;
+  int boltCount = 0;
+  std::vector<float> boltClocks;
+  std::vector<int> boltCurves;
+  int boltsDone = 0;
   /// The flashing time is up: bolts that finish their curve stay dark.
   bool isFlashOver = false;
 
   static void describe(eng::Schema<ThunderCloud>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
-  eng::Node* weatherNode() const override { return rectPanel; }
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
+  eng::Node* weatherNode() const override { return boltPanel; }
   void weatherStep(float dt) override;
 
  protected:
   void weatherBegins() override;
 
  private:
-  void setThunder(int n);
+  void restartBolt(int n);
 };

@@ -10,31 +10,30 @@
 
 namespace {
 
-/// A puff's extra height is drawn within this share of addY either way.
+/// A puff's extra height is drawn within this share of riseHeight either way.
 constexpr float kRiseSpreadDivisor = 5;
 
 }  // namespace
 
 void TrainSmoke::describe(eng::Schema<TrainSmoke>& s) {
-  s.field("smokes", &TrainSmoke::smokes)
-      .field("moveX", &TrainSmoke::moveX)
-      .field("moveY", &TrainSmoke::moveY)
+  s.field("puffs", &TrainSmoke::puffs)
+      .field("driftX", &TrainSmoke::driftX)
+      .field("driftY", &TrainSmoke::driftY)
       .field("alpha", &TrainSmoke::alpha)
       .field("scale", &TrainSmoke::scale)
-      .field("animeTime", &TrainSmoke::animeTime)
-      .field("oneSmokeTime", &TrainSmoke::oneSmokeTime)
-      .field("addX", &TrainSmoke::addX)
-      .field("addY", &TrainSmoke::addY);
+      .field("showTime", &TrainSmoke::showTime)
+      .field("puffTime", &TrainSmoke::puffTime)
+      .field("driftWidth", &TrainSmoke::driftWidth)
+      .field("riseHeight", &TrainSmoke::riseHeight);
 }
 PLOMET_COMPONENT(TrainSmoke);
 
-void TrainSmoke::Init() {
-  imgSmokes = smokes;
-  max = static_cast<int>(imgSmokes.size());
-  timeSmokes.assign(max, 0);
-  addRandomY.assign(max, 0);
-  basePos = max > 0 && imgSmokes[0] ? imgSmokes[0]->node()->anchoredPosition() : eng::Vec2{};
-  for (eng::Image* img : imgSmokes) {
+void TrainSmoke::reset() {
+  puffCount = static_cast<int>(puffs.size());
+  puffClocks.assign(puffCount, 0);
+  puffRises.assign(puffCount, 0);
+  puffStart = puffCount > 0 && puffs[0] ? puffs[0]->node()->anchoredPosition() : eng::Vec2{};
+  for (eng::Image* img : puffs) {
     if (!img) continue;
     img->node()->setActive(false);
     img->color = eng::Color::white();
@@ -43,52 +42,53 @@ void TrainSmoke::Init() {
 }
 
 float TrainSmoke::randomRise() const {
-  std::uniform_real_distribution<float> d(-addY / kRiseSpreadDivisor, addY / kRiseSpreadDivisor);
-  return addY == 0 ? 0 : d(eng::runtime().random);
+  std::uniform_real_distribution<float> d(-riseHeight / kRiseSpreadDivisor,
+                                          riseHeight / kRiseSpreadDivisor);
+  return riseHeight == 0 ? 0 : d(eng::runtime().random);
 }
 
-void TrainSmoke::Anime() {
-  for (int i = 0; i < max; ++i) {
-    if (!imgSmokes[i]) continue;
-    imgSmokes[i]->color = eng::Color::clear();
-    timeSmokes[i] = -oneSmokeTime / static_cast<float>(max) * static_cast<float>(i);
-    addRandomY[i] = randomRise();
-    imgSmokes[i]->node()->setActive(true);
+void TrainSmoke::startShow() {
+  for (int i = 0; i < puffCount; ++i) {
+    if (!puffs[i]) continue;
+    puffs[i]->color = eng::Color::clear();
+    puffClocks[i] = -puffTime / static_cast<float>(puffCount) * static_cast<float>(i);
+    puffRises[i] = randomRise();
+    puffs[i]->node()->setActive(true);
   }
-  tm = 0;
+  showClock = 0;
   status = kPuffing;
 }
 
 void TrainSmoke::step(float dt) {
   if (status == kIdle) return;
   int done = 0;
-  for (int i = 0; i < max; ++i) {
-    eng::Image* img = imgSmokes[i];
+  for (int i = 0; i < puffCount; ++i) {
+    eng::Image* img = puffs[i];
     if (!img || !img->node()->activeSelf()) {
       ++done;
       continue;
     }
-    float& clock = timeSmokes[i];
+    float& clock = puffClocks[i];
     clock += dt;
-    if (clock >= oneSmokeTime) {
+    if (clock >= puffTime) {
       if (status == kFinishing) {
         img->node()->setActive(false);
         ++done;
         continue;
       }
       clock = 0;
-      addRandomY[i] = randomRise();
+      puffRises[i] = randomRise();
     }
     img->color = {1, 1, 1, alpha(clock)};
-    img->node()->setAnchoredPosition(
-        {basePos.x + moveX(clock) * addX, basePos.y + moveY(clock) * addY + addRandomY[i]});
+    img->node()->setAnchoredPosition({puffStart.x + driftX(clock) * driftWidth,
+                                      puffStart.y + driftY(clock) * riseHeight + puffRises[i]});
     const float s = scale(clock);
     img->node()->setLocalScale({s, s, s});
   }
   if (status == kPuffing) {
-    tm += dt;
-    if (tm >= animeTime) status = kFinishing;
-  } else if (done >= max) {
+    showClock += dt;
+    if (showClock >= showTime) status = kFinishing;
+  } else if (done >= puffCount) {
     status = kIdle;
   }
 }

@@ -21,27 +21,27 @@ class TrainSmoke : public eng::Component {
   static constexpr int kPuffing = 0;
   static constexpr int kFinishing = 1;
 
-  std::vector<eng::Image*> smokes;
-  /// Over a puff's clock (seconds): drift on x and y as shares of addX and addY, its alpha and
-  /// its scale.
-  eng::Curve moveX, moveY, alpha, scale;
-  float animeTime = 2;
-  float oneSmokeTime = 1;
-  float addX = 0, addY = 100;
+  std::vector<eng::Image*> puffs;
+  /// Over a puff's clock (seconds): drift on x and y as shares of driftWidth and riseHeight, its
+  /// alpha and its scale.
+  eng::Curve driftX, driftY, alpha, scale;
+  float showTime = 2;
+  float puffTime = 1;
+  float driftWidth = 0, riseHeight = 100;
 
-  std::vector<eng::Image*> imgSmokes;
-  std::vector<float> timeSmokes;
-  std::vector<float> addRandomY;
-  int max = 0;
-  eng::Vec2 basePos;
-  float tm = 0;
+  std::vector<float> puffClocks;
+  std::vector<float> puffRises;
+  int puffCount = 0;
+  eng::Vec2 puffStart;
+  /// Seconds since the show started.
+  float showClock = 0;
   int status = kIdle;
 
   static void describe(eng::Schema<TrainSmoke>& s);
 
-  void Init();
+  void reset();
   /// Starts a smoke show; a show already running starts over.
-  void Anime();
+  void startShow();
   /// One frame of the show; the train runs it from its own step, so it freezes with the train.
   void step(float dt);
 

@@ -35,30 +35,30 @@ void Vehicle::enterFromSide(float diagonal) {
   const bool fromRight = uniform(0, 1) < 0.5f;
   const float entry = fromRight ? -kEntryAngle : kEntryAngle;
   const float travel = fromRight ? kTravelAngle : -kTravelAngle;
-  const eng::Vec2 steer = scrInfo ? scrInfo->rocketVecV2 : eng::Vec2{0, 1};
+  const eng::Vec2 steer = screenInfo ? screenInfo->rocketVecV2 : eng::Vec2{0, 1};
   const eng::Vec2 e = turned(steer, entry);
-  pos = (scrInfo ? scrInfo->getOutRange(e, {}) : eng::Vec2{}) + e * diagonal;
+  pos = (screenInfo ? screenInfo->getOutRange(e, {}) : eng::Vec2{}) + e * diagonal;
   const eng::Vec2 t = turned(steer, travel);
-  vec = t.length() > kMinDirectionLength ? t.normalized() : eng::Vec2{};
+  direction = t.length() > kMinDirectionLength ? t.normalized() : eng::Vec2{};
   noTurnTime = kNoTurnTime;
 }
 
-float Vehicle::speed() const { return (scrInfo ? scrInfo->moveSpeedDeb : 0) * speedPer; }
+float Vehicle::speed() const { return (screenInfo ? screenInfo->moveSpeedDeb : 0) * speedShare; }
 
 void Vehicle::cruise(float dt, float turnOdds, float turnMin, float turnMax) {
-  pos += vec * (speed() * dt);
+  pos += direction * (speed() * dt);
   if (noTurnTime > 0) {
     noTurnTime -= dt;
     return;
   }
   if (uniform(0, 1) * turnOdds >= 1) return;
-  vec = turned(vec, RandomOrder::signedRange(turnMin, turnMax));
+  direction = turned(direction, RandomOrder::signedRange(turnMin, turnMax));
 }
 
 void Vehicle::bob(float share) {
-  const double period = upDownTime > 0 ? upDownTime : 1;
+  const double period = bobTime > 0 ? bobTime : 1;
   const double phase = 2 * std::numbers::pi * eng::gameTime().time / period;
-  upVec = {0, upDownY * share * static_cast<float>(std::sin(phase))};
+  bobOffset = {0, bobHeight * share * static_cast<float>(std::sin(phase))};
 }
 
 void Vehicle::faceTowards(eng::Node* n, eng::Vec2 v, float dt) const {

@@ -19,25 +19,25 @@ class Vehicle : public SpaceObject {
   /// Share of the remaining turn towards the travel direction taken per second.
   static constexpr float kFaceRate = 3;
 
-  float upDownY = 0;
-  float upDownTime = 1;
-  RocketFlames* csFire = nullptr;
+  float bobHeight = 0;
+  float bobTime = 1;
+  RocketFlames* flames = nullptr;
 
   /// Unit travel direction.
-  eng::Vec2 vec;
+  eng::Vec2 direction;
   /// Place in the object layer while cruising; relative to the destination afterwards.
   eng::Vec2 pos;
   /// Travel speed as a share of the rocket's top speed.
-  float speedPer = 0.3f;
+  float speedShare = 0.3f;
   float noTurnTime = kNoTurnTime;
-  eng::Vec2 upVec;
+  eng::Vec2 bobOffset;
 
   template <typename T>
   static void describeVehicle(eng::Schema<T>& s) {
     describeBase(s);
-    s.field("upDownY", &Vehicle::upDownY)
-        .field("upDownTime", &Vehicle::upDownTime)
-        .field("csFire", &Vehicle::csFire);
+    s.field("bobHeight", &Vehicle::bobHeight)
+        .field("bobTime", &Vehicle::bobTime)
+        .field("flames", &Vehicle::flames);
   }
 
   /// The rotation whose picture (drawn facing left) points along v.
@@ -51,7 +51,7 @@ class Vehicle : public SpaceObject {
   /// Picks the entry side at random and places pos just off the play field on that side;
   /// `diagonal` is the length of the vehicle's (or its engine's) rectangle diagonal.
   void enterFromSide(float diagonal);
-  /// One frame of the cruise: forward at speedPer, and after noTurnTime a turn of
+  /// One frame of the cruise: forward at speedShare, and after noTurnTime a turn of
   /// [turnMin, turnMax] degrees either way with the chance 1/`turnOdds` per frame.
   void cruise(float dt, float turnOdds, float turnMin, float turnMax);
   /// The bob of this moment, `share` of the full height.

@@ -8,35 +8,37 @@
 
 void WatermelonPlanet::describe(eng::Schema<WatermelonPlanet>& s) {
   describeBase(s);
-  s.field("imgSuicaBody", &WatermelonPlanet::imgSuicaBody).field("recSuicaChilds", &WatermelonPlanet::recSuicaChilds);
+  s.field("melonBody", &WatermelonPlanet::melonBody).field("slices", &WatermelonPlanet::slices);
 }
 PLOMET_COMPONENT(WatermelonPlanet);
 
-void WatermelonPlanet::Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) {
-  SpaceObject::Init(s, parent, pos);
-  myInit();
+void WatermelonPlanet::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
+  SpaceObject::setUp(info, parent, pos);
+  gatherSlices();
 }
 
-void WatermelonPlanet::myInit() {
-  posSCs.assign(recSuicaChilds.size(), {});
-  for (size_t sci = 0; sci < recSuicaChilds.size(); ++sci) {
-    if (!recSuicaChilds[sci]) continue;
-    posSCs[sci] = recSuicaChilds[sci]->anchoredPosition();
-    recSuicaChilds[sci]->setAnchoredPosition({0, 0});
+void WatermelonPlanet::gatherSlices() {
+  sliceRests.assign(slices.size(), {});
+  for (size_t i = 0; i < slices.size(); ++i) {
+    if (!slices[i]) continue;
+    sliceRests[i] = slices[i]->anchoredPosition();
+    slices[i]->setAnchoredPosition({0, 0});
   }
 }
 
 void WatermelonPlanet::revealStep(float dt) {
-  if (rc.tmode == HiddenPart::kReveal) {
-    if (scrInfo) scrInfo->PlayOneShot(soundNo, HiddenPart::kRevealSound);
-    if (imgSuicaBody) imgSuicaBody->setActive(false);
-    rc.tm = 0;
-    rc.tmode = HiddenPart::kReveal + 1;
+  if (reactions.state == HiddenPart::kReveal) {
+    if (screenInfo) screenInfo->PlayOneShot(soundNo, HiddenPart::kRevealSound);
+    if (melonBody) melonBody->setActive(false);
+    reactions.clock = 0;
+    reactions.state = HiddenPart::kReveal + 1;
     return;
   }
-  rc.tm += dt / kSpreadTime;
-  for (size_t sci = 0; sci < recSuicaChilds.size(); ++sci) {
-    if (recSuicaChilds[sci]) recSuicaChilds[sci]->setAnchoredPosition(Easing::easeOut(eng::Vec2{}, posSCs[sci], clamp01(rc.tm)));
+  reactions.clock += dt / kSpreadTime;
+  for (size_t i = 0; i < slices.size(); ++i) {
+    if (slices[i])
+      slices[i]->setAnchoredPosition(
+          Easing::easeOut(eng::Vec2{}, sliceRests[i], clamp01(reactions.clock)));
   }
-  if (rc.tm >= 1) rc.tmode = 0;
+  if (reactions.clock >= 1) reactions.state = 0;
 }

@@ -11,16 +11,16 @@ class WatermelonPlanet : public HiddenPartPlanet {
  public:
   static constexpr float kSpreadTime = 1.5f;
 
-  eng::Node* imgSuicaBody = nullptr;
-  std::vector<eng::Node*> recSuicaChilds;
+  eng::Node* melonBody = nullptr;
+  std::vector<eng::Node*> slices;
 
-  std::vector<eng::Vec2> posSCs;  // the slices' rest positions
+  std::vector<eng::Vec2> sliceRests;  // the slices' rest positions
 
   static void describe(eng::Schema<WatermelonPlanet>& s);
 
-  void Init(ScreenInfo* s, eng::Node* parent, eng::Vec2 pos) override;
+  void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
 
  private:
-  void myInit();
+  void gatherSlices();
   void revealStep(float dt) override;
 };

@@ -93,7 +93,7 @@ def template(no, figure):
     width = max(abs(s[0]) for s in stars) * 2 + margin
     height = max(abs(s[1]) for s in stars) * 2 + margin
     return {"name": f"{no:03d}", "size": [half_up(width), half_up(height)],
-            "components": [{"type": "Constellation", "mainTextureRect": ".",
+            "components": [{"type": "Constellation", "sizeRect": ".",
                             "soundNo": [object_clip(c) for c in CHIMES]}],
             "children": [line_node(stars[i], stars[j], names[i], names[j]) for i, j in figure["lines"]]
             + [star_node(s, n) for s, n in zip(stars, names)]}

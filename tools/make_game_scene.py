@@ -267,7 +267,7 @@ def flight():
          "prehabRockets": ["rockets/ready0", "rockets/ready1"],
          "prehabCustomRockets": ["rockets/custom0", "rockets/custom1", "rockets/custom2"],
          "rectObjectSize": CAM + "/objects"},
-        {"type": "Spawner", "parObjects": CAM + "/objects"}]}
+        {"type": "Spawner", "objectLayer": CAM + "/objects"}]}
 
 
 def guidance():

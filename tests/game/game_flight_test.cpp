@@ -24,7 +24,7 @@ class GameFlight : public GameSceneTest {
   eng::Node* planetAt(eng::Vec2 relative) {
     FlightController* g = flight();
     eng::Vec2 pos = relative.scaled(g->panelBodySizeHalf);
-    return g->csObjectsCtrl->makeObjectFromOuter(6, 2, pos, true);
+    return g->csObjectsCtrl->makeObjectRect(6, 2, pos, true);
   }
 };
 

@@ -40,8 +40,8 @@ class GamePhoto : public GameSceneTest {
 
 TEST_F(GamePhoto, ShutterShowsThePhotoNamingWhatIsInTheViewfinder) {
   // A planet in the middle of the view, and one far outside the viewfinder.
-  flight()->csObjectsCtrl->makeObjectFromOuter(6, 2, {0, 0}, true);
-  flight()->csObjectsCtrl->makeObjectFromOuter(7, 0, {0, 2000}, true);
+  flight()->csObjectsCtrl->makeObjectRect(6, 2, {0, 0}, true);
+  flight()->csObjectsCtrl->makeObjectRect(7, 0, {0, 2000}, true);
   controller()->PushCamera();
   frames(2);
   shoot();
@@ -57,7 +57,7 @@ TEST_F(GamePhoto, ShutterShowsThePhotoNamingWhatIsInTheViewfinder) {
 }
 
 TEST_F(GamePhoto, SaveStoresBothFilesRaisesTheBadgeAndFliesOn) {
-  flight()->csObjectsCtrl->makeObjectFromOuter(6, 2, {0, 0}, true);
+  flight()->csObjectsCtrl->makeObjectRect(6, 2, {0, 0}, true);
   controller()->PushCamera();
   frames(2);
   shoot();
@@ -106,14 +106,14 @@ TEST_F(GamePhoto, RetryReturnsToTheCameraWhereThePhotoWasTakenWithoutSaving) {
 }
 
 TEST_F(GamePhoto, TheObjectsStandStillFromTheShutterUntilPlayGoesOn) {
-  flight()->csObjectsCtrl->makeObjectFromOuter(6, 2, {0, 0}, true);
+  flight()->csObjectsCtrl->makeObjectRect(6, 2, {0, 0}, true);
   controller()->PushCamera();
   controller()->PushCamera2();
   frames(1);
-  EXPECT_FALSE(flight()->csObjectsCtrl->isAllRun);
+  EXPECT_FALSE(flight()->csObjectsCtrl->running);
   seconds(1.5f);
   controller()->PushRetry();
-  EXPECT_TRUE(flight()->csObjectsCtrl->isAllRun);
+  EXPECT_TRUE(flight()->csObjectsCtrl->running);
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ TEST_P(ShotSubjects, NearestFirstEachObjectOnce) {
   core.rt().platform->language = "en";
   for (const Thing& t : c.things) {
     if (t.no < 0) continue;
-    core.find(std::string("Objects/") + t.name)->getComponent<SpaceObject>()->InitZero(t.no, t.no2);
+    core.find(std::string("Objects/") + t.name)->getComponent<SpaceObject>()->setNumbers(t.no, t.no2);
   }
 
   std::vector<PhotoSubject> lst(1);  // the last shot's subjects are replaced

@@ -44,60 +44,62 @@ TEST(AlienPictureChannel, APictureIsNotSetAgainWhileTheCurveStaysOnIt) {
   AlienFixture f(21);  // the ribbon alien blinks by swapping its eyes' picture
   ASSERT_NE(f.alien, nullptr);
   AlienPart* eyes = nullptr;
-  for (AlienPart& part : f.alien->animes) {
-    if (part.useChangeSprite.isUse) eyes = &part;
+  for (AlienPart& part : f.alien->parts) {
+    if (part.pictures.enabled) eyes = &part;
   }
   ASSERT_NE(eyes, nullptr);
-  ASSERT_NE(eyes->img, nullptr);
+  ASSERT_NE(eyes->image, nullptr);
   f.alien->touch(nullptr);
   f.scene.frames(1);
-  ASSERT_EQ(eyes->getTmp(), 0);
+  ASSERT_EQ(eyes->shownPicture(), 0);
   // Something else changes the picture: while the curve still reads 0 the part leaves it be.
-  const auto other = eyes->useChangeSprite.changeSprite[1];
-  eyes->img->sprite = other;
+  const auto other = eyes->pictures.sprites[1];
+  eyes->image->sprite = other;
   f.scene.frames(1);
-  EXPECT_EQ(eyes->img->sprite, other);
+  EXPECT_EQ(eyes->image->sprite, other);
 }
 
 TEST(AlienTouch, ASecondTouchRestartsEveryPartAndTheEndPutsThemBack) {
   AlienFixture f(34);  // the lion: mane, head and mouth move
   ASSERT_NE(f.alien, nullptr);
-  ASSERT_GE(f.alien->animes.size(), 3u);
+  ASSERT_GE(f.alien->parts.size(), 3u);
   struct Rest {
     eng::Vec2 pos;
     eng::Vec3 scale;
     eng::Vec3 angles;
   };
   std::vector<Rest> rest;
-  for (const AlienPart& p : f.alien->animes) {
-    rest.push_back({p.recTarget->anchoredPosition(), p.recTarget->localScale(), p.recTarget->localEulerAngles()});
+  for (const AlienPart& p : f.alien->parts) {
+    rest.push_back(
+        {p.target->anchoredPosition(), p.target->localScale(), p.target->localEulerAngles()});
   }
   f.alien->touch(nullptr);
-  EXPECT_TRUE(f.alien->isTouch);
+  EXPECT_TRUE(f.alien->animating);
   f.scene.frames(20);
-  const float tm = f.alien->tm;
+  const float tm = f.alien->clock;
   f.alien->touch(nullptr);
-  EXPECT_EQ(f.alien->tm, 0);
-  for (const AlienPart& p : f.alien->animes) EXPECT_FALSE(p.getEndFlag());
+  EXPECT_EQ(f.alien->clock, 0);
+  for (const AlienPart& p : f.alien->parts) EXPECT_FALSE(p.isDone());
   f.scene.frames(1);
-  EXPECT_LT(f.alien->tm, tm);
+  EXPECT_LT(f.alien->clock, tm);
   // A rocket hit during the animation changes nothing.
   f.scene.frames(10);
-  const float before = f.alien->tm;
-  f.alien->objHit(nullptr, {}, 300);
-  EXPECT_EQ(f.alien->tm, before);
+  const float before = f.alien->clock;
+  f.alien->hitByRocket(nullptr, {}, 300);
+  EXPECT_EQ(f.alien->clock, before);
   float longest = 0;
-  for (const AlienPart& p : f.alien->animes) longest = std::max(longest, p.animeTime);
+  for (const AlienPart& p : f.alien->parts) longest = std::max(longest, p.duration);
   f.scene.frames(static_cast<int>(longest * 60) + 2);
-  EXPECT_FALSE(f.alien->isTouch);
+  EXPECT_FALSE(f.alien->animating);
   for (std::size_t i = 0; i < rest.size(); ++i) {
-    const AlienPart& p = f.alien->animes[i];
-    EXPECT_TRUE(p.getEndFlag()) << p.AnimeTitle;
-    EXPECT_EQ(p.recTarget->anchoredPosition(), rest[i].pos) << p.AnimeTitle;
-    EXPECT_EQ(p.recTarget->localScale(), rest[i].scale) << p.AnimeTitle;
-    EXPECT_NEAR(std::remainder(p.recTarget->localEulerAngles().z - rest[i].angles.z, 360.0f), 0, 1e-3f) << p.AnimeTitle;
-    if (p.img) {
-      EXPECT_EQ(p.img->sprite, p.spriteBase) << p.AnimeTitle;
+    const AlienPart& p = f.alien->parts[i];
+    EXPECT_TRUE(p.isDone()) << p.title;
+    EXPECT_EQ(p.target->anchoredPosition(), rest[i].pos) << p.title;
+    EXPECT_EQ(p.target->localScale(), rest[i].scale) << p.title;
+    EXPECT_NEAR(std::remainder(p.target->localEulerAngles().z - rest[i].angles.z, 360.0f), 0, 1e-3f)
+        << p.title;
+    if (p.image) {
+      EXPECT_EQ(p.image->sprite, p.restSprite) << p.title;
     }
   }
 }
@@ -105,28 +107,30 @@ TEST(AlienTouch, ASecondTouchRestartsEveryPartAndTheEndPutsThemBack) {
 TEST(AlienTouch, APartWithoutChannelsFinishesAfterItsTimeAtRest) {
   AlienFixture f(22);
   ASSERT_NE(f.alien, nullptr);
-  AlienPart idle = f.alien->animes.front();
-  idle.usePos.isUse = idle.useRoll.isUse = idle.useClear.isUse = idle.useScaling.isUse = false;
-  idle.useChangeSprite.isUse = false;
-  idle.animeTime = 0.5f;
-  idle.setBase();
-  const eng::Vec2 at = idle.recTarget->anchoredPosition();
-  idle.setEndFlag(false);
+  AlienPart idle = f.alien->parts.front();
+  idle.move.enabled = idle.turn.enabled = idle.fade.enabled = idle.scale.enabled = false;
+  idle.pictures.enabled = false;
+  idle.duration = 0.5f;
+  idle.noteRest();
+  const eng::Vec2 at = idle.target->anchoredPosition();
+  idle.setDone(false);
   EXPECT_TRUE(idle.step(0.25f));
-  EXPECT_EQ(idle.recTarget->anchoredPosition(), at);
+  EXPECT_EQ(idle.target->anchoredPosition(), at);
   EXPECT_FALSE(idle.step(0.5f));
-  EXPECT_TRUE(idle.getEndFlag());
-  EXPECT_EQ(idle.getTmp(), -1);
-  EXPECT_EQ(idle.recTarget->anchoredPosition(), at);
+  EXPECT_TRUE(idle.isDone());
+  EXPECT_EQ(idle.shownPicture(), -1);
+  EXPECT_EQ(idle.target->anchoredPosition(), at);
 }
 
 TEST(AlienPlanet, TheAlienStandsOnTopOfItsPlanet) {
   for (int no : {21, 38, 53}) {
     AlienFixture f(no);
     ASSERT_NE(f.alien, nullptr) << no;
-    const float r = std::max(f.alien->imgPlanet->node()->rectSize().x, f.alien->imgPlanet->node()->rectSize().y) / 2;
-    EXPECT_FLOAT_EQ(f.alien->cc2d->radius, r) << no;
-    EXPECT_FLOAT_EQ(f.alien->alienBtmBase->anchoredPosition().y, r) << no;
+    const float r = std::max(f.alien->planetImage->node()->rectSize().x,
+                             f.alien->planetImage->node()->rectSize().y) /
+                    2;
+    EXPECT_FLOAT_EQ(f.alien->collider->radius, r) << no;
+    EXPECT_FLOAT_EQ(f.alien->figure->anchoredPosition().y, r) << no;
   }
 }
 

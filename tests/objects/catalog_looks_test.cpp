@@ -46,8 +46,8 @@ TEST(CatalogLooks, EveryEntryHasATemplateAndALookOfItsOwn) {
       ASSERT_NE(made, nullptr) << e.no << "/" << e.no2;
       auto* obj = made->getComponent<SpaceObject>();
       ASSERT_NE(obj, nullptr) << e.no;
-      obj->InitZero(e.no, e.no2);
-      obj->Init(&scene.info, layer, {});
+      obj->setNumbers(e.no, e.no2);
+      obj->setUp(&scene.info, layer, {});
       scene.frames(1);
       const auto shown = pictures(made);
       EXPECT_FALSE(shown.empty()) << e.no << "/" << e.no2 << " shows nothing";
@@ -71,11 +71,11 @@ TEST(CatalogLooks, EveryRandomPickIsMadeAsDrawn) {
   ASSERT_TRUE(scene.opened);
   Spawner* spawner = scene.spawner;
   for (int i = 0; i < 60; ++i) {
-    spawner->DeleteObjects();
+    spawner->deleteObjects();
     scene.frames(1);
     spawner->makeObject({0, 0});
-    ASSERT_FALSE(spawner->lstObjects.empty()) << "pick " << i;
-    EXPECT_EQ(spawner->lstObjects.front()->prehabNo, spawner->makedList.back().x) << "pick " << i;
+    ASSERT_FALSE(spawner->objects.empty()) << "pick " << i;
+    EXPECT_EQ(spawner->objects.front()->catalogNo, spawner->recentPicks.back().x) << "pick " << i;
   }
 }
 

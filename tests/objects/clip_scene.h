@@ -23,11 +23,11 @@ class ClipScene : public RoundScene {
     eng::Node* canvas = eng::runtime().scenes.find("Canvas");
     if (!canvas) return;
     spawner = canvas->createChild("Spawner")->addComponent<Spawner>();
-    spawner->parObjects = eng::runtime().scenes.active()->findPath("Canvas/Objects");
+    spawner->objectLayer = eng::runtime().scenes.active()->findPath("Canvas/Objects");
     info.cnvH = 1334;
     info.moveSpeedDeb = kTopSpeed;
     info.rocketVecV2 = {0, 1};
-    spawner->Init(info);
+    spawner->setUp(info);
     info.csObjCtrl = spawner;
   }
 

@@ -25,14 +25,14 @@ TEST_F(ConstellationChimes, EveryStarChimesAndEachSizeHasItsOwnChime) {
   std::map<int, std::set<std::string>> clipsBySize;
   for (const CatalogEntry& entry : catalogZodiac) {
     SCOPED_TRACE(entry.en);
-    spawner->DeleteObjects();
+    spawner->deleteObjects();
     auto* figure = dynamic_cast<Constellation*>(spawner->makeOne(entry.no, -1, {0, 0}, true));
     ASSERT_NE(figure, nullptr);
     rt().audio->takeStarts();
     for (const auto& child : figure->node()->children()) {
       const int size = Constellation::soundIndexOf(child->name());
       if (size < 0) continue;
-      figure->objHit(child->getComponent<eng::CircleCollider>(), {0, 0}, 100);
+      figure->hitByRocket(child->getComponent<eng::CircleCollider>(), {0, 0}, 100);
       const std::vector<eng::SoundStart> starts = rt().audio->takeStarts();
       ASSERT_EQ(starts.size(), 1u) << child->name() << " is silent";
       clipsBySize[size].insert(starts.front().clipName);

@@ -20,14 +20,16 @@ json star(const char* name, float x) {
           {"components", {{{"type", "CircleCollider"}, {"radius", 60}}}}};
 }
 
-class SeizaTest : public ::testing::Test {
+class ConstellationStars : public ::testing::Test {
  protected:
   void SetUp() override {
-    json figure = {{"name", "Figure"}, {"size", {400, 200}}, {"components", {{{"type", "Constellation"}}}},
-                   {"children", {star("StarL1", -100), star("StarS1", 100)}}};
-    ASSERT_TRUE(h.open({{{"name", "Layer"}}, figure}));
-    seiza = h.find("Figure")->getComponent<Constellation>();
-    seiza->Init(&info, h.find("Layer"), {0, 0});
+    json stars = {{"name", "Figure"},
+                  {"size", {400, 200}},
+                  {"components", {{{"type", "Constellation"}}}},
+                  {"children", {star("StarL1", -100), star("StarS1", 100)}}};
+    ASSERT_TRUE(h.open({{{"name", "Layer"}}, stars}));
+    figure = h.find("Figure")->getComponent<Constellation>();
+    figure->setUp(&info, h.find("Layer"), {0, 0});
     big = h.find("Layer/Figure/StarL1");
     collider = big->getComponent<eng::CircleCollider>();
   }
@@ -37,13 +39,13 @@ class SeizaTest : public ::testing::Test {
 
   eng::test::HeadlessEngine h;
   ScreenInfo info;
-  Constellation* seiza = nullptr;
+  Constellation* figure = nullptr;
   eng::Node* big = nullptr;
   eng::CircleCollider* collider = nullptr;
 };
 
-TEST_F(SeizaTest, TouchSwellsQuicklyShrinksSlowlyAndEnds) {
-  seiza->touch(collider);
+TEST_F(ConstellationStars, TouchSwellsQuicklyShrinksSlowlyAndEnds) {
+  figure->touch(collider);
   seconds(0.1f);
   EXPECT_GT(scale(), 2.0f);
   EXPECT_LT(scale(), 2.5f);
@@ -53,68 +55,68 @@ TEST_F(SeizaTest, TouchSwellsQuicklyShrinksSlowlyAndEnds) {
   EXPECT_NEAR(scale(), 2.0f, 0.05f);
   seconds(0.85f);
   EXPECT_FLOAT_EQ(scale(), 1.0f);
-  EXPECT_TRUE(seiza->lst.empty());
+  EXPECT_TRUE(figure->animations.empty());
 }
 
-TEST_F(SeizaTest, SecondTouchRestartsTheSameTwinkle) {
-  seiza->touch(collider);
+TEST_F(ConstellationStars, SecondTouchRestartsTheSameTwinkle) {
+  figure->touch(collider);
   seconds(1.0f);
-  seiza->touch(collider);
-  ASSERT_EQ(seiza->lst.size(), 1u);
-  EXPECT_EQ(seiza->lst[0].tm, 0.0f);
+  figure->touch(collider);
+  ASSERT_EQ(figure->animations.size(), 1u);
+  EXPECT_EQ(figure->animations[0].clock, 0.0f);
   seconds(1.0f);  // the first twinkle would have ended by now
-  EXPECT_EQ(seiza->lst.size(), 1u);
+  EXPECT_EQ(figure->animations.size(), 1u);
   EXPECT_GT(scale(), 1.5f);
 }
 
-TEST_F(SeizaTest, HitTumblesWholeTurnsAndComesToRestUnturned) {
-  seiza->objHit(collider, {0, 0}, 0);
-  ASSERT_EQ(seiza->lst.size(), 1u);
-  const eng::Vec3 turn = seiza->lst[0].rollV3;
+TEST_F(ConstellationStars, HitTumblesWholeTurnsAndComesToRestUnturned) {
+  figure->hitByRocket(collider, {0, 0}, 0);
+  ASSERT_EQ(figure->animations.size(), 1u);
+  const eng::Vec3 turn = figure->animations[0].tumbleTurns;
   for (float t : {turn.x, turn.y, turn.z}) EXPECT_TRUE(t == 0 || t == 360 || t == 720) << t;
   seconds(1.0f);
   EXPECT_NEAR(scale(), 3.0f, 0.01f);
   seconds(1.05f);
-  EXPECT_TRUE(seiza->lst.empty());
+  EXPECT_TRUE(figure->animations.empty());
   EXPECT_FLOAT_EQ(scale(), 1.0f);
   const eng::Quat q = big->localRotation();
   EXPECT_FLOAT_EQ(q.w, 1.0f);
 }
 
-TEST_F(SeizaTest, HitOnATwinklingStarAddsATumbleAndARepeatHitRestartsIt) {
-  seiza->touch(collider);
-  seiza->objHit(collider, {0, 0}, 0);
-  ASSERT_EQ(seiza->lst.size(), 2u);
+TEST_F(ConstellationStars, HitOnATwinklingStarAddsATumbleAndARepeatHitRestartsIt) {
+  figure->touch(collider);
+  figure->hitByRocket(collider, {0, 0}, 0);
+  ASSERT_EQ(figure->animations.size(), 2u);
   seconds(0.5f);
-  const eng::Vec3 turn = seiza->lst[1].rollV3;
-  seiza->objHit(collider, {0, 0}, 0);
-  ASSERT_EQ(seiza->lst.size(), 2u);
-  EXPECT_EQ(seiza->lst[1].tm, 0.0f);
-  EXPECT_EQ(seiza->lst[1].rollV3, turn) << "a restarted tumble keeps its turns";
+  const eng::Vec3 turn = figure->animations[1].tumbleTurns;
+  figure->hitByRocket(collider, {0, 0}, 0);
+  ASSERT_EQ(figure->animations.size(), 2u);
+  EXPECT_EQ(figure->animations[1].clock, 0.0f);
+  EXPECT_EQ(figure->animations[1].tumbleTurns, turn) << "a restarted tumble keeps its turns";
 }
 
-TEST_F(SeizaTest, PausedStarsHoldStill) {
-  seiza->touch(collider);
+TEST_F(ConstellationStars, PausedStarsHoldStill) {
+  figure->touch(collider);
   seconds(0.1f);
   const float held = scale();
-  seiza->setRun(false);
+  figure->setRunning(false);
   seconds(1.0f);
   EXPECT_EQ(scale(), held);
-  seiza->setRun(true);
+  figure->setRunning(true);
   seconds(2.0f);
-  EXPECT_TRUE(seiza->lst.empty());
+  EXPECT_TRUE(figure->animations.empty());
 }
 
-TEST_F(SeizaTest, OtherStarsAndNoColliderAreLeftAlone) {
-  seiza->touch(nullptr);
-  seiza->objHit(nullptr, {0, 0}, 0);
-  EXPECT_TRUE(seiza->lst.empty());
-  seiza->touch(collider);
+TEST_F(ConstellationStars, OtherStarsAndNoColliderAreLeftAlone) {
+  figure->touch(nullptr);
+  figure->hitByRocket(nullptr, {0, 0}, 0);
+  EXPECT_TRUE(figure->animations.empty());
+  figure->touch(collider);
   seconds(0.5f);
   EXPECT_EQ(h.find("Layer/Figure/StarS1")->localScale().x, 1.0f);
 }
 
-TEST(SeizaSound, ChosenByTheFirstFiveLettersOfTheStarsName) {
+TEST(ConstellationSound, ChosenByTheFirstFiveLettersOfTheStarsName) {
   struct Case {
     std::string_view name;
     int sound;

@@ -64,7 +64,7 @@ TEST_P(PokeTest, APokeReachesTheObjectUnderTheFinger) {
   auto* drifter = static_cast<testDrifter*>(s.spawner->makeOne(1, -1, {200, 0}, false));
   drifter->speed = {};
   SpaceObject* shy = s.spawner->makeOne(1, -1, {-200, 0}, false);
-  shy->isInvalidTouch = true;
+  shy->ignoresTouches = true;
   s.core.frames(1);
   drifterLog().clear();
   SpaceObject* poked = ObjectReach::pokeAt(c.point);
@@ -108,20 +108,20 @@ TEST(SpawnerPause, APausedSetFreezesMidMotionAndResumes) {
   for (int i = 0; i < 5; ++i) s.step(scroll);
   auto positions = [&] {
     std::vector<float> xs;
-    for (SpaceObject* o : s.spawner->lstObjects) xs.push_back(o->node()->anchoredPosition().x);
+    for (SpaceObject* o : s.spawner->objects) xs.push_back(o->node()->anchoredPosition().x);
     return xs;
   };
   const std::vector<float> moving = positions();
   EXPECT_NEAR(moving[0], 30, 1e-3f);
 
-  s.spawner->objectsRun(false);
+  s.spawner->setRunning(false);
   for (int i = 0; i < 5; ++i) s.step(scroll);
   EXPECT_EQ(positions(), moving);
-  for (SpaceObject* o : s.spawner->lstObjects) EXPECT_FALSE(o->getRun());
+  for (SpaceObject* o : s.spawner->objects) EXPECT_FALSE(o->isRunning());
 
-  s.spawner->objectsRun(true);
+  s.spawner->setRunning(true);
   for (int i = 0; i < 5; ++i) s.step(scroll);
-  for (SpaceObject* o : s.spawner->lstObjects) EXPECT_TRUE(o->getRun());
+  for (SpaceObject* o : s.spawner->objects) EXPECT_TRUE(o->isRunning());
   EXPECT_NEAR(positions()[0], 60, 1e-3f) << "carries on from where it stopped";
   EXPECT_NEAR(positions()[1], 60, 1e-3f);
 }

@@ -40,16 +40,17 @@ class testDrifter : public SpaceObject {
     s.field("speed", &testDrifter::speed);
   }
   void touch(eng::Collider* c) override { drifterLog().push_back("touch:" + c->node()->name()); }
-  void objHit(eng::Collider* c, eng::Vec2 v2, float s) override {
-    drifterLog().push_back("hit:" + c->node()->name() + "@" + std::to_string(int(v2.x)) + "," +
-                           std::to_string(int(v2.y)) + "/" + std::to_string(int(s)));
+  void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override {
+    drifterLog().push_back("hit:" + c->node()->name() + "@" + std::to_string(int(rocketPos.x)) +
+                           "," + std::to_string(int(rocketPos.y)) + "/" +
+                           std::to_string(int(speed)));
   }
-  bool isEnd() override { return endNow; }
+  bool hasEnded() override { return endNow; }
   void frameStep() override {
-    if (!isRun) return;
+    if (!running) return;
     node()->setAnchoredPosition(node()->anchoredPosition() + speed * eng::gameTime().deltaTime);
   }
-  void MyDestroy() override { drifterLog().push_back("destroy:" + std::to_string(prehabNo)); }
+  void beforeRemoval() override { drifterLog().push_back("destroy:" + std::to_string(catalogNo)); }
 };
 
 /// The rocket's side of a contact, as the flight controller will wire it.
@@ -74,7 +75,7 @@ inline const char* kScene = R"({"nodes": [
         {"type": "standInRocket", "speed": 250}]},
      {"name": "Meteor", "size": [40, 40], "pos": [-1500, 300], "components": [
         {"type": "CircleCollider", "radius": 20, "isTrigger": true}]}]},
-  {"name": "Spawner", "components": [{"type": "Spawner", "parObjects": "Canvas/Objects"}]}
+  {"name": "Spawner", "components": [{"type": "Spawner", "objectLayer": "Canvas/Objects"}]}
 ]})";
 
 /// canvas height 1000: groups appear 750 away, objects go beyond 1200 (both ÷ debObjSize).
@@ -88,7 +89,7 @@ class ObjectsScene {
     spawner = core.find("Spawner")->getComponent<Spawner>();
     info.cnvH = 1000;
     info.debObjSize = debObjSize;
-    spawner->Init(info);
+    spawner->setUp(info);
   }
 
   eng::Node* find(const std::string& path) { return core.rt().scenes.active()->findPath(path); }

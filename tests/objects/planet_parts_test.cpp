@@ -41,12 +41,12 @@ RingDrawing drawRing(RoundScene& scene, const RingedPlanet& planet) {
   v.pushMask = [&](const std::vector<eng::Vec2>& polygon) { masks.push_back(polygon); };
   v.popMask = [&] { masks.pop_back(); };
   v.graphic = [&](eng::Graphic* g, const eng::Mat4& m, bool) {
-    if (g->node() == planet.recTring) {
+    if (g->node() == planet.ring) {
       d.backAt = order;
       d.back = m;
-    } else if (g->node() == planet.imgBody) {
+    } else if (g->node() == planet.body) {
       d.bodyAt = order;
-    } else if (g->node() == planet.recTfrontRing) {
+    } else if (g->node() == planet.frontRing) {
       d.frontAt = order;
       d.front = m;
       d.frontMask = masks.empty() ? std::vector<eng::Vec2>{} : masks.back();
@@ -66,10 +66,10 @@ TEST(RingedPlanet, TheRingsNearHalfPassesInFrontOfTheBody) {
     for (int look = 0; look < 3; ++look) {
       RoundScene scene;
       auto* planet = scene.make<RingedPlanet>(kRinged, look);
-      ASSERT_TRUE(planet && planet->recTring && planet->recTfrontMask && planet->recTfrontRing);
+      ASSERT_TRUE(planet && planet->ring && planet->frontMask && planet->frontRing);
       if (c.tiltedAway) {
-        planet->ringDegXmin = -planet->ringDegXmin;
-        planet->ringDegXmax = -planet->ringDegXmax;
+        planet->tiltMin = -planet->tiltMin;
+        planet->tiltMax = -planet->tiltMax;
       }
       for (int step = 0; step < 12; ++step) {
         planet->touch(nullptr);  // the whole planet swells, spins and wobbles while the ring turns
@@ -86,7 +86,7 @@ TEST(RingedPlanet, TheRingsNearHalfPassesInFrontOfTheBody) {
         // Points of the ring's band: those nearer the viewer (z below zero) show in front of
         // the body, the far ones only behind it.
         const eng::Vec2 quad[4] = {d.frontMask[0], d.frontMask[1], d.frontMask[2], d.frontMask[3]};
-        const float band = planet->recTring->rectSize().x * 0.4f;
+        const float band = planet->ring->rectSize().x * 0.4f;
         for (int a = 0; a < 24; ++a) {
           const float t = a * 2 * 3.14159265f / 24;
           const eng::Vec3 p = d.back.transformPoint({band * std::cos(t), band * std::sin(t), 0});
@@ -102,8 +102,8 @@ TEST(RingedPlanet, TheRingsNearHalfPassesInFrontOfTheBody) {
 TEST(PoolPlanet, TheBasinTipsOverItsRimOnTheSurfaceAndSettlesBack) {
   RoundScene scene;
   auto* pool = scene.make<PoolPlanet>(kPool);
-  ASSERT_TRUE(pool && pool->recT);
-  eng::Node* basin = pool->recT;
+  ASSERT_TRUE(pool && pool->basin);
+  eng::Node* basin = pool->basin;
   const float surface = pool->node()->getComponent<eng::CircleCollider>()->radius;
   const float rest = basin->localEulerAngles().z;
   // The pivot is the rim's bottom corner on the spilling side; its mirror across the basin's
@@ -114,32 +114,32 @@ TEST(PoolPlanet, TheBasinTipsOverItsRimOnTheSurfaceAndSettlesBack) {
   pool->touch(nullptr);
   float deepest = 0;
   int frames = 0;
-  for (; frames < 300 && (frames == 0 || pool->tmode != 0); ++frames) {
+  for (; frames < 300 && (frames == 0 || pool->state != 0); ++frames) {
     scene.frames(1);
     const std::string at = "frame " + std::to_string(frames);
     EXPECT_NEAR(distance({0, 0, 0}), surface, 1.5f) << at << ": the corner it tips over leaves the surface";
     EXPECT_GE(distance({otherCorner, 0, 0}), surface - 1.5f) << at << ": the other end sinks into the planet";
     deepest = std::max(deepest, angleBetween(basin->localEulerAngles().z, rest));
   }
-  EXPECT_EQ(pool->tmode, 0);
-  EXPECT_NEAR(deepest, std::abs(pool->rollEnd - pool->rollStart), 0.5f);
+  EXPECT_EQ(pool->state, 0);
+  EXPECT_NEAR(deepest, std::abs(pool->tippedAngle - pool->restAngle), 0.5f);
   EXPECT_NEAR(angleBetween(basin->localEulerAngles().z, rest), 0, 0.01f) << "the basin stays tipped";
 }
 
 TEST(WatermelonPlanet, TheOpenSlicesStayInTheViewAtThePulsesPeak) {
   RoundScene scene;
   auto* melon = scene.make<WatermelonPlanet>(kWatermelon);
-  ASSERT_TRUE(melon && !melon->recSuicaChilds.empty());
+  ASSERT_TRUE(melon && !melon->slices.empty());
   melon->touch(nullptr);  // the slices spread
   scene.frames(120);
-  ASSERT_EQ(melon->rc.tmode, 0);
+  ASSERT_EQ(melon->reactions.state, 0);
   melon->touch(nullptr);  // the pulse
   scene.frames(1 + 15);   // its start, then its first and highest swell
   ASSERT_NEAR(melon->node()->localScale().x, 1.85f, 0.01f);
 
   const eng::Vec2 centre = melon->node()->worldMatrix().translation().xy();
   float reach = 0;
-  for (eng::Node* slice : melon->recSuicaChilds) {
+  for (eng::Node* slice : melon->slices) {
     const eng::Vec2 min = slice->rectMin(), size = slice->rectSize();
     for (const eng::Vec2 corner : {min, min + size, eng::Vec2{min.x, min.y + size.y}, eng::Vec2{min.x + size.x, min.y}}) {
       const eng::Vec2 p = slice->worldMatrix().transformPoint({corner.x, corner.y, 0}).xy() - centre;

@@ -44,9 +44,10 @@ TEST(RoundPlanetCycle, PokesAndHitsPlayTheReactionsInOrder) {
     ASSERT_NE(planet, nullptr);
     for (size_t i = 0; i < c.actions.size(); ++i) {
       if (c.actions[i] == 't') planet->touch(nullptr);
-      else planet->objHit(nullptr, {500, 0}, 100);
+      else
+        planet->hitByRocket(nullptr, {500, 0}, 100);
       scene.frames(1);
-      EXPECT_EQ(planet->rc.tmode, c.running[i]) << c.name << ", action " << i;
+      EXPECT_EQ(planet->reactions.state, c.running[i]) << c.name << ", action " << i;
     }
   }
 }
@@ -59,7 +60,7 @@ TEST(RoundPlanetCycle, PulseSwellsToItsPeakAndEndsAtRest) {
   scene.frames(1 + 15);  // the start frame, then a quarter second: the first peak
   EXPECT_NEAR(planet->node()->localScale().x, 1.85f, 0.01f);
   scene.frames(80);  // past 1.5 s
-  EXPECT_EQ(planet->rc.tmode, 0);
+  EXPECT_EQ(planet->reactions.state, 0);
   EXPECT_NEAR(planet->node()->localScale().x, 1.0f, 0.1f);
 }
 
@@ -68,11 +69,11 @@ TEST(RoundPlanetCycle, PausedPlanetFreezesMidMotion) {
   auto* planet = scene.make<RoundPlanet>(kPlanets);
   planet->touch(nullptr);
   scene.frames(10);
-  planet->setRun(false);
+  planet->setRunning(false);
   const float frozen = planet->node()->localScale().x;
   scene.frames(30);
   EXPECT_FLOAT_EQ(planet->node()->localScale().x, frozen);
-  EXPECT_EQ(planet->rc.tmode, 11);
+  EXPECT_EQ(planet->reactions.state, 11);
 }
 
 TEST(RoundPlanetLooks, SubNumberPicksLookModuloTheList) {
@@ -99,10 +100,11 @@ TEST(RoundPlanetLooks, EveryCopyCarriesTheSubNumberAndNameOfTheLookItShows) {
       auto* one = scene.make<RoundPlanet>(no, no2);
       ASSERT_NE(one, nullptr);
       int n1 = -9, n2 = -9;
-      one->getNos(n1, n2);
+      one->getNumbers(n1, n2);
       ASSERT_GE(n2, 0) << no << "/" << no2;
-      ASSERT_LT(n2, static_cast<int>(one->datas.size())) << no << "/" << no2;
-      EXPECT_EQ(one->node()->getComponent<eng::Image>()->sprite, one->datas[n2]) << no << "/" << no2;
+      ASSERT_LT(n2, static_cast<int>(one->looks.size())) << no << "/" << no2;
+      EXPECT_EQ(one->node()->getComponent<eng::Image>()->sprite, one->looks[n2])
+          << no << "/" << no2;
       std::string name, name2;
       int charCount = 0;
       Catalog::objectName(n1, n2, name, name2, charCount);
@@ -115,20 +117,20 @@ TEST(RoundPlanetLooks, OnlyTheListedLooksSparkle) {
   for (auto [no2, sparkles] : std::vector<std::pair<int, bool>>{{8, true}, {2, false}}) {
     RoundScene scene;
     auto* planet = scene.make<RoundPlanet>(kPlanets, no2);
-    ASSERT_TRUE(planet && planet->csShineStar);
-    EXPECT_EQ(planet->csShineStar->isMove, sparkles) << "look " << no2;
-    EXPECT_EQ(planet->csShineStar->node()->activeSelf(), sparkles) << "look " << no2;
+    ASSERT_TRUE(planet && planet->sparkles);
+    EXPECT_EQ(planet->sparkles->twinkling, sparkles) << "look " << no2;
+    EXPECT_EQ(planet->sparkles->node()->activeSelf(), sparkles) << "look " << no2;
   }
 }
 
 TEST(ShineStar, SparklesTwinkleAndStayUpright) {
   RoundScene scene;
   auto* gem = scene.make<RoundPlanet>(kGems, 0);
-  ASSERT_TRUE(gem && gem->csShineStar && gem->csShineStar->isMove);
-  Sparkles& shine = *gem->csShineStar;
+  ASSERT_TRUE(gem && gem->sparkles && gem->sparkles->twinkling);
+  Sparkles& shine = *gem->sparkles;
   gem->node()->setLocalEulerAngles({0, 0, 40});
   bool sawFadeIn = false, sawNewCycle = false;
-  std::vector<float> last = shine.times_;
+  std::vector<float> last = shine.clocks;
   for (int f = 0; f < 60 * 6; ++f) {
     scene.frames(1);
     for (size_t i = 0; i < shine.stars.size(); ++i) {
@@ -136,11 +138,11 @@ TEST(ShineStar, SparklesTwinkleAndStayUpright) {
       EXPECT_GE(a, 0.0f);
       EXPECT_LE(a, 1.0f);
       if (a > 0.5f) sawFadeIn = true;
-      if (shine.times_[i] < last[i]) sawNewCycle = true;
+      if (shine.clocks[i] < last[i]) sawNewCycle = true;
       const float ring = std::hypot(shine.stars[i]->anchoredPosition().x, shine.stars[i]->anchoredPosition().y);
-      EXPECT_NEAR(ring, shine.rangeR, 0.5f);
+      EXPECT_NEAR(ring, shine.ringRadius, 0.5f);
     }
-    last = shine.times_;
+    last = shine.clocks;
   }
   EXPECT_TRUE(sawFadeIn);
   EXPECT_TRUE(sawNewCycle);
@@ -154,13 +156,13 @@ TEST(RingedPlanet, RingTipsBetweenItsTiltsWhileIdle) {
   float lowest = 1e9f, highest = -1e9f;
   for (int f = 0; f < 60 * 6; ++f) {
     scene.frames(1);
-    lowest = std::min(lowest, planet->ringF);
-    highest = std::max(highest, planet->ringF);
+    lowest = std::min(lowest, planet->tilt);
+    highest = std::max(highest, planet->tilt);
   }
-  EXPECT_EQ(planet->rc.tmode, 0);
-  EXPECT_GE(lowest, planet->ringDegXmin - 0.01f);
-  EXPECT_LE(highest, planet->ringDegXmax + 0.01f);
-  EXPECT_GT(highest - lowest, (planet->ringDegXmax - planet->ringDegXmin) * 0.5f);
+  EXPECT_EQ(planet->reactions.state, 0);
+  EXPECT_GE(lowest, planet->tiltMin - 0.01f);
+  EXPECT_LE(highest, planet->tiltMax + 0.01f);
+  EXPECT_GT(highest - lowest, (planet->tiltMax - planet->tiltMin) * 0.5f);
 }
 
 TEST(CatPlanet, EarsComeOutOnTheFirstTouchOnly) {
@@ -172,38 +174,39 @@ TEST(CatPlanet, EarsComeOutOnTheFirstTouchOnly) {
     auto* cat = scene.make<CatPlanet>(kCat);
     ASSERT_NE(cat, nullptr);
     // the variant flags act from the reveal on; the rest positions were noted with both ears
-    cat->isOnlyR = c.onlyR;
-    cat->isNoEarTwitch = c.noTwitch;
-    if (c.onlyR) cat->recTearL->setAnchoredPosition({0, 0});
+    cat->rightEarOnly = c.onlyR;
+    cat->noEarTwitch = c.noTwitch;
+    if (c.onlyR) cat->leftEar->setAnchoredPosition({0, 0});
     cat->touch(nullptr);
     scene.frames(1);
-    EXPECT_GE(cat->rc.tmode, 101);
+    EXPECT_GE(cat->reactions.state, 101);
     cat->touch(nullptr);  // ignored while the ears come out
     bool twitched = false;
-    for (int f = 0; f < 150 && cat->rc.tmode != 0; ++f) {
+    for (int f = 0; f < 150 && cat->reactions.state != 0; ++f) {
       scene.frames(1);
-      if (std::abs(cat->recTearR->localEulerAngles().z) > 1) twitched = true;
+      if (std::abs(cat->rightEar->localEulerAngles().z) > 1) twitched = true;
     }
-    EXPECT_EQ(cat->rc.tmode, 0);
-    EXPECT_NEAR(cat->recTearR->anchoredPosition().y, cat->posR.y, 0.01f);
-    const eng::Vec2 left = cat->recTearL->anchoredPosition();
+    EXPECT_EQ(cat->reactions.state, 0);
+    EXPECT_NEAR(cat->rightEar->anchoredPosition().y, cat->rightEarRest.y, 0.01f);
+    const eng::Vec2 left = cat->leftEar->anchoredPosition();
     if (c.onlyR) EXPECT_FLOAT_EQ(left.y, 0);
-    else EXPECT_NEAR(left.y, cat->posL.y, 0.01f);
+    else
+      EXPECT_NEAR(left.y, cat->leftEarRest.y, 0.01f);
     EXPECT_EQ(twitched, !c.noTwitch);
     cat->touch(nullptr);  // now the cycle
     scene.frames(1);
-    EXPECT_EQ(cat->rc.tmode, 11);
+    EXPECT_EQ(cat->reactions.state, 11);
   }
 }
 
 TEST(CatPlanet, ShownEarsMakeTheFirstTouchAPulse) {
   RoundScene scene;
   auto* cat = scene.make<CatPlanet>(kCat);
-  cat->pleaseDispEar();
-  EXPECT_NEAR(cat->recTearL->anchoredPosition().y, cat->posL.y, 0.01f);
+  cat->showEars();
+  EXPECT_NEAR(cat->leftEar->anchoredPosition().y, cat->leftEarRest.y, 0.01f);
   cat->touch(nullptr);
   scene.frames(1);
-  EXPECT_EQ(cat->rc.tmode, 11);
+  EXPECT_EQ(cat->reactions.state, 11);
 }
 
 TEST(BouncingBall, BouncesTenTimesAndReturnsToWhereItWasTouched) {
@@ -212,17 +215,17 @@ TEST(BouncingBall, BouncesTenTimesAndReturnsToWhereItWasTouched) {
   ASSERT_NE(ball, nullptr);
   ball->touch(nullptr);
   scene.frames(1);
-  ASSERT_EQ(ball->tmode, 101);
+  ASSERT_EQ(ball->state, 101);
   ball->touch(nullptr);  // ignored while it travels
-  EXPECT_EQ(ball->addPosition({50, 50}).x, 120);  // keeps its place on the screen
+  EXPECT_EQ(ball->scrollBy({50, 50}).x, 120);  // keeps its place on the screen
   int frames = 0;
-  while (ball->tmode == 101 && frames++ < 60 * 60) scene.frames(1);
-  EXPECT_EQ(ball->uBoundCnt, 0);
-  while (ball->tmode != 0 && frames++ < 60 * 120) scene.frames(1);
-  EXPECT_EQ(ball->tmode, 0);
+  while (ball->state == 101 && frames++ < 60 * 60) scene.frames(1);
+  EXPECT_EQ(ball->bouncesLeft, 0);
+  while (ball->state != 0 && frames++ < 60 * 120) scene.frames(1);
+  EXPECT_EQ(ball->state, 0);
   EXPECT_EQ(ball->node()->anchoredPosition().x, 120);
   EXPECT_EQ(ball->node()->anchoredPosition().y, -80);
-  EXPECT_EQ(ball->addPosition({50, 50}).x, 70);  // idle again: moves with the world
+  EXPECT_EQ(ball->scrollBy({50, 50}).x, 70);  // idle again: moves with the world
 }
 
 TEST(BouncingBall, ACornerCountsTwoBounces) {
@@ -231,11 +234,11 @@ TEST(BouncingBall, ACornerCountsTwoBounces) {
   ball->touch(nullptr);
   scene.frames(1);
   ball->node()->setAnchoredPosition({374, 666});
-  ball->uVec = {std::sqrt(0.5f), std::sqrt(0.5f)};
+  ball->direction = {std::sqrt(0.5f), std::sqrt(0.5f)};
   scene.frames(1);
-  EXPECT_EQ(ball->uBoundCnt, 8);
-  EXPECT_LT(ball->uVec.x, 0);
-  EXPECT_LT(ball->uVec.y, 0);
+  EXPECT_EQ(ball->bouncesLeft, 8);
+  EXPECT_LT(ball->direction.x, 0);
+  EXPECT_LT(ball->direction.y, 0);
 }
 
 TEST(SnowyPlanet, ASecondTouchStartsTheSnowfallOver) {
@@ -245,22 +248,24 @@ TEST(SnowyPlanet, ASecondTouchStartsTheSnowfallOver) {
   snow->touch(nullptr);
   scene.frames(60);
   bool fell = false;
-  for (int i = 0; i < snow->snowMax; ++i) fell = fell || snow->snows[i]->anchoredPosition().y < snow->snowPos[i].y;
+  for (int i = 0; i < snow->flakeCount; ++i)
+    fell = fell || snow->flakes[i]->anchoredPosition().y < snow->flakeRests[i].y;
   EXPECT_TRUE(fell);
   snow->touch(nullptr);
   scene.frames(1);
   std::vector<float> clocks;
-  for (int i = 0; i < snow->snowMax; ++i) {
-    EXPECT_EQ(snow->snows[i]->anchoredPosition().y, snow->snowPos[i].y);
-    EXPECT_LE(snow->snowTm[i], 0);
-    clocks.push_back(snow->snowTm[i]);
+  for (int i = 0; i < snow->flakeCount; ++i) {
+    EXPECT_EQ(snow->flakes[i]->anchoredPosition().y, snow->flakeRests[i].y);
+    EXPECT_LE(snow->flakeClocks[i], 0);
+    clocks.push_back(snow->flakeClocks[i]);
   }
   std::sort(clocks.begin(), clocks.end());
-  for (size_t i = 0; i < clocks.size(); ++i) EXPECT_FLOAT_EQ(clocks[i], -snow->fallInterval * (clocks.size() - 1 - i));
+  for (size_t i = 0; i < clocks.size(); ++i)
+    EXPECT_FLOAT_EQ(clocks[i], -snow->startInterval * (clocks.size() - 1 - i));
   int frames = 0;
-  while (snow->tmode != 0 && frames++ < 60 * 20) scene.frames(1);
-  EXPECT_EQ(snow->tmode, 0);
-  for (int i = 0; i < snow->snowMax; ++i) EXPECT_FALSE(snow->snows[i]->activeSelf());
+  while (snow->state != 0 && frames++ < 60 * 20) scene.frames(1);
+  EXPECT_EQ(snow->state, 0);
+  for (int i = 0; i < snow->flakeCount; ++i) EXPECT_FALSE(snow->flakes[i]->activeSelf());
 }
 
 TEST(EggPlanet, ATouchWhileOpenRestartsTheOpening) {
@@ -268,20 +273,20 @@ TEST(EggPlanet, ATouchWhileOpenRestartsTheOpening) {
   auto* egg = scene.make<EggPlanet>(kEgg);
   ASSERT_NE(egg, nullptr);
   int shown = 0;
-  for (eng::Node* inner : egg->inners) shown += inner->activeSelf() ? 1 : 0;
+  for (eng::Node* inner : egg->insides) shown += inner->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 1);
   egg->touch(nullptr);
   scene.frames(1 + 30);
-  EXPECT_EQ(egg->tmode, EggPlanet::kWaiting);
-  EXPECT_FLOAT_EQ(egg->recTtop->anchoredPosition().y, 0);
+  EXPECT_EQ(egg->state, EggPlanet::kWaiting);
+  EXPECT_FLOAT_EQ(egg->topHalf->anchoredPosition().y, 0);
   egg->touch(nullptr);
   scene.frames(1);  // the restart frame: nothing has moved yet
   scene.frames(1);
-  EXPECT_GT(std::abs(egg->recTtop->anchoredPosition().y), std::abs(egg->posT.y) * 0.9f);
-  egg->objHit(nullptr, {}, 0);  // a hit while it runs is ignored
+  EXPECT_GT(std::abs(egg->topHalf->anchoredPosition().y), std::abs(egg->topRest.y) * 0.9f);
+  egg->hitByRocket(nullptr, {}, 0);  // a hit while it runs is ignored
   scene.frames(120);
-  EXPECT_EQ(egg->tmode, 0);
-  EXPECT_FLOAT_EQ(egg->recTtop->anchoredPosition().y, egg->posT.y);
+  EXPECT_EQ(egg->state, 0);
+  EXPECT_FLOAT_EQ(egg->topHalf->anchoredPosition().y, egg->topRest.y);
 }
 
 TEST(KnockableBody, TheRocketPushesItAwayAndThePushFades) {
@@ -293,8 +298,8 @@ TEST(KnockableBody, TheRocketPushesItAwayAndThePushFades) {
     RoundScene scene;
     auto* rock = scene.make<KnockableBody>(kAsteroids, -1, {100, 0});
     ASSERT_NE(rock, nullptr);
-    EXPECT_GE(rock->posNoInPrehab, 0);
-    rock->objHit(nullptr, {0, 0}, c.speed);
+    EXPECT_GE(rock->variant, 0);
+    rock->hitByRocket(nullptr, {0, 0}, c.speed);
     scene.frames(120);
     const eng::Vec2 p = rock->node()->anchoredPosition();
     EXPECT_FLOAT_EQ(p.y, 0);
@@ -316,7 +321,7 @@ TEST(KnockableBody, TouchesTumbleItThroughTheCycle) {
   scene.frames(1);
   rock->touch(nullptr);
   scene.frames(1);
-  EXPECT_EQ(rock->rc.tmode, 21);
+  EXPECT_EQ(rock->reactions.state, 21);
   scene.frames(30);
   EXPECT_GT(std::abs(rock->node()->localEulerAngles().z), 1.0f);
 }

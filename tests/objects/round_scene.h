@@ -49,8 +49,8 @@ class RoundScene {
     if (!made) return nullptr;
     T* obj = made->getComponent<T>();
     if (!obj) return nullptr;
-    obj->InitZero(no, no2);
-    obj->Init(&info, layer, pos);
+    obj->setNumbers(no, no2);
+    obj->setUp(&info, layer, pos);
     return obj;
   }
 

@@ -80,21 +80,21 @@ TEST(SkyBubble, PopSwellsShrinksAndAsksForRemovalAfterTwoTenths) {
   ASSERT_TRUE(scene.opened);
   auto* bubble = scene.make<Bubble>(kBubbles, 2);
   ASSERT_NE(bubble, nullptr);
-  ASSERT_NE(bubble->myImg, nullptr);
-  const auto idleLook = bubble->myImg->sprite;
-  EXPECT_EQ(idleLook, bubble->data1s[2]);
+  ASSERT_NE(bubble->image, nullptr);
+  const auto idleLook = bubble->image->sprite;
+  EXPECT_EQ(idleLook, bubble->looks[2]);
   bubble->touch(nullptr);
   scene.frames(1);  // the pop begins: popped look, scale 0
-  EXPECT_EQ(bubble->tmode, Bubble::kSwell);
-  EXPECT_EQ(bubble->myImg->sprite, bubble->data2s[2]);
+  EXPECT_EQ(bubble->state, Bubble::kSwell);
+  EXPECT_EQ(bubble->image->sprite, bubble->poppedLooks[2]);
   EXPECT_FLOAT_EQ(bubble->node()->localScale().x, 0.0f);
   scene.frames(3);  // half the swell
   EXPECT_NEAR(bubble->node()->localScale().x, 0.75f, 0.01f);
   scene.frames(9);  // 0.2 s after the pop began: the shrink is at its end or one frame short
-  EXPECT_FALSE(bubble->isForceDestroy && bubble->tmode != Bubble::kGone);
+  EXPECT_FALSE(bubble->removalRequested && bubble->state != Bubble::kGone);
   scene.frames(1);
-  EXPECT_EQ(bubble->tmode, Bubble::kGone);
-  EXPECT_TRUE(bubble->isForceDestroy);
+  EXPECT_EQ(bubble->state, Bubble::kGone);
+  EXPECT_TRUE(bubble->removalRequested);
   EXPECT_NEAR(bubble->node()->localScale().x, 0.0f, 1e-4f);
 }
 
@@ -112,14 +112,15 @@ TEST(SkyBubble, TouchRestartsAPopButARocketHitOnlyStartsOne) {
     SkyScene scene;
     auto* bubble = scene.make<Bubble>(kBubbles, 0);
     ASSERT_NE(bubble, nullptr);
-    bubble->objHit(nullptr, {}, 100);
+    bubble->hitByRocket(nullptr, {}, 100);
     scene.frames(1 + 7);  // into the shrink
-    ASSERT_EQ(bubble->tmode, Bubble::kShrink) << c.name;
+    ASSERT_EQ(bubble->state, Bubble::kShrink) << c.name;
     if (c.secondIsTouch) bubble->touch(nullptr);
-    else bubble->objHit(nullptr, {}, 100);
+    else
+      bubble->hitByRocket(nullptr, {}, 100);
     scene.frames(1);
-    EXPECT_EQ(bubble->tmode, c.expectedMode) << c.name;
-    EXPECT_FALSE(bubble->isForceDestroy) << c.name;
+    EXPECT_EQ(bubble->state, c.expectedMode) << c.name;
+    EXPECT_FALSE(bubble->removalRequested) << c.name;
   }
 }
 
@@ -132,9 +133,9 @@ TEST(SkyBubble, SubNumberPicksLookModuloFiveAndIsWrittenBack) {
     SkyScene scene;
     auto* bubble = scene.make<Bubble>(kBubbles, c.no2);
     ASSERT_NE(bubble, nullptr);
-    EXPECT_EQ(bubble->no, c.look) << c.no2;
-    EXPECT_EQ(bubble->posNoInPrehab, c.look) << c.no2;
-    EXPECT_EQ(bubble->myImg->sprite, bubble->data1s[c.look]) << c.no2;
+    EXPECT_EQ(bubble->look, c.look) << c.no2;
+    EXPECT_EQ(bubble->variant, c.look) << c.no2;
+    EXPECT_EQ(bubble->image->sprite, bubble->looks[c.look]) << c.no2;
   }
 }
 
@@ -145,8 +146,8 @@ TEST(SkyBlackHole, SwallowsOnceAndKeepsPullingEveryFrame) {
   ASSERT_NE(flight, nullptr);
   auto* hole = scene.make<BlackHole>(kBlackHole, -1, {120, -40});
   ASSERT_NE(hole, nullptr);
-  hole->objHit(nullptr, {100, -40}, 300);
-  hole->objHit(nullptr, {110, -40}, 300);
+  hole->hitByRocket(nullptr, {100, -40}, 300);
+  hole->hitByRocket(nullptr, {110, -40}, 300);
   ASSERT_EQ(flight->blackHoleIns.size(), 1u);
   EXPECT_EQ(flight->blackHoleIns[0].x, 120);
   EXPECT_EQ(flight->blackHoleIns[0].y, -40);
@@ -163,7 +164,7 @@ TEST(SkyBlackHole, PausedItNeitherTurnsNorPulls) {
   auto* hole = scene.make<BlackHole>(kBlackHole);
   ASSERT_NE(hole, nullptr);
   scene.frames(3);
-  hole->setRun(false);
+  hole->setRunning(false);
   const int pulls = flight->gravities;
   const float angle = zAngle(hole->node());
   scene.frames(10);
@@ -197,8 +198,8 @@ TEST(SkyTurners, TouchTriplesTheTurnForTouchTimeAndATouchRestartsIt) {
     float rate;
     float touchTime;
   };
-  for (const Body& b : std::vector<Body>{{"sun", sun, sun->rollZperTime, sun->touchTime},
-                                          {"black hole", hole, hole->rollZperTime, hole->touchTime}}) {
+  for (const Body& b : std::vector<Body>{{"sun", sun, sun->turnSpeed, sun->touchTime},
+                                         {"black hole", hole, hole->turnSpeed, hole->touchTime}}) {
     EXPECT_NEAR(turnOver(scene, b.obj->node(), 6), b.rate * 6 * kFrame, 0.05f) << b.name;
     b.obj->touch(nullptr);
     EXPECT_NEAR(turnOver(scene, b.obj->node(), 6), 3 * b.rate * 6 * kFrame, 0.05f) << b.name;
@@ -216,21 +217,22 @@ TEST(SkySun, FlareStaysInItsRangeAndReachesTheTouchPeakOnlyWhenExcited) {
   SkyScene scene;
   auto* sun = scene.make<Sun>(kSun);
   ASSERT_NE(sun, nullptr);
-  ASSERT_NE(sun->imgFlare, nullptr);
+  ASSERT_NE(sun->flare, nullptr);
   auto maxFlareOver = [&](int frames) {
     float top = 0;
     for (int i = 0; i < frames; ++i) {
       scene.frames(1);
-      const float x = sun->imgFlare->localScale().x;
-      EXPECT_GE(x, sun->minV3.x - 1e-4f);
+      const float x = sun->flare->localScale().x;
+      EXPECT_GE(x, sun->flareMin.x - 1e-4f);
       top = std::max(top, x);
     }
     return top;
   };
-  const int oneSwell = static_cast<int>(sun->intervalTime / kFrame);
-  EXPECT_NEAR(maxFlareOver(oneSwell), sun->maxV3.x, 0.01f);
+  const int oneSwell = static_cast<int>(sun->flareTime / kFrame);
+  EXPECT_NEAR(maxFlareOver(oneSwell), sun->flareMax.x, 0.01f);
   sun->touch(nullptr);
-  EXPECT_NEAR(maxFlareOver(static_cast<int>(sun->touchTime / kFrame) - 1), sun->touchV3.x, 0.01f);
+  EXPECT_NEAR(maxFlareOver(static_cast<int>(sun->touchTime / kFrame) - 1), sun->flareExcited.x,
+              0.01f);
   EXPECT_EQ(sun->node()->localScale().x, 1.0f);  // only the flare scales
 }
 
@@ -241,8 +243,8 @@ TEST(SkySun, RocketHitBurnsTheRocketEveryTimeAndTouchDoesNot) {
   ASSERT_NE(sun, nullptr);
   sun->touch(nullptr);
   EXPECT_EQ(flight->hitSuns, 0);
-  sun->objHit(nullptr, {}, 100);
-  sun->objHit(nullptr, {}, 100);
+  sun->hitByRocket(nullptr, {}, 100);
+  sun->hitByRocket(nullptr, {}, 100);
   EXPECT_EQ(flight->hitSuns, 2);
 }
 
@@ -251,33 +253,33 @@ TEST(SkyShootingStar, SweepsAQuarterFromACornerThenFadesAndEnds) {
   ASSERT_TRUE(scene.opened);
   auto* star = scene.make<ShootingStar>(kShootingStar, 0, {300, 300});
   ASSERT_NE(star, nullptr);
-  ASSERT_NE(star->cc2d, nullptr);
+  ASSERT_NE(star->collider, nullptr);
   const eng::Vec2 at = star->node()->anchoredPosition();
   EXPECT_EQ(std::abs(at.x), 375);
   EXPECT_EQ(at.y, -667);
-  EXPECT_NEAR(star->cc2d->node()->localPosition().x, std::hypot(375.0f, 667.0f), 0.01f);
-  EXPECT_FLOAT_EQ(star->cc2d->radius, star->targetStars->node()->rectSize().x / 2);
-  const float startZ = star->nowZ;
-  EXPECT_EQ(startZ, star->isRtoL ? 80 : 100);
-  EXPECT_EQ(star->addPosition({50, 50}).x, at.x);  // it keeps its screen place
+  EXPECT_NEAR(star->collider->node()->localPosition().x, std::hypot(375.0f, 667.0f), 0.01f);
+  EXPECT_FLOAT_EQ(star->collider->radius, star->face->node()->rectSize().x / 2);
+  const float startZ = star->angle;
+  EXPECT_EQ(startZ, star->fromRight ? 80 : 100);
+  EXPECT_EQ(star->scrollBy({50, 50}).x, at.x);  // it keeps its screen place
   int frames = 0;
-  while (!star->isOver && frames < 1000) {
+  while (!star->swept && frames < 1000) {
     scene.frames(1);
     ++frames;
   }
-  EXPECT_NEAR(frames * kFrame, star->moveTime, 1.5f * kFrame);
-  EXPECT_NEAR(star->nowZ - startZ, star->addZ * 90, 1.0f);
+  EXPECT_NEAR(frames * kFrame, star->sweepTime, 1.5f * kFrame);
+  EXPECT_NEAR(star->angle - startZ, star->turnSign * 90, 1.0f);
   scene.frames(30);  // half-way through the fade, every image at the same alpha
-  EXPECT_FALSE(star->isEnd());
-  for (eng::Image* img : star->targetImg) EXPECT_NEAR(img->color.a, 0.5f, 0.02f);
+  EXPECT_FALSE(star->hasEnded());
+  for (eng::Image* img : star->fadingImages) EXPECT_NEAR(img->color.a, 0.5f, 0.02f);
   scene.frames(29);
-  EXPECT_FALSE(star->isEnd());
+  EXPECT_FALSE(star->hasEnded());
   scene.frames(2);  // the fade lasts one second
-  EXPECT_TRUE(star->isEnd());
-  EXPECT_FALSE(star->cc2d->enabled());
-  const float endZ = star->nowZ;
+  EXPECT_TRUE(star->hasEnded());
+  EXPECT_FALSE(star->collider->enabled());
+  const float endZ = star->angle;
   scene.frames(5);
-  EXPECT_EQ(star->nowZ, endZ);  // an ended star stands still
+  EXPECT_EQ(star->angle, endZ);  // an ended star stands still
 }
 
 /// Where a node's local x and y axes point in the world, and where it stands.
@@ -299,20 +301,21 @@ TEST(SkyShootingStar, TheFaceStaysUprightWhileTheTailTrailsThePath) {
     for (int i = 0; i < attempt; ++i) eng::runtime().random();
     auto* star = scene.make<ShootingStar>(kShootingStar, 0);
     ASSERT_NE(star, nullptr);
-    if (!directions.insert(star->isRtoL).second) continue;
-    SCOPED_TRACE(star->isRtoL ? "from the right" : "from the left");
-    eng::Node* face = star->targetStars->node();
+    if (!directions.insert(star->fromRight).second) continue;
+    SCOPED_TRACE(star->fromRight ? "from the right" : "from the left");
+    eng::Node* face = star->face->node();
     eng::Node* tail = star->node()->find("star/tail");
     ASSERT_NE(tail, nullptr);
-    ASSERT_NE(face, star->cc2d->node()) << "the face has a node of its own";
+    ASSERT_NE(face, star->collider->node()) << "the face has a node of its own";
     for (int step = 0; step < 6; ++step) {
-      const eng::Vec2 before = worldAxes(*star->cc2d->node()).at;
+      const eng::Vec2 before = worldAxes(*star->collider->node()).at;
       scene.frames(1);
       const WorldAxes f = worldAxes(*face);
       EXPECT_NEAR(f.x.x, 1, 1e-3f) << "frame " << step * 25;
       EXPECT_NEAR(f.y.y, 1, 1e-3f) << "upright and unmirrored, frame " << step * 25;
-      const eng::Vec2 moving = (worldAxes(*star->cc2d->node()).at - before).normalized();
-      const eng::Vec2 toTail = (worldAxes(*tail).at - worldAxes(*star->cc2d->node()).at).normalized();
+      const eng::Vec2 moving = (worldAxes(*star->collider->node()).at - before).normalized();
+      const eng::Vec2 toTail =
+          (worldAxes(*tail).at - worldAxes(*star->collider->node()).at).normalized();
       EXPECT_LT(moving.x * toTail.x + moving.y * toTail.y, -0.95f) << "the tail trails, frame " << step * 25;
       scene.frames(24);
     }
@@ -327,12 +330,12 @@ TEST(SkyImgRoll, TurnsSteadilyAndPausesWithItsOwner) {
   eng::Node* face = sun->node()->find("face");
   ASSERT_NE(face, nullptr);
   auto* roll = face->addComponent<ImageSpin>();
-  roll->rollZperTime = 30;
+  roll->turnSpeed = 30;
   scene.frames(1);  // start finds the owner
-  EXPECT_EQ(roll->ob, sun);
+  EXPECT_EQ(roll->owner, sun);
   const float before = turnOver(scene, face, 6);
   EXPECT_NEAR(before, 30 * 6 * kFrame, 0.05f);
-  sun->setRun(false);
+  sun->setRunning(false);
   EXPECT_NEAR(turnOver(scene, face, 6), 0.0f, 1e-4f);
 }
 

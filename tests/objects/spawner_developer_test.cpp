@@ -18,21 +18,21 @@ TEST(SpawnerDeveloper, ButtonsStepThroughTheirTemplatesAndWrap) {
   ASSERT_TRUE(s.opened);
   Spawner& spawner = *s.spawner;
   // Template 0 and template 2 (three looks) on button 0, template 1 on button 1.
-  spawner.debInfo = {{{0, 1}}, {{1, 1}}, {{0, 3}}};
+  spawner.devRows = {{0, 1}, {1, 1}, {0, 3}};
   eng::Node* canvas = s.find("Canvas");
   std::vector<eng::Text*> counters;
   for (const char* name : {"Count0", "Count1"}) {
     counters.push_back(canvas->createChild(name)->addComponent<eng::Text>());
   }
-  spawner.txts = counters;
+  spawner.devCounters = counters;
   eng::Node* buttons = canvas->createChild("Buttons");
   eng::Node* modePanel = canvas->createChild("Mode");
-  spawner.DebInit(buttons, modePanel);
-  EXPECT_EQ(spawner.btnNumsMax, (std::vector<std::int32_t>{4, 1}));
+  spawner.setUpDevPanel(buttons, modePanel);
+  EXPECT_EQ(spawner.devButtonVariants, (std::vector<std::int32_t>{4, 1}));
   EXPECT_EQ(counters[0]->text, "1\n/4");
   EXPECT_FALSE(buttons->activeSelf()) << "game mode hides the developer buttons";
 
-  spawner._DebugMode();
+  spawner.toggleManualSpawning();
   EXPECT_TRUE(buttons->activeSelf());
 
   struct Shown {
@@ -44,16 +44,16 @@ TEST(SpawnerDeveloper, ButtonsStepThroughTheirTemplatesAndWrap) {
       {0, 0, "2\n/4"}, {2, 0, "3\n/4"}, {2, 1, "4\n/4"}, {2, 2, "1\n/4"}, {0, 0, "2\n/4"}};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     spawner.PushDebugDisp("0");
-    ASSERT_FALSE(spawner.lstObjects.empty()) << "press " << i;
-    EXPECT_EQ(spawner.lstObjects.front()->prehabNo, expected[i].no) << "press " << i;
-    EXPECT_EQ(spawner.lstObjects.front()->posNoInPrehab, expected[i].no2) << "press " << i;
+    ASSERT_FALSE(spawner.objects.empty()) << "press " << i;
+    EXPECT_EQ(spawner.objects.front()->catalogNo, expected[i].no) << "press " << i;
+    EXPECT_EQ(spawner.objects.front()->variant, expected[i].no2) << "press " << i;
     EXPECT_EQ(counters[0]->text, expected[i].counter) << "press " << i;
   }
   spawner.PushDebugDisp("1");
-  EXPECT_EQ(spawner.lstObjects.front()->prehabNo, 1);
-  EXPECT_EQ(spawner.lstObjects.size(), 1u) << "the previous group was deleted";
+  EXPECT_EQ(spawner.objects.front()->catalogNo, 1);
+  EXPECT_EQ(spawner.objects.size(), 1u) << "the previous group was deleted";
   spawner.PushDebugDisp("7");  // no such button: nothing changes
-  EXPECT_EQ(spawner.lstObjects.front()->prehabNo, 1);
+  EXPECT_EQ(spawner.objects.front()->catalogNo, 1);
 }
 
 }  // namespace

@@ -28,13 +28,13 @@ TEST_P(SpawnerGroupTest, MakesTheGroupOnASpiral) {
   const eng::Vec2 centre{200, -100};
   s.spawner->makeObject(centre, c.no, c.no2);
 
-  const auto& list = s.spawner->lstObjects;
+  const auto& list = s.spawner->objects;
   ASSERT_EQ(list.size(), c.subNumbers.size());
-  const float lotSize = list.front()->lotSize;
+  const float lotSize = list.front()->groupSpacing;
   float previousAngle = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     int n1 = -9, n2 = -9;
-    list[i]->getNos(n1, n2);
+    list[i]->getNumbers(n1, n2);
     EXPECT_EQ(n1, c.no);
     EXPECT_EQ(n2, c.subNumbers[i]) << "object " << i;
     EXPECT_EQ(list[i]->node()->parent(), s.find("Canvas/Objects"));
@@ -67,10 +67,10 @@ TEST(SpawnerMakeOne, PlacesTheCopyRunningUnturnedAtItsPlace) {
   ASSERT_TRUE(s.opened);
   SpaceObject* one = s.spawner->makeOne(2, 4, {30, 40}, true);
   ASSERT_NE(one, nullptr);
-  EXPECT_TRUE(one->getRun());
-  EXPECT_TRUE(one->isDestroyDisable);
-  EXPECT_EQ(one->scrInfo, &s.info);
-  EXPECT_EQ(one->myRect, one->node());
+  EXPECT_TRUE(one->isRunning());
+  EXPECT_TRUE(one->exemptFromRemoval);
+  EXPECT_EQ(one->screenInfo, &s.info);
+  EXPECT_EQ(one->rect, one->node());
   EXPECT_EQ(one->node()->anchoredPosition().x, 30);
   EXPECT_EQ(one->node()->anchoredPosition().y, 40);
   EXPECT_EQ(one->node()->localScale().x, 1);
@@ -83,17 +83,17 @@ TEST(SpawnerMakeOne, NumbersWithoutATemplateMakeNothing) {
   ASSERT_TRUE(s.opened);
   for (int no : {-1, 21, 114, 115, 1000}) {
     EXPECT_EQ(s.spawner->makeOne(no, 0, {}, false), nullptr) << no;
-    EXPECT_EQ(s.spawner->makeObjectFromOuter(no, 0, {}, true), nullptr) << no;
+    EXPECT_EQ(s.spawner->makeObjectRect(no, 0, {}, true), nullptr) << no;
   }
-  EXPECT_TRUE(s.spawner->lstObjects.empty());
+  EXPECT_TRUE(s.spawner->objects.empty());
 }
 
 TEST(SpawnerInit, HidesWhatTheLayerHeldAndMeasuresFromTheCanvas) {
   ObjectsScene s(2);
   ASSERT_TRUE(s.opened);
   EXPECT_FALSE(s.find("Canvas/Objects/LeftOver")->activeSelf());
-  EXPECT_FLOAT_EQ(s.spawner->makeLength, 750);
-  EXPECT_FLOAT_EQ(s.spawner->outLength, 1200);
+  EXPECT_FLOAT_EQ(s.spawner->spawnDistance, 750);
+  EXPECT_FLOAT_EQ(s.spawner->removeDistance, 1200);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_P(SpawnerDistanceTest, RemovesOnlyBeyondTheOutDistance) {
   ASSERT_NE(rock, nullptr);
   eng::NodeHandle node = rock->node();
   s.step({c.scrollX, 0});
-  EXPECT_EQ(s.spawner->lstObjects.size(), c.stays ? 1u : 0u);
+  EXPECT_EQ(s.spawner->objects.size(), c.stays ? 1u : 0u);
   s.core.frames(1);
   EXPECT_EQ(bool(node), c.stays) << "the node goes with the list entry";
 }
@@ -45,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct EndCase {
   const char* name;
-  bool isAbsolutePos;
+  bool endsByItself;
   bool endNow;
-  bool isDestroyDisable;
+  bool exemptFromRemoval;
   bool stays;
 };
 
@@ -57,13 +57,14 @@ TEST_P(SpawnerEndTest, AsksForTheEndOnlyOfSelfEndingObjects) {
   const EndCase& c = GetParam();
   ObjectsScene s;
   ASSERT_TRUE(s.opened);
-  auto* drifter = static_cast<testDrifter*>(s.spawner->makeOne(1, -1, {10, 0}, c.isDestroyDisable));
+  auto* drifter =
+      static_cast<testDrifter*>(s.spawner->makeOne(1, -1, {10, 0}, c.exemptFromRemoval));
   ASSERT_NE(drifter, nullptr);
-  drifter->isAbsolutePos = c.isAbsolutePos;
+  drifter->endsByItself = c.endsByItself;
   drifter->endNow = c.endNow;
   s.step();
-  EXPECT_EQ(s.spawner->lstObjects.size(), c.stays ? 1u : 0u);
-  EXPECT_EQ(drifterLog().size(), c.stays ? 0u : 1u) << "MyDestroy before the node goes";
+  EXPECT_EQ(s.spawner->objects.size(), c.stays ? 1u : 0u);
+  EXPECT_EQ(drifterLog().size(), c.stays ? 0u : 1u) << "beforeRemoval before the node goes";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,10 +82,10 @@ TEST(SpawnerRemoval, AnExemptObjectGoesOnceItsOwnerReleasesIt) {
   ASSERT_NE(far, nullptr);
   s.step();
   s.step();
-  ASSERT_EQ(s.spawner->lstObjects.size(), 1u) << "exempt however far";
-  far->isDestroyDisable = false;
+  ASSERT_EQ(s.spawner->objects.size(), 1u) << "exempt however far";
+  far->exemptFromRemoval = false;
   s.step();
-  EXPECT_TRUE(s.spawner->lstObjects.empty());
+  EXPECT_TRUE(s.spawner->objects.empty());
 }
 
 TEST(SpawnerRemoval, AForcedDestroyOverridesTheExemption) {
@@ -92,10 +93,10 @@ TEST(SpawnerRemoval, AForcedDestroyOverridesTheExemption) {
   ASSERT_TRUE(s.opened);
   s.spawner->makeOne(0, -1, {0, 0}, false);
   SpaceObject* drifter = s.spawner->makeOne(1, -1, {20, 0}, true);
-  drifter->forceDestroy();
+  drifter->requestRemoval();
   s.step();
-  ASSERT_EQ(s.spawner->lstObjects.size(), 1u);
-  EXPECT_EQ(s.spawner->lstObjects.front()->prehabNo, 0) << "the other one is not skipped";
+  ASSERT_EQ(s.spawner->objects.size(), 1u);
+  EXPECT_EQ(s.spawner->objects.front()->catalogNo, 0) << "the other one is not skipped";
   EXPECT_EQ(drifterLog(), std::vector<std::string>{"destroy:1"});
 }
 
@@ -106,8 +107,8 @@ TEST(SpawnerRemoval, DeleteObjectsEndsEveryObject) {
   s.spawner->makeOne(0, -1, {50, 0}, true);
   s.spawner->makeOne(1, -1, {90, 0}, false);
   eng::NodeHandle layer = s.find("Canvas/Objects");
-  s.spawner->DeleteObjects();
-  EXPECT_TRUE(s.spawner->lstObjects.empty());
+  s.spawner->deleteObjects();
+  EXPECT_TRUE(s.spawner->objects.empty());
   EXPECT_EQ(drifterLog(), (std::vector<std::string>{"destroy:1", "destroy:1"}));
   s.core.frames(1);
   EXPECT_EQ(layer.get()->childCount(), 1) << "only the hidden left-over remains";

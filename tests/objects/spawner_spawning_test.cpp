@@ -17,40 +17,40 @@ namespace objects_test {
 namespace {
 
 int firstNumber(const Spawner& spawner) {
-  return spawner.lstObjects.empty() ? -99 : spawner.lstObjects.front()->prehabNo;
+  return spawner.objects.empty() ? -99 : spawner.objects.front()->catalogNo;
 }
 
 TEST(SpawnerTiming, TheFirstGroupWaitsForRunningPlayOnly) {
   ObjectsScene s;
   ASSERT_TRUE(s.opened);
   for (int i = 0; i < 10; ++i) s.step();
-  EXPECT_TRUE(s.spawner->lstObjects.empty());
-  const float left = s.spawner->firstOutTime;
-  EXPECT_LT(left, Spawner::kFirstOutTime);
+  EXPECT_TRUE(s.spawner->objects.empty());
+  const float left = s.spawner->firstSpawnDelay;
+  EXPECT_LT(left, Spawner::kFirstSpawnDelay);
 
-  s.spawner->objectsRun(false);
+  s.spawner->setRunning(false);
   for (int i = 0; i < 10; ++i) s.step();
-  EXPECT_EQ(s.spawner->firstOutTime, left) << "a pause stops the countdown";
+  EXPECT_EQ(s.spawner->firstSpawnDelay, left) << "a pause stops the countdown";
 
-  s.spawner->objectsRun(true);
-  s.spawner->firstOutTime = 0.001f;
+  s.spawner->setRunning(true);
+  s.spawner->firstSpawnDelay = 0.001f;
   s.step();
-  EXPECT_TRUE(s.spawner->lstObjects.empty()) << "the frame that runs the wait out makes nothing";
+  EXPECT_TRUE(s.spawner->objects.empty()) << "the frame that runs the wait out makes nothing";
   s.step();
-  EXPECT_FALSE(s.spawner->lstObjects.empty());
+  EXPECT_FALSE(s.spawner->objects.empty());
 }
 
 TEST(SpawnerTiming, DeveloperModeDoesNotRefill) {
   ObjectsScene s;
   ASSERT_TRUE(s.opened);
-  s.spawner->firstOutTime = 0;
-  s.spawner->_DebugMode();
-  ASSERT_TRUE(s.spawner->isDebugMode);
+  s.spawner->firstSpawnDelay = 0;
+  s.spawner->toggleManualSpawning();
+  ASSERT_TRUE(s.spawner->manualSpawning);
   for (int i = 0; i < 5; ++i) s.step();
-  EXPECT_TRUE(s.spawner->lstObjects.empty());
-  s.spawner->_DebugMode();
+  EXPECT_TRUE(s.spawner->objects.empty());
+  s.spawner->toggleManualSpawning();
   s.step();
-  EXPECT_FALSE(s.spawner->lstObjects.empty());
+  EXPECT_FALSE(s.spawner->objects.empty());
 }
 
 struct AheadCase {
@@ -66,21 +66,21 @@ TEST_P(SpawnerAheadTest, TheNextGroupAppearsAheadOfTheRocket) {
   const AheadCase& c = GetParam();
   ObjectsScene s(c.debObjSize);
   ASSERT_TRUE(s.opened);
-  s.spawner->firstOutTime = 0;
+  s.spawner->firstSpawnDelay = 0;
   for (int round = 0; round < 8; ++round) {
-    s.spawner->DeleteObjects();
+    s.spawner->deleteObjects();
     s.core.frames(1);
     s.spawner->moveObjects({}, c.deg, c.rPos);
-    ASSERT_FALSE(s.spawner->lstObjects.empty());
-    const eng::Vec2 d = s.spawner->lstObjects.front()->node()->anchoredPosition() - c.rPos;
+    ASSERT_FALSE(s.spawner->objects.empty());
+    const eng::Vec2 d = s.spawner->objects.front()->node()->anchoredPosition() - c.rPos;
     EXPECT_NEAR(d.length(), 750 / c.debObjSize, 1e-2f);
     // The nose direction for heading deg is (-sin, cos): 0 up, 90 left.
     const float heading = std::atan2(-d.x, d.y) * 180 / 3.14159265f;
     const float off = std::remainder(heading - c.deg, 360.0f);
     EXPECT_LE(std::fabs(off), 30 + 1e-2f) << "round " << round;
   }
-  EXPECT_EQ(s.spawner->rPosBk.x, c.rPos.x);
-  EXPECT_EQ(s.spawner->degBk, c.deg);
+  EXPECT_EQ(s.spawner->lastRocketPos.x, c.rPos.x);
+  EXPECT_EQ(s.spawner->lastHeading, c.deg);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +112,7 @@ TEST_P(SpawnerSourceTest, ResearchThenFirstPlayThenRandom) {
     Prefs::setInt(PrefKeys::kFirstObjects[i], i < c.queue.size() ? c.queue[i] : -1);
   }
   for (std::size_t i = 0; i < c.made.size(); ++i) {
-    s.spawner->DeleteObjects();
+    s.spawner->deleteObjects();
     s.spawner->makeObject({0, 0});
     const int no = firstNumber(*s.spawner);
     if (c.made[i] == kRandom) {
@@ -138,12 +138,12 @@ TEST(SpawnerRandomPick, DrawsAgainPastNumbersWithoutATemplate) {
   ObjectsScene s;
   ASSERT_TRUE(s.opened);
   for (int i = 0; i < 40; ++i) {
-    s.spawner->DeleteObjects();
+    s.spawner->deleteObjects();
     s.spawner->makeObject({0, 0});
     ASSERT_TRUE(s.spawner->hasTemplate(firstNumber(*s.spawner))) << "pick " << i;
   }
-  ASSERT_FALSE(s.spawner->makedList.empty());
-  for (const Vector2Int& recent : s.spawner->makedList) {
+  ASSERT_FALSE(s.spawner->recentPicks.empty());
+  for (const Vector2Int& recent : s.spawner->recentPicks) {
     EXPECT_TRUE(s.spawner->hasTemplate(recent.x)) << "recent list holds " << recent.x;
   }
 }

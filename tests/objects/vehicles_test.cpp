@@ -39,12 +39,12 @@ TEST(VehicleEntry, FromJustOffASideCrossingAtRightAnglesToTheSteering) {
       ASSERT_NE(ufo, nullptr);
       const eng::Vec2 s = c.steer.normalized();
       // The travel direction is the steering turned a quarter either way.
-      EXPECT_NEAR(ufo->vec.dot(s), 0, 1e-4f) << c.name;
-      EXPECT_NEAR(ufo->vec.length(), 1, 1e-4f) << c.name;
+      EXPECT_NEAR(ufo->direction.dot(s), 0, 1e-4f) << c.name;
+      EXPECT_NEAR(ufo->direction.length(), 1, 1e-4f) << c.name;
       // It starts 70 degrees off the steering, on the side it travels away from.
       const float off = std::remainder(degOf(ufo->pos) - degOf(s), 360.0f);
       EXPECT_NEAR(std::fabs(off), 70, 0.5f) << c.name;
-      EXPECT_LT(ufo->pos.dot(ufo->vec), 0) << c.name << ": it heads across, not away";
+      EXPECT_LT(ufo->pos.dot(ufo->direction), 0) << c.name << ": it heads across, not away";
       (off < 0 ? fromRight : fromLeft) += 1;
       // Just off the play field: outside it by at most the saucer's diagonal times the steering.
       const eng::Vec2 p = ufo->pos;
@@ -52,7 +52,7 @@ TEST(VehicleEntry, FromJustOffASideCrossingAtRightAnglesToTheSteering) {
       const float beyond = ufo->node()->rectSize().length() * c.steer.length() + 10;
       EXPECT_LT(std::fabs(p.x) - 375, beyond) << c.name;
       if (c.steer == eng::Vec2{0, 1}) {
-        EXPECT_NEAR(std::fabs(ufo->vec.x), 1, 1e-5f) << "crosses horizontally";
+        EXPECT_NEAR(std::fabs(ufo->direction.x), 1, 1e-5f) << "crosses horizontally";
         EXPECT_GT(p.y, 0) << "a little above the middle";
         EXPECT_LT(p.y, 667) << "a little above the middle";
       }
@@ -68,19 +68,19 @@ TEST(VehicleSaucer, TouchesSpeedTheSpinAndItSettlesUpright) {
   auto* ufo = scene.make<Saucer>(kSaucer);
   ASSERT_NE(ufo, nullptr);
   ufo->touch(nullptr);
-  EXPECT_FLOAT_EQ(ufo->rollSpeed, 1.5f);
+  EXPECT_FLOAT_EQ(ufo->spinSpeed, 1.5f);
   scene.frames(10);
   ufo->touch(nullptr);
   ufo->touch(nullptr);
-  EXPECT_FLOAT_EQ(ufo->rollSpeed, 2.5f);
+  EXPECT_FLOAT_EQ(ufo->spinSpeed, 2.5f);
   scene.frames(1);
-  EXPECT_NEAR(std::fabs(ufo->rollSpeedAdd), 360 * 2.5f * kFrame, 1e-3f);
+  EXPECT_NEAR(std::fabs(ufo->turnThisFrame), 360 * 2.5f * kFrame, 1e-3f);
   for (int i = 0; i < 3; ++i) ufo->touch(nullptr);
-  EXPECT_FLOAT_EQ(ufo->rollSpeed, 3.0f) << "never faster than three turns a second";
+  EXPECT_FLOAT_EQ(ufo->spinSpeed, 3.0f) << "never faster than three turns a second";
   scene.frames(static_cast<int>(Saucer::kSpinTime * 60) + 2);
-  EXPECT_FLOAT_EQ(ufo->rollSpeed, 1.0f);
+  EXPECT_FLOAT_EQ(ufo->spinSpeed, 1.0f);
   scene.frames(60 * 12);
-  EXPECT_EQ(ufo->rollZ, 0);
+  EXPECT_EQ(ufo->spinSign, 0);
   EXPECT_NEAR(std::remainder(ufo->node()->localEulerAngles().z, 360.0f), 0, 1e-3f);
 }
 
@@ -88,41 +88,42 @@ TEST(VehicleCar, SpiralsToItsReachRadiusLandsAtTheLandingAngleAndFreesItsDestina
   VehicleScene scene;
   auto* car = scene.make<RocketCar>(kCar, 3);
   ASSERT_NE(car, nullptr);
-  EXPECT_EQ(car->posNoInPrehab, 3);
-  car->totalTm = kFrame / 2;
+  EXPECT_EQ(car->variant, 3);
+  car->stageTime = kFrame / 2;
   car->noTurnTime = 100;  // a straight cruise
   scene.frames(1);
   ASSERT_EQ(car->mode, DestinationVehicle::kSpiral);
-  ASSERT_NE(car->targetPos, nullptr);
-  auto* target = car->targetPos->getComponent<SpaceObject>();
+  ASSERT_NE(car->destinationRect, nullptr);
+  auto* target = car->destinationRect->getComponent<SpaceObject>();
   ASSERT_NE(target, nullptr);
-  EXPECT_EQ(target->prehabNo, car->endOfPoint[3]);
-  EXPECT_TRUE(target->isDestroyDisable);
+  EXPECT_EQ(target->catalogNo, car->destinations[3]);
+  EXPECT_TRUE(target->exemptFromRemoval);
   const float h = target->getSize().y;
-  EXPECT_FLOAT_EQ(car->pointReachLength, 2 * h);
-  EXPECT_FLOAT_EQ(car->pointDownLength, car->node()->rectSize().y / 2 + h / 2);
+  EXPECT_FLOAT_EQ(car->reachRadius, 2 * h);
+  EXPECT_FLOAT_EQ(car->landingRadius, car->node()->rectSize().y / 2 + h / 2);
   // The car is where it was: 5000 above its new destination.
-  EXPECT_NEAR((car->node()->anchoredPosition() - car->targetPos->anchoredPosition()).y, 5000, 30);
+  EXPECT_NEAR((car->node()->anchoredPosition() - car->destinationRect->anchoredPosition()).y, 5000,
+              30);
   scene.frames(static_cast<int>(DestinationVehicle::kSpiralTime * 60) + 1);
   ASSERT_EQ(car->mode, DestinationVehicle::kCircle);
-  EXPECT_FLOAT_EQ(car->uR, car->pointReachLength);
-  EXPECT_NEAR(car->pos.length(), car->pointReachLength, 1) << "the spiral ends on the reach circle";
+  EXPECT_FLOAT_EQ(car->radius, car->reachRadius);
+  EXPECT_NEAR(car->pos.length(), car->reachRadius, 1) << "the spiral ends on the reach circle";
   int frames = 0;
   while (car->mode == DestinationVehicle::kCircle && frames++ < 60 * 60) scene.frames(1);
   ASSERT_EQ(car->mode, DestinationVehicle::kApproach);
-  EXPECT_EQ(car->pointDeg, car->pointReachDeg) << "it lands at the landing angle";
+  EXPECT_EQ(car->angle, car->landingAngle) << "it lands at the landing angle";
   scene.frames(static_cast<int>(RocketCar::kLandingTime * 60) + 2);
   ASSERT_EQ(car->mode, DestinationVehicle::kArrived);
-  const eng::Vec2 rel = car->node()->anchoredPosition() - car->targetPos->anchoredPosition();
-  EXPECT_NEAR(rel.length(), car->pointDownLength, 0.5f);
-  EXPECT_NEAR(std::remainder(degOf(rel) - car->pointReachDeg, 360.0f), 0, 0.1f);
+  const eng::Vec2 rel = car->node()->anchoredPosition() - car->destinationRect->anchoredPosition();
+  EXPECT_NEAR(rel.length(), car->landingRadius, 0.5f);
+  EXPECT_NEAR(std::remainder(degOf(rel) - car->landingAngle, 360.0f), 0, 0.1f);
   // The world scrolls: the landed car stays on its destination.
   scene.spawner->moveObjects({40, -25}, 0, {});
   scene.frames(1);
-  EXPECT_NEAR((car->node()->anchoredPosition() - car->targetPos->anchoredPosition()).length(), car->pointDownLength,
-              0.5f);
-  car->MyDestroy();
-  EXPECT_FALSE(target->isDestroyDisable);
+  EXPECT_NEAR((car->node()->anchoredPosition() - car->destinationRect->anchoredPosition()).length(),
+              car->landingRadius, 0.5f);
+  car->beforeRemoval();
+  EXPECT_FALSE(target->exemptFromRemoval);
 }
 
 TEST(VehicleCar, ASecondTouchSetsAStoppedCarGoingAtOnce) {
@@ -134,7 +135,7 @@ TEST(VehicleCar, ASecondTouchSetsAStoppedCarGoingAtOnce) {
   scene.frames(30);
   EXPECT_EQ(car->pos, held);
   car->touch(nullptr);
-  EXPECT_EQ(car->uSpeedWaitTime, 0);
+  EXPECT_EQ(car->stopLeft, 0);
   scene.frames(1);
   EXPECT_NE(car->pos, held);
 }
@@ -151,34 +152,38 @@ TEST(VehicleCar, SirenVolumeFollowsTheDistanceFromTheMiddle) {
 
 /// Distance from car i to the rear coupling of car i - 1.
 float couplingGap(const RocketTrain& t, std::size_t i) {
-  const eng::Node* front = t.trains[i - 1];
+  const eng::Node* front = t.cars[i - 1];
   const eng::Vec3 f = front->localRotation().rotate({-1, 0, 0});
-  const eng::Vec2 coupling = front->anchoredPosition() - eng::Vec2{f.x, f.y} * (t.trainLengthW[i - 1] / 2);
-  return (t.trains[i]->anchoredPosition() - coupling).length();
+  const eng::Vec2 coupling =
+      front->anchoredPosition() - eng::Vec2{f.x, f.y} * (t.carLengths[i - 1] / 2);
+  return (t.cars[i]->anchoredPosition() - coupling).length();
 }
 
 TEST(VehicleTrain, CarsStayCoupledThroughTurnsAndTheSpiral) {
   VehicleScene scene;
   auto* train = scene.make<RocketTrain>(kTrain, 2);
   ASSERT_NE(train, nullptr);
-  ASSERT_GE(train->trainCount, 3);
-  ASSERT_LE(train->trainCount, 5);
-  ASSERT_EQ(static_cast<int>(train->trains.size()), train->trainCount);
-  EXPECT_EQ(train->trains.back(), train->trainBtm);
+  ASSERT_GE(train->carCount, 3);
+  ASSERT_LE(train->carCount, 5);
+  ASSERT_EQ(static_cast<int>(train->cars.size()), train->carCount);
+  EXPECT_EQ(train->cars.back(), train->lastCar);
   train->noTurnTime = 100;
-  train->totalTm = 100;
+  train->stageTime = 100;
   for (int step = 0; step < 240; ++step) {
-    if (step % 40 == 0) train->vec = Vehicle::turned(train->vec, step % 80 == 0 ? 60.0f : -45.0f);
+    if (step % 40 == 0)
+      train->direction = Vehicle::turned(train->direction, step % 80 == 0 ? 60.0f : -45.0f);
     scene.frames(1);
-    for (std::size_t i = 1; i < train->trains.size(); ++i) {
-      ASSERT_NEAR(couplingGap(*train, i), train->trainLengthW[i] / 2, 0.05f) << "car " << i << " at frame " << step;
+    for (std::size_t i = 1; i < train->cars.size(); ++i) {
+      ASSERT_NEAR(couplingGap(*train, i), train->carLengths[i] / 2, 0.05f)
+          << "car " << i << " at frame " << step;
     }
   }
-  train->totalTm = kFrame / 2;
+  train->stageTime = kFrame / 2;
   scene.frames(120);
   ASSERT_EQ(train->mode, DestinationVehicle::kSpiral);
-  for (std::size_t i = 1; i < train->trains.size(); ++i) {
-    EXPECT_NEAR(couplingGap(*train, i), train->trainLengthW[i] / 2, 0.05f) << "car " << i << " in the spiral";
+  for (std::size_t i = 1; i < train->cars.size(); ++i) {
+    EXPECT_NEAR(couplingGap(*train, i), train->carLengths[i] / 2, 0.05f)
+        << "car " << i << " in the spiral";
   }
 }
 
@@ -189,8 +194,8 @@ TEST(VehicleTrain, ParkedTrainsAnswerEveryTouchWithTheirSound) {
   train->mode = DestinationVehicle::kArrived;
   for (int i = 0; i < 20; ++i) {
     train->touch(nullptr);
-    EXPECT_EQ(train->uSpeedWaitTime, 0);
-    EXPECT_EQ(train->csTrainSmoke->status, TrainSmoke::kIdle);
+    EXPECT_EQ(train->stopLeft, 0);
+    EXPECT_EQ(train->smoke->status, TrainSmoke::kIdle);
   }
 }
 
@@ -198,24 +203,24 @@ TEST(VehicleTrainSmoke, PuffsComeForItsTimeThenEachVanishesAndTheSmokeStops) {
   VehicleScene scene;
   auto* train = scene.make<RocketTrain>(kTrain, 2);
   ASSERT_NE(train, nullptr);
-  TrainSmoke* smoke = train->csTrainSmoke;
+  TrainSmoke* smoke = train->smoke;
   ASSERT_NE(smoke, nullptr);
-  ASSERT_GE(smoke->max, 2);
-  smoke->Anime();
-  for (int i = 0; i < smoke->max; ++i) {
-    EXPECT_TRUE(smoke->imgSmokes[i]->node()->activeSelf());
-    EXPECT_NEAR(smoke->timeSmokes[i], -smoke->oneSmokeTime / smoke->max * i, 1e-5f);
+  ASSERT_GE(smoke->puffCount, 2);
+  smoke->startShow();
+  for (int i = 0; i < smoke->puffCount; ++i) {
+    EXPECT_TRUE(smoke->puffs[i]->node()->activeSelf());
+    EXPECT_NEAR(smoke->puffClocks[i], -smoke->puffTime / smoke->puffCount * i, 1e-5f);
   }
-  scene.frames(static_cast<int>(smoke->animeTime * 60) + 1);
+  scene.frames(static_cast<int>(smoke->showTime * 60) + 1);
   EXPECT_EQ(smoke->status, TrainSmoke::kFinishing);
-  scene.frames(static_cast<int>(smoke->oneSmokeTime * 60) * 2);
+  scene.frames(static_cast<int>(smoke->puffTime * 60) * 2);
   EXPECT_EQ(smoke->status, TrainSmoke::kIdle);
-  for (eng::Image* puff : smoke->imgSmokes) EXPECT_FALSE(puff->node()->activeSelf());
+  for (eng::Image* puff : smoke->puffs) EXPECT_FALSE(puff->node()->activeSelf());
   // A show started during a show starts over.
-  smoke->Anime();
+  smoke->startShow();
   scene.frames(30);
-  smoke->Anime();
-  EXPECT_EQ(smoke->tm, 0);
+  smoke->startShow();
+  EXPECT_EQ(smoke->showClock, 0);
   EXPECT_EQ(smoke->status, TrainSmoke::kPuffing);
 }
 

@@ -32,19 +32,20 @@ T* makeCloud(RoundScene& scene, int no, const std::function<void(T&)>& trim = {}
   T* cloud = made ? made->getComponent<T>() : nullptr;
   if (!cloud) return nullptr;
   if (trim) trim(*cloud);
-  cloud->InitZero(no, -1);
-  cloud->Init(&scene.info, layer, {500, -900});
+  cloud->setNumbers(no, -1);
+  cloud->setUp(&scene.info, layer, {500, -900});
   return cloud;
 }
 
 float showSeconds(const CloudShow& c) {
   float weather = 0;
-  if (auto* r = dynamic_cast<const RainCloud*>(&c)) weather = r->moveTime + r->rainIntervalTime * r->rains.size();
+  if (auto* r = dynamic_cast<const RainCloud*>(&c))
+    weather = r->rainTime + r->dropInterval * r->drops.size();
   if (auto* r = dynamic_cast<const RainbowCloud*>(&c)) {
-    weather = r->moveRainbowTime + r->dispRainbowTime + r->hideRainbowTime;
+    weather = r->riseTime + r->showTime + r->rainbowFadeTime;
   }
-  if (auto* t = dynamic_cast<const ThunderCloud*>(&c)) weather = t->moveTime + 1;
-  return c.emergenceTime + c.waitTime + weather + c.hideTime;
+  if (auto* t = dynamic_cast<const ThunderCloud*>(&c)) weather = t->flashTime + 1;
+  return c.fadeInTime + c.waitTime + weather + c.fadeOutTime;
 }
 
 TEST(WeatherCloud, ShowStaysPutIgnoresTouchesFreezesWhenPausedAndEnds) {
@@ -58,22 +59,22 @@ TEST(WeatherCloud, ShowStaysPutIgnoresTouchesFreezesWhenPausedAndEnds) {
     EXPECT_EQ(cloud->cloud->color.a, 0) << no;
     const float total = showSeconds(*cloud);
     int frames = 0;
-    for (; frames < static_cast<int>(total * 60) + 120 && !cloud->isEnd(); ++frames) {
-      EXPECT_EQ(cloud->addPosition({37, -91}).x, place.x) << no;
+    for (; frames < static_cast<int>(total * 60) + 120 && !cloud->hasEnded(); ++frames) {
+      EXPECT_EQ(cloud->scrollBy({37, -91}).x, place.x) << no;
       cloud->touch(nullptr);
-      cloud->objHit(nullptr, place, 500);
+      cloud->hitByRocket(nullptr, place, 500);
       if (frames == 90) {
-        cloud->setRun(false);
+        cloud->setRunning(false);
         const int status = cloud->status;
-        const float tm = cloud->tm;
+        const float tm = cloud->progress;
         scene.frames(30);
         EXPECT_EQ(cloud->status, status) << no;
-        EXPECT_EQ(cloud->tm, tm) << no;
-        cloud->setRun(true);
+        EXPECT_EQ(cloud->progress, tm) << no;
+        cloud->setRunning(true);
       }
       scene.frames(1);
     }
-    EXPECT_TRUE(cloud->isEnd()) << no << " after " << frames << " frames";
+    EXPECT_TRUE(cloud->hasEnded()) << no << " after " << frames << " frames";
     EXPECT_EQ(cloud->status, CloudShow::kOver) << no;
     EXPECT_EQ(cloud->node()->anchoredPosition().x, place.x) << no;
     EXPECT_FALSE(cloud->cloud->node()->activeSelf()) << no;
@@ -83,39 +84,40 @@ TEST(WeatherCloud, ShowStaysPutIgnoresTouchesFreezesWhenPausedAndEnds) {
 TEST(WeatherRain, OneDropFadesThroughItsFirstIntervalAndStartsOver) {
   RoundScene scene;
   auto* rain = makeCloud<RainCloud>(scene, kRain, [](RainCloud& r) {
-    for (std::size_t i = 1; i < r.rains.size(); ++i) r.rains[i]->node()->setActive(false);
-    r.rains.resize(1);
+    for (std::size_t i = 1; i < r.drops.size(); ++i) r.drops[i]->node()->setActive(false);
+    r.drops.resize(1);
   });
   ASSERT_NE(rain, nullptr);
-  EXPECT_EQ(rain->rainEraseTime, 0);
-  EXPECT_EQ(rain->tmRains[0], 0) << "the only drop starts at once";
+  EXPECT_EQ(rain->dropFadeStart, 0);
+  EXPECT_EQ(rain->dropClocks[0], 0) << "the only drop starts at once";
   rain->status = RainCloud::kWeather;
-  const eng::Vec2 rest = rain->basePosRains[0];
-  const float interval = rain->rainIntervalTime;
+  const eng::Vec2 rest = rain->dropRests[0];
+  const float interval = rain->dropInterval;
   const int half = static_cast<int>(interval / 2 / kFrame);
   scene.frames(half);
-  EXPECT_NEAR(rain->rains[0]->color.a, 1 - rain->tmRains[0] / interval, 1e-4f);
-  EXPECT_LT(rain->rains[0]->color.a, 0.75f);
-  EXPECT_LT(rain->rectRains[0]->anchoredPosition().y, rest.y) << "it falls while it fades";
+  EXPECT_NEAR(rain->drops[0]->color.a, 1 - rain->dropClocks[0] / interval, 1e-4f);
+  EXPECT_LT(rain->drops[0]->color.a, 0.75f);
+  EXPECT_LT(rain->dropRects[0]->anchoredPosition().y, rest.y) << "it falls while it fades";
   scene.frames(static_cast<int>(interval / kFrame) - half + 1);
-  EXPECT_LT(rain->tmRains[0], interval / 2) << "a new cycle began";
-  EXPECT_GT(rain->rains[0]->color.a, 0.75f);
+  EXPECT_LT(rain->dropClocks[0], interval / 2) << "a new cycle began";
+  EXPECT_GT(rain->drops[0]->color.a, 0.75f);
 }
 
 TEST(WeatherRain, DropsWaitTheirTurnVisibleAtRest) {
   RoundScene scene;
   auto* rain = makeCloud<RainCloud>(scene, kRain);
   ASSERT_NE(rain, nullptr);
-  ASSERT_GE(rain->max, 2);
-  std::vector<float> starts = rain->tmRains;
+  ASSERT_GE(rain->dropCount, 2);
+  std::vector<float> starts = rain->dropClocks;
   std::sort(starts.begin(), starts.end());
-  for (int i = 0; i < rain->max; ++i) EXPECT_NEAR(starts[i], -rain->rainIntervalTime * (rain->max - 1 - i), 1e-5f);
+  for (int i = 0; i < rain->dropCount; ++i)
+    EXPECT_NEAR(starts[i], -rain->dropInterval * (rain->dropCount - 1 - i), 1e-5f);
   rain->status = RainCloud::kWeather;
   scene.frames(1);
-  for (int i = 0; i < rain->max; ++i) {
-    if (rain->tmRains[i] >= 0) continue;
-    EXPECT_EQ(rain->rectRains[i]->anchoredPosition().y, rain->basePosRains[i].y);
-    EXPECT_EQ(rain->rains[i]->color.a, 1);
+  for (int i = 0; i < rain->dropCount; ++i) {
+    if (rain->dropClocks[i] >= 0) continue;
+    EXPECT_EQ(rain->dropRects[i]->anchoredPosition().y, rain->dropRests[i].y);
+    EXPECT_EQ(rain->drops[i]->color.a, 1);
   }
 }
 
@@ -124,29 +126,29 @@ TEST(WeatherThunder, BoltsFinishTheirFlashBeforeTheyHide) {
   auto* thunder = makeCloud<ThunderCloud>(scene, kThunder);
   ASSERT_NE(thunder, nullptr);
   thunder->status = CloudShow::kWait;
-  thunder->tm = 1;
+  thunder->progress = 1;
   scene.frames(1);  // the wait ends: the bolts light up
   ASSERT_EQ(thunder->status, CloudShow::kWeather);
-  ASSERT_TRUE(thunder->rectPanel->activeSelf());
+  ASSERT_TRUE(thunder->boltPanel->activeSelf());
   // The flash time runs out while one bolt has just begun a flash.
-  thunder->tm = 1 - kFrame / thunder->moveTime / 2;
-  for (float& clock : thunder->thunderTm) clock = 0.99f;
-  thunder->thunderTm[0] = 0;
+  thunder->progress = 1 - kFrame / thunder->flashTime / 2;
+  for (float& clock : thunder->boltClocks) clock = 0.99f;
+  thunder->boltClocks[0] = 0;
   scene.frames(1);
   EXPECT_TRUE(thunder->isFlashOver);
   EXPECT_EQ(thunder->status, CloudShow::kWeather) << "one bolt is still flashing";
-  EXPECT_TRUE(thunder->rectPanel->activeSelf());
-  const float started = thunder->thunderTm[0];
+  EXPECT_TRUE(thunder->boltPanel->activeSelf());
+  const float started = thunder->boltClocks[0];
   int frames = 0;
   while (thunder->status == CloudShow::kWeather && frames < 200) {
-    EXPECT_TRUE(thunder->rectPanel->activeSelf()) << frames;
+    EXPECT_TRUE(thunder->boltPanel->activeSelf()) << frames;
     scene.frames(1);
     ++frames;
   }
-  EXPECT_GE(thunder->thunderTm[0], 1) << "the last bolt played its curve to the end";
+  EXPECT_GE(thunder->boltClocks[0], 1) << "the last bolt played its curve to the end";
   EXPECT_NEAR(frames * kFrame, 1 - started, 2 * kFrame);
   EXPECT_EQ(thunder->status, ThunderCloud::kVanish);
-  EXPECT_FALSE(thunder->rectPanel->activeSelf());
+  EXPECT_FALSE(thunder->boltPanel->activeSelf());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class Alien:
     # --- part animations: each names its channels; untouched channels stay off ---
     def anime(self, title, target, time, **channels):
         """Curves are written in seconds of the animation and stored over its 0..1 progress."""
-        entry = {"AnimeTitle": title, "animeTime": time, "recTarget": "alien" if target == "." else "alien/" + target}
+        entry = {"title": title, "duration": time, "target": "alien" if target == "." else "alien/" + target}
         for key, channel in channels.items():
             keys = []
             for t, v in channel["curve"]["keys"]:
@@ -93,26 +93,26 @@ def steps(*pairs):
 
 
 def roll(z_from, z_to, c):
-    return {"useRoll": {"isUse": True, "from": [0, 0, z_from], "to": [0, 0, z_to], "curve": c}}
+    return {"turn": {"enabled": True, "from": [0, 0, z_from], "to": [0, 0, z_to], "curve": c}}
 
 
 def move(dx_from, dy_from, dx_to, dy_to, c):
-    return {"usePos": {"isUse": True, "isAbsUseToOnly": False, "from": [dx_from, dy_from], "to": [dx_to, dy_to],
+    return {"move": {"enabled": True, "toAbsolute": False, "from": [dx_from, dy_from], "to": [dx_to, dy_to],
                        "curve": c}}
 
 
 def scale(f, t, c):
     f3 = [f, f, 1] if not isinstance(f, list) else f
     t3 = [t, t, 1] if not isinstance(t, list) else t
-    return {"useScaling": {"isUse": True, "from": f3, "to": t3, "curve": c}}
+    return {"scale": {"enabled": True, "from": f3, "to": t3, "curve": c}}
 
 
 def fade(a_from, a_to, c):
-    return {"useClear": {"isUse": True, "from": a_from, "to": a_to, "curve": c}}
+    return {"fade": {"enabled": True, "from": a_from, "to": a_to, "curve": c}}
 
 
 def swap(sprites, c):
-    return {"useChangeSprite": {"isUse": True, "changeSprite": sprites, "curve": c}}
+    return {"pictures": {"enabled": True, "sprites": sprites, "curve": c}}
 
 
 def merge(*channel_sets):

@@ -577,8 +577,8 @@ def build(clip):
                                                            "offset": [0, a.h * 0.45]}],
                     children=parts, pivot=(0.5, 0))
         planet_sprites = [ART + PLANETS[i][0] for i in a.planets]
-        comp = {"type": "Alien", "alienBtmBase": "alien", "cc2d": ".", "imgPlanet": "planet",
-                "planets": planet_sprites, "animes": a.animes, "mainTextureRect": "planet",
+        comp = {"type": "Alien", "figure": "alien", "collider": ".", "planetImage": "planet",
+                "planetLooks": planet_sprites, "parts": a.animes, "sizeRect": "planet",
                 "soundNo": [clip(voice_name)]}
         size = 2 * PLANET_R + 8
         # The root's rectangle is centred on the planet and reaches over the alien's head.

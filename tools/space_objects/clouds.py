@@ -106,23 +106,23 @@ def art():
 
 def cloud_base(no, family, fields, sounds, children, size):
     """size: the rectangle, centred on the cloud's place, that the whole show stays inside."""
-    comp = dict({"type": family, "isAbsolutePos": True, "isInvalidTouch": True, "mainTextureRect": "cloud",
+    comp = dict({"type": family, "endsByItself": True, "ignoresTouches": True, "sizeRect": "cloud",
                  "cloud": "cloud", "soundNo": sounds}, **fields)
     return template(no, [comp], children, size)
 
 
 def cloud_node(sprite, pos=(0, 0), size=(CLOUD_W, CLOUD_H), name="cloud"):
-    # The collider lets a photo name the cloud; touches pass through it (isInvalidTouch).
+    # The collider lets a photo name the cloud; touches pass through it (ignoresTouches).
     return node(name, pos, size, [image(ART + sprite), {"type": "BoxCollider", "size": [size[0] * 0.8, size[1] * 0.7]}])
 
 
 def rain(clip):
-    # Drops start just under the cloud and fall moveRainSpeed x cycle = 300 units.
+    # Drops start just under the cloud and fall dropSpeed x cycle = 300 units.
     xs = [-110, -75, -40, -5, 30, 65, 100, -58, 48]
     drops = [node(f"drop{i}", (x, -70 - (i % 3) * 22), (40, 60), [image(ART + "rain_drop")]) for i, x in enumerate(xs)]
-    fields = {"emergenceTime": 1.0, "waitTime": 0.8, "hideTime": 1.0, "moveTime": 4.5, "moveRainSpeed": 260,
-              "rainIntervalTime": 0.14, "panelRains": "rains",
-              "rains": [f"rains/drop{i}" for i in range(len(xs))]}
+    fields = {"fadeInTime": 1.0, "waitTime": 0.8, "fadeOutTime": 1.0, "rainTime": 4.5, "dropSpeed": 260,
+              "dropInterval": 0.14, "dropPanel": "rains",
+              "drops": [f"rains/drop{i}" for i in range(len(xs))]}
     children = [node("rains", (0, 0), (300, 400), children=drops), cloud_node("rain_cloud")]
     return cloud_base(17, "RainCloud", fields,
                       [clip("obj_cloud_arrive"), clip("obj_cloud_arrive2"), clip("obj_rain")], children, (340, 900))
@@ -134,9 +134,9 @@ def rainbow(clip):
     r = RAINBOW_R
     arc = node("panelRainbow", (-r + 10, -30), (2 * r + 8, r + 8), [image(ART + "rainbow")], pivot=(0.5, 0),
                rot=[0, 0, -180])
-    fields = {"emergenceTime": 1.0, "waitTime": 0.4, "hideTime": 1.0, "moveRainbowTime": 1.4,
-              "dispRainbowTime": 2.6, "hideRainbowTime": 1.2, "cloud2": "cloud2", "imgRainbow": "panel/panelRainbow",
-              "panel": "panel", "panelRainbow": "panel/panelRainbow"}
+    fields = {"fadeInTime": 1.0, "waitTime": 0.4, "fadeOutTime": 1.0, "riseTime": 1.4,
+              "showTime": 2.6, "rainbowFadeTime": 1.2, "smallCloud": "cloud2", "rainbow": "panel/panelRainbow",
+              "rainbowPanel": "panel", "rainbowArc": "panel/panelRainbow"}
     children = [node("panel", (0, 0), (0, 0), children=[arc]),
                 node("cloud2", (-2 * r + 20, -40), (200, 120), [image(ART + "rainbow_cloud_small")]),
                 cloud_node("rainbow_cloud", (0, -20))]
@@ -152,8 +152,8 @@ def thunder(clip):
                curve((0, 0), (0.15, 0.2), (0.25, 1), (0.35, 0.4), (0.45, 1), (0.95, 0.8), (1, 0))]
     bolts = [node(f"bolt{i}", (x, y), (70, 150), [image(ART + "bolt")], rot=[0, 0, a])
              for i, (x, y, a) in enumerate([(-80, -110, -12), (10, -130, 6), (95, -105, 16)])]
-    fields = {"emergenceTime": 1.0, "waitTime": 0.8, "hideTime": 1.0, "moveTime": 4.0, "rectPanel": "bolts",
-              "imgThunder": [f"bolts/bolt{i}" for i in range(len(bolts))], "animeThunder": flashes}
+    fields = {"fadeInTime": 1.0, "waitTime": 0.8, "fadeOutTime": 1.0, "flashTime": 4.0, "boltPanel": "bolts",
+              "bolts": [f"bolts/bolt{i}" for i in range(len(bolts))], "flashCurves": flashes}
     children = [node("bolts", (0, 0), (300, 300), children=bolts), cloud_node("thunder_cloud")]
     return cloud_base(20, "ThunderCloud", fields,
                       [clip("obj_cloud_arrive"), clip("obj_thunder_rumble"), clip("obj_thunder_crack")], children,

@@ -309,8 +309,8 @@ def art():
 
 
 def saucers(clip):
-    comp = {"type": "Saucer", "datas": [ART + k for k in UFOS], "upDownY": 18, "upDownTime": 1.6,
-            "csFire": ".", "mainTextureRect": ".", "soundNo": [clip("obj_ufo_arrive")]}
+    comp = {"type": "Saucer", "looks": [ART + k for k in UFOS], "bobHeight": 18, "bobTime": 1.6,
+            "flames": ".", "sizeRect": ".", "soundNo": [clip("obj_ufo_arrive")]}
     return {"name": "obj_014", "size": [UFO_W, UFO_H],
             "components": [image(ART + "ufo_silver"), {"type": "CircleCollider", "radius": 90}, comp,
                            {"type": "RocketFlames", "recFire": ["fire"]}],
@@ -319,12 +319,13 @@ def saucers(clip):
 
 def cars(clip):
     fire_at = [CAR_W / 2 - 22, -4]
-    comp = {"type": "RocketCar", "datas": [ART + n for n, _ in CARS],
-            "data2s": [ART + n + "_b" if i < CAR_LIGHT_LOOKS else None for i, (n, _) in enumerate(CARS)],
-            "dataInterval": [0.35, 0.3, 0.4, 0, 0, 0, 0, 0, 0],
-            "firePos": [fire_at] * len(CARS), "playTimeF": 4, "playTimeT": 7, "speedUpTimeF": 1.5, "speedUpTimeT": 3.5,
-            "endOfPoint": [n for n, _ in CAR_DESTINATIONS], "endOfPoint2": [v for _, v in CAR_DESTINATIONS],
-            "mySnd": ".", "upDownY": 14, "upDownTime": 1.3, "csFire": ".", "mainTextureRect": ".",
+    comp = {"type": "RocketCar", "looks": [ART + n for n, _ in CARS],
+            "lightLooks": [ART + n + "_b" if i < CAR_LIGHT_LOOKS else None for i, (n, _) in enumerate(CARS)],
+            "lightIntervals": [0.35, 0.3, 0.4, 0, 0, 0, 0, 0, 0],
+            "flamePlaces": [fire_at] * len(CARS), "cruiseTimeMin": 4, "cruiseTimeMax": 7, "speedChangeMin": 1.5,
+            "speedChangeMax": 3.5, "destinations": [n for n, _ in CAR_DESTINATIONS],
+            "destinationVariants": [v for _, v in CAR_DESTINATIONS],
+            "speaker": ".", "bobHeight": 14, "bobTime": 1.3, "flames": ".", "sizeRect": ".",
             "soundNo": [clip(s) for s in CAR_SOUNDS]}
     return {"name": "obj_015", "size": [CAR_W, CAR_H],
             "components": [image(ART + "car_ambulance"), {"type": "BoxCollider", "size": [CAR_W, CAR_H]}, comp,
@@ -334,17 +335,18 @@ def cars(clip):
 
 
 def trains(clip):
-    sets = [{"spTop": ART + n + "_top", "spMid": ART + n + "_mid", "spBtm": ART + n + "_btm", "spFire": "rockets/flame"}
-            for n, _, _, _ in TRAINS]
-    smoke = {"type": "TrainSmoke", "smokes": [f"cars/top/smoke{i}" for i in range(5)],
-             "moveX": curve((0, 0), (1, 1)), "moveY": curve((0, 0), (1, 1)),
+    sets = [{"engine": ART + n + "_top", "middle": ART + n + "_mid", "last": ART + n + "_btm",
+             "flame": "rockets/flame"} for n, _, _, _ in TRAINS]
+    smoke = {"type": "TrainSmoke", "puffs": [f"cars/top/smoke{i}" for i in range(5)],
+             "driftX": curve((0, 0), (1, 1)), "driftY": curve((0, 0), (1, 1)),
              "alpha": curve((0, 0), (0.15, 1), (0.7, 0.8), (1.2, 0)),
-             "scale": curve((0, 0.4), (1.2, 1.6)), "animeTime": 2.5, "oneSmokeTime": 1.2, "addX": 50, "addY": 150}
-    comp = {"type": "RocketTrain", "datas": sets, "trainTop": "cars/top", "trainMid": "cars/mid",
-            "trainBtm": "cars/btm", "trainFire": "cars/top/fire", "csTrainSmoke": ".",
-            "playTimeF": 4, "playTimeT": 7, "speedUpTimeF": 2, "speedUpTimeT": 4,
-            "endOfPoint": [n for n, _ in TRAIN_DESTINATIONS], "endOfPoint2": [v for _, v in TRAIN_DESTINATIONS],
-            "csFire": ".", "mainTextureRect": "cars/top",
+             "scale": curve((0, 0.4), (1.2, 1.6)), "showTime": 2.5, "puffTime": 1.2, "driftWidth": 50,
+             "riseHeight": 150}
+    comp = {"type": "RocketTrain", "looks": sets, "engineCar": "cars/top", "middleCar": "cars/mid",
+            "lastCar": "cars/btm", "flame": "cars/top/fire", "smoke": ".",
+            "cruiseTimeMin": 4, "cruiseTimeMax": 7, "speedChangeMin": 2, "speedChangeMax": 4,
+            "destinations": [n for n, _ in TRAIN_DESTINATIONS], "destinationVariants": [v for _, v in TRAIN_DESTINATIONS],
+            "flames": ".", "sizeRect": "cars/top",
             "soundNo": [clip("obj_train_arrive"), clip("obj_train_horn"), clip("obj_train_whistle")]}
     # The smoke rises from the engine's chimney and turns with it.
     puffs = [node(f"smoke{i}", (-44, 62), (80, 70), [image(ART + "smoke_puff")]) for i in range(5)]

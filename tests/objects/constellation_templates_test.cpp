@@ -30,7 +30,7 @@ std::pair<eng::Vec2, eng::Vec2> lineEnds(const eng::Node& line) {
 
 float distance(eng::Vec2 a, eng::Vec2 b) { return (a - b).length(); }
 
-TEST(SeizaTemplates, EveryConstellationHasNamedStarsWithCollidersAndLinesBetweenThem) {
+TEST(ConstellationTemplates, EveryConstellationHasNamedStarsWithCollidersAndLinesBetweenThem) {
   eng::test::HeadlessEngine h;
   ASSERT_TRUE(h.open(nlohmann::json::array()));
   eng::SceneLoader loader(h.engine.resources());
@@ -44,12 +44,14 @@ TEST(SeizaTemplates, EveryConstellationHasNamedStarsWithCollidersAndLinesBetween
     std::map<std::string, const eng::Node*> stars;
     for (const auto& child : root->children()) {
       if (child->name().rfind("Star", 0) != 0) continue;
-      EXPECT_GE(Constellation::soundIndexOf(child->name()), 0) << child->name() << " has no size prefix";
+      EXPECT_GE(Constellation::soundIndexOf(child->name()), 0)
+          << child->name() << " has no size prefix";
       auto* collider = child->getComponent<eng::CircleCollider>();
       ASSERT_NE(collider, nullptr) << child->name();
       EXPECT_GE(collider->radius, 60) << "a star is a touch target of at least 120 units";
       EXPECT_NE(child->getComponent<eng::Image>(), nullptr) << child->name();
-      EXPECT_TRUE(stars.emplace(child->name(), child.get()).second) << "two stars named " << child->name();
+      EXPECT_TRUE(stars.emplace(child->name(), child.get()).second)
+          << "two stars named " << child->name();
     }
     EXPECT_GE(stars.size(), 2u);
 
@@ -65,7 +67,8 @@ TEST(SeizaTemplates, EveryConstellationHasNamedStarsWithCollidersAndLinesBetween
       ASSERT_TRUE(a != stars.end() && b != stars.end()) << name << " names a star the figure lacks";
       auto [from, to] = lineEnds(*child);
       const eng::Vec2 pa = a->second->anchoredPosition(), pb = b->second->anchoredPosition();
-      const float miss = std::min(distance(from, pa) + distance(to, pb), distance(from, pb) + distance(to, pa));
+      const float miss =
+          std::min(distance(from, pa) + distance(to, pb), distance(from, pb) + distance(to, pa));
       EXPECT_LT(miss, 1.0f) << name << " does not run from star to star";
     }
     EXPECT_GE(lines, 1);
