@@ -61,12 +61,12 @@ void FlightController::Init(GameScene* _ctrl, ScreenInfo& _scrInfo, eng::Node* _
   mode = kModeFlight;
 
   BuiltRocket built = RocketBuilder::build(prehabRockets, prehabCustomRockets, panelRocket, {0, 0}, true);
-  rocket = built.rect;
+  rocket = built.rocket;
   if (rocket) {
     rocket->setLocalScale({rocketScale, rocketScale, 1});
     if (auto* hit = rocket->getComponent<::RocketContacts>()) hit->ctrl = this;
     if (auto* fires = rocket->getComponent<RocketFlames>()) {
-      if (!built.flames.empty()) fires->recFire = built.flames;
+      if (!built.flames.empty()) fires->flames = built.flames;
       csRocketFire = fires;
     }
     if (auto* burn = rocket->getComponent<RocketBurn>()) burn->Init(built.burnImages);

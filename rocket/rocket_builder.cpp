@@ -16,20 +16,20 @@
 namespace {
 
 /// The direct child with exactly that name, or null.
-eng::Node* directChild(const eng::Node* g, std::string_view name) {
-  for (const auto& c : g->children()) {
+eng::Node* directChild(const eng::Node* parent, std::string_view name) {
+  for (const auto& c : parent->children()) {
     if (c->name() == name) return c.get();
   }
   return nullptr;
 }
 
-std::string numbered(std::string_view name, int no) { return std::string(name) + std::to_string(no); }
+std::string numbered(std::string_view name, int number) { return std::string(name) + std::to_string(number); }
 
 /// The first existing child name + 1 … name + 9.
-eng::Node* firstNumberedChild(const eng::Node* g, std::string_view name) {
-  if (!g) return nullptr;
+eng::Node* firstNumberedChild(const eng::Node* parent, std::string_view name) {
+  if (!parent) return nullptr;
   for (int n = 1; n < RocketBuilder::kMaxParts; ++n) {
-    if (eng::Node* c = directChild(g, numbered(name, n))) return c;
+    if (eng::Node* c = directChild(parent, numbered(name, n))) return c;
   }
   return nullptr;
 }
@@ -49,20 +49,20 @@ const eng::TemplateRef* pickTemplate(const std::vector<eng::TemplateRef>& list, 
 }  // namespace
 
 BuiltRocket RocketBuilder::build(const std::vector<eng::TemplateRef>& readyMade,
-                                 const std::vector<eng::TemplateRef>& customBodies, eng::Node* t,
-                                 eng::Vec2 v, bool isRigid) {
+                                 const std::vector<eng::TemplateRef>& customBodies, eng::Node* parent,
+                                 eng::Vec2 offset, bool isRigid) {
   BuiltRocket built;
   eng::Runtime* rt = eng::Runtime::current();
-  if (!t || !rt || !rt->resources) {
+  if (!parent || !rt || !rt->resources) {
     eng::logError("RocketBuilder::build needs a parent node and a running engine");
     return built;
   }
   int type = RocketStore::type();
-  int b = 0, w = 0, s = 0;
-  RocketStore::parts(b, w, s);
+  int body = 0, wing = 0, skirt = 0;
+  RocketStore::parts(body, wing, skirt);
   bool custom = RocketStore::isCustom(type);
   const eng::TemplateRef* templ =
-      custom ? pickTemplate(customBodies, b, "custom body") : pickTemplate(readyMade, type, "rocket type");
+      custom ? pickTemplate(customBodies, body, "custom body") : pickTemplate(readyMade, type, "rocket type");
   if (!templ) return built;
 
   eng::SceneLoader loader(*rt->resources);
@@ -73,7 +73,7 @@ BuiltRocket RocketBuilder::build(const std::vector<eng::TemplateRef>& readyMade,
     return built;
   }
   // Variants go before the rocket comes alive, so the removed ones never wake or collide.
-  if (custom) built.flames = RocketBuilder::keepCustomParts(node.get(), w, s);
+  if (custom) built.flames = RocketBuilder::keepCustomParts(node.get(), wing, skirt);
   if (auto* body = node->getComponent<eng::TriggerBody>()) body->simulated = isRigid;
   // A rocket on show (the launch pad, the factory) hears no contacts of its own.
   if (!isRigid) {
@@ -82,32 +82,32 @@ BuiltRocket RocketBuilder::build(const std::vector<eng::TemplateRef>& readyMade,
     }
   }
 
-  eng::Node* rocket = t->addChild(std::move(node));
+  eng::Node* rocket = parent->addChild(std::move(node));
   rocket->setLocalRotation({});
   rocket->setLocalScale({1, 1, 1});
   rocket->setLocalPosition({0, 0, 0});
-  rocket->setAnchoredPosition(v.scaled(rocket->rectSize()));
+  rocket->setAnchoredPosition(offset.scaled(rocket->rectSize()));
   built.burnImages = RocketBuilder::burnImages(rocket);
-  built.rect = rocket;
+  built.rocket = rocket;
   return built;
 }
 
-std::vector<eng::Node*> RocketBuilder::keepCustomParts(eng::Node* g, int w, int s) {
+std::vector<eng::Node*> RocketBuilder::keepCustomParts(eng::Node* rocket, int wing, int skirt) {
   std::vector<eng::Node*> flames;
   // Interleaved as the two sets are numbered, so the lower kept number's flames come first.
   for (int n = 1; n < RocketBuilder::kMaxParts; ++n) {
-    RocketBuilder::keepVariant(flames, g, RocketBuilder::kWingName, n, w + 1);
-    RocketBuilder::keepVariant(flames, g, RocketBuilder::kSkirtsName, n, s + 1);
+    RocketBuilder::keepVariant(flames, rocket, RocketBuilder::kWingName, n, wing + 1);
+    RocketBuilder::keepVariant(flames, rocket, RocketBuilder::kSkirtsName, n, skirt + 1);
   }
   return flames;
 }
 
-void RocketBuilder::keepVariant(std::vector<eng::Node*>& flames, eng::Node* g, std::string_view name,
-                                int no, int keptNo) {
-  if (!g) return;
-  eng::Node* part = directChild(g, numbered(name, no));
+void RocketBuilder::keepVariant(std::vector<eng::Node*>& flames, eng::Node* rocket, std::string_view name,
+                                int number, int keptNumber) {
+  if (!rocket) return;
+  eng::Node* part = directChild(rocket, numbered(name, number));
   if (!part) return;
-  if (no != keptNo) {
+  if (number != keptNumber) {
     part->destroyImmediate();
     return;
   }
@@ -116,16 +116,16 @@ void RocketBuilder::keepVariant(std::vector<eng::Node*>& flames, eng::Node* g, s
   }
 }
 
-std::vector<eng::Image*> RocketBuilder::burnImages(const eng::Node* g) {
+std::vector<eng::Image*> RocketBuilder::burnImages(const eng::Node* rocket) {
   std::vector<eng::Image*> images;
-  if (!g) return images;
-  if (eng::Image* body = RocketBuilder::bodyImage(g)) images.push_back(body);
-  if (const eng::Node* wing = RocketBuilder::firstWing(g)) {
+  if (!rocket) return images;
+  if (eng::Image* body = RocketBuilder::bodyImage(rocket)) images.push_back(body);
+  if (const eng::Node* wing = RocketBuilder::firstWing(rocket)) {
     for (const auto& c : wing->children()) {
       if (auto* img = c->getComponent<eng::Image>()) images.push_back(img);
     }
   }
-  if (const eng::Node* skirt = RocketBuilder::firstSkirt(g)) {
+  if (const eng::Node* skirt = RocketBuilder::firstSkirt(rocket)) {
     for (const auto& c : skirt->children()) {
       if (c->name() != RocketBuilder::kSkirtsName) continue;
       if (auto* img = c->getComponent<eng::Image>()) images.push_back(img);
@@ -134,13 +134,15 @@ std::vector<eng::Image*> RocketBuilder::burnImages(const eng::Node* g) {
   return images;
 }
 
-eng::Image* RocketBuilder::bodyImage(const eng::Node* g) {
-  const eng::Node* body = g ? directChild(g, RocketBuilder::kBodyName) : nullptr;
+eng::Image* RocketBuilder::bodyImage(const eng::Node* rocket) {
+  const eng::Node* body = rocket ? directChild(rocket, RocketBuilder::kBodyName) : nullptr;
   return body ? body->getComponent<eng::Image>() : nullptr;
 }
 
-eng::Node* RocketBuilder::firstWing(const eng::Node* g) { return firstNumberedChild(g, RocketBuilder::kWingName); }
+eng::Node* RocketBuilder::firstWing(const eng::Node* rocket) {
+  return firstNumberedChild(rocket, RocketBuilder::kWingName);
+}
 
-eng::Node* RocketBuilder::firstSkirt(const eng::Node* g) {
-  return firstNumberedChild(g, RocketBuilder::kSkirtsName);
+eng::Node* RocketBuilder::firstSkirt(const eng::Node* rocket) {
+  return firstNumberedChild(rocket, RocketBuilder::kSkirtsName);
 }

@@ -18,7 +18,7 @@ class Node;
 /// need.
 struct BuiltRocket {
   /// The rocket's node (a UI rect) under the given parent; null when nothing could be built.
-  eng::Node* rect = nullptr;
+  eng::Node* rocket = nullptr;
   /// Flame points of the kept wing and skirt, in collection order. Empty for a ready-made
   /// rocket, or a custom one whose kept parts have none: the template's own flames stay.
   std::vector<eng::Node*> flames;
@@ -38,29 +38,30 @@ class RocketBuilder {
   static constexpr const char* kSkirtsName = "skirts";
   static constexpr const char* kFlameName = "fire";
 
-  /// Builds the stored rocket under `t`: the ready-made template of its type, or the custom
+  /// Builds the stored rocket under `parent`: the ready-made template of its type, or the custom
   /// template of its body keeping only the stored wing and skirt. The rocket sits at the
-  /// parent's centre shifted by `v` × its size, unrotated and unscaled; its physics body takes
-  /// part in the simulation, and its contact listeners hear contacts, only when `isRigid`. A type without a template builds the first
-  /// ready-made rocket, a body number without one the first custom body (with a log line);
-  /// a wing or skirt number without a child leaves the rocket without one.
+  /// parent's centre shifted by `offset` × its size, unrotated and unscaled; its physics body
+  /// takes part in the simulation, and its contact listeners hear contacts, only when `isRigid`.
+  /// A type without a template builds the first ready-made rocket, a body number without one the
+  /// first custom body (with a log line); a wing or skirt number without a child leaves the
+  /// rocket without one.
   static BuiltRocket build(const std::vector<eng::TemplateRef>& readyMade,
-                           const std::vector<eng::TemplateRef>& customBodies, eng::Node* t, eng::Vec2 v,
+                           const std::vector<eng::TemplateRef>& customBodies, eng::Node* parent, eng::Vec2 offset,
                            bool isRigid);
-  /// The image of `g`'s child "body", or null.
-  static eng::Image* bodyImage(const eng::Node* g);
-  /// The first existing child wing1 … wing9 of `g`, or null.
-  static eng::Node* firstWing(const eng::Node* g);
-  /// The first existing child skirts1 … skirts9 of `g`, or null.
-  static eng::Node* firstSkirt(const eng::Node* g);
-  /// Keeps one variant: `g`'s child `name` + `no` is destroyed at once unless `no` is
-  /// `keptNo`; the kept one's flame points fire1 … fire9 are appended to `flames` in order.
-  static void keepVariant(std::vector<eng::Node*>& flames, eng::Node* g, std::string_view name, int no,
-                          int keptNo);
+  /// The image of `rocket`'s child "body", or null.
+  static eng::Image* bodyImage(const eng::Node* rocket);
+  /// The first existing child wing1 … wing9 of `rocket`, or null.
+  static eng::Node* firstWing(const eng::Node* rocket);
+  /// The first existing child skirts1 … skirts9 of `rocket`, or null.
+  static eng::Node* firstSkirt(const eng::Node* rocket);
+  /// Keeps one variant: `rocket`'s child `name` + `number` is destroyed at once unless `number`
+  /// is `keptNumber`; the kept one's flame points fire1 … fire9 are appended to `flames` in order.
+  static void keepVariant(std::vector<eng::Node*>& flames, eng::Node* rocket, std::string_view name, int number,
+                          int keptNumber);
   /// The images that darken when the rocket burns: the body's, those of the first wing's
   /// direct children, and those of the first skirt's direct children named "skirts".
-  static std::vector<eng::Image*> burnImages(const eng::Node* g);
-  /// Keeps wing w + 1 and skirt s + 1 of a custom rocket and returns their flame points:
-  /// the kept wing's and skirt's sets, the wing's first when w ≤ s.
-  static std::vector<eng::Node*> keepCustomParts(eng::Node* g, int w, int s);
+  static std::vector<eng::Image*> burnImages(const eng::Node* rocket);
+  /// Keeps wing `wing` + 1 and skirt `skirt` + 1 of a custom rocket and returns their flame
+  /// points: the kept wing's and skirt's sets, the wing's first when wing ≤ skirt.
+  static std::vector<eng::Node*> keepCustomParts(eng::Node* rocket, int wing, int skirt);
 };

@@ -6,69 +6,67 @@
 
 #include "engine/runtime/runtime.h"
 
-void RocketBurn::Init(const std::vector<eng::Image*>& lst) {
-  imgs = lst;
-  max = static_cast<int>(imgs.size());
-  colBurn = {0.1f, 0.1f, 0.1f, 1};
-  tmTotal = burnTime + burnToWhiteTime;
-  tm2a = burnTime / tmTotal;
-  tm2b = burnToWhiteTime / tmTotal;
-  burnImgRect.clear();
-  burnImgScale.clear();
-  for (eng::Image* fire : burnImg) {
+void RocketBurn::Init(const std::vector<eng::Image*>& images) {
+  tintedImages = images;
+  charredColor = {0.1f, 0.1f, 0.1f, 1};
+  totalTime = burnTime + burnToWhiteTime;
+  burnShare = burnTime / totalTime;
+  recoverShare = burnToWhiteTime / totalTime;
+  fireNodes.clear();
+  fireScales.clear();
+  for (eng::Image* fire : fireImages) {
     if (!fire) continue;
     eng::Node* rect = fire->node();
     rect->setActive(false);
-    burnImgRect.push_back(rect);
-    burnImgScale.push_back(rect->localScale());
+    fireNodes.push_back(rect);
+    fireScales.push_back(rect->localScale());
   }
-  maxBurn = static_cast<int>(burnImgRect.size());
 }
 
 void RocketBurn::tintImages(eng::Color c) {
-  for (ui = 0; ui < max; ++ui) {
-    if (imgs[ui]) imgs[ui]->color = c;
+  for (eng::Image* image : tintedImages) {
+    if (image) image->color = c;
   }
 }
 
 void RocketBurn::applyFireScales() {
-  for (ui = 0; ui < maxBurn; ++ui) burnImgRect[ui]->setLocalScale(burnImgScale[ui]);
+  for (std::size_t i = 0; i < fireNodes.size(); ++i) fireNodes[i]->setLocalScale(fireScales[i]);
 }
 
 void RocketBurn::Burn() {
-  tm = 0;
-  tmBurn = 0;
-  tintImages(colBurn);
+  progress = 0;
+  sinceFlip = 0;
+  tintImages(charredColor);
   std::uniform_real_distribution<float> draw(0.0f, 1.0f);
-  for (ui = 0; ui < maxBurn; ++ui) {
+  for (std::size_t i = 0; i < fireNodes.size(); ++i) {
     float side = draw(eng::runtime().random) >= 0.5f ? 1.0f : -1.0f;
-    burnImgScale[ui] = {side, 1, 1};
-    burnImgRect[ui]->setActive(true);
+    fireScales[i] = {side, 1, 1};
+    fireNodes[i]->setActive(true);
   }
   applyFireScales();
-  isMove = true;
+  burning = true;
 }
 
 void RocketBurn::update() {
-  if (!isMove) return;
+  if (!burning) return;
   float dt = eng::gameTime().deltaTime;
-  tm += dt / tmTotal;
-  tmBurn += dt;
-  if (tmBurn >= burnFireInterval) {
-    tmBurn -= burnFireInterval;
-    for (eng::Vec3& scale : burnImgScale) scale.x = -scale.x;
+  progress += dt / totalTime;
+  sinceFlip += dt;
+  if (sinceFlip >= burnFireInterval) {
+    sinceFlip -= burnFireInterval;
+    for (eng::Vec3& scale : fireScales) scale.x = -scale.x;
   }
-  if (tm >= tm2a) {
-    float e = std::clamp((tm - tm2a) / tm2b, 0.0f, 1.0f);
-    tintImages(eng::lerp(colBurn, eng::Color::white(), e));
-    float d = 1 - (tm - tm2a) / tm2b;
-    for (eng::Vec3& scale : burnImgScale) scale = {scale.x < 0 ? -d : d, d, scale.z};
+  if (progress >= burnShare) {
+    float e = std::clamp((progress - burnShare) / recoverShare, 0.0f, 1.0f);
+    tintImages(eng::lerp(charredColor, eng::Color::white(), e));
+    float d = 1 - (progress - burnShare) / recoverShare;
+    for (eng::Vec3& scale : fireScales) scale = {scale.x < 0 ? -d : d, d, scale.z};
   }
   applyFireScales();
-  if (tm >= 1) {
+  if (progress >= 1) {
     tintImages(eng::Color::white());
-    for (eng::Node* rect : burnImgRect) rect->setActive(false);
-    isMove = false;
+    for (eng::Node* rect : fireNodes) rect->setActive(false);
+    burning = false;
   }
 }
 

@@ -21,30 +21,27 @@ class RocketBurn : public eng::Component {
   static constexpr float burnFireInterval = 0.666f;
 
   /// Fire images drawn over the rocket, hidden until it burns.
-  std::vector<eng::Image*> burnImg;
+  std::vector<eng::Image*> fireImages;
   /// The rocket's own images that are tinted (given by the rocket builder).
-  std::vector<eng::Image*> imgs;
-  std::vector<eng::Node*> burnImgRect;
-  /// Current scale of each fire image.
-  std::vector<eng::Vec3> burnImgScale;
-  bool isMove = false;
+  std::vector<eng::Image*> tintedImages;
+  /// The nodes of the fire images, and the current scale of each.
+  std::vector<eng::Node*> fireNodes;
+  std::vector<eng::Vec3> fireScales;
+  bool burning = false;
   /// Progress 0..1 over the whole effect.
-  float tm = 0;
-  float tmTotal = burnTime + burnToWhiteTime;
+  float progress = 0;
+  float totalTime = burnTime + burnToWhiteTime;
   /// Shares of the effect spent burning and recovering.
-  float tm2a = burnTime / tmTotal;
-  float tm2b = burnToWhiteTime / tmTotal;
+  float burnShare = burnTime / totalTime;
+  float recoverShare = burnToWhiteTime / totalTime;
   /// Seconds since the fire images last flipped.
-  float tmBurn = 0;
-  int max = 0;
-  int maxBurn = 0;
-  eng::Color colBurn{0.1f, 0.1f, 0.1f, 1};
-  int ui = 0;
+  float sinceFlip = 0;
+  eng::Color charredColor{0.1f, 0.1f, 0.1f, 1};
 
-  static void describe(eng::Schema<RocketBurn>& s) { s.field("burnImg", &RocketBurn::burnImg); }
+  static void describe(eng::Schema<RocketBurn>& s) { s.field("fireImages", &RocketBurn::fireImages); }
 
   /// Takes the images to tint and hides the fire images.
-  void Init(const std::vector<eng::Image*>& lst);
+  void Init(const std::vector<eng::Image*>& images);
   /// Chars the rocket and sets it on fire; during an effect it starts over.
   void Burn();
   void update() override;

@@ -8,45 +8,45 @@
 #include "engine/runtime/runtime.h"
 
 void RocketFlames::Init() {
-  szFire = {0, 0, 0};
-  set();
+  flameScale = {0, 0, 0};
+  applyScale();
 }
 
-void RocketFlames::set() {
-  for (si = 0; si < static_cast<int>(recFire.size()); ++si) {
-    if (recFire[si]) recFire[si]->setLocalScale(szFire);
+void RocketFlames::applyScale() {
+  for (eng::Node* flame : flames) {
+    if (flame) flame->setLocalScale(flameScale);
   }
 }
 
 void RocketFlames::setPos(int n, eng::Vec2 p) {
-  if (n < 0 || n >= static_cast<int>(recFire.size()) || !recFire[n]) return;
-  recFire[n]->setAnchoredPosition(p);
+  if (n < 0 || n >= static_cast<int>(flames.size()) || !flames[n]) return;
+  flames[n]->setAnchoredPosition(p);
 }
 
 float RocketFlames::stepFlicker() {
-  seedY += eng::gameTime().deltaTime * kFlickerSpeed;
-  if (seedY > std::numbers::pi_v<float>) seedY -= std::numbers::pi_v<float>;
-  return std::fabs(std::sin(seedY) * kFlickerLength);
+  flickerPhase += eng::gameTime().deltaTime * kFlickerSpeed;
+  if (flickerPhase > std::numbers::pi_v<float>) flickerPhase -= std::numbers::pi_v<float>;
+  return std::fabs(std::sin(flickerPhase) * kFlickerLength);
 }
 
-void RocketFlames::setFire(float pow) {
+void RocketFlames::setFire(float power) {
   float flicker = stepFlicker();
-  szFire = {pow, flicker + pow, 1};
-  set();
-  lastPow = pow;
+  flameScale = {power, flicker + power, 1};
+  applyScale();
+  lastPower = power;
 }
 
-void RocketFlames::setFireGradually(float pow) {
+void RocketFlames::setFireGradually(float power) {
   float flicker = stepFlicker();
-  lastPow = eng::lerp(lastPow, pow, std::clamp(eng::gameTime().deltaTime, 0.0f, 1.0f));
-  szFire = {lastPow, lastPow + flicker, 1};
-  set();
+  lastPower = eng::lerp(lastPower, power, std::clamp(eng::gameTime().deltaTime, 0.0f, 1.0f));
+  flameScale = {lastPower, lastPower + flicker, 1};
+  applyScale();
 }
 
 void RocketFlames::endFire() {
-  if (lastPow <= 0) return;
-  lastPow = std::max(lastPow - eng::gameTime().deltaTime / kDieDownTime, 0.0f);
-  setFire(lastPow);
+  if (lastPower <= 0) return;
+  lastPower = std::max(lastPower - eng::gameTime().deltaTime / kDieDownTime, 0.0f);
+  setFire(lastPower);
 }
 
 PLOMET_COMPONENT(RocketFlames);

@@ -20,29 +20,29 @@ class RocketFlames : public eng::Component {
   static constexpr float kDieDownTime = 0.8f;
 
   /// The flame rects; the rocket builder may replace them with the flames of the chosen parts.
-  std::vector<eng::Node*> recFire;
+  std::vector<eng::Node*> flames;
   /// Scale applied to every flame.
-  eng::Vec3 szFire{0, 0, 0};
+  eng::Vec3 flameScale{0, 0, 0};
   /// Flicker phase, radians in [0, pi].
-  float seedY = 0;
+  float flickerPhase = 0;
   /// Last power applied.
-  float lastPow = 0;
-  int si = 0;
+  float lastPower = 0;
 
   static void describe(eng::Schema<RocketFlames>& s) {
-    s.field("recFire", &RocketFlames::recFire).field("seedY", &RocketFlames::seedY);
+    // The vehicles' templates list their flames under this key as well.
+    s.field("recFire", &RocketFlames::flames).field("flickerPhase", &RocketFlames::flickerPhase);
   }
 
   /// Hides the flames (zero scale).
   void Init();
-  /// Gives every flame the scale szFire.
-  void set();
+  /// Gives every flame the scale flameScale.
+  void applyScale();
   /// Moves flame n to anchored position p; an n without a flame is ignored.
   void setPos(int n, eng::Vec2 p);
-  /// Flames `pow` wide, flickering up to kFlickerLength longer.
-  void setFire(float pow);
-  /// As setFire, with the power easing towards `pow` over about a second.
-  void setFireGradually(float pow);
+  /// Flames `power` wide, flickering up to kFlickerLength longer.
+  void setFire(float power);
+  /// As setFire, with the power easing towards `power` over about a second.
+  void setFireGradually(float power);
   /// Lets the flames die down to nothing over kDieDownTime.
   void endFire();
 

@@ -7,17 +7,17 @@
 #include "engine/runtime/runtime.h"
 
 void WingFlutter::start() {
-  queLV = {0, 0, 0};
-  queRV = {0, 0, 0};
+  leftAngles = {0, 0, 0};
+  rightAngles = {0, 0, 0};
 }
 
 void WingFlutter::update() {
   double t = eng::gameTime().time;
   float swing = static_cast<float>(std::sin(t * 2.0 * std::numbers::pi / kPeriod)) * kSwingDegrees;
-  queLV.z = swing;
-  queRV.z = -swing;
-  if (wingL) wingL->setLocalEulerAngles(queLV);
-  if (wingR) wingR->setLocalEulerAngles(queRV);
+  leftAngles.z = swing;
+  rightAngles.z = -swing;
+  if (leftWing) leftWing->setLocalEulerAngles(leftAngles);
+  if (rightWing) rightWing->setLocalEulerAngles(rightAngles);
 }
 
 PLOMET_COMPONENT(WingFlutter);

@@ -14,14 +14,14 @@ class WingFlutter : public eng::Component {
   /// Seconds of one full flap.
   static constexpr float kPeriod = 3.0f;
 
-  eng::Node* wingL = nullptr;
-  eng::Node* wingR = nullptr;
+  eng::Node* leftWing = nullptr;
+  eng::Node* rightWing = nullptr;
   /// Current Euler angles of the left and right wing, degrees.
-  eng::Vec3 queLV{0, 0, 0};
-  eng::Vec3 queRV{0, 0, 0};
+  eng::Vec3 leftAngles{0, 0, 0};
+  eng::Vec3 rightAngles{0, 0, 0};
 
   static void describe(eng::Schema<WingFlutter>& s) {
-    s.field("wingL", &WingFlutter::wingL).field("wingR", &WingFlutter::wingR);
+    s.field("leftWing", &WingFlutter::leftWing).field("rightWing", &WingFlutter::rightWing);
   }
 
   void start() override;

@@ -385,7 +385,7 @@ def wing_node(art, prefix, n, wing, fires):
         rect_node("wingL", lbox, c, pivot=(1, 0.5), sprite=f"{prefix}_wing{n}_l"),
         rect_node("wingR", rbox, c, pivot=(0, 0.5), sprite=f"{prefix}_wing{n}_r")]
     node = rect_node(f"wing{n}", box, (FRAME_W / 2, FRAME_H / 2), children=children)
-    node["components"] = [{"type": "WingFlutter", "wingL": f"wing{n}/wingL", "wingR": f"wing{n}/wingR"}]
+    node["components"] = [{"type": "WingFlutter", "leftWing": f"wing{n}/wingL", "rightWing": f"wing{n}/wingR"}]
     return node
 
 
@@ -426,7 +426,7 @@ def rocket_template(art, prefix, body_part, wings, skirts, custom):
             {"type": "RocketContacts"},
             # a custom rocket gets the flames of the parts it keeps when it is built
             {"type": "RocketFlames", "recFire": [] if custom else fire_paths(children)},
-            {"type": "RocketBurn", "burnImg": [f"burn{i}" for i in range(1, len(BURN_SPOTS) + 1)]}],
+            {"type": "RocketBurn", "fireImages": [f"burn{i}" for i in range(1, len(BURN_SPOTS) + 1)]}],
         "children": children}
 
 

@@ -87,11 +87,11 @@ void LaunchScene::start() {
 void LaunchScene::buildRocket() {
   if (!recRocket) return;
   BuiltRocket built = RocketBuilder::build(prehabRockets, prehabCustomRockets, recRocket, {0, 0}, false);
-  eng::Node* rocket = built.rect;
+  eng::Node* rocket = built.rocket;
   float c = 0;
   if (rocket) {
     if (auto* fires = rocket->getComponent<RocketFlames>()) {
-      if (!built.flames.empty()) fires->recFire = built.flames;
+      if (!built.flames.empty()) fires->flames = built.flames;
       csRocketFire = fires;
       fires->Init();
     }

@@ -37,7 +37,7 @@ void quiet(eng::Node* rocket, const std::vector<eng::Node*>& flames) {
   if (!rocket) return;
   if (auto* body = rocket->getComponent<eng::TriggerBody>()) body->simulated = false;
   if (auto* fires = rocket->getComponent<RocketFlames>()) {
-    if (!flames.empty()) fires->recFire = flames;
+    if (!flames.empty()) fires->flames = flames;
     fires->Init();
   }
 }

@@ -105,15 +105,15 @@ TEST_P(MakeRocket, KeepsTheChosenPartsAndCollectsTheirFlamesInOrder) {
     RocketStore::setParts(c.b, c.w, c.s);
   }
   BuiltRocket built = RocketBuilder::build(kReady, kCustom, stage.panel(), {0, 0}, false);
-  ASSERT_NE(built.rect, nullptr);
-  EXPECT_EQ(built.rect->parent(), stage.panel());
-  EXPECT_EQ(built.rect->name(), c.rocket);
-  EXPECT_EQ(variantsLeft(built.rect), c.variants);
-  EXPECT_EQ(pathsOf(built.flames, built.rect), c.flames);
-  EXPECT_EQ(pathsOf(built.burnImages, built.rect), c.burn);
+  ASSERT_NE(built.rocket, nullptr);
+  EXPECT_EQ(built.rocket->parent(), stage.panel());
+  EXPECT_EQ(built.rocket->name(), c.rocket);
+  EXPECT_EQ(variantsLeft(built.rocket), c.variants);
+  EXPECT_EQ(pathsOf(built.flames, built.rocket), c.flames);
+  EXPECT_EQ(pathsOf(built.burnImages, built.rocket), c.burn);
   // the removed variants are gone at once, not at the end of the frame
   stage.engine.runFrame(0);
-  EXPECT_EQ(variantsLeft(built.rect), c.variants);
+  EXPECT_EQ(variantsLeft(built.rocket), c.variants);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,8 +161,8 @@ TEST_P(MakeRocketPlacement, SitsUnturnedAtTheShiftedCentreAndCollidesOnlyWhenRig
   ASSERT_TRUE(stage.started());
   RocketStore::setType(99);
   BuiltRocket built = RocketBuilder::build(kReady, kCustom, stage.panel(), c.v, c.isRigid);
-  ASSERT_NE(built.rect, nullptr);
-  eng::Node* r = built.rect;
+  ASSERT_NE(built.rocket, nullptr);
+  eng::Node* r = built.rocket;
   // the template is 200 x 400, placed at (30, 40), turned by 30° and doubled
   EXPECT_EQ(r->anchoredPosition(), c.v.scaled({200, 400}));
   EXPECT_FLOAT_EQ(r->localPosition().z, 0);
@@ -185,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MakeRocketPlacement,
 TEST(MakeRocketWithoutTemplates, BuildsNothingAndSaysSo) {
   RocketStage stage(kFixtureAssets);
   ASSERT_TRUE(stage.started());
-  EXPECT_EQ(RocketBuilder::build({}, kCustom, stage.panel(), {0, 0}, true).rect, nullptr);
+  EXPECT_EQ(RocketBuilder::build({}, kCustom, stage.panel(), {0, 0}, true).rocket, nullptr);
   RocketStore::setType(99);
-  EXPECT_EQ(RocketBuilder::build(kReady, {}, stage.panel(), {0, 0}, true).rect, nullptr);
-  EXPECT_EQ(RocketBuilder::build(kReady, {{"rk/no_such_rocket"}}, stage.panel(), {0, 0}, true).rect, nullptr);
-  EXPECT_EQ(RocketBuilder::build(kReady, kCustom, nullptr, {0, 0}, true).rect, nullptr);
+  EXPECT_EQ(RocketBuilder::build(kReady, {}, stage.panel(), {0, 0}, true).rocket, nullptr);
+  EXPECT_EQ(RocketBuilder::build(kReady, {{"rk/no_such_rocket"}}, stage.panel(), {0, 0}, true).rocket, nullptr);
+  EXPECT_EQ(RocketBuilder::build(kReady, kCustom, nullptr, {0, 0}, true).rocket, nullptr);
   EXPECT_EQ(stage.panel()->childCount(), 0);
 }
 
@@ -237,24 +237,24 @@ TEST(GameRockets, EveryPartPairBuildsWithFlames) {
       for (int s = 0; s < kVariants; ++s) {
         RocketStore::setParts(b, w, s);
         BuiltRocket built = RocketBuilder::build(ready, custom, stage.panel(), {0, 0}, false);
-        ASSERT_NE(built.rect, nullptr);
+        ASSERT_NE(built.rocket, nullptr);
         std::string pair = "wing" + std::to_string(w + 1) + " skirts" + std::to_string(s + 1);
-        EXPECT_EQ(variantsLeft(built.rect), (Names{"wing" + std::to_string(w + 1), "skirts" + std::to_string(s + 1)}))
+        EXPECT_EQ(variantsLeft(built.rocket), (Names{"wing" + std::to_string(w + 1), "skirts" + std::to_string(s + 1)}))
             << b << " " << pair;
         EXPECT_FALSE(built.flames.empty()) << b << " " << pair;
         EXPECT_GE(built.burnImages.size(), 3u) << b << " " << pair;
-        built.rect->destroyImmediate();
+        built.rocket->destroyImmediate();
       }
     }
   }
   for (int type = 0; type < static_cast<int>(ready.size()); ++type) {
     RocketStore::setType(type);
     BuiltRocket built = RocketBuilder::build(ready, custom, stage.panel(), {0, 0}, false);
-    ASSERT_NE(built.rect, nullptr);
-    EXPECT_EQ(variantsLeft(built.rect), (Names{"wing1", "skirts1"})) << type;
-    EXPECT_NE(built.rect->find("skirts1/fire1"), nullptr) << type;
+    ASSERT_NE(built.rocket, nullptr);
+    EXPECT_EQ(variantsLeft(built.rocket), (Names{"wing1", "skirts1"})) << type;
+    EXPECT_NE(built.rocket->find("skirts1/fire1"), nullptr) << type;
     EXPECT_GE(built.burnImages.size(), 3u) << type;
-    built.rect->destroyImmediate();
+    built.rocket->destroyImmediate();
   }
 }
 

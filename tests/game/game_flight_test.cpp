@@ -38,7 +38,7 @@ TEST_F(GameFlight, FingerAtTheRightEdgeTurnsFliesAndScrollsEverythingElse) {
   FlightController* g = flight();
   EXPECT_NEAR(heading(), 270, 1);                                   // nose to the right
   EXPECT_NEAR(rocket()->anchoredPosition().x, 0.05f * g->panelBodySizeHalf.x, 1e-3f);  // band edge
-  EXPECT_NEAR(g->csRocketFire->szFire.x, 1, 1e-3f);                 // full flames
+  EXPECT_NEAR(g->csRocketFire->flameScale.x, 1, 1e-3f);                 // full flames
   EXPECT_NE(stars->uvPosition, starsBefore);
   EXPECT_LT(g->panelCam->anchoredPosition().x, -0.5f * g->panelBodySizeHalf.x);  // the view lags
 
@@ -57,7 +57,7 @@ TEST_F(GameFlight, FingerAtTheRightEdgeTurnsFliesAndScrollsEverythingElse) {
   float stopped = planet->anchoredPosition().x;
   frames(10);
   EXPECT_FLOAT_EQ(planet->anchoredPosition().x, stopped);
-  EXPECT_FLOAT_EQ(g->csRocketFire->szFire.x, 0);
+  EXPECT_FLOAT_EQ(g->csRocketFire->flameScale.x, 0);
 }
 
 TEST_F(GameFlight, WithTheRocketInsideItsBandNothingScrolls) {
@@ -159,19 +159,19 @@ TEST_F(GameFlight, TheBlackHoleSwallowsTheRocketDarkensAndStartsAFreshScene) {
 TEST_F(GameFlight, TheSunCharsTheRocketForSevenSecondsThenItRecovers) {
   auto* burn = rocket()->getComponent<RocketBurn>();
   ASSERT_NE(burn, nullptr);
-  ASSERT_FALSE(burn->imgs.empty());
+  ASSERT_FALSE(burn->tintedImages.empty());
   flight()->hitSun();
   frames(1);
-  EXPECT_TRUE(burn->isMove);
-  EXPECT_NEAR(burn->imgs[0]->color.r, 0.1f, 1e-3f);
+  EXPECT_TRUE(burn->burning);
+  EXPECT_NEAR(burn->tintedImages[0]->color.r, 0.1f, 1e-3f);
   seconds(6.5f);
-  EXPECT_NEAR(burn->imgs[0]->color.r, 0.1f, 1e-3f);  // still charred
+  EXPECT_NEAR(burn->tintedImages[0]->color.r, 0.1f, 1e-3f);  // still charred
   seconds(2);
-  EXPECT_GT(burn->imgs[0]->color.r, 0.2f);            // recovering
-  EXPECT_LT(burn->imgs[0]->color.r, 0.9f);
+  EXPECT_GT(burn->tintedImages[0]->color.r, 0.2f);            // recovering
+  EXPECT_LT(burn->tintedImages[0]->color.r, 0.9f);
   seconds(2);
-  EXPECT_FALSE(burn->isMove);
-  EXPECT_FLOAT_EQ(burn->imgs[0]->color.r, 1);
+  EXPECT_FALSE(burn->burning);
+  EXPECT_FLOAT_EQ(burn->tintedImages[0]->color.r, 1);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ constexpr const char* kSceneJson = R"({"nodes": [{"name": "Canvas", "size": [750
   {"name": "rocket", "size": [240, 360],
    "components": [
      {"type": "RocketFlames", "recFire": ["Canvas/rocket/fire1", "Canvas/rocket/fire2"]},
-     {"type": "RocketBurn", "burnImg": ["Canvas/rocket/burn1", "Canvas/rocket/burn2"]},
-     {"type": "WingFlutter", "wingL": "Canvas/rocket/wingL", "wingR": "Canvas/rocket/wingR"}],
+     {"type": "RocketBurn", "fireImages": ["Canvas/rocket/burn1", "Canvas/rocket/burn2"]},
+     {"type": "WingFlutter", "leftWing": "Canvas/rocket/wingL", "rightWing": "Canvas/rocket/wingR"}],
    "children": [
      {"name": "fire1", "pos": [-20, -120], "size": [40, 70]},
      {"name": "fire2", "pos": [20, -120], "size": [40, 70]},
@@ -81,7 +81,7 @@ class RocketVisuals : public ::testing::Test {
 TEST_F(RocketVisuals, FlameWidthFollowsPowerAndLengthFlickersAboveIt) {
   auto* fires = component<RocketFlames>("Canvas/rocket");
   ASSERT_TRUE(fires);
-  ASSERT_EQ(fires->recFire.size(), 2u);
+  ASSERT_EQ(fires->flames.size(), 2u);
   fires->Init();
   EXPECT_EQ(find("Canvas/rocket/fire1")->localScale(), (eng::Vec3{0, 0, 0}));
 
@@ -101,8 +101,8 @@ TEST_F(RocketVisuals, FlameWidthFollowsPowerAndLengthFlickersAboveIt) {
     EXPECT_GE(shortest, pow - 1e-5f) << pow;
     EXPECT_LE(longest, pow + 0.3f + 1e-5f) << pow;
     EXPECT_GT(longest - shortest, 0.25f) << "the flame should visibly flicker at power " << pow;
-    EXPECT_GE(fires->seedY, 0.0f);
-    EXPECT_LE(fires->seedY, 3.1416f);
+    EXPECT_GE(fires->flickerPhase, 0.0f);
+    EXPECT_LE(fires->flickerPhase, 3.1416f);
   }
 }
 
@@ -114,12 +114,12 @@ TEST_F(RocketVisuals, FlamesDieDownInPointEightSecondsThenStayOut) {
     frames(1);
     fires->endFire();
   }
-  EXPECT_NEAR(fires->lastPow, 0.5f, 1e-3f);
+  EXPECT_NEAR(fires->lastPower, 0.5f, 1e-3f);
   for (int i = 0; i < framesFor(0.4f) + 1; ++i) {
     frames(1);
     fires->endFire();
   }
-  EXPECT_EQ(fires->lastPow, 0.0f);
+  EXPECT_EQ(fires->lastPower, 0.0f);
   eng::Vec3 out = find("Canvas/rocket/fire1")->localScale();
   EXPECT_EQ(out.x, 0.0f);
   frames(7);
@@ -135,12 +135,12 @@ TEST_F(RocketVisuals, GradualFlamesApproachThePowerWithoutOvershoot) {
   for (int i = 0; i < framesFor(6); ++i) {
     frames(1);
     fires->setFireGradually(0.8f);
-    ASSERT_GT(fires->lastPow, previous);
-    ASSERT_LE(fires->lastPow, 0.8f);
-    EXPECT_FLOAT_EQ(find("Canvas/rocket/fire2")->localScale().x, fires->lastPow);
-    previous = fires->lastPow;
+    ASSERT_GT(fires->lastPower, previous);
+    ASSERT_LE(fires->lastPower, 0.8f);
+    EXPECT_FLOAT_EQ(find("Canvas/rocket/fire2")->localScale().x, fires->lastPower);
+    previous = fires->lastPower;
   }
-  EXPECT_NEAR(fires->lastPow, 0.8f, 0.01f);
+  EXPECT_NEAR(fires->lastPower, 0.8f, 0.01f);
 }
 
 struct BurnMoment {
@@ -178,7 +178,7 @@ TEST_F(RocketVisuals, BurnStaysCharredSevenSecondsThenRecoversOverThree) {
       EXPECT_NEAR(s.y, m.fireSize, 0.01f) << m.seconds;
     }
   }
-  EXPECT_FALSE(burn->isMove);
+  EXPECT_FALSE(burn->burning);
   frames(30);
   EXPECT_EQ(body->color, eng::Color::white()) << "a finished burn leaves the rocket alone";
 }
@@ -212,7 +212,7 @@ TEST_F(RocketVisuals, SecondBurnMidwayStartsOverFromCharred) {
   EXPECT_NEAR(body->color.r, 0.1f, 1e-5f);
   EXPECT_TRUE(find("Canvas/rocket/burn1")->activeSelf());
   frames(framesFor(3.2f));
-  EXPECT_FALSE(burn->isMove);
+  EXPECT_FALSE(burn->burning);
   EXPECT_EQ(body->color, eng::Color::white());
 }
 
@@ -222,11 +222,11 @@ TEST_F(RocketVisuals, WingsSwingFifteenDegreesInMirrorImage) {
   float lowest = 0, highest = 0;
   for (int i = 0; i < framesFor(3.0f); ++i) {
     frames(1);
-    EXPECT_FLOAT_EQ(flutter->queRV.z, -flutter->queLV.z);
-    lowest = std::min(lowest, flutter->queLV.z);
-    highest = std::max(highest, flutter->queLV.z);
+    EXPECT_FLOAT_EQ(flutter->rightAngles.z, -flutter->leftAngles.z);
+    lowest = std::min(lowest, flutter->leftAngles.z);
+    highest = std::max(highest, flutter->leftAngles.z);
     float shown = find("Canvas/rocket/wingL")->localEulerAngles().z;
-    float wrapped = std::remainder(shown - flutter->queLV.z, 360.0f);
+    float wrapped = std::remainder(shown - flutter->leftAngles.z, 360.0f);
     EXPECT_NEAR(wrapped, 0.0f, 0.01f);
   }
   EXPECT_GE(lowest, -15.0f);

@@ -109,9 +109,9 @@ TEST_F(FactoryParts, ABodyWithAShorterListShowsNoWingUntilOneIsChosen) {
 TEST_F(FactoryParts, EveryVariantsFlamesBurn) {
   open(0, 0, 0);
   ASSERT_EQ(ctrl->csFire.size(), 2u);
-  EXPECT_EQ(ctrl->csFire[0]->recFire.size(), 5u);  // three wings and two skirts, one flame each
+  EXPECT_EQ(ctrl->csFire[0]->flames.size(), 5u);  // three wings and two skirts, one flame each
   game.frames(1);
-  EXPECT_GT(ctrl->csFire[0]->recFire[0]->localScale().x, 0.99f);
+  EXPECT_GT(ctrl->csFire[0]->flames[0]->localScale().x, 0.99f);
 }
 
 TEST_F(FactoryParts, TheDragCopyGoesWithANewPressATabOrTheRelease) {
