@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
-#include "engine/files/atomic_file.h"
+#include "engine/files/cache_folder.h"
 #include "engine/files/checksum.h"
 #include "engine/render/raster_file.h"
 
@@ -44,13 +44,14 @@ SDL_Surface* SpriteRasterCache::find(std::string_view bytes, int w, int h) {
     return nullptr;
   }
   ++hits_;
+  markCacheEntryUsed(entryPath(bytes, w, h));
   return s;
 }
 
 void SpriteRasterCache::store(std::string_view bytes, int w, int h, SDL_Surface* surface) {
   if (folder_.empty() || !surface) return;
   std::vector<std::byte> entry = encodeRasterFile(surface);
-  if (!entry.empty()) writeFileAtomically(entryPath(bytes, w, h), entry, Durability::rebuildable);
+  if (!entry.empty()) writeCacheEntry(entryPath(bytes, w, h), entry);
 }
 
 }  // namespace eng

@@ -64,6 +64,7 @@ Engine::~Engine() {
   web_.reset();
   worker_.reset();
   audio_.reset();
+  if (currentCacheFolder() == cache_.get()) setCurrentCacheFolder(nullptr);
   if (resources_) resources_->releaseTextures();
   if (fonts_) fonts_->releaseTextures();
   fonts_.reset();
@@ -93,6 +94,10 @@ bool Engine::start(const EngineConfig& config) {
     return false;
   }
   if (!openDataFolder()) return false;
+  if (!config.cacheDir.empty()) {
+    cache_ = std::make_unique<CacheFolder>(config.cacheDir, config.cacheMaxBytes);
+    setCurrentCacheFolder(cache_.get());
+  }
   preferences_ = std::make_unique<PreferenceStore>(config.dataDir / kPreferenceFile);
   WindowOptions window = config.window;
   restoreWindowSize(window);

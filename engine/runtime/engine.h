@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/files/cache_folder.h"
 #include "engine/files/folder_lock.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
@@ -34,6 +35,8 @@ struct EngineConfig {
   std::filesystem::path dataDir;
   /// Rebuildable caches (sprite rasters, rendered sounds); empty keeps them in memory only.
   std::filesystem::path cacheDir;
+  /// The most the caches may hold on disk together (see CacheFolder).
+  std::uint64_t cacheMaxBytes = kDefaultCacheMegabytes << 20;
   std::string fontFile;
   bool noSound = false;
   /// "ja", "en" or empty for the system language.
@@ -116,6 +119,7 @@ class Engine {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<WebClient> web_;
   std::unique_ptr<BackgroundWorker> worker_;
+  std::unique_ptr<CacheFolder> cache_;
   Platform platform_;
   bool sdlStarted_ = false;
   bool quit_ = false;

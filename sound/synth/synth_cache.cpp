@@ -3,11 +3,11 @@
 
 #include <array>
 #include <cstdio>
-#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
+#include "engine/files/cache_folder.h"
 #include "engine/files/checksum.h"
 #include "sound/synth/clip_file.h"
 #include "sound/synth/recipe_parser.h"
@@ -47,16 +47,16 @@ std::vector<std::int16_t> CachedRecipe::deviceSamples(eng::SampleFormat format) 
   const std::uint64_t key = formatKey(recipeKey_, format);
   const std::filesystem::path& folder = shared_->cacheFolder;
   if (!folder.empty()) {
-    if (auto stored = readClipFile(clipFilePath(key), key, format)) return std::move(*stored);
+    if (auto stored = readClipFile(clipFilePath(key), key, format)) {
+      eng::markCacheEntryUsed(clipFilePath(key));
+      return std::move(*stored);
+    }
   }
   std::vector<std::int16_t> samples = eng::toDeviceSamples(renderRecipe(recipe_, family_), format);
   ++shared_->renderCount;
   if (folder.empty()) return samples;
   // A clip that cannot be stored is only rendered again next time, so this is no content problem.
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  if (!eng::writeFileAtomically(clipFilePath(key), encodeClipFile(key, format, samples),
-                                eng::Durability::rebuildable)) {
+  if (!eng::writeCacheEntry(clipFilePath(key), encodeClipFile(key, format, samples))) {
     eng::logInfo("could not store the rendered clip ", eng::logPath(clipFilePath(key)));
   }
   return samples;

@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <vector>
 
+#include "engine/files/cache_folder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_raster_cache.h"
@@ -150,6 +152,46 @@ TEST_F(SpriteCacheTest, AFifoInPlaceOfAnEntryIsAMissWithoutWaiting) {
         std::_Exit(!found && cache.misses() == 1 ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// A window of another size draws every sprite at other sizes: under the caches' size, the
+// rasters of the size no longer played go, the ones in use stay. A cache folder deleted while
+// the game runs is made again by the next raster stored, without a word.
+TEST_F(SpriteCacheTest, RastersOfAWindowSizeNoLongerPlayedAgeOut) {
+  auto drawAt = [&](const std::filesystem::path& cacheFolder, Vec2 size) {
+    SpriteRasterCache cache(cacheFolder);
+    auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
+    sprite->texture(*renderer_, size);
+    sprite->releaseTextures();
+  };
+  drawAt(folder_ / "probe", {300, 150});  // how large the new window's raster is
+  const std::uintmax_t newBytes = std::filesystem::file_size(std::filesystem::directory_iterator(folder_ / "probe")->path());
+  const std::vector<std::filesystem::path> earlier = cachedEntries();  // drawn at 100 × 50
+  ASSERT_EQ(earlier.size(), 1u);
+  const std::uintmax_t oldBytes = std::filesystem::file_size(earlier[0]);
+  std::filesystem::last_write_time(earlier[0], std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+  CacheFolder cacheFolder(folder_ / "cache", oldBytes + newBytes - 1);  // one byte short of both
+  setCurrentCacheFolder(&cacheFolder);
+  drawAt(folder_ / "cache", {300, 150});
+  std::vector<std::filesystem::path> now;
+  for (auto& entry : std::filesystem::directory_iterator(folder_ / "cache")) now.push_back(entry.path());
+  ASSERT_EQ(now.size(), 1u);
+  EXPECT_NE(now[0], earlier[0]) << "the raster of the old size stayed";
+
+  std::filesystem::remove_all(folder_ / "cache");
+  CacheFolder roomy(folder_ / "cache", 1 << 20);
+  setCurrentCacheFolder(&roomy);
+  ::testing::internal::CaptureStderr();
+  {
+    SpriteRasterCache cache(folder_ / "cache");
+    std::filesystem::remove_all(folder_ / "cache");  // deleted while the game runs
+    auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
+    sprite->texture(*renderer_, {100, 50});
+    sprite->releaseTextures();
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "cache"), {}), 1);
+  setCurrentCacheFolder(nullptr);
 }
 
 TEST_F(SpriteCacheTest, ArtWithoutASizeIsRefused) {
