@@ -6,11 +6,14 @@
 #include <string>
 
 #include "engine/files/base_folders.h"
+#include "engine/files/cache_folder.h"
 #include "engine/platform/platform.h"
 #include "engine/time/wall_clock.h"
 #include "services/link_settings.h"
 
 namespace {
+// A million megabytes is no cache size: more likely a size meant in bytes.
+constexpr unsigned kMaxCacheMegabytes = 1'000'000;
 bool isSize(const std::string& v) { return eng::Options::parseSize(v).has_value(); }
 bool isSafeArea(const std::string& v) { return eng::Platform::parseSafeArea(v).has_value(); }
 bool isDensity(const std::string& v) {
@@ -25,6 +28,11 @@ bool isSeed(const std::string& v) {
 }
 bool isLocalDateTime(const std::string& v) { return eng::parseLocalDateTime(v).has_value(); }
 bool isWebAddress(const std::string& v) { return v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0; }
+bool isCacheSize(const std::string& v) {
+  unsigned megabytes = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), megabytes);
+  return ec == std::errc() && end == v.data() + v.size() && megabytes > 0 && megabytes <= kMaxCacheMegabytes;
+}
 // Where things are kept must not depend on the folder the game happens to be started from.
 bool isPathSetting(const std::string& v) { return eng::pathFromSetting(v).has_value(); }
 constexpr const char* kPathExpected = "give an absolute path, or one that starts with ~/";
@@ -57,6 +65,10 @@ std::vector<eng::OptionSpec> gameOptionSpecs() {
        kPathExpected, kFolderValue},
       {"cache-dir", true, "folder for rebuildable caches (default: $XDG_CACHE_HOME/plomet)", {}, isPathSetting,
        kPathExpected, kFolderValue},
+      {"cache-size", true,
+       "most the caches may hold on disk (default " + std::to_string(eng::kDefaultCacheMegabytes) +
+           "); the least used go first",
+       {}, isCacheSize, "a whole number of megabytes, at least 1", "MB"},
       {"assets-dir", true, "folder of the game's assets (default: found next to the program)", {}, isPathSetting,
        kPathExpected, kFolderValue},
       {"font", true, "font file to use instead of the system's", {}, isPathSetting, kPathExpected, kFileValue},

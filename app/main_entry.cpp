@@ -142,6 +142,7 @@ int plometMain(int argc, char** argv) {
   if (options.has("cache-dir")) config.cacheDir = options.path("cache-dir");
   else if (headless) config.cacheDir = config.dataDir / "cache";
   else config.cacheDir = eng::userCacheFolder("plomet");
+  if (options.has("cache-size")) config.cacheMaxBytes = std::stoull(options.get("cache-size")) << 20;
   keepPhotoSettings() = {.enabled = options.get("keep_photos", "on") == "on",
                          .picturesFolder = options.path("pictures_dir")};
   // The desktop matches the window to plomet.desktop by its class; sound servers show the name.
