@@ -5,18 +5,14 @@
 #include "frame/banner_space.h"
 #include "frame/scene_sound.h"
 #include "frame/screen_geometry.h"
-#include "sound/clip_table.h"
 #include "sound/sound_player.h"
 
 void SceneController::controllerStart(const Settings& settings) {
   settings_ = settings;
-  eng::Runtime& rt = eng::runtime();
   banner = BannerSpace::find();
   SceneSound::attach(snd, asBgm, settings.bgmNo);
   if (settings.usesTapEffect) touchEffect = ScreenGeometry::getTapEffect();
   scrInfo = ScreenGeometry::makeScreenInfo(cam, cnv, snd, banner);
-  // The game scene carries the numbered clips of its space objects; other scenes have none.
-  scrInfo.csSndCtrl = rt.scenes.findComponent<ClipTable>();
   for (eng::Node* n : liftOnBanner) {
     if (n) notedPositions_.push_back({n, n->anchoredPosition()});
   }

@@ -2,7 +2,6 @@
 #include "frame/screen_info.h"
 
 #include "frame/screen_geometry.h"
-#include "sound/clip_table.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
@@ -50,25 +49,25 @@ void ScreenInfo::tapEffect(eng::Node* te) const {
   for (eng::ParticleEmitter* e : emitters) e->restart();
 }
 
-std::shared_ptr<const eng::AudioClip> ScreenInfo::getAudioClipFromAry(const std::vector<int>& ary, int no) const {
-  if (!csSndCtrl || no < 0 || no >= static_cast<int>(ary.size())) return nullptr;
-  return csSndCtrl->getSe(ary[static_cast<size_t>(no)]);
+std::shared_ptr<const eng::AudioClip> ScreenInfo::objectClip(const Clips& clips, int i) const {
+  if (!objectSounds || i < 0 || i >= static_cast<int>(clips.size())) return nullptr;
+  return clips[static_cast<size_t>(i)];
 }
 
-bool ScreenInfo::canPlay(const std::vector<int>& ary, int no) const {
-  return csMainSound && csSndCtrl && no >= 0 && no < static_cast<int>(ary.size());
+bool ScreenInfo::canPlay(const Clips& clips, int i) const {
+  return csMainSound && objectSounds && i >= 0 && i < static_cast<int>(clips.size());
 }
 
-void ScreenInfo::PlayOneShot(const std::vector<int>& ary, int no) const {
-  if (canPlay(ary, no)) csMainSound->PlaySoundSE(getAudioClipFromAry(ary, no));
+void ScreenInfo::playOneShot(const Clips& clips, int i) const {
+  if (canPlay(clips, i)) csMainSound->PlaySoundSE(objectClip(clips, i));
 }
 
-void ScreenInfo::PlayOneShot2(const std::vector<int>& ary, int no) const {
-  if (canPlay(ary, no)) csMainSound->PlaySoundSE2(getAudioClipFromAry(ary, no));
+void ScreenInfo::playCuttingOff(const Clips& clips, int i) const {
+  if (canPlay(clips, i)) csMainSound->PlaySoundSE2(objectClip(clips, i));
 }
 
-void ScreenInfo::PlayIfStop(const std::vector<int>& ary, int no) const {
-  if (canPlay(ary, no)) csMainSound->PlaySoundSEifStop(getAudioClipFromAry(ary, no));
+void ScreenInfo::playIfSilent(const Clips& clips, int i) const {
+  if (canPlay(clips, i)) csMainSound->PlaySoundSEifStop(objectClip(clips, i));
 }
 
 void logScreenInfo(const ScreenInfo& si) {

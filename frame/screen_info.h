@@ -17,7 +17,6 @@ class Canvas;
 class Node;
 }  // namespace eng
 class SoundPlayer;
-class ClipTable;
 class FlightController;
 class Spawner;
 
@@ -50,8 +49,9 @@ struct ScreenInfo {
   float maxY = 0;
   float minY2 = 0;
   SoundPlayer* csMainSound = nullptr;
-  /// The game scene's numbered clips; null in other scenes.
-  ClipTable* csSndCtrl = nullptr;
+  /// Space objects sound in this scene: the flight. The book and the contact sheet show them
+  /// silent, so a cloud there does not announce itself.
+  bool objectSounds = false;
   bool isJp = false;
 
   // --- filled by the game scene only ---
@@ -80,19 +80,20 @@ struct ScreenInfo {
   /// switching it off and on again.
   void tapEffect(eng::Node* te) const;
 
-  // --- numbered sounds: ary maps a caller's sound index to a clip number of csSndCtrl ---
-  /// csSndCtrl's clip for ary[no], or null when the table, the index or the clip is missing.
-  std::shared_ptr<const eng::AudioClip> getAudioClipFromAry(const std::vector<int>& ary, int no) const;
+  // --- a space object's sounds: the clips its template names, by the object's own index ---
+  using Clips = std::vector<std::shared_ptr<const eng::AudioClip>>;
+  /// clips[i] where space objects sound, or null elsewhere and for an index outside the list.
+  std::shared_ptr<const eng::AudioClip> objectClip(const Clips& clips, int i) const;
   /// That clip on the overlapping source.
-  void PlayOneShot(const std::vector<int>& ary, int no) const;
+  void playOneShot(const Clips& clips, int i) const;
   /// That clip on the source whose plays cut each other off.
-  void PlayOneShot2(const std::vector<int>& ary, int no) const;
+  void playCuttingOff(const Clips& clips, int i) const;
   /// That clip on the overlapping source, only when nothing sounds there.
-  void PlayIfStop(const std::vector<int>& ary, int no) const;
+  void playIfSilent(const Clips& clips, int i) const;
 
  private:
-  /// A sound player, a clip table and an index inside ary.
-  bool canPlay(const std::vector<int>& ary, int no) const;
+  /// A sound player, object sounds on and an index inside clips.
+  bool canPlay(const Clips& clips, int i) const;
 };
 
 /// The record as a block of developer log lines.

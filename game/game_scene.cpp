@@ -25,7 +25,6 @@
 #include "game/star_background.h"
 #include "services/ad_pacer.h"
 #include "sound/audio_source_node.h"
-#include "sound/clip_table.h"
 #include "sound/sound_player.h"
 
 void GameScene::describe(eng::Schema<GameScene>& s) {
@@ -48,7 +47,6 @@ void GameScene::describe(eng::Schema<GameScene>& s) {
       .field("spaceCtrl", &GameScene::csSpaceCtrl)
       .field("gameCtrl", &GameScene::csGameCtrl)
       .field("csShutter", &GameScene::csShutter)
-      .field("csSndCtrl", &GameScene::csSndCtrl)
       .field("csSummary", &GameScene::csSummary)
       .field("csGaidanceCtrl", &GameScene::csGaidanceCtrl)
       .field("wakuX", &GameScene::wakuX)
@@ -86,7 +84,7 @@ void GameScene::stretchPanels(float down) {
 
 void GameScene::start() {
   controllerStart({.bgmNo = MusicNumbers::kGame, .gameLayout = true});
-  if (csSndCtrl) scrInfo.csSndCtrl = csSndCtrl;
+  scrInfo.objectSounds = true;
   // The console hangs below the body; the body shrinks by its height and moves up clear of it.
   float h = consoleHeight();
   if (panelBody) {

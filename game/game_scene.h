@@ -20,7 +20,6 @@ class Text;
 class StarBackground;
 class FlightController;
 class Shutter;
-class ClipTable;
 class ResearchSummary;
 class GuidanceBalloons;
 
@@ -52,7 +51,6 @@ class GameScene : public SceneController {
   StarBackground* csSpaceCtrl = nullptr;
   FlightController* csGameCtrl = nullptr;
   Shutter* csShutter = nullptr;
-  ClipTable* csSndCtrl = nullptr;
   ResearchSummary* csSummary = nullptr;
   GuidanceBalloons* csGaidanceCtrl = nullptr;
   int wakuX = 0;

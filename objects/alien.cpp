@@ -50,13 +50,13 @@ void Alien::startAnimation() {
 
 void Alien::touch(eng::Collider*) {
   startAnimation();
-  if (screenInfo) screenInfo->PlayOneShot2(soundNo, kSoundVoice);
+  if (screenInfo) screenInfo->playCuttingOff(sounds, kSoundVoice);
 }
 
 void Alien::hitByRocket(eng::Collider*, eng::Vec2, float) {
   if (animating) return;
   startAnimation();
-  if (screenInfo) screenInfo->PlayOneShot2(soundNo, kSoundVoice);
+  if (screenInfo) screenInfo->playCuttingOff(sounds, kSoundVoice);
 }
 
 void Alien::frameStep() {

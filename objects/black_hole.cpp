@@ -35,7 +35,7 @@ void BlackHole::touch(eng::Collider*) { fastSpinLeft = touchTime; }
 void BlackHole::hitByRocket(eng::Collider*, eng::Vec2, float) {
   if (swallowed) return;
   if (hum) hum->stop();
-  if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundSwallow);
+  if (screenInfo) screenInfo->playOneShot(sounds, kSoundSwallow);
   swallowed = true;
   flightBlackHoleIn(rect->anchoredPosition());
 }

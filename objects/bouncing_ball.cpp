@@ -96,7 +96,7 @@ void BouncingBall::hitEdge(int axis) {
   }
   node()->setLocalScale(s);
   --bouncesLeft;
-  if (screenInfo) screenInfo->PlayOneShot2(soundNo, 0);
+  if (screenInfo) screenInfo->playCuttingOff(sounds, 0);
 }
 
 void BouncingBall::comeBack(float dt) {

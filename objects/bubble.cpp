@@ -43,7 +43,7 @@ void Bubble::frameStep() {
   const float dt = eng::gameTime().deltaTime;
   switch (state) {
     case kPop:
-      if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundPop);
+      if (screenInfo) screenInfo->playOneShot(sounds, kSoundPop);
       if (image && look < static_cast<int>(poppedLooks.size())) {
         image->sprite = poppedLooks[look];
         image->setNativeSize();

@@ -43,7 +43,7 @@ void CatPlanet::revealStep(float dt) {
   float& clock = reactions.clock;
   switch (reactions.state) {
     case 100:
-      if (screenInfo) screenInfo->PlayOneShot(soundNo, HiddenPart::kRevealSound);
+      if (screenInfo) screenInfo->playOneShot(sounds, HiddenPart::kRevealSound);
       clock = 0;
       reactions.state = rightEarOnly ? 102 : 101;
       break;

@@ -27,7 +27,7 @@ void ChestnutPlanet::findImages() {
 
 void ChestnutPlanet::revealStep(float dt) {
   if (reactions.state == HiddenPart::kReveal) {
-    if (screenInfo) screenInfo->PlayOneShot(soundNo, HiddenPart::kRevealSound);
+    if (screenInfo) screenInfo->playOneShot(sounds, HiddenPart::kRevealSound);
     reactions.clock = 0;
     reactions.clockEnd = kRevealEnd;
     reactions.swing = RoundReactions::kSpinSpeed * randomSign();

@@ -30,7 +30,7 @@ void CloudShow::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
   progress = 0;
   status = kAppear;
   std::uniform_int_distribution<int> arrival(kSoundArrivalA, kSoundArrivalB);
-  if (screenInfo) screenInfo->PlayOneShot(soundNo, arrival(eng::runtime().random));
+  if (screenInfo) screenInfo->playOneShot(sounds, arrival(eng::runtime().random));
   showing = true;
 }
 
@@ -57,7 +57,7 @@ void CloudShow::frameStep() {
       if (advance(dt, waitTime)) {
         if (eng::Node* weather = weatherNode()) weather->setActive(true);
         weatherBegins();
-        if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundWeather);
+        if (screenInfo) screenInfo->playOneShot(sounds, kSoundWeather);
         status = kWeather;
       }
       break;

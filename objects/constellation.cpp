@@ -67,7 +67,7 @@ void Constellation::hitByRocket(eng::Collider* c, eng::Vec2, float) {
 
 void Constellation::playSound(std::string_view n) {
   const int k = soundIndexOf(n);
-  if (k >= 0 && screenInfo) screenInfo->PlayOneShot(soundNo, k);
+  if (k >= 0 && screenInfo) screenInfo->playOneShot(sounds, k);
 }
 
 bool Constellation::stepEntry(StarAnimation& e, eng::Node& star, float dt) const {

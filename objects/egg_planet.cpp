@@ -56,7 +56,7 @@ void EggPlanet::frameStep() {
   switch (state) {
     case SingleReaction::kRequested:
       progress = 0;
-      if (screenInfo) screenInfo->PlayOneShot(soundNo, 0);
+      if (screenInfo) screenInfo->playOneShot(sounds, 0);
       state = SingleReaction::kRunning;
       return;
     case SingleReaction::kRunning:

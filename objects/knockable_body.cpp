@@ -28,7 +28,7 @@ void KnockableBody::hitByRocket(eng::Collider*, eng::Vec2 rocketPos, float speed
   const float len = std::hypot(away.x, away.y);
   push = len > 0 ? away * (1 / len) : eng::Vec2{};
   pushSpeed = speed;
-  if (screenInfo) screenInfo->PlayOneShot(soundNo, 0);
+  if (screenInfo) screenInfo->playOneShot(sounds, 0);
 }
 
 void KnockableBody::frameStep() {

@@ -46,7 +46,7 @@ void PoolPlanet::frameStep() {
     if (basin) basin->setLocalEulerAngles({0, 0, restAngle});
     if (drop) drop->color = {1, 1, 1, 1};
     progress = 0;
-    if (screenInfo) screenInfo->PlayOneShot(soundNo, 0);
+    if (screenInfo) screenInfo->playOneShot(sounds, 0);
     state = SingleReaction::kRunning;
     return;
   }

@@ -65,7 +65,7 @@ void RocketCar::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 p) {
   soundOn = screenInfo && screenInfo->csMainSound && screenInfo->csMainSound->isSoundOK();
   wasPlaying = false;
   if (!speaker) return;
-  auto clip = screenInfo ? screenInfo->getAudioClipFromAry(soundNo, look) : nullptr;
+  auto clip = screenInfo ? screenInfo->objectClip(sounds, look) : nullptr;
   speaker->setClip(clip);
   speaker->setLoop(look < kSirenLooks);
   setSoundVolume();

@@ -130,7 +130,7 @@ void RocketTrain::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 p) {
   if (flames) flames->Init();
   isSteamTrain = look >= kFirstSteamLook;
   if (smoke) smoke->reset();
-  if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundArrival);
+  if (screenInfo) screenInfo->playOneShot(sounds, kSoundArrival);
 }
 
 void RocketTrain::moveCars(eng::Vec2 v, eng::Vec2 p, eng::Vec2 before) {
@@ -160,7 +160,7 @@ void RocketTrain::touch(eng::Collider*) {
   std::uniform_int_distribution<int> pick(0, touchChoices - 1);
   switch (pick(eng::runtime().random)) {
     case 0:
-      if (screenInfo) screenInfo->PlayOneShot2(soundNo, isSteamTrain ? kSoundWhistle : kSoundHorn);
+      if (screenInfo) screenInfo->playCuttingOff(sounds, isSteamTrain ? kSoundWhistle : kSoundHorn);
       break;
     case 1:
       touchStop();

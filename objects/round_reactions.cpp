@@ -61,7 +61,7 @@ void RoundReactions::step(SpaceObject& object, eng::Node* rect, float dt, bool w
         period = kJellyPeriod;
         break;
     }
-    if (withSound && object.screenInfo) object.screenInfo->PlayOneShot(object.soundNo, state - 1);
+    if (withSound && object.screenInfo) object.screenInfo->playOneShot(object.sounds, state - 1);
     state = state * kRunOffset + 1;
     return;
   }

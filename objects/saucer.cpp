@@ -39,7 +39,7 @@ void Saucer::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 p) {
   turnThisFrame = 0;
   angles = {};
   if (flames) flames->Init();
-  if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundArrival);
+  if (screenInfo) screenInfo->playOneShot(sounds, kSoundArrival);
 }
 
 void Saucer::touch(eng::Collider*) {

@@ -58,7 +58,7 @@ void ShootingStar::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
   rect->setAnchoredPosition(corner);
   // The star rides the arc round the corner that runs through the middle of the layer.
   if (collider) collider->node()->setLocalPosition({std::hypot(corner.x, corner.y), 0, 0});
-  if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundAppear);
+  if (screenInfo) screenInfo->playOneShot(sounds, kSoundAppear);
   moving = true;
 }
 

@@ -10,7 +10,7 @@ bool advance(SpaceObject& object, std::int32_t& state, float& progress, float du
   if (!object.isRunning() || state == kIdle) return false;
   if (state == kRequested) {
     progress = 0;
-    if (object.screenInfo) object.screenInfo->PlayOneShot(object.soundNo, 0);
+    if (object.screenInfo) object.screenInfo->playOneShot(object.sounds, 0);
     state = kRunning;
     return false;
   }

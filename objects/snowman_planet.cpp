@@ -23,7 +23,7 @@ void SnowmanPlanet::hideHead() {
 
 void SnowmanPlanet::revealStep(float dt) {
   if (reactions.state == HiddenPart::kReveal) {
-    if (screenInfo) screenInfo->PlayOneShot(soundNo, HiddenPart::kRevealSound);
+    if (screenInfo) screenInfo->playOneShot(sounds, HiddenPart::kRevealSound);
     reactions.clock = 0;
     reactions.state = HiddenPart::kReveal + 1;
     return;

@@ -54,7 +54,7 @@ void SnowyPlanet::frameStep() {
 }
 
 void SnowyPlanet::restart() {
-  if (screenInfo) screenInfo->PlayOneShot2(soundNo, 0);
+  if (screenInfo) screenInfo->playCuttingOff(sounds, 0);
   startOrder = RandomOrder::shuffled(flakeCount);
   for (int i = 0; i < flakeCount; ++i) {
     if (!flakes[i]) continue;

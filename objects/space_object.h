@@ -51,8 +51,9 @@ class SpaceObject : public eng::Component {
   eng::Node* rect = nullptr;
   /// Removal request, carried out by the spawner on its next pass.
   bool removalRequested = false;
-  /// Local sound index -> clip number of the game scene's clip table.
-  std::vector<int> soundNo;
+  /// The object's sounds by its own index, named by clip in the template; the loader refuses a
+  /// name that no clip has.
+  ScreenInfo::Clips sounds;
   /// The scene's geometry record, lent by setUp.
   ScreenInfo* screenInfo = nullptr;
   /// Running flag; every family's per-frame step does nothing while it is false.
@@ -110,7 +111,7 @@ class SpaceObject : public eng::Component {
         .field("exemptFromRemoval", &SpaceObject::exemptFromRemoval)
         .field("copiesTakeNextVariant", &SpaceObject::copiesTakeNextVariant)
         .field("sizeRect", &SpaceObject::sizeRect)
-        .field("soundNo", &SpaceObject::soundNo);
+        .field("sounds", &SpaceObject::sounds);
   }
   static void describe(eng::Schema<SpaceObject>& s) { describeBase(s); }
 };

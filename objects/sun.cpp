@@ -37,12 +37,12 @@ void Sun::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
 }
 
 void Sun::touch(eng::Collider*) {
-  if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundTouch);
+  if (screenInfo) screenInfo->playOneShot(sounds, kSoundTouch);
   excitedLeft = touchTime;
 }
 
 void Sun::hitByRocket(eng::Collider*, eng::Vec2, float) {
-  if (screenInfo) screenInfo->PlayOneShot(soundNo, kSoundHit);
+  if (screenInfo) screenInfo->playOneShot(sounds, kSoundHit);
   flightHitSun();
 }
 

@@ -50,7 +50,7 @@ void ThunderCloud::weatherStep(float dt) {
     vanishStep(dt);
     return;
   }
-  if (screenInfo) screenInfo->PlayIfStop(soundNo, kSoundRumble);
+  if (screenInfo) screenInfo->playIfSilent(sounds, kSoundRumble);
   if (!isFlashOver && advance(dt, flashTime)) isFlashOver = true;
   boltsDone = 0;
   for (int i = 0; i < boltCount; ++i) {

@@ -28,7 +28,7 @@ void WatermelonPlanet::gatherSlices() {
 
 void WatermelonPlanet::revealStep(float dt) {
   if (reactions.state == HiddenPart::kReveal) {
-    if (screenInfo) screenInfo->PlayOneShot(soundNo, HiddenPart::kRevealSound);
+    if (screenInfo) screenInfo->playOneShot(sounds, HiddenPart::kRevealSound);
     if (melonBody) melonBody->setActive(false);
     reactions.clock = 0;
     reactions.state = HiddenPart::kReveal + 1;

@@ -25,8 +25,7 @@ import generated_files  # noqa: E402
 
 # Every generator, each a module of tools/ with an outputs() function. Each builds its files
 # from code and committed data alone, never from another generator's files, so the order is
-# free; it is kept as the data flows: the rocket parts that the workshop shows, and the game
-# scene's clip table that the space objects and constellations number their sounds by, first.
+# free; it is kept as the data flows: the rocket parts that the workshop shows first.
 GENERATORS = ["make_rocket_art", "make_game_scene", "make_space_objects", "make_constellations",
               "make_title_art", "make_title_scene", "make_book_scene", "make_plain_scenes",
               "make_workshop_scenes"]

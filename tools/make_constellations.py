@@ -12,7 +12,6 @@ import math
 import os
 
 import generated_files
-from make_game_scene import object_clip
 
 GENERATOR = generated_files.generator_name(__file__)
 CELESTIAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "celestial")
@@ -94,7 +93,7 @@ def template(no, figure):
     height = max(abs(s[1]) for s in stars) * 2 + margin
     return {"name": f"{no:03d}", "size": [half_up(width), half_up(height)],
             "components": [{"type": "Constellation", "sizeRect": ".",
-                            "soundNo": [object_clip(c) for c in CHIMES]}],
+                            "sounds": CHIMES}],
             "children": [line_node(stars[i], stars[j], names[i], names[j]) for i, j in figure["lines"]]
             + [star_node(s, n) for s, n in zip(stars, names)]}
 

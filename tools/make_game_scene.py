@@ -3,18 +3,9 @@
 """Writes the game scene, assets/scenes/s05_Game.json: the scrolling view (stars, space objects,
 the rocket) inside the camera panel, the flight, camera and photo screens with their buttons,
 the console, the viewfinder, the guidance, the summary panel, the windows and covers, and the
-controllers with their clip table. The output is committed."""
+controllers. The output is committed."""
 
-import os
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "space_objects"))
-sys.path.insert(0, HERE)
-
-import aliens  # noqa: E402
-import generated_files  # noqa: E402
-import vehicles  # noqa: E402
+import generated_files
 
 GENERATOR = generated_files.generator_name(__file__)
 
@@ -48,27 +39,6 @@ FRAME_SIZE = 560
 FRAME_BORDER = 20
 SHUTTER_TIMES = {"shutterTimeIn": 0.12, "shutterTimeWait": 0.15, "shutterTimeOut": 0.25}
 ZOOM_RATE = "1.2"
-
-# The clip table: space objects name their sounds by these numbers. Numbers below the first
-# object clip stay empty; the round bodies' clips come first, the sky bodies' follow.
-FIRST_OBJECT_CLIP = 40
-OBJECT_CLIPS = ["obj_pulse", "obj_spin", "obj_wobble", "obj_jelly", "obj_reveal_ears", "obj_reveal_head",
-                "obj_reveal_slices", "obj_reveal_burr", "obj_wag", "obj_hop", "obj_egg_open", "obj_pool_splash",
-                "obj_snowfall", "obj_bounce", "obj_knock",
-                "obj_sky_sun_touch", "obj_sky_sun_burn", "obj_sky_swallow", "obj_sky_shooting", "obj_sky_pop",
-                "obj_star_chime_l", "obj_star_chime_m", "obj_star_chime_s",
-                # weather, vehicles and aliens (tools/make_space_objects.py)
-                "obj_cloud_arrive", "obj_cloud_arrive2", "obj_rain", "obj_rainbow", "obj_thunder_rumble",
-                "obj_thunder_crack", "obj_ufo_arrive"] + vehicles.CAR_SOUNDS + [
-                "obj_train_arrive", "obj_train_horn", "obj_train_whistle"] + aliens.voice_names()
-
-
-def object_clip(name):
-    """The number a space object's sound table gives for one of the object clips."""
-    if name not in OBJECT_CLIPS:
-        sys.exit(f"{name} is not in the game scene's clip table (tools/make_game_scene.py OBJECT_CLIPS)")
-    return FIRST_OBJECT_CLIP + OBJECT_CLIPS.index(name)
-
 
 def stretch(name, children=None, components=None, active=True):
     node = {"name": name, "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
@@ -253,10 +223,9 @@ def controller():
               "recTpanelConsole": BODY + "/recTpanelConsole", "imgNew": UI1 + "/BookButton/imgNew",
               "imgFrame": UI2 + "/imgFrame", "imgPicture": UI3 + "/photoMount/imgPicture",
               "recTarrowPanel": BODY + "/recTarrowPanel", "spaceCtrl": CAM + "/space", "gameCtrl": "gameCtrl",
-              "csShutter": "Canvas/shutter", "csSndCtrl": "Controller", "csSummary": BODY + "/summary",
+              "csShutter": "Canvas/shutter", "csSummary": BODY + "/summary",
               "csGaidanceCtrl": "gaidance", "wakuX": 2 * FRAME_BORDER, "wakuY": 2 * FRAME_BORDER}
-    clips = [None] * FIRST_OBJECT_CLIP + OBJECT_CLIPS
-    return {"name": "Controller", "components": [fields, {"type": "ClipTable", "clips": clips}]}
+    return {"name": "Controller", "components": [fields]}
 
 
 def flight():

@@ -2,9 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the art, templates and sound recipes of the weather clouds (17, 18, 20), the vehicles
 (14, 15, 16) and the aliens (21, 22, 34-53): art/objects/{cloud,vehicle,alien}/*.svg,
-templates/objects/NNN.json and audio/*.json under assets/. The space objects name their sounds
-by their number in the game scene's clip table (tools/make_game_scene.py). The output is
-committed."""
+templates/objects/NNN.json and audio/*.json under assets/. The templates name their sounds by
+the clips' names; the loader checks that each one exists. The output is committed."""
 
 import os
 import sys
@@ -17,7 +16,6 @@ import aliens  # noqa: E402
 import clouds  # noqa: E402
 import generated_files  # noqa: E402
 import vehicles  # noqa: E402
-from make_game_scene import object_clip  # noqa: E402
 
 GENERATOR = generated_files.generator_name(__file__)
 
@@ -32,9 +30,9 @@ def outputs():
     recipes = {}
     for family in (clouds, vehicles):
         art.update(family.art())
-        templates.update(family.templates(object_clip))
+        templates.update(family.templates())
         recipes.update(family.recipes())
-    alien_art, alien_templates, alien_recipes = aliens.build(object_clip)
+    alien_art, alien_templates, alien_recipes = aliens.build()
     art.update(alien_art)
     templates.update(alien_templates)
     recipes.update(alien_recipes)

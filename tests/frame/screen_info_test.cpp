@@ -2,14 +2,13 @@
 // Screen geometry: the banner-aware body layout, the record a scene builds from its screen,
 // camera, canvas and banner, the conversions between pixels, canvas units and world units
 // (checked against where the engine really places things), the way out of the play field, the
-// tap effect and the numbered sounds.
+// tap effect and the space objects' sounds.
 
 #include "frame/screen_info.h"
 
 #include <gtest/gtest.h>
 
 #include "frame/screen_geometry.h"
-#include "sound/clip_table.h"
 #include "engine/audio/audio_system.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/camera.h"
@@ -426,9 +425,9 @@ TEST_F(TapEffect, BurstsWhereTheFingerGoesDownAndOnlyThen) {
   for (const eng::Particle& p : emitter_->particles()) EXPECT_LT(p.age, 0.05f);
 }
 
-// --- numbered sounds ---
+// --- the space objects' sounds ---
 
-class NumberedSounds : public ::testing::Test {
+class ObjectSounds : public ::testing::Test {
  protected:
   void SetUp() override {
     world_ = std::make_unique<GeometryEngine>(750, 1334, Vec2{});
@@ -436,11 +435,11 @@ class NumberedSounds : public ::testing::Test {
     audio_ = world_->engine().runtime().audio;
     ASSERT_TRUE(audio_);
     eng::PcmBuffer pcm{44100, 1, std::vector<float>(4410, 0.1f)};
-    for (const char* name : {"zero", "one", "two"}) table_->clips.push_back(audio_->makeClip(name, pcm));
+    for (const char* name : {"zero", "one"}) clips_.push_back(audio_->makeClip(name, pcm));
     sound_->as1 = speakers_.createChild("as1")->addComponent<AudioSourceNode>();
     sound_->as2 = speakers_.createChild("as2")->addComponent<AudioSourceNode>();
     si_.csMainSound = sound_;
-    si_.csSndCtrl = table_;
+    si_.objectSounds = true;
     audio_->takeStarts();
   }
   // "source:clip" for each sound started since the last call.
@@ -455,56 +454,57 @@ class NumberedSounds : public ::testing::Test {
   eng::AudioSystem* audio_ = nullptr;
   eng::Node speakers_{"snd"};
   SoundPlayer* sound_ = speakers_.addComponent<SoundPlayer>();
-  eng::Node tableNode_{"table"};
-  ClipTable* table_ = tableNode_.addComponent<ClipTable>();
+  ScreenInfo::Clips clips_;
   ScreenInfo si_;
-  const std::vector<int> ary_{2, 0, 7};  // the third entry names no clip
 };
 
-TEST_F(NumberedSounds, TheTableMapsLocalNumbersToClips) {
-  EXPECT_EQ(si_.getAudioClipFromAry(ary_, 0), table_->clips[2]);
-  EXPECT_EQ(si_.getAudioClipFromAry(ary_, 1), table_->clips[0]);
-  for (int no : {2, 3, -1}) EXPECT_EQ(si_.getAudioClipFromAry(ary_, no), nullptr) << no;
-  EXPECT_EQ(si_.getAudioClipFromAry({}, 0), nullptr);
+TEST_F(ObjectSounds, AnObjectsIndexPicksItsClip) {
+  EXPECT_EQ(si_.objectClip(clips_, 0), clips_[0]);
+  EXPECT_EQ(si_.objectClip(clips_, 1), clips_[1]);
+  for (int i : {2, -1}) EXPECT_EQ(si_.objectClip(clips_, i), nullptr) << i;
+  EXPECT_EQ(si_.objectClip({}, 0), nullptr);
+  ScreenInfo silent = si_;
+  silent.objectSounds = false;
+  EXPECT_EQ(silent.objectClip(clips_, 0), nullptr) << "no clip where objects are silent";
 }
 
-TEST_F(NumberedSounds, EachPlayerUsesItsSource) {
-  si_.PlayIfStop(ary_, 1);
+TEST_F(ObjectSounds, EachPlayerUsesItsSource) {
+  si_.playIfSilent(clips_, 0);
   EXPECT_EQ(started(), (Strings{"snd/as1:zero"}));
-  si_.PlayOneShot2(ary_, 1);
+  si_.playCuttingOff(clips_, 0);
   EXPECT_EQ(started(), (Strings{"snd/as2:zero"}));
-  si_.PlayOneShot(ary_, 0);
-  EXPECT_EQ(started(), (Strings{"snd/as1:two"}));
+  si_.playOneShot(clips_, 1);
+  EXPECT_EQ(started(), (Strings{"snd/as1:one"}));
 }
 
-TEST_F(NumberedSounds, PlayIfStopWaitsForSilence) {
-  si_.PlayOneShot(ary_, 0);
+TEST_F(ObjectSounds, PlayIfSilentWaitsForSilence) {
+  si_.playOneShot(clips_, 1);
   started();
-  si_.PlayIfStop(ary_, 1);
+  si_.playIfSilent(clips_, 0);
   EXPECT_EQ(started(), Strings{});
   for (int i = 0; i < 10; ++i) world_->engine().runFrame(0);  // the 0.1 s clip ends
-  si_.PlayIfStop(ary_, 1);
+  si_.playIfSilent(clips_, 0);
   EXPECT_EQ(started(), (Strings{"snd/as1:zero"}));
 }
 
-TEST_F(NumberedSounds, MissingPiecesPlayNothing) {
-  for (int no : {3, -1}) {
-    si_.PlayOneShot(ary_, no);
-    si_.PlayOneShot2(ary_, no);
-    si_.PlayIfStop(ary_, no);
+TEST_F(ObjectSounds, MissingPiecesPlayNothing) {
+  for (int i : {2, -1}) {
+    si_.playOneShot(clips_, i);
+    si_.playCuttingOff(clips_, i);
+    si_.playIfSilent(clips_, i);
   }
-  si_.PlayOneShot(ary_, 2);  // a table entry past the clips
-  si_.PlayOneShot({}, 0);
-  ScreenInfo noTable = si_;
-  noTable.csSndCtrl = nullptr;
-  noTable.PlayOneShot(ary_, 0);
-  noTable.PlayOneShot2(ary_, 0);
-  noTable.PlayIfStop(ary_, 0);
+  si_.playOneShot({}, 0);
+  si_.playOneShot({nullptr}, 0);  // a template's empty sound slot
+  ScreenInfo silent = si_;
+  silent.objectSounds = false;
+  silent.playOneShot(clips_, 0);
+  silent.playCuttingOff(clips_, 0);
+  silent.playIfSilent(clips_, 0);
   ScreenInfo noPlayer = si_;
   noPlayer.csMainSound = nullptr;
-  noPlayer.PlayOneShot(ary_, 0);
-  noPlayer.PlayOneShot2(ary_, 0);
-  noPlayer.PlayIfStop(ary_, 0);
+  noPlayer.playOneShot(clips_, 0);
+  noPlayer.playCuttingOff(clips_, 0);
+  noPlayer.playIfSilent(clips_, 0);
   EXPECT_EQ(started(), Strings{});
 }
 

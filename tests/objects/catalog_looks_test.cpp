@@ -16,11 +16,11 @@
 #include "engine/ui/image.h"
 #include "objects/space_object.h"
 #include "objects/spawner.h"
-#include "tests/objects/clip_scene.h"
+#include "tests/objects/spawner_scene.h"
 
 namespace {
 
-using round_test::ClipScene;
+using round_test::SpawnerScene;
 
 /// The pictures an object shows: every image of its tree that is active and has a sprite.
 std::set<std::string> pictures(const eng::Node* n) {
@@ -34,7 +34,7 @@ std::set<std::string> pictures(const eng::Node* n) {
 }
 
 TEST(CatalogLooks, EveryEntryHasATemplateAndALookOfItsOwn) {
-  ClipScene scene;
+  SpawnerScene scene;
   ASSERT_TRUE(scene.opened);
   eng::Node* layer = eng::runtime().scenes.active()->findPath("Canvas/Objects");
   std::map<int, std::map<int, std::set<std::string>>> looks;  // no -> no2 -> pictures
@@ -67,7 +67,7 @@ TEST(CatalogLooks, EveryEntryHasATemplateAndALookOfItsOwn) {
 }
 
 TEST(CatalogLooks, EveryRandomPickIsMadeAsDrawn) {
-  ClipScene scene;
+  SpawnerScene scene;
   ASSERT_TRUE(scene.opened);
   Spawner* spawner = scene.spawner;
   for (int i = 0; i < 60; ++i) {

@@ -12,11 +12,13 @@
 #include "catalog/catalog_entries.h"
 #include "engine/core/transform3d.h"
 #include "engine/physics/colliders.h"
+#include "engine/runtime/resources.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/image.h"
 #include "objects/constellation.h"
 #include "objects/spawner.h"
-#include "tests/engine/headless_engine.h"
+#include "tests/objects/round_scene.h"
 
 namespace {
 
@@ -31,9 +33,9 @@ std::pair<eng::Vec2, eng::Vec2> lineEnds(const eng::Node& line) {
 float distance(eng::Vec2 a, eng::Vec2 b) { return (a - b).length(); }
 
 TEST(ConstellationTemplates, EveryConstellationHasNamedStarsWithCollidersAndLinesBetweenThem) {
-  eng::test::HeadlessEngine h;
-  ASSERT_TRUE(h.open(nlohmann::json::array()));
-  eng::SceneLoader loader(h.engine.resources());
+  round_test::RoundScene scene;  // the game's assets and the clips the templates name
+  ASSERT_TRUE(scene.opened);
+  eng::SceneLoader loader(*eng::runtime().resources);
   for (const CatalogEntry& entry : catalogZodiac) {
     SCOPED_TRACE(entry.en);
     std::string error;

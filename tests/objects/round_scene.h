@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A headless engine over the game's own assets with an empty object layer, for making round
-// planets from their real templates and stepping them with fixed 1/60 s frames.
+// A headless engine over the game's own assets and clips with an empty object layer, for making
+// space objects from their real templates (which name their clips) and stepping them with fixed
+// 1/60 s frames.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "engine/scene/scene_loader.h"
 #include "objects/space_object.h"
 #include "objects/spawner.h"
+#include "sound/clip_provider.h"
+#include "sound/synth/synth_cache.h"
 #include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
@@ -27,6 +30,10 @@ class RoundScene {
   RoundScene() {
     eng::EngineConfig config = eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, folder_.path());
     started_ = engine_.start(config);
+    if (started_) {
+      engine_.resources().setClipProvider(
+          makeClipProvider(PLOMET_SOURCE_ASSETS, cache_, *engine_.runtime().audio));
+    }
     engine_.runtime().scenes.setBuilder([this](const std::string& name) {
       eng::SceneLoader loader(engine_.resources());
       std::string error;
@@ -66,6 +73,7 @@ class RoundScene {
 
  private:
   eng::test::ScratchFolder folder_;
+  synth::SynthCache cache_{PLOMET_TEST_SYNTH_CACHE};
   eng::Engine engine_;
   bool started_ = false;
 };

@@ -20,8 +20,6 @@
 #include "objects/bubble.h"
 #include "objects/shooting_star.h"
 #include "objects/sun.h"
-#include "sound/clip_provider.h"
-#include "sound/synth/synth_cache.h"
 #include "tests/objects/round_scene.h"
 
 namespace {
@@ -61,22 +59,10 @@ flightRecorder* addFlight() {
   return flight->addComponent<flightRecorder>();
 }
 
-/// The round-planet scene with the game's clips, which the black hole's hum needs.
-class SkyScene : public RoundScene {
- public:
-  SkyScene() {
-    eng::runtime().resources->setClipProvider(
-        makeClipProvider(PLOMET_SOURCE_ASSETS, cache_, *eng::runtime().audio));
-  }
-
- private:
-  synth::SynthCache cache_{PLOMET_TEST_SYNTH_CACHE};
-};
-
 float zAngle(const eng::Node* n) { return n->localEulerAngles().z; }
 
 TEST(SkyBubble, PopSwellsShrinksAndAsksForRemovalAfterTwoTenths) {
-  SkyScene scene;
+  RoundScene scene;
   ASSERT_TRUE(scene.opened);
   auto* bubble = scene.make<Bubble>(kBubbles, 2);
   ASSERT_NE(bubble, nullptr);
@@ -109,7 +95,7 @@ TEST(SkyBubble, TouchRestartsAPopButARocketHitOnlyStartsOne) {
       {"a rocket hit while popping changes nothing", false, Bubble::kShrink},
   };
   for (const Case& c : cases) {
-    SkyScene scene;
+    RoundScene scene;
     auto* bubble = scene.make<Bubble>(kBubbles, 0);
     ASSERT_NE(bubble, nullptr);
     bubble->hitByRocket(nullptr, {}, 100);
@@ -130,7 +116,7 @@ TEST(SkyBubble, SubNumberPicksLookModuloFiveAndIsWrittenBack) {
     int look;
   };
   for (const Case& c : std::vector<Case>{{0, 0}, {4, 4}, {7, 2}}) {
-    SkyScene scene;
+    RoundScene scene;
     auto* bubble = scene.make<Bubble>(kBubbles, c.no2);
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->look, c.look) << c.no2;
@@ -140,7 +126,7 @@ TEST(SkyBubble, SubNumberPicksLookModuloFiveAndIsWrittenBack) {
 }
 
 TEST(SkyBlackHole, SwallowsOnceAndKeepsPullingEveryFrame) {
-  SkyScene scene;
+  RoundScene scene;
   ASSERT_TRUE(scene.opened);
   flightRecorder* flight = addFlight();
   ASSERT_NE(flight, nullptr);
@@ -159,7 +145,7 @@ TEST(SkyBlackHole, SwallowsOnceAndKeepsPullingEveryFrame) {
 }
 
 TEST(SkyBlackHole, PausedItNeitherTurnsNorPulls) {
-  SkyScene scene;
+  RoundScene scene;
   flightRecorder* flight = addFlight();
   auto* hole = scene.make<BlackHole>(kBlackHole);
   ASSERT_NE(hole, nullptr);
@@ -173,7 +159,7 @@ TEST(SkyBlackHole, PausedItNeitherTurnsNorPulls) {
 }
 
 /// Degrees turned over `frames` frames, unwrapped for small steps.
-float turnOver(SkyScene& scene, eng::Node* n, int frames) {
+float turnOver(RoundScene& scene, eng::Node* n, int frames) {
   float total = 0;
   for (int i = 0; i < frames; ++i) {
     const float a = zAngle(n);
@@ -187,7 +173,7 @@ float turnOver(SkyScene& scene, eng::Node* n, int frames) {
 }
 
 TEST(SkyTurners, TouchTriplesTheTurnForTouchTimeAndATouchRestartsIt) {
-  SkyScene scene;
+  RoundScene scene;
   auto* sun = scene.make<Sun>(kSun);
   auto* hole = scene.make<BlackHole>(kBlackHole);
   ASSERT_NE(sun, nullptr);
@@ -214,7 +200,7 @@ TEST(SkyTurners, TouchTriplesTheTurnForTouchTimeAndATouchRestartsIt) {
 }
 
 TEST(SkySun, FlareStaysInItsRangeAndReachesTheTouchPeakOnlyWhenExcited) {
-  SkyScene scene;
+  RoundScene scene;
   auto* sun = scene.make<Sun>(kSun);
   ASSERT_NE(sun, nullptr);
   ASSERT_NE(sun->flare, nullptr);
@@ -237,7 +223,7 @@ TEST(SkySun, FlareStaysInItsRangeAndReachesTheTouchPeakOnlyWhenExcited) {
 }
 
 TEST(SkySun, RocketHitBurnsTheRocketEveryTimeAndTouchDoesNot) {
-  SkyScene scene;
+  RoundScene scene;
   flightRecorder* flight = addFlight();
   auto* sun = scene.make<Sun>(kSun);
   ASSERT_NE(sun, nullptr);
@@ -249,7 +235,7 @@ TEST(SkySun, RocketHitBurnsTheRocketEveryTimeAndTouchDoesNot) {
 }
 
 TEST(SkyShootingStar, SweepsAQuarterFromACornerThenFadesAndEnds) {
-  SkyScene scene;
+  RoundScene scene;
   ASSERT_TRUE(scene.opened);
   auto* star = scene.make<ShootingStar>(kShootingStar, 0, {300, 300});
   ASSERT_NE(star, nullptr);
@@ -296,7 +282,7 @@ WorldAxes worldAxes(const eng::Node& n) {
 TEST(SkyShootingStar, TheFaceStaysUprightWhileTheTailTrailsThePath) {
   std::set<bool> directions;
   for (int attempt = 0; attempt < 40 && directions.size() < 2; ++attempt) {
-    SkyScene scene;
+    RoundScene scene;
     // Every scene starts from the same seed: draw on, so that the coin falls both ways.
     for (int i = 0; i < attempt; ++i) eng::runtime().random();
     auto* star = scene.make<ShootingStar>(kShootingStar, 0);
@@ -324,7 +310,7 @@ TEST(SkyShootingStar, TheFaceStaysUprightWhileTheTailTrailsThePath) {
 }
 
 TEST(SkyImgRoll, TurnsSteadilyAndPausesWithItsOwner) {
-  SkyScene scene;
+  RoundScene scene;
   auto* sun = scene.make<Sun>(kSun);
   ASSERT_NE(sun, nullptr);
   eng::Node* face = sun->node()->find("face");

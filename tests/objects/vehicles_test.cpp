@@ -14,14 +14,14 @@
 #include "objects/rocket_car.h"
 #include "objects/rocket_train.h"
 #include "objects/train_smoke.h"
-#include "tests/objects/clip_scene.h"
+#include "tests/objects/spawner_scene.h"
 
 namespace {
 
 using round_test::kFrame;
 
 constexpr int kSaucer = 14, kCar = 15, kTrain = 16;
-using VehicleScene = round_test::ClipScene;
+using VehicleScene = round_test::SpawnerScene;
 
 float degOf(eng::Vec2 v) { return std::atan2(v.y, v.x) * 180 / 3.14159265f; }
 

@@ -563,7 +563,7 @@ def planet_art(colours):
     return picture((0, 0, size, size), shapes, d)
 
 
-def build(clip):
+def build():
     art, templates, recipes = {}, {}, {}
     for name, colours in PLANETS:
         art[ART + name] = planet_art(colours)
@@ -579,7 +579,7 @@ def build(clip):
         planet_sprites = [ART + PLANETS[i][0] for i in a.planets]
         comp = {"type": "Alien", "figure": "alien", "collider": ".", "planetImage": "planet",
                 "planetLooks": planet_sprites, "parts": a.animes, "sizeRect": "planet",
-                "soundNo": [clip(voice_name)]}
+                "sounds": [voice_name]}
         size = 2 * PLANET_R + 8
         # The root's rectangle is centred on the planet and reaches over the alien's head.
         templates[a.no] = {"name": f"obj_{a.no:03d}", "size": [max(size, a.w), 2 * (PLANET_R + a.h)],

@@ -107,7 +107,7 @@ def art():
 def cloud_base(no, family, fields, sounds, children, size):
     """size: the rectangle, centred on the cloud's place, that the whole show stays inside."""
     comp = dict({"type": family, "endsByItself": True, "ignoresTouches": True, "sizeRect": "cloud",
-                 "cloud": "cloud", "soundNo": sounds}, **fields)
+                 "cloud": "cloud", "sounds": sounds}, **fields)
     return template(no, [comp], children, size)
 
 
@@ -116,7 +116,7 @@ def cloud_node(sprite, pos=(0, 0), size=(CLOUD_W, CLOUD_H), name="cloud"):
     return node(name, pos, size, [image(ART + sprite), {"type": "BoxCollider", "size": [size[0] * 0.8, size[1] * 0.7]}])
 
 
-def rain(clip):
+def rain():
     # Drops start just under the cloud and fall dropSpeed x cycle = 300 units.
     xs = [-110, -75, -40, -5, 30, 65, 100, -58, 48]
     drops = [node(f"drop{i}", (x, -70 - (i % 3) * 22), (40, 60), [image(ART + "rain_drop")]) for i, x in enumerate(xs)]
@@ -125,10 +125,10 @@ def rain(clip):
               "drops": [f"rains/drop{i}" for i in range(len(xs))]}
     children = [node("rains", (0, 0), (300, 400), children=drops), cloud_node("rain_cloud")]
     return cloud_base(17, "RainCloud", fields,
-                      [clip("obj_cloud_arrive"), clip("obj_cloud_arrive2"), clip("obj_rain")], children, (340, 900))
+                      ["obj_cloud_arrive", "obj_cloud_arrive2", "obj_rain"], children, (340, 900))
 
 
-def rainbow(clip):
+def rainbow():
     # The rainbow's pivot is the middle of its foot line, between the two clouds; the big cloud
     # (the object's own place) sits on its right foot, the small one on its left.
     r = RAINBOW_R
@@ -141,11 +141,11 @@ def rainbow(clip):
                 node("cloud2", (-2 * r + 20, -40), (200, 120), [image(ART + "rainbow_cloud_small")]),
                 cloud_node("rainbow_cloud", (0, -20))]
     return cloud_base(18, "RainbowCloud", fields,
-                      [clip("obj_cloud_arrive"), clip("obj_cloud_arrive2"), clip("obj_rainbow")], children,
+                      ["obj_cloud_arrive", "obj_cloud_arrive2", "obj_rainbow"], children,
                       (2 * (2 * r + 100), 2 * r + 200))
 
 
-def thunder(clip):
+def thunder():
     # Brightness over a flash: mostly lit, with a flicker or two, so a photo catches the bolts.
     flashes = [curve((0, 0), (0.05, 1), (0.4, 1), (0.5, 0.2), (0.6, 1), (0.85, 0.9), (1, 0)),
                curve((0, 0), (0.1, 1), (0.3, 0.3), (0.4, 1), (0.9, 1), (1, 0)),
@@ -156,12 +156,12 @@ def thunder(clip):
               "bolts": [f"bolts/bolt{i}" for i in range(len(bolts))], "flashCurves": flashes}
     children = [node("bolts", (0, 0), (300, 300), children=bolts), cloud_node("thunder_cloud")]
     return cloud_base(20, "ThunderCloud", fields,
-                      [clip("obj_cloud_arrive"), clip("obj_thunder_rumble"), clip("obj_thunder_crack")], children,
+                      ["obj_cloud_arrive", "obj_thunder_rumble", "obj_thunder_crack"], children,
                       (340, 560))
 
 
-def templates(clip):
-    return {17: rain(clip), 18: rainbow(clip), 20: thunder(clip)}
+def templates():
+    return {17: rain(), 18: rainbow(), 20: thunder()}
 
 
 def recipes():

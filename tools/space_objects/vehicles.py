@@ -308,16 +308,16 @@ def art():
     return out
 
 
-def saucers(clip):
+def saucers():
     comp = {"type": "Saucer", "looks": [ART + k for k in UFOS], "bobHeight": 18, "bobTime": 1.6,
-            "flames": ".", "sizeRect": ".", "soundNo": [clip("obj_ufo_arrive")]}
+            "flames": ".", "sizeRect": ".", "sounds": ["obj_ufo_arrive"]}
     return {"name": "obj_014", "size": [UFO_W, UFO_H],
             "components": [image(ART + "ufo_silver"), {"type": "CircleCollider", "radius": 90}, comp,
                            {"type": "RocketFlames", "recFire": ["fire"]}],
             "children": [flame("fire", (0, -58), (50, 80))]}
 
 
-def cars(clip):
+def cars():
     fire_at = [CAR_W / 2 - 22, -4]
     comp = {"type": "RocketCar", "looks": [ART + n for n, _ in CARS],
             "lightLooks": [ART + n + "_b" if i < CAR_LIGHT_LOOKS else None for i, (n, _) in enumerate(CARS)],
@@ -326,7 +326,7 @@ def cars(clip):
             "speedChangeMax": 3.5, "destinations": [n for n, _ in CAR_DESTINATIONS],
             "destinationVariants": [v for _, v in CAR_DESTINATIONS],
             "speaker": ".", "bobHeight": 14, "bobTime": 1.3, "flames": ".", "sizeRect": ".",
-            "soundNo": [clip(s) for s in CAR_SOUNDS]}
+            "sounds": CAR_SOUNDS}
     return {"name": "obj_015", "size": [CAR_W, CAR_H],
             "components": [image(ART + "car_ambulance"), {"type": "BoxCollider", "size": [CAR_W, CAR_H]}, comp,
                            {"type": "RocketFlames", "recFire": ["fire"]},
@@ -334,7 +334,7 @@ def cars(clip):
             "children": [flame("fire", fire_at, (60, 110), rot=[0, 0, 90])]}
 
 
-def trains(clip):
+def trains():
     sets = [{"engine": ART + n + "_top", "middle": ART + n + "_mid", "last": ART + n + "_btm",
              "flame": "rockets/flame"} for n, _, _, _ in TRAINS]
     smoke = {"type": "TrainSmoke", "puffs": [f"cars/top/smoke{i}" for i in range(5)],
@@ -347,7 +347,7 @@ def trains(clip):
             "cruiseTimeMin": 4, "cruiseTimeMax": 7, "speedChangeMin": 2, "speedChangeMax": 4,
             "destinations": [n for n, _ in TRAIN_DESTINATIONS], "destinationVariants": [v for _, v in TRAIN_DESTINATIONS],
             "flames": ".", "sizeRect": "cars/top",
-            "soundNo": [clip("obj_train_arrive"), clip("obj_train_horn"), clip("obj_train_whistle")]}
+            "sounds": ["obj_train_arrive", "obj_train_horn", "obj_train_whistle"]}
     # The smoke rises from the engine's chimney and turns with it.
     puffs = [node(f"smoke{i}", (-44, 62), (80, 70), [image(ART + "smoke_puff")]) for i in range(5)]
     # The flame part takes the look's flame picture at its own size; the flame component scales it.
@@ -363,8 +363,8 @@ def trains(clip):
             "children": [cars_node]}
 
 
-def templates(clip):
-    return {14: saucers(clip), 15: cars(clip), 16: trains(clip)}
+def templates():
+    return {14: saucers(), 15: cars(), 16: trains()}
 
 
 def _env(a, d, s, r):

@@ -1,25 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The round-planet scene with the game's clips, which templates with speakers of their own need,
-// and a spawner, which the cars and trains make their destinations through.
+// The round-planet scene with a spawner, which the cars and trains make their destinations
+// through.
 
-#include <filesystem>
-
-#include "sound/clip_provider.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "objects/spawner.h"
-#include "sound/synth/synth_cache.h"
 #include "tests/objects/round_scene.h"
 
 namespace round_test {
 
-class ClipScene : public RoundScene {
+class SpawnerScene : public RoundScene {
  public:
   static constexpr float kTopSpeed = 700;
 
-  ClipScene() {
-    eng::runtime().resources->setClipProvider(makeClipProvider(PLOMET_SOURCE_ASSETS, cache_, *eng::runtime().audio));
+  SpawnerScene() {
     eng::Node* canvas = eng::runtime().scenes.find("Canvas");
     if (!canvas) return;
     spawner = canvas->createChild("Spawner")->addComponent<Spawner>();
@@ -32,9 +27,6 @@ class ClipScene : public RoundScene {
   }
 
   Spawner* spawner = nullptr;
-
- private:
-  synth::SynthCache cache_{PLOMET_TEST_SYNTH_CACHE};
 };
 
 }  // namespace round_test
