@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "base/dev_mode.h"
 #include "base/parse.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "objects/heading.h"
 #include "objects/space_object.h"
 #include "objects/spawner.h"
-#include "services/ad_pacer.h"
 
 void Spawner::setUpDevPanel(eng::Node* buttons, eng::Node* modePanel) {
   devButtons = buttons;
@@ -24,7 +24,7 @@ void Spawner::setUpDevPanel(eng::Node* buttons, eng::Node* modePanel) {
       devButtonVariants[row.button] += row.variants;
   }
   showDevCounters();
-  if (devModePanel) devModePanel->setActive(AdPacer::isTestMode);
+  if (devModePanel) devModePanel->setActive(DevMode::isOn());
 }
 
 void Spawner::showMode() {

@@ -18,10 +18,9 @@ class AdSlots;
 
 class AdPacer : public eng::Component, public BannerSpace {
  public:
-  /// The title shows its test-mode switch (never in the shipped game).
+  /// The title shows its test-mode switch (never in the shipped game); the switch itself is
+  /// DevMode, and the banner hides while it is on.
   static inline bool isTestModeEnabled = false;
-  /// Test mode is on: the banner is hidden and debug displays show.
-  static inline bool isTestMode = false;
 
   static constexpr const char* prefKeyHowManyCallInterstitial = "prefKeyHowManyCallInterstitial";
   /// The call counter value from which interstitials are shown.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "title/title_scene.h"
 
+#include "base/dev_mode.h"
 #include "base/language.h"
 #include "base/scene_names.h"
 #include "catalog/object_queues.h"
@@ -86,7 +87,7 @@ void TitleScene::start() {
   if (sldBGM) sldBGM->Init(SoundSwitches::isOn(isBgm));
   if (sldTestMode) {
     sldTestMode->node()->setActive(AdPacer::isTestModeEnabled);
-    sldTestMode->Init(AdPacer::isTestMode);
+    sldTestMode->Init(DevMode::isOn());
   }
 
   setActive(winSetting, false);
@@ -167,11 +168,11 @@ void TitleScene::PushBGM() {
 }
 
 void TitleScene::PushTestMode() {
-  AdPacer::isTestMode = !AdPacer::isTestMode;
+  DevMode::set(!DevMode::isOn());
   PushBtnSound();
-  if (sldTestMode) sldTestMode->Set(AdPacer::isTestMode);
+  if (sldTestMode) sldTestMode->Set(DevMode::isOn());
   if (AdPacer* ads = AdPacer::findOrMake()) {
-    if (AdPacer::isTestMode) ads->HideBanner();
+    if (DevMode::isOn()) ads->HideBanner();
     else ads->ShowBanner();
   }
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The developer panel: each button steps through the variants of its templates in template
-// order and wraps round; its counter text shows the step and the button's total.
+// order and wraps round; its counter text shows the step and the button's total; the switch
+// between the game's spawning and the buttons shows only in developer mode.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "base/dev_mode.h"
 #include "engine/ui/text.h"
 #include "tests/objects/objects_scene.h"
 
@@ -54,6 +56,18 @@ TEST(SpawnerDeveloper, ButtonsStepThroughTheirTemplatesAndWrap) {
   EXPECT_EQ(spawner.objects.size(), 1u) << "the previous group was deleted";
   spawner.PushDebugDisp("7");  // no such button: nothing changes
   EXPECT_EQ(spawner.objects.front()->catalogNo, 1);
+}
+
+TEST(SpawnerDeveloper, TheModeSwitchShowsOnlyInDeveloperMode) {
+  for (const bool developer : {false, true}) {
+    ObjectsScene s;
+    ASSERT_TRUE(s.opened);
+    DevMode::set(developer);
+    eng::Node* modePanel = s.find("Canvas")->createChild("Mode");
+    s.spawner->setUpDevPanel(nullptr, modePanel);
+    DevMode::set(false);
+    EXPECT_EQ(modePanel->activeSelf(), developer) << (developer ? "developer mode" : "the game");
+  }
 }
 
 }  // namespace
