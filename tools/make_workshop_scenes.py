@@ -85,10 +85,11 @@ def choice():
     carousel = {
         "name": "carousel", "size": [750, 900], "pos": [0, 0],
         "components": [
-            {"type": "RocketCarousel", "rocketsFLR": [f"{CAROUSEL}/rockets/rocket{i}" for i in range(3)],
-             "csSBlink": CAROUSEL, "actionSec": 0.45, "speedUpPer": 2.5, "seStep": "se_carousel_step",
-             "scale": [[1, 1, 1], [SIDE_SCALE, SIDE_SCALE, 1], [SIDE_SCALE, SIDE_SCALE, 1]]},
-            {"type": "FrontPlaceBlink", "img": CAROUSEL + "/frontGlow", "offonTime": [0.07, 0.07, 0.07, 0.07, 0.07]}],
+            {"type": "RocketCarousel", "rockets": [f"{CAROUSEL}/rockets/rocket{i}" for i in range(3)],
+             "frontBlink": CAROUSEL, "stepTime": 0.45, "queuedSpeedUp": 2.5, "stepSound": "se_carousel_step",
+             "placeScales": [[1, 1, 1], [SIDE_SCALE, SIDE_SCALE, 1], [SIDE_SCALE, SIDE_SCALE, 1]]},
+            {"type": "FrontPlaceBlink", "highlight": CAROUSEL + "/frontGlow",
+             "phaseTimes": [0.07, 0.07, 0.07, 0.07, 0.07]}],
         "children": [
             touch_area("touch", [0, 60], [750, 720], CAROUSEL),
             {"name": "turntable", "pos": [0, -95], "size": [700, 300], "components": [image("workshop/turntable")]},
@@ -101,8 +102,8 @@ def choice():
             button("RightButton", "workshop/arrow_right", "PushRocketR", [250, CHOICE_BUTTON_Y], 150),
             back_button()]
     ctrl = controller("ChoiceScene", {
-        "rrCtrl": CAROUSEL, "customRocketPlace": CAROUSEL + "/rockets/rocket2",
-        "prehabCustomRockets": CUSTOM_ROCKETS,
+        "carousel": CAROUSEL, "customRocketPlace": CAROUSEL + "/rockets/rocket2",
+        "customRocketTemplates": CUSTOM_ROCKETS,
         # the buttons at the foot move up clear of the banner
         "liftOnBanner": [f"{BODY}/{n}" for n in ("LeftButton", "StartButton", "RightButton")]})
     return scene(body, "#0b1033", ctrl)
@@ -157,7 +158,7 @@ def part_button(kind, n, x, size, picture, panel):
     picture_path = f"{panel}/{name}/picture"
     return {"name": name, "pos": [x, 0], "size": [size, size],
             "components": [image("workshop/part_tile", raycast=True),
-                           {"type": "PartButtonRelay", "ctrl": "Controller", "btnNo": n, "go": picture_path}],
+                           {"type": "PartButtonRelay", "assembly": "Controller", "part": n, "picture": picture_path}],
             "children": [picture]}
 
 
@@ -202,15 +203,15 @@ def factory():
             button("OkButton", "ui/button_yes", "PushOk", [-90, -90], 150, anchor=(1, 1)),
             stretch("dragParts")]
     ctrl = controller("FactoryScene", {
-        "rsCtrl": "Controller",
+        "assembly": "Controller",
         "liftOnBanner": [f"{BODY}/parts"] + [f"{BODY}/{t['name']}" for t in tabs]})
     ctrl["components"].append({
-        "type": "AssemblyView", "seFit": "se_part_fit",
+        "type": "AssemblyView", "fitSound": "se_part_fit",
         "panelBody": f"{BODY}/parts/panelBody", "panelWing": f"{BODY}/parts/panelWing",
         "panelSkirts": f"{BODY}/parts/panelSkirts",
         "selectors": [f"{BODY}/selector{i}" for i in range(3)],
         "rockets": [f"{FACTORY_VIEW}/rocket{b}" for b in range(len(CUSTOM_ROCKETS))],
-        "parentDragParts": f"{BODY}/dragParts", "partsPictures": pictures})
+        "dragLayer": f"{BODY}/dragParts", "partPictures": pictures})
     return scene(body, "#0b1033", ctrl)
 
 
@@ -246,8 +247,9 @@ def shooting_star(i, x, y):
              "size": [260, 40], "components": [image("workshop/launch_star_trail")]}
     arm = on_sky(f"shootingStar{i}", (x, y), (STAR_ARM, 40), pivot=(1, 0.5), children=[trail, star])
     arm["rot"] = -40
-    arm["components"] = [{"type": "LaunchShootingStar", "myRect": f"{SKY}/front/{arm['name']}",
-                          "starR": f"{SKY}/front/{arm['name']}/star", "startZ": -40, "addZ": 60, "endZ": 40}]
+    arm["components"] = [{"type": "LaunchShootingStar", "arm": f"{SKY}/front/{arm['name']}",
+                          "star": f"{SKY}/front/{arm['name']}/star", "startAngle": -40, "swingSpeed": 60,
+                          "endAngle": 40}]
     return arm
 
 
@@ -268,8 +270,8 @@ def sky_layers():
                             scale=[k, k, 1]) for i, (x, y, k) in enumerate(CLOUDS)]
     front_children += [on_sky(f"ufo{i}", (x, y), (200, 130), components=[
         image("workshop/launch_ufo"),
-        {"type": "DecorSaucer", "rollLenX": amp, "rollLenY": amp / 3, "rollTime": period, "upDownY": 12,
-         "upDownTime": 1.2}]) for i, (x, y, amp, period) in enumerate(UFOS)]
+        {"type": "DecorSaucer", "swayX": amp, "swayY": amp / 3, "swayTime": period, "bobHeight": 12,
+         "bobTime": 1.2}]) for i, (x, y, amp, period) in enumerate(UFOS)]
     front_children += [shooting_star(i, x, y) for i, (x, y) in enumerate(SHOOTING_STARS)]
     front_children.append(smoke())
     front = dict(BOTTOM, name="front", pivot=[0.5, 0], size=[750, SKY_H], children=front_children)
@@ -281,12 +283,12 @@ def countdown():
              "components": [image("workshop/count_bar")]} for i in range(COUNT_BAR)]
     digit = {"name": "digit", "size": [260, 320], "components": [image("workshop/count_3")]}
     return {"name": "countDown", "pos": [0, 250], "size": [400, 500],
-            "components": [{"type": "Countdown", "WaitBeforeCountDownStart": 0.5,
-                            "myImg": f"{BODY}/ui/countDown/disp/digit", "dispRoot": f"{BODY}/ui/countDown/disp",
-                            "spCount123": ["workshop/count_1", "workshop/count_2", "workshop/count_3"],
-                            "spGo": "workshop/count_go", "timeGoDisp": 0.6,
-                            "bar9": [f"{BODY}/ui/countDown/disp/bar{i}" for i in range(COUNT_BAR)],
-                            "acCountdown": ["se_count_go", "se_count_1", "se_count_2", "se_count_3"]}],
+            "components": [{"type": "Countdown", "waitBeforeStart": 0.5,
+                            "picture": f"{BODY}/ui/countDown/disp/digit", "display": f"{BODY}/ui/countDown/disp",
+                            "digitSprites": ["workshop/count_1", "workshop/count_2", "workshop/count_3"],
+                            "goSprite": "workshop/count_go", "goShowTime": 0.6,
+                            "tenthsBar": [f"{BODY}/ui/countDown/disp/bar{i}" for i in range(COUNT_BAR)],
+                            "countSounds": ["se_count_go", "se_count_1", "se_count_2", "se_count_3"]}],
             "children": [{"name": "disp", "size": [400, 500], "children": [digit, *bars]}]}
 
 
@@ -303,15 +305,15 @@ def launch():
     body = [sky_layers(), rocket, ui]
     ui_path = BODY + "/ui"
     ctrl = controller("LaunchScene", {
-        "recBackGroundB": SKY + "/back", "recBackGroundF": SKY + "/front", "recRocket": BODY + "/recRocket",
-        "btnStart": ui_path + "/StartButton", "imgFinger": ui_path + "/imgFinger",
-        "imgFingerEnd": ui_path + "/imgFingerEnd", "btnBack": ui_path + "/BackButton",
-        "btnSkip": ui_path + "/SkipButton", "bgm": "bgm_launch", "seInjection": "se_ignition",
-        "seLiftOff": "se_liftoff", "csCntDown": ui_path + "/countDown",
-        "csSSCtrl": [f"{SKY}/front/shootingStar{i}" for i in range(len(SHOOTING_STARS))],
-        "particleSmoke": SKY + "/front/smoke",
-        "prehabRockets": READY_ROCKETS, "prehabCustomRockets": CUSTOM_ROCKETS,
-        "timeBgmStartAfterFinger": 0.5, "timeFingerStartWait": 0.3, "timeFingerMove": 0.8, "timeFingerEndWait": 0.5,
+        "skyBack": SKY + "/back", "skyFront": SKY + "/front", "rocketHolder": BODY + "/recRocket",
+        "startButton": ui_path + "/StartButton", "finger": ui_path + "/imgFinger",
+        "fingerEnd": ui_path + "/imgFingerEnd", "backButton": ui_path + "/BackButton",
+        "skipButton": ui_path + "/SkipButton", "music": "bgm_launch", "ignitionSound": "se_ignition",
+        "liftOffSound": "se_liftoff", "countdown": ui_path + "/countDown",
+        "shootingStars": [f"{SKY}/front/shootingStar{i}" for i in range(len(SHOOTING_STARS))],
+        "smoke": SKY + "/front/smoke",
+        "rocketTemplates": READY_ROCKETS, "customRocketTemplates": CUSTOM_ROCKETS,
+        "timeMusicAfterSwipe": 0.5, "timeFingerStartWait": 0.3, "timeFingerMove": 0.8, "timeFingerEndWait": 0.5,
         "timeRocketFireMax": 1.0, "timeRocketWait": 0.8, "timeRocketMoveToCenter": 1.4,
         "timeRocketStayInCenter": 2.6, "timeRocketMoveToEnd": 1.0, "timeRocketMoveEndAfter": 0.3})
     return scene(body, "#0b1033", ctrl)

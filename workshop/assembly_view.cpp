@@ -59,24 +59,24 @@ void AssemblyView::describe(eng::Schema<AssemblyView>& s) {
       .field("panelSkirts", &AssemblyView::panelSkirts)
       .field("selectors", &AssemblyView::selectors)
       .field("rockets", &AssemblyView::rockets)
-      .field("parentDragParts", &AssemblyView::parentDragParts)
-      .field("partsPictures", &AssemblyView::partsPictures)
-      .field("seFit", &AssemblyView::seFit)
+      .field("dragLayer", &AssemblyView::dragLayer)
+      .field("partPictures", &AssemblyView::partPictures)
+      .field("fitSound", &AssemblyView::fitSound)
       .message("PushType", &AssemblyView::PushType);
 }
 PLOMET_COMPONENT(AssemblyView);
 
-void AssemblyView::Init(FactoryScene* _ctrl, ScreenInfo& _scrInfo) {
-  ctrl = _ctrl;
-  scrInfo = &_scrInfo;
-  RocketStore::parts(selectRocketBase, selectWingNo, selectSkirtsNo);
+void AssemblyView::Init(FactoryScene* factory, ScreenInfo& screen) {
+  scene = factory;
+  scrInfo = &screen;
+  RocketStore::parts(chosenBody, chosenWing, chosenSkirt);
   // A stored body without a base would leave the stand empty: show the first body instead.
-  if (selectRocketBase < 0 || selectRocketBase >= static_cast<int>(rockets.size())) selectRocketBase = 0;
-  selectParts = kBody;
-  makeRocketInfo();
-  csFire.clear();
-  for (const partsAccess& info : rocketInfo) {
-    auto* fires = info.rocketBase ? info.rocketBase->getComponent<RocketFlames>() : nullptr;
+  if (chosenBody < 0 || chosenBody >= static_cast<int>(rockets.size())) chosenBody = 0;
+  openCategory = kBody;
+  collectRocketParts();
+  rocketFlames.clear();
+  for (const RocketParts& info : rocketParts) {
+    auto* fires = info.base ? info.base->getComponent<RocketFlames>() : nullptr;
     if (!fires) continue;
     // Every variant's flames: the shown wing's and skirt's burn, the hidden ones go with them.
     std::vector<eng::Node*> flames;
@@ -87,117 +87,117 @@ void AssemblyView::Init(FactoryScene* _ctrl, ScreenInfo& _scrInfo) {
         }
       }
     }
-    rocket_model::quiet(info.rocketBase, flames);
-    csFire.push_back(fires);
+    rocket_model::quiet(info.base, flames);
+    rocketFlames.push_back(fires);
   }
-  dispRocket();
-  dispParts();
+  showRocket();
+  showCategory();
 }
 
-void AssemblyView::makeRocketInfo() {
-  rocketInfo.clear();
+void AssemblyView::collectRocketParts() {
+  rocketParts.clear();
   for (eng::Node* base : rockets) {
-    partsAccess info;
-    info.rocketBase = base;
+    RocketParts info;
+    info.base = base;
     if (base) {
       info.wings = numberedChildren(base, RocketBuilder::kWingName);
       info.skirts = numberedChildren(base, RocketBuilder::kSkirtsName);
     }
-    rocketInfo.push_back(std::move(info));
+    rocketParts.push_back(std::move(info));
   }
 }
 
-void AssemblyView::dispRocket() {
-  for (int i = 0; i < static_cast<int>(rocketInfo.size()); ++i) {
-    partsAccess& info = rocketInfo[i];
-    if (!info.rocketBase) continue;
-    if (i == selectRocketBase) {
-      showOnly(info.wings, selectWingNo);
-      showOnly(info.skirts, selectSkirtsNo);
+void AssemblyView::showRocket() {
+  for (int i = 0; i < static_cast<int>(rocketParts.size()); ++i) {
+    RocketParts& info = rocketParts[i];
+    if (!info.base) continue;
+    if (i == chosenBody) {
+      showOnly(info.wings, chosenWing);
+      showOnly(info.skirts, chosenSkirt);
     }
-    info.rocketBase->setActive(i == selectRocketBase);
+    info.base->setActive(i == chosenBody);
   }
-  showPartsPictures();
+  showPartPictures();
 }
 
-void AssemblyView::showPartsPictures() {
-  const std::string shown = "body" + std::to_string(selectRocketBase);
-  for (eng::Node* picture : partsPictures) {
+void AssemblyView::showPartPictures() {
+  const std::string shown = "body" + std::to_string(chosenBody);
+  for (eng::Node* picture : partPictures) {
     if (!picture) continue;
     for (const auto& c : picture->children()) c->setActive(c->name() == shown);
   }
 }
 
-void AssemblyView::dispParts() {
+void AssemblyView::showCategory() {
   for (int i = 0; i < static_cast<int>(selectors.size()); ++i) {
-    if (selectors[i]) selectors[i]->setActive(i == selectParts);
+    if (selectors[i]) selectors[i]->setActive(i == openCategory);
   }
   eng::Node* panels[] = {panelBody, panelWing, panelSkirts};
-  if (selectParts < kBody || selectParts > kSkirts) return;
+  if (openCategory < kBody || openCategory > kSkirts) return;
   for (int i = 0; i < 3; ++i) {
-    if (panels[i]) panels[i]->setActive(i == selectParts);
+    if (panels[i]) panels[i]->setActive(i == openCategory);
   }
 }
 
 void AssemblyView::PushType(std::string_view arg) {
   int n = Parse::numberOr(arg, 0);
-  if (n == selectParts) return;
-  selectParts = n;
+  if (n == openCategory) return;
+  openCategory = n;
   // A copy being dragged from the panel that closes would never see its finger lift.
   dropDragCopy();
-  dispParts();
+  showCategory();
 }
 
-void AssemblyView::pushParts(int n) {
-  int* chosen = selectParts == kBody ? &selectRocketBase
-                : selectParts == kWing ? &selectWingNo
-                : selectParts == kSkirts ? &selectSkirtsNo
-                                         : nullptr;
+void AssemblyView::fitPart(int n) {
+  int* chosen = openCategory == kBody     ? &chosenBody
+                : openCategory == kWing   ? &chosenWing
+                : openCategory == kSkirts ? &chosenSkirt
+                                          : nullptr;
   if (!chosen) {
-    dispRocket();
+    showRocket();
     return;
   }
   if (*chosen == n) return;
   *chosen = n;
-  dispRocket();
-  if (ctrl && ctrl->snd && seFit) ctrl->snd->PlaySoundSE(seFit);
+  showRocket();
+  if (scene && scene->snd && fitSound) scene->snd->PlaySoundSE(fitSound);
 }
 
-void AssemblyView::save() { RocketStore::setParts(selectRocketBase, selectWingNo, selectSkirtsNo); }
+void AssemblyView::save() { RocketStore::setParts(chosenBody, chosenWing, chosenSkirt); }
 
 void AssemblyView::dropDragCopy() {
-  if (eng::Node* copy = insGo.get()) copy->destroyImmediate();
-  insGo = {};
+  if (eng::Node* copy = dragCopy.get()) copy->destroyImmediate();
+  dragCopy = {};
 }
 
-void AssemblyView::PushPartsDown(eng::Vec2 v, int n, eng::Node* go) {
-  psNo = n;
-  psGo = go;
-  nowPos = scrInfo ? scrInfo->scrToCnv(v) : v;
+void AssemblyView::partPressed(eng::Vec2 v, int part, eng::Node* picture) {
+  pressedPart = part;
+  pressedPicture = picture;
+  fingerPos = scrInfo ? scrInfo->scrToCnv(v) : v;
   dropDragCopy();
 }
 
-void AssemblyView::PushPartsDrag(eng::Vec2 v) {
+void AssemblyView::partDragged(eng::Vec2 v) {
   const eng::Vec2 at = scrInfo ? scrInfo->scrToCnv(v) : v;
-  const eng::Vec2 moved = at - nowPos;
-  nowPos = at;
-  eng::Node* copy = insGo.get();
+  const eng::Vec2 moved = at - fingerPos;
+  fingerPos = at;
+  eng::Node* copy = dragCopy.get();
   if (!copy) {
-    if (!psGo || !psGo->parent() || !parentDragParts) return;
+    if (!pressedPicture || !pressedPicture->parent() || !dragLayer) return;
     // Made beside the picture, then moved keeping its place, so it starts right over it.
-    copy = copyPicture(psGo, psGo->parent());
-    copy->setParent(parentDragParts, true);
-    insGo = copy;
+    copy = copyPicture(pressedPicture, pressedPicture->parent());
+    copy->setParent(dragLayer, true);
+    dragCopy = copy;
   }
   copy->setAnchoredPosition(copy->anchoredPosition() + moved);
 }
 
-void AssemblyView::PushPartsOver(eng::Vec2) {
-  if (ctrl) ctrl->PushBtnSound();
-  pushParts(psNo);
+void AssemblyView::partReleased(eng::Vec2) {
+  if (scene) scene->PushBtnSound();
+  fitPart(pressedPart);
   dropDragCopy();
 }
 
 void AssemblyView::update() {
-  for (RocketFlames* f : csFire) f->setFire(1);
+  for (RocketFlames* f : rocketFlames) f->setFire(1);
 }

@@ -25,8 +25,8 @@ class AssemblyView : public eng::Component {
   static constexpr int kBody = 0, kWing = 1, kSkirts = 2;
 
   /// One rocket base and its numbered wing and skirt children, in number order.
-  struct partsAccess {
-    eng::Node* rocketBase = nullptr;
+  struct RocketParts {
+    eng::Node* base = nullptr;
     std::vector<eng::Node*> wings;
     std::vector<eng::Node*> skirts;
   };
@@ -40,51 +40,58 @@ class AssemblyView : public eng::Component {
   /// The rocket bases; index = body number.
   std::vector<eng::Node*> rockets;
   /// Where the copy that follows the finger is put.
-  eng::Node* parentDragParts = nullptr;
+  eng::Node* dragLayer = nullptr;
   /// Pictures of the wing and skirt buttons: each holds one child per body ("body0", …), and
   /// the one of the body on the rocket is shown, so the buttons wear the body's colours.
-  std::vector<eng::Node*> partsPictures;
+  std::vector<eng::Node*> partPictures;
   /// Heard when a part is fitted.
-  std::shared_ptr<const eng::AudioClip> seFit;
+  std::shared_ptr<const eng::AudioClip> fitSound;
 
   // --- runtime ---
-  std::vector<partsAccess> rocketInfo;
-  std::vector<RocketFlames*> csFire;
-  int selectRocketBase = 0;
-  int selectWingNo = 0;
-  int selectSkirtsNo = 0;
-  int selectParts = kBody;
-  FactoryScene* ctrl = nullptr;
+  std::vector<RocketParts> rocketParts;
+  /// The flames of each rocket base, kept burning.
+  std::vector<RocketFlames*> rocketFlames;
+  /// The body, wing and skirt on the rocket, and the open category tab.
+  int chosenBody = 0;
+  int chosenWing = 0;
+  int chosenSkirt = 0;
+  int openCategory = kBody;
+  FactoryScene* scene = nullptr;
   ScreenInfo* scrInfo = nullptr;
-  int psNo = 0;
-  eng::Node* psGo = nullptr;
+  /// The part button last pressed: its part number and its picture.
+  int pressedPart = 0;
+  eng::Node* pressedPicture = nullptr;
   /// The copy that follows the finger, while a drag has made one.
-  eng::NodeHandle insGo;
+  eng::NodeHandle dragCopy;
   /// The finger's last place on the canvas.
-  eng::Vec2 nowPos;
+  eng::Vec2 fingerPos;
 
   static void describe(eng::Schema<AssemblyView>& s);
   void update() override;
 
   /// Reads the stored rocket, opens the body tab and shows both.
-  void Init(FactoryScene* ctrl, ScreenInfo& scrInfo);
+  void Init(FactoryScene* factory, ScreenInfo& screen);
   /// A category tab, with its number as text.
   void PushType(std::string_view arg);
-  void PushPartsDown(eng::Vec2 v, int n, eng::Node* go);
-  void PushPartsDrag(eng::Vec2 v);
-  void PushPartsOver(eng::Vec2 v);
+  /// A part button went down at screen point `v`, for part `part` with its picture `picture`.
+  void partPressed(eng::Vec2 v, int part, eng::Node* picture);
+  /// The finger moved on: a copy of the picture follows it.
+  void partDragged(eng::Vec2 v);
+  /// The finger lifted anywhere: the pressed part is fitted.
+  void partReleased(eng::Vec2 v);
   /// Puts part n of the open category on the rocket.
-  void pushParts(int n);
+  void fitPart(int n);
   /// Stores the rocket on show.
   void save();
 
-  void makeRocketInfo();
+  /// Finds each rocket base's numbered wings and skirts.
+  void collectRocketParts();
   /// Shows the chosen base with exactly its chosen wing and skirt.
-  void dispRocket();
+  void showRocket();
   /// Highlights the open tab and shows its panel.
-  void dispParts();
+  void showCategory();
 
  private:
   void dropDragCopy();
-  void showPartsPictures();
+  void showPartPictures();
 };

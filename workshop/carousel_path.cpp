@@ -4,13 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
-CarouselPath::CarouselPath(eng::Vec2 cen, float rs, float re, float degStart, float degEnd, float px, float py)
-    : center(cen), rS(rs), rE(re), piS(degStart * kDegToRad), piE(degEnd * kDegToRad), perX(px), perY(py) {}
+CarouselPath::CarouselPath(eng::Vec2 centre, float fromRadius, float toRadius, float fromDegrees, float toDegrees,
+                           float xSqueeze, float ySqueeze)
+    : center(centre),
+      startRadius(fromRadius),
+      endRadius(toRadius),
+      startAngle(fromDegrees * kDegToRad),
+      endAngle(toDegrees * kDegToRad),
+      squeezeX(xSqueeze),
+      squeezeY(ySqueeze) {}
 
 eng::Vec2 CarouselPath::Evaluate(float rate) {
   rate = std::clamp(rate, 0.0f, 1.0f);
-  rad = piS + rate * (piE - piS);
-  r = rS + rate * (rE - rS);
-  ret = {center.x + perX * r * std::cos(rad), center.y + perY * r * std::sin(rad)};
-  return ret;
+  angle = startAngle + rate * (endAngle - startAngle);
+  radius = startRadius + rate * (endRadius - startRadius);
+  point = {center.x + squeezeX * radius * std::cos(angle), center.y + squeezeY * radius * std::sin(angle)};
+  return point;
 }

@@ -11,16 +11,19 @@ class CarouselPath {
   static constexpr float kDegToRad = 0.017453292f;
 
   eng::Vec2 center;
-  float rS = 0, rE = 0;
-  float piS = 0, piE = 0;
-  float perX = 1, perY = 1;
+  float startRadius = 0, endRadius = 0;
+  /// Radians.
+  float startAngle = 0, endAngle = 0;
+  /// Factors on the x and y offsets from the centre.
+  float squeezeX = 1, squeezeY = 1;
   /// The last result, its angle (radians) and its radius.
-  eng::Vec2 ret;
-  float rad = 0;
-  float r = 0;
+  eng::Vec2 point;
+  float angle = 0;
+  float radius = 0;
 
   CarouselPath() = default;
-  CarouselPath(eng::Vec2 cen, float rs, float re, float degStart, float degEnd, float px, float py);
+  CarouselPath(eng::Vec2 centre, float fromRadius, float toRadius, float fromDegrees, float toDegrees, float xSqueeze,
+               float ySqueeze);
 
   /// The point at `rate` (clamped to 0..1) of the way along the path.
   eng::Vec2 Evaluate(float rate);

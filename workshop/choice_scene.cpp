@@ -13,9 +13,9 @@
 
 void ChoiceScene::describe(eng::Schema<ChoiceScene>& s) {
   describeCommon(s);
-  s.field("rrCtrl", &ChoiceScene::rrCtrl)
+  s.field("carousel", &ChoiceScene::carousel)
       .field("customRocketPlace", &ChoiceScene::customRocketPlace)
-      .field("prehabCustomRockets", &ChoiceScene::prehabCustomRockets)
+      .field("customRocketTemplates", &ChoiceScene::customRocketTemplates)
       .message("PushStart", &ChoiceScene::PushStart)
       .message("PushBack", &ChoiceScene::PushBack)
       .message("PushRocketL", &ChoiceScene::PushRocketL)
@@ -26,23 +26,23 @@ PLOMET_COMPONENT(ChoiceScene);
 void ChoiceScene::start() {
   controllerStart({.bgmNo = MusicNumbers::kChoice});
   // The ready-made rockets stand still on the stage; the child's own is built as stored.
-  if (rrCtrl) {
-    for (eng::Node* place : rrCtrl->rocketsFLR) {
+  if (carousel) {
+    for (eng::Node* place : carousel->rockets) {
       if (!place) continue;
       std::vector<RocketFlames*> fires;
       place->getComponentsInChildren(fires, true);
       for (RocketFlames* f : fires) rocket_model::quiet(f->node());
     }
   }
-  rocket_model::buildStoredCustom(prehabCustomRockets, customRocketPlace);
-  if (rrCtrl) rrCtrl->Init(this);
+  rocket_model::buildStoredCustom(customRocketTemplates, customRocketPlace);
+  if (carousel) carousel->Init(this);
 }
 
 void ChoiceScene::PushStart() {
-  if (!rrCtrl || isUpdateDisable) return;
-  RocketStore::setType(rrCtrl->getSelect());
-  isUpdateDisable = SceneFlow::fadeTo(rrCtrl->isSelectCustom() ? SceneNames::kFactory
-                                                                  : SceneNames::kLaunch);
+  if (!carousel || isUpdateDisable) return;
+  RocketStore::setType(carousel->chosenType());
+  isUpdateDisable = SceneFlow::fadeTo(carousel->isCustomChosen() ? SceneNames::kFactory
+                                                                    : SceneNames::kLaunch);
 }
 
 void ChoiceScene::PushBack() {
@@ -50,9 +50,9 @@ void ChoiceScene::PushBack() {
 }
 
 void ChoiceScene::PushRocketL() {
-  if (rrCtrl) rrCtrl->roll(false);
+  if (carousel) carousel->roll(false);
 }
 
 void ChoiceScene::PushRocketR() {
-  if (rrCtrl) rrCtrl->roll(true);
+  if (carousel) carousel->roll(true);
 }

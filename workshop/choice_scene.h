@@ -13,10 +13,10 @@ class RocketCarousel;
 
 class ChoiceScene : public SceneController {
  public:
-  RocketCarousel* rrCtrl = nullptr;
+  RocketCarousel* carousel = nullptr;
   /// The carousel place that shows the custom rocket, and the custom rocket's templates.
   eng::Node* customRocketPlace = nullptr;
-  std::vector<eng::TemplateRef> prehabCustomRockets;
+  std::vector<eng::TemplateRef> customRocketTemplates;
 
   static void describe(eng::Schema<ChoiceScene>& s);
   void start() override;

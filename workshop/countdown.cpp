@@ -9,51 +9,51 @@
 #include "sound/sound_player.h"
 
 void Countdown::describe(eng::Schema<Countdown>& s) {
-  s.field("WaitBeforeCountDownStart", &Countdown::WaitBeforeCountDownStart)
-      .field("myImg", &Countdown::myImg)
-      .field("dispRoot", &Countdown::dispRoot)
-      .field("spCount123", &Countdown::spCount123)
-      .field("spGo", &Countdown::spGo)
-      .field("bar9", &Countdown::bar9)
-      .field("timeGoDisp", &Countdown::timeGoDisp)
-      .field("acCountdown", &Countdown::acCountdown);
+  s.field("waitBeforeStart", &Countdown::waitBeforeStart)
+      .field("picture", &Countdown::picture)
+      .field("display", &Countdown::display)
+      .field("digitSprites", &Countdown::digitSprites)
+      .field("goSprite", &Countdown::goSprite)
+      .field("tenthsBar", &Countdown::tenthsBar)
+      .field("goShowTime", &Countdown::goShowTime)
+      .field("countSounds", &Countdown::countSounds);
 }
 PLOMET_COMPONENT(Countdown);
 
-void Countdown::Init(ScreenInfo& _scrInfo) {
-  scrInfo = &_scrInfo;
-  hyde();
+void Countdown::Init(ScreenInfo& screen) {
+  scrInfo = &screen;
+  hide();
 }
 
-void Countdown::hyde() {
-  if (dispRoot) dispRoot->setActive(false);
+void Countdown::hide() {
+  if (display) display->setActive(false);
 }
 
-void Countdown::CountDownStart() {
-  tm = WaitBeforeCountDownStart;
-  dispNumbers(tm, true);
+void Countdown::startCount() {
+  timer = waitBeforeStart;
+  showNumbers(timer, true);
   status = kWaiting;
-  if (dispRoot) dispRoot->setActive(true);
+  if (display) display->setActive(true);
 }
 
-void Countdown::play(int n) {
+void Countdown::playSound(int n) {
   if (!scrInfo || !scrInfo->csMainSound) return;
-  if (n >= 0 && n < static_cast<int>(acCountdown.size()) && acCountdown[n]) {
-    scrInfo->csMainSound->PlaySoundSE(acCountdown[n]);
+  if (n >= 0 && n < static_cast<int>(countSounds.size()) && countSounds[n]) {
+    scrInfo->csMainSound->PlaySoundSE(countSounds[n]);
   }
 }
 
-void Countdown::dispNumbers(float t, bool first) {
-  const int count = static_cast<int>(spCount123.size());
+void Countdown::showNumbers(float t, bool first) {
+  const int count = static_cast<int>(digitSprites.size());
   int index = static_cast<int>(std::ceil(t)) - 1;
   if (first || index >= count) index = count - 1;
-  if (index >= 0 && myImg) {
-    myImg->sprite = spCount123[index];
-    myImg->setNativeSize();
+  if (index >= 0 && picture) {
+    picture->sprite = digitSprites[index];
+    picture->setNativeSize();
   }
   const int tenths = static_cast<int>(t * 10) % 10;
-  for (int i = 0; i < static_cast<int>(bar9.size()); ++i) {
-    if (bar9[i]) bar9[i]->setActive(first || i + 1 <= tenths);
+  for (int i = 0; i < static_cast<int>(tenthsBar.size()); ++i) {
+    if (tenthsBar[i]) tenthsBar[i]->setActive(first || i + 1 <= tenths);
   }
 }
 
@@ -61,39 +61,39 @@ void Countdown::update() {
   float dt = eng::gameTime().deltaTime;
   switch (status) {
     case kWaiting:
-      tm -= dt;
-      if (tm <= 0) {
-        sndPos = 3;
-        tmNext = kCountSeconds;
+      timer -= dt;
+      if (timer <= 0) {
+        nextSound = 3;
+        nextSoundAt = kCountSeconds;
         status = kCounting;
-        tm = kCountSeconds;
+        timer = kCountSeconds;
       }
       break;
     case kCounting:
-      tm -= dt;
-      if (tm > 0) {
-        if (tm <= tmNext) {
-          play(sndPos);
-          sndPos -= 1;
-          tmNext -= 1;
+      timer -= dt;
+      if (timer > 0) {
+        if (timer <= nextSoundAt) {
+          playSound(nextSound);
+          nextSound -= 1;
+          nextSoundAt -= 1;
         }
-        dispNumbers(tm, false);
+        showNumbers(timer, false);
       } else {
-        play(0);
-        if (myImg) {
-          myImg->sprite = spGo;
-          myImg->setNativeSize();
+        playSound(0);
+        if (picture) {
+          picture->sprite = goSprite;
+          picture->setNativeSize();
         }
-        for (eng::Node* b : bar9) {
+        for (eng::Node* b : tenthsBar) {
           if (b) b->setActive(false);
         }
         status = kGo;
-        tm = 0;
+        timer = 0;
       }
       break;
     case kGo:
-      tm += dt / timeGoDisp;
-      if (tm >= 1) status = kEnd;
+      timer += dt / goShowTime;
+      if (timer >= 1) status = kEnd;
       break;
     default:
       break;

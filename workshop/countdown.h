@@ -24,39 +24,43 @@ class Countdown : public eng::Component {
   static constexpr float kCountSeconds = 3;
 
   // --- scene data ---
-  float WaitBeforeCountDownStart = 0.5f;
+  float waitBeforeStart = 0.5f;
   /// The picture that shows the digits and then the go sprite.
-  eng::Image* myImg = nullptr;
+  eng::Image* picture = nullptr;
   /// What is shown and hidden as the countdown: the digit and the bar.
-  eng::Node* dispRoot = nullptr;
+  eng::Node* display = nullptr;
   /// The digits in the order 1, 2, 3.
-  std::vector<std::shared_ptr<eng::Sprite>> spCount123;
-  std::shared_ptr<eng::Sprite> spGo;
+  std::vector<std::shared_ptr<eng::Sprite>> digitSprites;
+  std::shared_ptr<eng::Sprite> goSprite;
   /// Bar segments: segment i shows while i + 1 tenths of the current second are left.
-  std::vector<eng::Node*> bar9;
-  float timeGoDisp = 0.6f;
+  std::vector<eng::Node*> tenthsBar;
+  /// Seconds the go picture stays before the countdown has ended.
+  float goShowTime = 0.6f;
   /// [0] go, [1], [2], [3] the spoken digits.
-  std::vector<std::shared_ptr<const eng::AudioClip>> acCountdown;
+  std::vector<std::shared_ptr<const eng::AudioClip>> countSounds;
 
   // --- runtime ---
   ScreenInfo* scrInfo = nullptr;
   int status = kIdle;
-  float tm = 0;
-  int sndPos = 0;
-  float tmNext = 0;
+  /// Seconds left of the wait or the count; the go picture's progress 0..1.
+  float timer = 0;
+  /// The sound to play next (an index of countSounds) and the time left at which it plays.
+  int nextSound = 0;
+  float nextSoundAt = 0;
 
   static void describe(eng::Schema<Countdown>& s);
   void update() override;
 
-  void Init(ScreenInfo& scrInfo);
-  void CountDownStart();
-  void hyde();
+  void Init(ScreenInfo& screen);
+  /// Shows the countdown and starts the wait before the count.
+  void startCount();
+  void hide();
   bool isEnd() const { return status == kEnd; }
 
   /// Shows the digit and the bar for `t` seconds left; a first display shows the last digit
   /// with the whole bar.
-  void dispNumbers(float t, bool first);
+  void showNumbers(float t, bool first);
 
  private:
-  void play(int n);
+  void playSound(int n);
 };

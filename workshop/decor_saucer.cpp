@@ -9,17 +9,17 @@
 PLOMET_COMPONENT(DecorSaucer);
 
 void DecorSaucer::start() {
-  if (!myRect) myRect = node();
-  posBase = myRect->anchoredPosition();
-  upVec = {0, 0};
+  if (!saucer) saucer = node();
+  home = saucer->anchoredPosition();
+  bob = {0, 0};
 }
 
 void DecorSaucer::update() {
-  if (!myRect) return;
+  if (!saucer) return;
   constexpr float kTurn = 2 * std::numbers::pi_v<float>;
   float t = static_cast<float>(eng::gameTime().time);
-  upVec.y = upDownY * std::sin(kTurn * t / upDownTime);
-  pos.x = posBase.x + rollLenX * std::sin(kTurn * t / rollTime);
-  pos.y = posBase.y + rollLenY * std::sin(2 * kTurn * t / rollTime);
-  myRect->setAnchoredPosition(pos + upVec);
+  bob.y = bobHeight * std::sin(kTurn * t / bobTime);
+  position.x = home.x + swayX * std::sin(kTurn * t / swayTime);
+  position.y = home.y + swayY * std::sin(2 * kTurn * t / swayTime);
+  saucer->setAnchoredPosition(position + bob);
 }

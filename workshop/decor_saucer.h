@@ -10,19 +10,22 @@
 class DecorSaucer : public eng::Component {
  public:
   /// The saucer's rect; its own node when not set.
-  eng::Node* myRect = nullptr;
-  float rollLenX = 60, rollLenY = 20, rollTime = 4;
-  float upDownY = 10, upDownTime = 1;
+  eng::Node* saucer = nullptr;
+  /// The figure of eight: its reach sideways and up and down, and the seconds of one round.
+  float swayX = 60, swayY = 20, swayTime = 4;
+  /// The bobbing on top: its height and the seconds of one bob.
+  float bobHeight = 10, bobTime = 1;
 
-  eng::Vec2 upVec, pos, posBase;
+  /// This frame's bob and place on the figure of eight, and the place it started at.
+  eng::Vec2 bob, position, home;
 
   static void describe(eng::Schema<DecorSaucer>& s) {
-    s.field("myRect", &DecorSaucer::myRect)
-        .field("rollLenX", &DecorSaucer::rollLenX)
-        .field("rollLenY", &DecorSaucer::rollLenY)
-        .field("rollTime", &DecorSaucer::rollTime)
-        .field("upDownY", &DecorSaucer::upDownY)
-        .field("upDownTime", &DecorSaucer::upDownTime);
+    s.field("saucer", &DecorSaucer::saucer)
+        .field("swayX", &DecorSaucer::swayX)
+        .field("swayY", &DecorSaucer::swayY)
+        .field("swayTime", &DecorSaucer::swayTime)
+        .field("bobHeight", &DecorSaucer::bobHeight)
+        .field("bobTime", &DecorSaucer::bobTime);
   }
   void start() override;
   void update() override;

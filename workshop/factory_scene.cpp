@@ -7,18 +7,20 @@
 
 void FactoryScene::describe(eng::Schema<FactoryScene>& s) {
   describeCommon(s);
-  s.field("rsCtrl", &FactoryScene::rsCtrl).message("PushOk", &FactoryScene::PushOk).message("PushBack", &FactoryScene::PushBack);
+  s.field("assembly", &FactoryScene::assembly)
+      .message("PushOk", &FactoryScene::PushOk)
+      .message("PushBack", &FactoryScene::PushBack);
 }
 PLOMET_COMPONENT(FactoryScene);
 
 void FactoryScene::start() {
   controllerStart({.bgmNo = MusicNumbers::kFactory});
-  if (rsCtrl) rsCtrl->Init(this, scrInfo);
+  if (assembly) assembly->Init(this, scrInfo);
 }
 
 void FactoryScene::PushOk() {
   if (isUpdateDisable) return;
-  if (rsCtrl) rsCtrl->save();
+  if (assembly) assembly->save();
   isUpdateDisable = SceneFlow::fadeTo(SceneNames::kLaunch);
 }
 

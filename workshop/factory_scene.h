@@ -9,7 +9,7 @@ class AssemblyView;
 
 class FactoryScene : public SceneController {
  public:
-  AssemblyView* rsCtrl = nullptr;
+  AssemblyView* assembly = nullptr;
 
   static void describe(eng::Schema<FactoryScene>& s);
   void start() override;

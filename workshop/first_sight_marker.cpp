@@ -9,6 +9,6 @@ PLOMET_COMPONENT(FirstSightMarker);
 
 void FirstSightMarker::update() {
   if (node()->destroyPending() || !isOnScreen(node())) return;
-  if (ctrl) eng::sendMessage(ctrl, kMessage);
+  if (listener) eng::sendMessage(listener, kMessage);
   node()->destroy();
 }

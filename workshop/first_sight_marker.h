@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A marker on the launch background: the first time it comes into view it tells `ctrl`
+// A marker on the launch background: the first time it comes into view it tells `listener`
 // ("dispOn") and removes itself.
 
 #include "engine/scene/component.h"
@@ -11,8 +11,8 @@ class FirstSightMarker : public eng::Component {
  public:
   static constexpr const char* kMessage = "dispOn";
 
-  eng::Node* ctrl = nullptr;
+  eng::Node* listener = nullptr;
 
-  static void describe(eng::Schema<FirstSightMarker>& s) { s.field("ctrl", &FirstSightMarker::ctrl); }
+  static void describe(eng::Schema<FirstSightMarker>& s) { s.field("listener", &FirstSightMarker::listener); }
   void update() override;
 };

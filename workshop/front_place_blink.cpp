@@ -6,31 +6,31 @@
 PLOMET_COMPONENT(FrontPlaceBlink);
 
 void FrontPlaceBlink::show(bool on) {
-  if (img) img->setActive(on);
+  if (highlight) highlight->setActive(on);
 }
 
 void FrontPlaceBlink::blink() {
-  tm = 0;
-  pos = 0;
-  isBlink = true;
+  phaseTime = 0;
+  phase = 0;
+  blinking = true;
   show(false);
 }
 
 void FrontPlaceBlink::update() {
-  if (!isBlink) return;
-  tm += eng::gameTime().deltaTime;
-  if (pos >= static_cast<int>(offonTime.size())) {
-    isBlink = false;
+  if (!blinking) return;
+  phaseTime += eng::gameTime().deltaTime;
+  if (phase >= static_cast<int>(phaseTimes.size())) {
+    blinking = false;
     show(true);
     return;
   }
-  if (tm < offonTime[pos]) return;
-  if (pos + 1 < static_cast<int>(offonTime.size())) {
-    pos += 1;
-    tm -= offonTime[pos - 1];
-    show(pos % 2 == 1);
+  if (phaseTime < phaseTimes[phase]) return;
+  if (phase + 1 < static_cast<int>(phaseTimes.size())) {
+    phase += 1;
+    phaseTime -= phaseTimes[phase - 1];
+    show(phase % 2 == 1);
   } else {
-    isBlink = false;
+    blinking = false;
     show(true);
   }
 }

@@ -11,17 +11,17 @@
 
 class FrontPlaceBlink : public eng::Component {
  public:
-  eng::Node* img = nullptr;
+  eng::Node* highlight = nullptr;
   /// Seconds of each phase, the first one hidden.
-  std::vector<float> offonTime;
-  float tm = 0;
-  int pos = 0;
-  bool isBlink = false;
+  std::vector<float> phaseTimes;
+  /// Seconds into the current phase, and its index.
+  float phaseTime = 0;
+  int phase = 0;
+  bool blinking = false;
 
   static void describe(eng::Schema<FrontPlaceBlink>& s) {
-    s.field("img", &FrontPlaceBlink::img).field("offonTime", &FrontPlaceBlink::offonTime);
+    s.field("highlight", &FrontPlaceBlink::highlight).field("phaseTimes", &FrontPlaceBlink::phaseTimes);
   }
-  void Init() {}
   /// Starts the blink over from its first (hidden) phase.
   void blink();
   void update() override;

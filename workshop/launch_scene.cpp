@@ -18,24 +18,24 @@
 
 void LaunchScene::describe(eng::Schema<LaunchScene>& s) {
   describeCommon(s);
-  s.field("recBackGroundB", &LaunchScene::recBackGroundB)
-      .field("recBackGroundF", &LaunchScene::recBackGroundF)
-      .field("recRocket", &LaunchScene::recRocket)
-      .field("btnStart", &LaunchScene::btnStart)
-      .field("imgFinger", &LaunchScene::imgFinger)
-      .field("imgFingerEnd", &LaunchScene::imgFingerEnd)
-      .field("btnBack", &LaunchScene::btnBack)
-      .field("btnSkip", &LaunchScene::btnSkip)
-      .field("bgm", &LaunchScene::bgm)
-      .field("seInjection", &LaunchScene::seInjection)
-      .field("seLiftOff", &LaunchScene::seLiftOff)
-      .field("csCntDown", &LaunchScene::csCntDown)
-      .field("csSSCtrl", &LaunchScene::csSSCtrl)
-      .field("particleSmoke", &LaunchScene::particleSmoke)
-      .field("prehabRockets", &LaunchScene::prehabRockets)
-      .field("prehabCustomRockets", &LaunchScene::prehabCustomRockets)
-      .field("isCountDownSkip", &LaunchScene::isCountDownSkip)
-      .field("timeBgmStartAfterFinger", &LaunchScene::timeBgmStartAfterFinger)
+  s.field("skyBack", &LaunchScene::skyBack)
+      .field("skyFront", &LaunchScene::skyFront)
+      .field("rocketHolder", &LaunchScene::rocketHolder)
+      .field("startButton", &LaunchScene::startButton)
+      .field("finger", &LaunchScene::finger)
+      .field("fingerEnd", &LaunchScene::fingerEnd)
+      .field("backButton", &LaunchScene::backButton)
+      .field("skipButton", &LaunchScene::skipButton)
+      .field("music", &LaunchScene::music)
+      .field("ignitionSound", &LaunchScene::ignitionSound)
+      .field("liftOffSound", &LaunchScene::liftOffSound)
+      .field("countdown", &LaunchScene::countdown)
+      .field("shootingStars", &LaunchScene::shootingStars)
+      .field("smoke", &LaunchScene::smoke)
+      .field("rocketTemplates", &LaunchScene::rocketTemplates)
+      .field("customRocketTemplates", &LaunchScene::customRocketTemplates)
+      .field("skipCountdown", &LaunchScene::skipCountdown)
+      .field("timeMusicAfterSwipe", &LaunchScene::timeMusicAfterSwipe)
       .field("timeFingerStartWait", &LaunchScene::timeFingerStartWait)
       .field("timeFingerMove", &LaunchScene::timeFingerMove)
       .field("timeFingerEndWait", &LaunchScene::timeFingerEndWait)
@@ -67,32 +67,32 @@ void LaunchScene::start() {
   controllerStart({.bgmNo = MusicNumbers::kLaunch, .usesTapEffect = false, .backKey = false});
   buildRocket();
   // The smoke waits hidden, its rate 0 in the scene, until ignition.
-  if (particleSmoke) show(particleSmoke->node(), false);
-  if (csCntDown) csCntDown->Init(scrInfo);
-  for (LaunchShootingStar* s : csSSCtrl) {
+  if (smoke) show(smoke->node(), false);
+  if (countdown) countdown->Init(scrInfo);
+  for (LaunchShootingStar* s : shootingStars) {
     if (s) s->Init();
   }
-  show(imgFinger, false);
-  if (imgFinger) posFingerFrom = imgFinger->anchoredPosition();
-  if (imgFingerEnd) posFingerTo = imgFingerEnd->anchoredPosition();
-  show(imgFingerEnd, false);
-  show(btnBack, true);
-  show(btnSkip, false);
-  posBackGroundFrom = {0, 0};
-  float skyH = recBackGroundB ? recBackGroundB->rectSize().y : bodyHeight();
-  posBackGroundTo = {0, bodyHeight() - skyH};
+  show(finger, false);
+  if (finger) posFingerFrom = finger->anchoredPosition();
+  if (fingerEnd) posFingerTo = fingerEnd->anchoredPosition();
+  show(fingerEnd, false);
+  show(backButton, true);
+  show(skipButton, false);
+  posSkyFrom = {0, 0};
+  float skyH = skyBack ? skyBack->rectSize().y : bodyHeight();
+  posSkyTo = {0, bodyHeight() - skyH};
   status = kWaitStart;
 }
 
 void LaunchScene::buildRocket() {
-  if (!recRocket) return;
-  BuiltRocket built = RocketBuilder::build(prehabRockets, prehabCustomRockets, recRocket, {0, 0}, false);
+  if (!rocketHolder) return;
+  BuiltRocket built = RocketBuilder::build(rocketTemplates, customRocketTemplates, rocketHolder, {0, 0}, false);
   eng::Node* rocket = built.rocket;
   float c = 0;
   if (rocket) {
     if (auto* fires = rocket->getComponent<RocketFlames>()) {
       if (!built.flames.empty()) fires->flames = built.flames;
-      csRocketFire = fires;
+      flames = fires;
       fires->Init();
     }
     if (auto* burn = rocket->getComponent<RocketBurn>()) burn->Init(built.burnImages);
@@ -105,16 +105,16 @@ void LaunchScene::buildRocket() {
     }
     rocket->setAnchoredPosition({0, c});
   }
-  posRocketFrom = recRocket->anchoredPosition();
+  posRocketFrom = rocketHolder->anchoredPosition();
   posRocketCenter = {0, bodyHeight() / 2};
   // Far enough above the top that the rocket's bottom has left the screen.
-  posRocketEnd = {0, c * recRocket->localScale().y + bodyHeight()};
+  posRocketEnd = {0, c * rocketHolder->localScale().y + bodyHeight()};
 }
 
 void LaunchScene::PushStart() {
   if (status != kWaitStart) return;
   status = kStartCountDown;
-  show(btnBack, false);
+  show(backButton, false);
 }
 
 // The launch scene's switches do not freeze the controller: the timeline runs on under the fade.
@@ -123,92 +123,92 @@ void LaunchScene::PushSkip() { SceneFlow::fadeTo(SceneNames::kGame); }
 void LaunchScene::PushBack() { SceneFlow::fadeToPrevious(SceneNames::kChoice); }
 
 void LaunchScene::MDown(eng::Vec2 v) {
-  if (isTouchOk) {
-    tVbk = v;
-    isTouch = true;
+  if (swipeOpen) {
+    pressPos = v;
+    pressed = true;
   } else {
-    isSkipTouch = true;
+    touchedEarly = true;
   }
 }
 
 void LaunchScene::MDrag(eng::Vec2) {
-  if (!isTouchOk) isSkipTouch = true;
+  if (!swipeOpen) touchedEarly = true;
 }
 
 void LaunchScene::MOver(eng::Vec2 v) {
-  if (!isTouchOk) {
-    isSkipTouch = true;
-  } else if (isTouch && v.y - tVbk.y > 0) {
+  if (!swipeOpen) {
+    touchedEarly = true;
+  } else if (pressed && v.y - pressPos.y > 0) {
     // Released higher than pressed, by any distance: ignition.
-    isTouchOk = false;
+    swipeOpen = false;
     status = kIgnition;
   }
 }
 
-void LaunchScene::skipCheck() {
-  if (isSkipTouch && btnSkip && !btnSkip->activeSelf()) show(btnSkip, true);
+void LaunchScene::offerSkipAfterTouch() {
+  if (touchedEarly && skipButton && !skipButton->activeSelf()) show(skipButton, true);
 }
 
 void LaunchScene::fingerHint(float dt) {
-  if (!imgFinger) return;
-  tm += dt;
+  if (!finger) return;
+  phaseTime += dt;
   float startWait = timeFingerStartWait, move = timeFingerMove, endWait = timeFingerEndWait;
-  if (tm <= startWait) {
-    imgFinger->setAnchoredPosition(posFingerFrom);
-  } else if (tm <= startWait + move) {
-    float t = std::clamp(move > 0 ? (tm - startWait) / move : 1.0f, 0.0f, 1.0f);
-    imgFinger->setAnchoredPosition(Easing::easeOut(posFingerFrom, posFingerTo, t));
-  } else if (tm <= startWait + move + endWait) {
-    imgFinger->setAnchoredPosition(posFingerTo);
+  if (phaseTime <= startWait) {
+    finger->setAnchoredPosition(posFingerFrom);
+  } else if (phaseTime <= startWait + move) {
+    float t = std::clamp(move > 0 ? (phaseTime - startWait) / move : 1.0f, 0.0f, 1.0f);
+    finger->setAnchoredPosition(Easing::easeOut(posFingerFrom, posFingerTo, t));
+  } else if (phaseTime <= startWait + move + endWait) {
+    finger->setAnchoredPosition(posFingerTo);
   } else {
-    tm = 0;
+    phaseTime = 0;
   }
 }
 
 void LaunchScene::musicTimer(float dt) {
-  if (tmBgm <= 0) return;
-  tmBgm -= dt;
-  if (tmBgm <= 0) SoundSwitches::changeMusic(asBgm, bgm);
+  if (musicDelay <= 0) return;
+  musicDelay -= dt;
+  if (musicDelay <= 0) SoundSwitches::changeMusic(asBgm, music);
 }
 
 void LaunchScene::setSmokeRate(float perSecond) {
-  if (particleSmoke) particleSmoke->setRate(perSecond);
+  if (smoke) smoke->setRate(perSecond);
 }
 
 void LaunchScene::scroll(float s) {
-  if (!recBackGroundB) return;
-  eng::Vec2 p = posBackGroundFrom + (posBackGroundTo - posBackGroundFrom) * std::clamp(s, 0.0f, 1.0f);
-  recBackGroundB->setAnchoredPosition(p);
-  if (recBackGroundF) recBackGroundF->setAnchoredPosition(p);
+  if (!skyBack) return;
+  eng::Vec2 p = posSkyFrom + (posSkyTo - posSkyFrom) * std::clamp(s, 0.0f, 1.0f);
+  skyBack->setAnchoredPosition(p);
+  if (skyFront) skyFront->setAnchoredPosition(p);
   // The height of the view's top edge above the sky's bottom edge.
   float top = bodyHeight() - p.y;
-  for (LaunchShootingStar* star : csSSCtrl) {
-    if (star) star->checkMove(top);
+  for (LaunchShootingStar* star : shootingStars) {
+    if (star) star->startIfReached(top);
   }
 }
 
 void LaunchScene::step(float dt) {
-  auto fire = [this](float pow) {
-    if (csRocketFire) csRocketFire->setFire(pow);
+  auto fire = [this](float power) {
+    if (flames) flames->setFire(power);
   };
   switch (status) {
     case kWaitStart:
-      skipCheck();
+      offerSkipAfterTouch();
       break;
     case kStartCountDown:
-      skipCheck();
-      show(btnStart, false);
-      if (csCntDown) csCntDown->CountDownStart();
+      offerSkipAfterTouch();
+      show(startButton, false);
+      if (countdown) countdown->startCount();
       status = kCounting;
       break;
     case kCounting:
-      skipCheck();
-      if (isCountDownSkip || !csCntDown || csCntDown->isEnd()) {
-        show(btnSkip, false);
-        if (csCntDown) csCntDown->hyde();
-        show(imgFinger, true);
-        isTouchOk = true;
-        tm = 0;
+      offerSkipAfterTouch();
+      if (skipCountdown || !countdown || countdown->isEnd()) {
+        show(skipButton, false);
+        if (countdown) countdown->hide();
+        show(finger, true);
+        swipeOpen = true;
+        phaseTime = 0;
         status = kSwipeHint;
       }
       break;
@@ -216,75 +216,77 @@ void LaunchScene::step(float dt) {
       fingerHint(dt);
       break;
     case kIgnition:
-      show(imgFinger, false);
+      show(finger, false);
       setSmokeRate(0);
-      if (particleSmoke) show(particleSmoke->node(), true);
-      tm = 0;
-      tmBgm = timeBgmStartAfterFinger;
-      if (snd && seInjection) snd->PlaySoundSE(seInjection);
+      if (smoke) show(smoke->node(), true);
+      phaseTime = 0;
+      musicDelay = timeMusicAfterSwipe;
+      if (snd && ignitionSound) snd->PlaySoundSE(ignitionSound);
       status = kFlameGrows;
       break;
     case kFlameGrows:
       musicTimer(dt);
-      tm += dt / timeRocketFireMax;
-      setSmokeRate(1 + 99 * std::min(tm, 1.0f));
-      fire(tm);
-      if (tm >= 1) {
-        tm = 0;
+      phaseTime += dt / timeRocketFireMax;
+      setSmokeRate(1 + 99 * std::min(phaseTime, 1.0f));
+      fire(phaseTime);
+      if (phaseTime >= 1) {
+        phaseTime = 0;
         status = kFullFlame;
       }
       break;
     case kFullFlame:
       fire(1);
-      tm += dt / timeRocketWait;
-      if (tm >= 1) {
-        show(btnSkip, true);
-        tm = 0;
-        if (snd && seLiftOff) snd->PlaySoundSE(seLiftOff);
+      phaseTime += dt / timeRocketWait;
+      if (phaseTime >= 1) {
+        show(skipButton, true);
+        phaseTime = 0;
+        if (snd && liftOffSound) snd->PlaySoundSE(liftOffSound);
         status = kRiseToMiddle;
       }
       break;
     case kRiseToMiddle:
-      tm += dt / timeRocketMoveToCenter;
+      phaseTime += dt / timeRocketMoveToCenter;
       fire(1);
-      if (recRocket) recRocket->setAnchoredPosition(Easing::easeIn(posRocketFrom, posRocketCenter, std::min(tm, 1.0f)));
-      if (tm >= 1) {
-        tm = 0;
+      if (rocketHolder) {
+        rocketHolder->setAnchoredPosition(Easing::easeIn(posRocketFrom, posRocketCenter, std::min(phaseTime, 1.0f)));
+      }
+      if (phaseTime >= 1) {
+        phaseTime = 0;
         float stay = timeRocketStayInCenter, toEnd = timeRocketMoveToEnd;
-        perRCW = stay / (stay + toEnd);
-        perRCM = toEnd / (stay + toEnd);
+        stayShare = stay / (stay + toEnd);
+        leaveShare = toEnd / (stay + toEnd);
         status = kClimb;
       }
       break;
     case kClimb:
-      tm += dt / timeRocketStayInCenter;
+      phaseTime += dt / timeRocketStayInCenter;
       fire(1);
-      setSmokeRate(100 - 100 * std::min(tm, 1.0f));
-      if (recRocket) recRocket->setAnchoredPosition(posRocketCenter);
-      scroll(tm * perRCW);
-      if (tm >= 1) {
-        tm = 0;
+      setSmokeRate(100 - 100 * std::min(phaseTime, 1.0f));
+      if (rocketHolder) rocketHolder->setAnchoredPosition(posRocketCenter);
+      scroll(phaseTime * stayShare);
+      if (phaseTime >= 1) {
+        phaseTime = 0;
         status = kLeave;
       }
       break;
     case kLeave:
-      tm += dt / timeRocketMoveToEnd;
+      phaseTime += dt / timeRocketMoveToEnd;
       fire(1);
-      if (recRocket) {
-        float k = std::clamp(tm, 0.0f, 1.0f);
-        recRocket->setAnchoredPosition(posRocketCenter + (posRocketEnd - posRocketCenter) * k);
+      if (rocketHolder) {
+        float k = std::clamp(phaseTime, 0.0f, 1.0f);
+        rocketHolder->setAnchoredPosition(posRocketCenter + (posRocketEnd - posRocketCenter) * k);
       }
-      scroll(perRCW + tm * perRCM);
-      if (tm >= 1) {
-        tm = 0;
+      scroll(stayShare + phaseTime * leaveShare);
+      if (phaseTime >= 1) {
+        phaseTime = 0;
         status = kAfter;
       }
       break;
     case kAfter:
       fire(1);
-      tm += dt;
-      if (tm >= timeRocketMoveEndAfter) {
-        tm = 0;
+      phaseTime += dt;
+      if (phaseTime >= timeRocketMoveEndAfter) {
+        phaseTime = 0;
         status = kDone;
         SceneFlow::fadeTo(SceneNames::kGame);
       }

@@ -29,43 +29,54 @@ class LaunchScene : public SceneController {
   };
 
   // --- scene data ---
-  eng::Node* recBackGroundB = nullptr;
-  eng::Node* recBackGroundF = nullptr;
-  eng::Node* recRocket = nullptr;
-  eng::Node* btnStart = nullptr;
-  eng::Node* imgFinger = nullptr;
-  eng::Node* imgFingerEnd = nullptr;
-  eng::Node* btnBack = nullptr;
-  eng::Node* btnSkip = nullptr;
-  std::shared_ptr<const eng::AudioClip> bgm;
-  std::shared_ptr<const eng::AudioClip> seInjection;
+  /// The sky's two layers, scrolled together.
+  eng::Node* skyBack = nullptr;
+  eng::Node* skyFront = nullptr;
+  /// Where the rocket is built; it is this node that rises.
+  eng::Node* rocketHolder = nullptr;
+  eng::Node* startButton = nullptr;
+  /// The finger of the swipe hint, and the place its stroke ends.
+  eng::Node* finger = nullptr;
+  eng::Node* fingerEnd = nullptr;
+  eng::Node* backButton = nullptr;
+  eng::Node* skipButton = nullptr;
+  std::shared_ptr<const eng::AudioClip> music;
+  std::shared_ptr<const eng::AudioClip> ignitionSound;
   /// Heard as the rocket leaves the pad.
-  std::shared_ptr<const eng::AudioClip> seLiftOff;
-  Countdown* csCntDown = nullptr;
-  std::vector<LaunchShootingStar*> csSSCtrl;
-  eng::ParticleEmitter* particleSmoke = nullptr;
-  std::vector<eng::TemplateRef> prehabRockets;
-  std::vector<eng::TemplateRef> prehabCustomRockets;
-  bool isCountDownSkip = false;
-  float timeBgmStartAfterFinger = 0.5f;
+  std::shared_ptr<const eng::AudioClip> liftOffSound;
+  Countdown* countdown = nullptr;
+  std::vector<LaunchShootingStar*> shootingStars;
+  eng::ParticleEmitter* smoke = nullptr;
+  /// The ready-made rockets' templates, and the custom rocket's by body.
+  std::vector<eng::TemplateRef> rocketTemplates;
+  std::vector<eng::TemplateRef> customRocketTemplates;
+  /// Goes straight from start to the swipe hint (for trying the scene out).
+  bool skipCountdown = false;
+  /// Seconds from the swipe to the music.
+  float timeMusicAfterSwipe = 0.5f;
   float timeFingerStartWait = 0.3f, timeFingerMove = 0.8f, timeFingerEndWait = 0.4f;
   float timeRocketFireMax = 1, timeRocketWait = 1;
   float timeRocketMoveToCenter = 1.5f, timeRocketStayInCenter = 2.5f, timeRocketMoveToEnd = 1;
   float timeRocketMoveEndAfter = 0.3f;
 
   // --- runtime ---
-  RocketFlames* csRocketFire = nullptr;
+  RocketFlames* flames = nullptr;
   eng::Vec2 posRocketFrom, posRocketCenter, posRocketEnd;
   eng::Vec2 posFingerFrom, posFingerTo;
-  eng::Vec2 posBackGroundFrom, posBackGroundTo;
+  eng::Vec2 posSkyFrom, posSkyTo;
   int status = kWaitStart;
-  bool isTouchOk = false;
-  bool isTouch = false;
-  eng::Vec2 tVbk;
-  bool isSkipTouch = false;
-  float tm = 0;
-  float tmBgm = 0;
-  float perRCW = 0, perRCM = 0;
+  /// The swipe hint is on: a press and a release higher up ignite.
+  bool swipeOpen = false;
+  bool pressed = false;
+  eng::Vec2 pressPos;
+  /// The screen was touched before the swipe hint: skip is offered.
+  bool touchedEarly = false;
+  /// Seconds, or share 0..1, of the current phase.
+  float phaseTime = 0;
+  /// Seconds left until the music starts.
+  float musicDelay = 0;
+  /// Shares of the sky's scroll made while the rocket stays in the middle and while it leaves.
+  float stayShare = 0, leaveShare = 0;
 
   static void describe(eng::Schema<LaunchScene>& s);
   void start() override;
@@ -83,7 +94,7 @@ class LaunchScene : public SceneController {
 
  private:
   void buildRocket();
-  void skipCheck();
+  void offerSkipAfterTouch();
   void fingerHint(float dt);
   void musicTimer(float dt);
   /// Scrolls the sky to share s (0..1) of its height and starts the stars it reaches.

@@ -6,21 +6,23 @@
 PLOMET_COMPONENT(LaunchShootingStar);
 
 void LaunchShootingStar::Init() {
-  queV = {0, 0, startZ};
-  queStarV = {0, 0, 0};
+  armAngles = {0, 0, startAngle};
+  starAngles = {0, 0, 0};
   status = kWaiting;
 }
 
-void LaunchShootingStar::checkMove(float f) {
-  if (status == kWaiting && myRect && myRect->anchoredPosition().y <= f) status = kMoving;
+void LaunchShootingStar::startIfReached(float top) {
+  if (status == kWaiting && arm && arm->anchoredPosition().y <= top) status = kMoving;
 }
 
 void LaunchShootingStar::update() {
   if (status != kMoving) return;
   float dt = eng::gameTime().deltaTime;
-  queV.z += addZ * dt;
-  if (myRect) myRect->setLocalEulerAngles(queV);
-  queStarV.z += kSpin * dt;
-  if (starR) starR->setLocalEulerAngles(queStarV);
-  if ((addZ >= 0 && queV.z >= endZ) || (addZ <= 0 && queV.z <= endZ)) status = kDone;
+  armAngles.z += swingSpeed * dt;
+  if (arm) arm->setLocalEulerAngles(armAngles);
+  starAngles.z += kSpin * dt;
+  if (star) star->setLocalEulerAngles(starAngles);
+  if ((swingSpeed >= 0 && armAngles.z >= endAngle) || (swingSpeed <= 0 && armAngles.z <= endAngle)) {
+    status = kDone;
+  }
 }

@@ -14,23 +14,24 @@ class LaunchShootingStar : public eng::Component {
   /// The star's own spin, degrees per second.
   static constexpr float kSpin = 720;
 
-  eng::Node* myRect = nullptr;
-  eng::Node* starR = nullptr;
+  /// The arm that swings, and the star at its end.
+  eng::Node* arm = nullptr;
+  eng::Node* star = nullptr;
   /// The arm's angles (degrees) and its swing (degrees per second).
-  float startZ = 0, addZ = 90, endZ = 90;
+  float startAngle = 0, swingSpeed = 90, endAngle = 90;
 
   int status = kDone;
-  eng::Vec3 queV, queStarV;
+  eng::Vec3 armAngles, starAngles;
 
   static void describe(eng::Schema<LaunchShootingStar>& s) {
-    s.field("myRect", &LaunchShootingStar::myRect)
-        .field("starR", &LaunchShootingStar::starR)
-        .field("startZ", &LaunchShootingStar::startZ)
-        .field("addZ", &LaunchShootingStar::addZ)
-        .field("endZ", &LaunchShootingStar::endZ);
+    s.field("arm", &LaunchShootingStar::arm)
+        .field("star", &LaunchShootingStar::star)
+        .field("startAngle", &LaunchShootingStar::startAngle)
+        .field("swingSpeed", &LaunchShootingStar::swingSpeed)
+        .field("endAngle", &LaunchShootingStar::endAngle);
   }
   void Init();
-  /// A waiting star at or below the height `f` starts.
-  void checkMove(float f);
+  /// A waiting star at or below the height `top` starts.
+  void startIfReached(float top);
   void update() override;
 };

@@ -8,13 +8,13 @@ PLOMET_COMPONENT(PartButtonRelay);
 
 // The input system's pointer, not the event's, as every touch relay of the game does.
 void PartButtonRelay::onPointerDown(eng::PointerEvent&) {
-  if (ctrl) ctrl->PushPartsDown(eng::runtime().input.mousePosition(), btnNo, go);
+  if (assembly) assembly->partPressed(eng::runtime().input.mousePosition(), part, picture);
 }
 
 void PartButtonRelay::onDrag(eng::PointerEvent&) {
-  if (ctrl) ctrl->PushPartsDrag(eng::runtime().input.mousePosition());
+  if (assembly) assembly->partDragged(eng::runtime().input.mousePosition());
 }
 
 void PartButtonRelay::onPointerUp(eng::PointerEvent&) {
-  if (ctrl) ctrl->PushPartsOver(eng::runtime().input.mousePosition());
+  if (assembly) assembly->partReleased(eng::runtime().input.mousePosition());
 }

@@ -11,14 +11,16 @@ class AssemblyView;
 
 class PartButtonRelay : public eng::Component {
  public:
-  AssemblyView* ctrl = nullptr;
+  AssemblyView* assembly = nullptr;
   /// The part number this button puts on.
-  int btnNo = 0;
+  int part = 0;
   /// What is copied to follow the finger, normally the button's picture.
-  eng::Node* go = nullptr;
+  eng::Node* picture = nullptr;
 
   static void describe(eng::Schema<PartButtonRelay>& s) {
-    s.field("ctrl", &PartButtonRelay::ctrl).field("btnNo", &PartButtonRelay::btnNo).field("go", &PartButtonRelay::go);
+    s.field("assembly", &PartButtonRelay::assembly)
+        .field("part", &PartButtonRelay::part)
+        .field("picture", &PartButtonRelay::picture);
   }
   unsigned pointerHandlers() const override { return eng::kHandlesDown | eng::kHandlesUp | eng::kHandlesDrag; }
   void onPointerDown(eng::PointerEvent& event) override;

@@ -21,53 +21,57 @@ class FrontPlaceBlink;
 class RocketCarousel : public eng::Component {
  public:
   /// Rockets on the carousel.
-  static constexpr int _Num = 3;
+  static constexpr int kRocketCount = 3;
 
   // --- scene data ---
   /// The rocket pictures; at start 0 stands in front, 1 at the left place, 2 at the right.
-  std::vector<eng::Node*> rocketsFLR;
-  FrontPlaceBlink* csSBlink = nullptr;
+  std::vector<eng::Node*> rockets;
+  FrontPlaceBlink* frontBlink = nullptr;
   /// Scale of a rocket at the front, left and right place.
-  std::vector<eng::Vec3> scale;
+  std::vector<eng::Vec3> placeScales;
   /// Seconds of one step at normal speed.
-  float actionSec = 0.4f;
+  float stepTime = 0.4f;
   /// Speed factor while two or more steps are waiting.
-  float speedUpPer = 2;
+  float queuedSpeedUp = 2;
   /// Heard as each step begins.
-  std::shared_ptr<const eng::AudioClip> seStep;
+  std::shared_ptr<const eng::AudioClip> stepSound;
 
   // --- runtime ---
-  ChoiceScene* ctrl = nullptr;
-  int select = 0;
-  std::array<eng::Vec2, _Num> basePos{};
-  std::array<CarouselPath, _Num> curve{};
-  std::array<CarouselPath, _Num> curveR{};
+  ChoiceScene* scene = nullptr;
+  /// Index into rockets of the rocket at the front place.
+  int front = 0;
+  /// The start place of each rocket, and the paths from each place for a left and a right step.
+  std::array<eng::Vec2, kRocketCount> placePositions{};
+  std::array<CarouselPath, kRocketCount> leftStepPaths{};
+  std::array<CarouselPath, kRocketCount> rightStepPaths{};
   /// Waiting steps, oldest first; true is a left step.
-  std::deque<bool> lst;
-  bool isTouch = false;
-  eng::Vec2 touchBk;
-  eng::Node* rec1F = nullptr;
-  eng::Node* rec2L = nullptr;
-  eng::Node* rec3R = nullptr;
-  float tmAdd = 1;
-  float tm = 0;
-  bool isFirstSet = false;
+  std::deque<bool> queuedSteps;
+  /// A press that may still become a tap, and where it went down.
+  bool pressed = false;
+  eng::Vec2 pressPos;
+  /// The rockets at the front, left and right place as the running step began.
+  eng::Node* stepFront = nullptr;
+  eng::Node* stepLeft = nullptr;
+  eng::Node* stepRight = nullptr;
+  /// Progress 0..1 of the running step.
+  float stepProgress = 0;
+  bool stepRunning = false;
 
   static void describe(eng::Schema<RocketCarousel>& s);
   void update() override;
 
   /// Builds the paths from the rockets' start places.
-  void Init(ChoiceScene* ctrl);
+  void Init(ChoiceScene* choice);
   /// Queues a step: a left step brings the rocket from the right place to the front.
   void roll(bool isLeft);
   /// A place index brought into 0..2 (valid for -3..5).
-  static int getRocketNo(int pos);
-  eng::Node* getRocket(int pos) const;
+  static int wrapPlace(int pos);
+  eng::Node* rocketAt(int pos) const;
   /// The rocket type of the front rocket: 0, 1, or 99 for the custom rocket.
-  int getSelect() const;
-  bool isSelectCustom() const;
+  int chosenType() const;
+  bool isCustomChosen() const;
   /// Advances the running step by one frame; true when it has finished.
-  bool goRoll(bool isLeft, float speed);
+  bool advanceStep(bool isLeft, float speed);
   /// The step queue, once a frame.
   void runQueue();
 

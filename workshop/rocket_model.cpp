@@ -14,20 +14,20 @@
 
 namespace rocket_model {
 
-eng::Node* buildStoredCustom(const std::vector<eng::TemplateRef>& customs, eng::Node* parent) {
+eng::Node* buildStoredCustom(const std::vector<eng::TemplateRef>& customTemplates, eng::Node* parent) {
   eng::Runtime* rt = eng::Runtime::current();
-  if (customs.empty() || !parent || !rt || !rt->resources) return nullptr;
-  int b = 0, w = 0, s = 0;
-  RocketStore::parts(b, w, s);
-  if (b < 0 || b >= static_cast<int>(customs.size())) b = 0;
+  if (customTemplates.empty() || !parent || !rt || !rt->resources) return nullptr;
+  int body = 0, wing = 0, skirt = 0;
+  RocketStore::parts(body, wing, skirt);
+  if (body < 0 || body >= static_cast<int>(customTemplates.size())) body = 0;
   eng::SceneLoader loader(*rt->resources);
   std::string error;
-  std::unique_ptr<eng::Node> node = loader.instantiate(customs[b].name, error);
+  std::unique_ptr<eng::Node> node = loader.instantiate(customTemplates[body].name, error);
   if (!node) {
     eng::logError(error);
     return nullptr;
   }
-  std::vector<eng::Node*> flames = RocketBuilder::keepCustomParts(node.get(), w, s);
+  std::vector<eng::Node*> flames = RocketBuilder::keepCustomParts(node.get(), wing, skirt);
   eng::Node* rocket = parent->addChild(std::move(node));
   quiet(rocket, flames);
   return rocket;

@@ -16,7 +16,7 @@ namespace rocket_model {
 /// Builds the custom rocket as stored (its body template with only the stored wing and skirt)
 /// under `parent`, quiet. A body number without a template builds the first body. Null when
 /// there is no template at all.
-eng::Node* buildStoredCustom(const std::vector<eng::TemplateRef>& customs, eng::Node* parent);
+eng::Node* buildStoredCustom(const std::vector<eng::TemplateRef>& customTemplates, eng::Node* parent);
 
 /// Puts out the rocket's flames (its own, or `flames` when given) and keeps its physics body
 /// out of the simulation.

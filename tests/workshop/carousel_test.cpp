@@ -19,9 +19,9 @@ void expectNear(eng::Vec2 a, eng::Vec2 b) {
   EXPECT_NEAR(a.y, b.y, 0.01f);
 }
 
-TEST(CurveLine, EvaluatesTheArcAndClampsTheRate) {
+TEST(CarouselPath, EvaluatesTheArcAndClampsTheRate) {
   struct Case {
-    float rs, re, degS, degE, py, rate;
+    float fromRadius, toRadius, degS, degE, ySqueeze, rate;
     eng::Vec2 expected;
   };
   // Centre (10, 20) throughout.
@@ -34,15 +34,15 @@ TEST(CurveLine, EvaluatesTheArcAndClampsTheRate) {
       {100, 100, 270, 180, 1, 3, {-90, 20}},                 // above 1 as 1
   };
   for (const Case& c : cases) {
-    CarouselPath path({10, 20}, c.rs, c.re, c.degS, c.degE, 1, c.py);
+    CarouselPath path({10, 20}, c.fromRadius, c.toRadius, c.degS, c.degE, 1, c.ySqueeze);
     expectNear(path.Evaluate(c.rate), c.expected);
-    expectNear(path.ret, c.expected);
+    expectNear(path.point, c.expected);
   }
 }
 
-TEST(CurveLine, GetRocketNoWrapsPlaces) {
+TEST(CarouselPath, PlacesWrapRound) {
   const int expected[] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
-  for (int pos = -3; pos <= 5; ++pos) EXPECT_EQ(RocketCarousel::getRocketNo(pos), expected[pos + 3]) << pos;
+  for (int pos = -3; pos <= 5; ++pos) EXPECT_EQ(RocketCarousel::wrapPlace(pos), expected[pos + 3]) << pos;
 }
 
 // A carousel of three bare places, as the choice scene lays them out.
@@ -58,21 +58,21 @@ class Carousel : public ::testing::Test {
     game.scenes["carousel"] = {{"nodes", {{
         {"name", "carousel"},
         {"components", {{{"type", "RocketCarousel"},
-                         {"rocketsFLR", {"carousel/r0", "carousel/r1", "carousel/r2"}},
-                         {"scale", {{1, 1, 1}, {0.5, 0.5, 1}, {0.5, 0.5, 1}}},
-                         {"actionSec", kActionSec},
-                         {"speedUpPer", kSpeedUp}}}},
+                         {"rockets", {"carousel/r0", "carousel/r1", "carousel/r2"}},
+                         {"placeScales", {{1, 1, 1}, {0.5, 0.5, 1}, {0.5, 0.5, 1}}},
+                         {"stepTime", kActionSec},
+                         {"queuedSpeedUp", kSpeedUp}}}},
         {"children", {place("r0", kFront), place("r1", kLeft), place("r2", kRight)}}}}}};
     ASSERT_TRUE(game.open("carousel"));
-    ctrl = game.rt().scenes.findComponent<RocketCarousel>();
-    ASSERT_NE(ctrl, nullptr);
-    ctrl->Init(nullptr);
+    carousel = game.rt().scenes.findComponent<RocketCarousel>();
+    ASSERT_NE(carousel, nullptr);
+    carousel->Init(nullptr);
   }
 
   /// Frames until the step queue holds `left` entries.
   int framesUntilQueue(size_t left) {
     int n = 0;
-    while (ctrl->lst.size() > left && n < 1000) {
+    while (carousel->queuedSteps.size() > left && n < 1000) {
       game.frames(1);
       ++n;
     }
@@ -81,63 +81,63 @@ class Carousel : public ::testing::Test {
 
   static constexpr eng::Vec2 kFront{0, -100}, kLeft{-200, 50}, kRight{200, 50};
   HeadlessGame game;
-  RocketCarousel* ctrl = nullptr;
+  RocketCarousel* carousel = nullptr;
 };
 
 TEST_F(Carousel, PathsEndOnTheNextPlaces) {
-  expectNear(ctrl->curve[0].Evaluate(1), kLeft);
-  expectNear(ctrl->curve[1].Evaluate(1), kRight);
-  expectNear(ctrl->curve[2].Evaluate(1), kFront);
-  expectNear(ctrl->curveR[0].Evaluate(1), kRight);
-  expectNear(ctrl->curveR[1].Evaluate(1), kFront);
-  expectNear(ctrl->curveR[2].Evaluate(1), kLeft);
+  expectNear(carousel->leftStepPaths[0].Evaluate(1), kLeft);
+  expectNear(carousel->leftStepPaths[1].Evaluate(1), kRight);
+  expectNear(carousel->leftStepPaths[2].Evaluate(1), kFront);
+  expectNear(carousel->rightStepPaths[0].Evaluate(1), kRight);
+  expectNear(carousel->rightStepPaths[1].Evaluate(1), kFront);
+  expectNear(carousel->rightStepPaths[2].Evaluate(1), kLeft);
   for (int i = 0; i < 3; ++i) {
-    expectNear(ctrl->curve[i].Evaluate(0), ctrl->basePos[i]);
-    expectNear(ctrl->curveR[i].Evaluate(0), ctrl->basePos[i]);
+    expectNear(carousel->leftStepPaths[i].Evaluate(0), carousel->placePositions[i]);
+    expectNear(carousel->rightStepPaths[i].Evaluate(0), carousel->placePositions[i]);
   }
 }
 
 TEST_F(Carousel, QueuedStepsRunFasterWhileOthersWait) {
   const int normal = static_cast<int>(std::ceil(kActionSec * 60 - 1e-3));
   const int fast = static_cast<int>(std::ceil(kActionSec / kSpeedUp * 60 - 1e-3));
-  ctrl->roll(true);
-  ctrl->roll(true);
-  ctrl->roll(true);
+  carousel->roll(true);
+  carousel->roll(true);
+  carousel->roll(true);
   EXPECT_NEAR(framesUntilQueue(2), fast, 1);
-  EXPECT_EQ(ctrl->select, 2);
-  EXPECT_EQ(ctrl->getSelect(), 99);
-  EXPECT_TRUE(ctrl->isSelectCustom());
+  EXPECT_EQ(carousel->front, 2);
+  EXPECT_EQ(carousel->chosenType(), 99);
+  EXPECT_TRUE(carousel->isCustomChosen());
   EXPECT_NEAR(framesUntilQueue(1), fast, 1);
-  EXPECT_EQ(ctrl->select, 1);
+  EXPECT_EQ(carousel->front, 1);
   EXPECT_NEAR(framesUntilQueue(0), normal, 1);
-  EXPECT_EQ(ctrl->select, 0);
+  EXPECT_EQ(carousel->front, 0);
   // Back where it began: every rocket on its own start place and scale.
-  expectNear(ctrl->rocketsFLR[0]->anchoredPosition(), kFront);
-  expectNear(ctrl->rocketsFLR[1]->anchoredPosition(), kLeft);
-  EXPECT_NEAR(ctrl->rocketsFLR[2]->localScale().x, 0.5f, 1e-4f);
+  expectNear(carousel->rockets[0]->anchoredPosition(), kFront);
+  expectNear(carousel->rockets[1]->anchoredPosition(), kLeft);
+  EXPECT_NEAR(carousel->rockets[2]->localScale().x, 0.5f, 1e-4f);
 }
 
 TEST_F(Carousel, ARequestDuringAStepSpeedsUpTheRestOfIt) {
   const int normal = static_cast<int>(std::ceil(kActionSec * 60 - 1e-3));
-  ctrl->roll(false);
+  carousel->roll(false);
   game.frames(normal / 2);
-  ctrl->roll(false);
+  carousel->roll(false);
   int rest = framesUntilQueue(1);
   EXPECT_LT(rest, normal - normal / 2 - 2);
-  EXPECT_EQ(ctrl->select, 1);  // a right step brings the left rocket to the front
-  EXPECT_EQ(ctrl->getSelect(), 1);
+  EXPECT_EQ(carousel->front, 1);  // a right step brings the left rocket to the front
+  EXPECT_EQ(carousel->chosenType(), 1);
 }
 
 TEST_F(Carousel, APressTurnsAtMostOneStepAndOnlySideways) {
-  ctrl->MDown({300, 300});
-  ctrl->MDrag({300, 380});  // straight up: still armed
-  EXPECT_TRUE(ctrl->lst.empty());
-  EXPECT_TRUE(ctrl->isTouch);
-  ctrl->MDrag({299, 380});  // the least sideways movement turns
-  ctrl->MDrag({100, 380});
-  ASSERT_EQ(ctrl->lst.size(), 1u);
-  EXPECT_TRUE(ctrl->lst.front());  // finger to the left: a left step
-  EXPECT_FALSE(ctrl->isTouch);
+  carousel->MDown({300, 300});
+  carousel->MDrag({300, 380});  // straight up: still armed
+  EXPECT_TRUE(carousel->queuedSteps.empty());
+  EXPECT_TRUE(carousel->pressed);
+  carousel->MDrag({299, 380});  // the least sideways movement turns
+  carousel->MDrag({100, 380});
+  ASSERT_EQ(carousel->queuedSteps.size(), 1u);
+  EXPECT_TRUE(carousel->queuedSteps.front());  // finger to the left: a left step
+  EXPECT_FALSE(carousel->pressed);
 }
 
 }  // namespace

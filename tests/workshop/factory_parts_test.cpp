@@ -37,17 +37,17 @@ class FactoryParts : public ::testing::Test {
        "children": [{"name": "picture", "size": [60, 60], "components": [{"type": "Image", "raycastTarget": false}]}]},
       {"name": "drag"},
       {"name": "ctrl", "components": [{"type": "AssemblyView", "rockets": ["view/b0", "view/b1"],
-                                       "parentDragParts": "drag"}]}])");
+                                       "dragLayer": "drag"}]}])");
     nodes.push_back({{"name", "view"}, {"children", {base("b0", 3, 2), base("b1", 1, 0)}}});
     game.scenes["factory"] = {{"nodes", nodes}};
     ASSERT_TRUE(game.open("empty"));
     RocketStore::setParts(b, w, s);
     game.switchTo("factory");
-    ctrl = game.rt().scenes.findComponent<AssemblyView>();
-    ASSERT_NE(ctrl, nullptr);
+    assembly = game.rt().scenes.findComponent<AssemblyView>();
+    ASSERT_NE(assembly, nullptr);
     info.scrW = info.scrH = 100;
     info.cnvW = info.cnvH = 100;
-    ctrl->Init(nullptr, info);
+    assembly->Init(nullptr, info);
   }
   bool shown(const std::string& path) {
     eng::Node* n = game.rt().scenes.active()->findPath(path);
@@ -57,7 +57,7 @@ class FactoryParts : public ::testing::Test {
 
   HeadlessGame game;
   ScreenInfo info;
-  AssemblyView* ctrl = nullptr;
+  AssemblyView* assembly = nullptr;
 };
 
 TEST_F(FactoryParts, StoredNumbersPickTheShownParts) {
@@ -87,18 +87,18 @@ TEST_F(FactoryParts, StoredNumbersPickTheShownParts) {
 
 TEST_F(FactoryParts, ABodyWithAShorterListShowsNoWingUntilOneIsChosen) {
   open(0, 2, 0);
-  ctrl->PushType("1");
-  ctrl->pushParts(2);  // wing3 on body 0
+  assembly->PushType("1");
+  assembly->fitPart(2);  // wing3 on body 0
   EXPECT_TRUE(shown("view/b0/wing3"));
-  ctrl->PushType("0");
-  ctrl->pushParts(1);  // body 1 has one wing only
+  assembly->PushType("0");
+  assembly->fitPart(1);  // body 1 has one wing only
   EXPECT_TRUE(shown("view/b1"));
   EXPECT_FALSE(shown("view/b1/wing1"));
-  EXPECT_EQ(ctrl->selectWingNo, 2);  // kept for a body that has it
-  ctrl->PushType("1");
-  ctrl->pushParts(0);
+  EXPECT_EQ(assembly->chosenWing, 2);  // kept for a body that has it
+  assembly->PushType("1");
+  assembly->fitPart(0);
   EXPECT_TRUE(shown("view/b1/wing1"));
-  ctrl->save();
+  assembly->save();
   int b = -1, w = -1, s = -1;
   RocketStore::parts(b, w, s);
   EXPECT_EQ(b, 1);
@@ -108,10 +108,10 @@ TEST_F(FactoryParts, ABodyWithAShorterListShowsNoWingUntilOneIsChosen) {
 
 TEST_F(FactoryParts, EveryVariantsFlamesBurn) {
   open(0, 0, 0);
-  ASSERT_EQ(ctrl->csFire.size(), 2u);
-  EXPECT_EQ(ctrl->csFire[0]->flames.size(), 5u);  // three wings and two skirts, one flame each
+  ASSERT_EQ(assembly->rocketFlames.size(), 2u);
+  EXPECT_EQ(assembly->rocketFlames[0]->flames.size(), 5u);  // three wings and two skirts, one flame each
   game.frames(1);
-  EXPECT_GT(ctrl->csFire[0]->flames[0]->localScale().x, 0.99f);
+  EXPECT_GT(assembly->rocketFlames[0]->flames[0]->localScale().x, 0.99f);
 }
 
 TEST_F(FactoryParts, TheDragCopyGoesWithANewPressATabOrTheRelease) {
@@ -119,19 +119,19 @@ TEST_F(FactoryParts, TheDragCopyGoesWithANewPressATabOrTheRelease) {
   eng::Node* picture = game.rt().scenes.active()->findPath("button/picture");
   eng::Node* drag = game.rt().scenes.active()->findPath("drag");
   auto press = [&] {
-    ctrl->PushPartsDown({10, 10}, 1, picture);
-    ctrl->PushPartsDrag({20, 30});
+    assembly->partPressed({10, 10}, 1, picture);
+    assembly->partDragged({20, 30});
   };
   press();
   ASSERT_EQ(drag->childCount(), 1);
   press();  // a new press while a copy remains
   EXPECT_EQ(drag->childCount(), 1);
-  ctrl->PushType("2");  // the open panel changes under the finger
+  assembly->PushType("2");  // the open panel changes under the finger
   EXPECT_EQ(drag->childCount(), 0);
   press();
-  ctrl->PushPartsOver({90, 90});
+  assembly->partReleased({90, 90});
   EXPECT_EQ(drag->childCount(), 0);
-  EXPECT_EQ(ctrl->selectSkirtsNo, 1);  // released anywhere: the part is fitted
+  EXPECT_EQ(assembly->chosenSkirt, 1);  // released anywhere: the part is fitted
 }
 
 }  // namespace

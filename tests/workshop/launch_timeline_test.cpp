@@ -50,21 +50,21 @@ class LaunchTimeline : public ::testing::Test {
 
 TEST_F(LaunchTimeline, RunsItsPhasesInOrderAndOpensTheGame) {
   LaunchScene* s = launch();
-  EXPECT_TRUE(shown(s->btnBack));
-  EXPECT_FALSE(shown(s->btnSkip));
-  EXPECT_FALSE(shown(s->imgFinger));
+  EXPECT_TRUE(shown(s->backButton));
+  EXPECT_FALSE(shown(s->skipButton));
+  EXPECT_FALSE(shown(s->finger));
   s->PushStart();
-  EXPECT_FALSE(shown(s->btnBack));
+  EXPECT_FALSE(shown(s->backButton));
   seen = {s->status};
   runUntil(LaunchScene::kSwipeHint);
-  EXPECT_TRUE(s->csCntDown->isEnd());
-  EXPECT_TRUE(shown(s->imgFinger));
-  EXPECT_FALSE(shown(s->btnStart));
+  EXPECT_TRUE(s->countdown->isEnd());
+  EXPECT_TRUE(shown(s->finger));
+  EXPECT_FALSE(shown(s->startButton));
   s->MDown({300, 300});
   s->MOver({300, 301});
   seen.push_back(s->status);
   runUntil(LaunchScene::kRiseToMiddle);
-  EXPECT_TRUE(shown(s->btnSkip));  // offered again as the rocket leaves the pad
+  EXPECT_TRUE(shown(s->skipButton));  // offered again as the rocket leaves the pad
   for (int status : {LaunchScene::kClimb, LaunchScene::kLeave, LaunchScene::kAfter, LaunchScene::kDone}) runUntil(status);
   const std::vector<int> order = {1, 2, 10, 20, 30, 40, 50, 60, 70, 80, 99};
   EXPECT_EQ(seen, order);
@@ -74,7 +74,7 @@ TEST_F(LaunchTimeline, RunsItsPhasesInOrderAndOpensTheGame) {
 
 TEST_F(LaunchTimeline, OnlyAReleaseHigherThanItsPressIgnites) {
   LaunchScene* s = launch();
-  s->isCountDownSkip = true;
+  s->skipCountdown = true;
   s->PushStart();
   frames(2);
   ASSERT_EQ(s->status, LaunchScene::kSwipeHint);  // no wait for the count
@@ -94,13 +94,13 @@ TEST_F(LaunchTimeline, AnEarlyTouchOffersSkipUntilTheHint) {
   LaunchScene* s = launch();
   s->MDown({100, 100});
   frames(1);
-  EXPECT_TRUE(shown(s->btnSkip));
+  EXPECT_TRUE(shown(s->skipButton));
   s->PushStart();
   runUntil(LaunchScene::kSwipeHint);
-  EXPECT_FALSE(shown(s->btnSkip));
+  EXPECT_FALSE(shown(s->skipButton));
   s->MDown({100, 100});  // a touch in the hint is a swipe, not a skip
   frames(1);
-  EXPECT_FALSE(shown(s->btnSkip));
+  EXPECT_FALSE(shown(s->skipButton));
 }
 
 }  // namespace
