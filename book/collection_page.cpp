@@ -153,7 +153,7 @@ void CollectionPage::makeSlot(Slot& slot, int index) {
   n->setAnchoredPosition(setup_.layout.slotCentre(index));
   if (auto* button = n->getComponent<ListItemButton>()) {
     button->args = std::to_string(slot.no) + "_" + std::to_string(slot.no2);
-    button->go = setup_.target;
+    button->target = setup_.target;
   }
   if (eng::Node* photo = n->find(kPhoto)) photo->setActive(slot.picture >= 0);
   if (slot.picture < 0) return;
@@ -210,7 +210,7 @@ void CollectionPage::showThumbnail(Slot& slot, int loadTurn) {
   const BookEntry& p = (*pictures_)[static_cast<std::size_t>(slot.picture)];
   if (auto* loader = photo->getComponent<DelayedPictureLoad>()) {
     loader->setEnabled(true);
-    loader->Init(loadTurn, p.file, kLoadInterval);
+    loader->arm(loadTurn, p.file, kLoadInterval);
   }
   slot.thumbLoaded = true;
 }

@@ -140,7 +140,7 @@ void ResearchSummary::update() {
 void ResearchSummary::enableCollection(eng::Node* target) {
   for (eng::Node* button : collectionButtons) {
     if (!button) continue;
-    if (auto* push = button->getComponent<SwellButton>()) push->go = target;
+    if (auto* push = button->getComponent<SwellButton>()) push->target = target;
     button->setActive(true);
   }
 }

@@ -110,16 +110,16 @@ void ThumbList::bind(Item& item, int picture, int loadTurn) {
   n->setActive(true);
   if (auto* button = n->getComponent<ListItemButton>()) {
     button->args = std::to_string(p.sno);
-    button->go = setup_.target;
+    button->target = setup_.target;
     // A pulse cut short when the item left the view must not finish for its next picture.
-    button->isMove = false;
-    n->setLocalScale(button->sizeF);
+    button->pulsing = false;
+    n->setLocalScale(button->restScale);
   }
   if (eng::Node* img = n->find("Image")) {
     if (auto* raw = img->getComponent<eng::RawImage>()) raw->clearPicture();
     if (auto* loader = img->getComponent<DelayedPictureLoad>()) {
       loader->setEnabled(true);
-      loader->Init(loadTurn, p.file, kLoadInterval);
+      loader->arm(loadTurn, p.file, kLoadInterval);
     }
   }
   if (eng::Node* title = n->find("txtTitle")) {

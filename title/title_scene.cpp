@@ -83,11 +83,11 @@ void TitleScene::start() {
   isSound = SoundSwitches::effects();
   if (snd) snd->setSound(isSound);
   isBgm = SoundSwitches::music();
-  if (sldSE) sldSE->Init(SoundSwitches::isOn(isSound));
-  if (sldBGM) sldBGM->Init(SoundSwitches::isOn(isBgm));
+  if (sldSE) sldSE->place(SoundSwitches::isOn(isSound));
+  if (sldBGM) sldBGM->place(SoundSwitches::isOn(isBgm));
   if (sldTestMode) {
     sldTestMode->node()->setActive(AdPacer::isTestModeEnabled);
-    sldTestMode->Init(DevMode::isOn());
+    sldTestMode->place(DevMode::isOn());
   }
 
   setActive(winSetting, false);
@@ -147,7 +147,7 @@ void TitleScene::PushSE() {
   SoundSwitches::setEffects(isSound);
   if (snd) snd->setSound(isSound);
   PushBtnSound();  // heard only when the effects were just switched on
-  if (sldSE) sldSE->Set(SoundSwitches::isOn(isSound));
+  if (sldSE) sldSE->slide(SoundSwitches::isOn(isSound));
 }
 
 void TitleScene::PushBGM() {
@@ -164,13 +164,13 @@ void TitleScene::PushBGM() {
   SoundSwitches::setMusic(isBgm);
   SoundSwitches::applyMusicVolume(asBgm, isBgm);
   PushBtnSound();
-  if (sldBGM) sldBGM->Set(SoundSwitches::isOn(isBgm));
+  if (sldBGM) sldBGM->slide(SoundSwitches::isOn(isBgm));
 }
 
 void TitleScene::PushTestMode() {
   DevMode::set(!DevMode::isOn());
   PushBtnSound();
-  if (sldTestMode) sldTestMode->Set(DevMode::isOn());
+  if (sldTestMode) sldTestMode->slide(DevMode::isOn());
   if (AdPacer* ads = AdPacer::findOrMake()) {
     if (DevMode::isOn()) ads->HideBanner();
     else ads->ShowBanner();

@@ -39,7 +39,7 @@ def image(sprite, raycast=False, **extra):
 
 
 def push_button(name, sprite, target, handler, pos, size, sound="PushBtnSound", args=None):
-    b = {"type": "SwellButton", "go": target, "pushMethod": sound, "endMethod": handler}
+    b = {"type": "SwellButton", "target": target, "pushMethod": sound, "endMethod": handler}
     if args is not None:
         b["args"] = args
     return {"name": name, "pos": pos, "size": [size, size], "components": [image(sprite, True), b]}
@@ -90,7 +90,7 @@ def summary_panel():
     # Behind the panel and far larger than any screen: a tap beside the shown panel closes it.
     closer = {"name": "Closer", "size": [CLOSER_SIZE, CLOSER_SIZE], "active": False,
               "components": [{"type": "Image", "color": "#00000000"},
-                             {"type": "TouchDownButton", "go": ".", "pushButtonDownMethod": "closeByOutsideTap"}]}
+                             {"type": "TouchDownButton", "target": ".", "downMethod": "closeByOutsideTap"}]}
     return {
         "name": "summaryPanel",
         "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
@@ -236,14 +236,14 @@ def detail_window():
          "components": [text("", 28, color="#5a4a6e", wrap=False)]},
         {"name": "keepFlash", "pos": [0, 210], "size": [600, 600], "active": False,
          "components": [{"type": "Image", "color": "#ffffff", "raycastTarget": False},
-                        {"type": "PopInSign", "sec": 0.45, "startAlpha": 0.9}]},
+                        {"type": "PopInSign", "fadeSeconds": 0.45, "startAlpha": 0.9}]},
         push_button("BackButton", "ui/button_back", CONTROLLER, "PushBack2", [-255, -458], 150),
         push_button("EraseButton", "book/button_erase", CONTROLLER, "PushErase", [-85, -458], 150),
         push_button("btnKeepPhoto", "book/button_keep", CONTROLLER, "PushKeepPhoto", [85, -458], 150),
         push_button("btnResearch", "book/button_research", CONTROLLER, "PushResearch", [255, -458], 150),
         {"name": "keepCross", "pos": [135, -400], "size": [90, 90], "active": False,
          "components": [image("book/keep_cross"),
-                        {"type": "PopInSign", "hold": 0.8, "sec": 0.5, "popSize": 1.6}]}])
+                        {"type": "PopInSign", "holdSeconds": 0.8, "fadeSeconds": 0.5, "popSize": 1.6}]}])
 
 
 def delete_window():

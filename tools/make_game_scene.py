@@ -56,7 +56,7 @@ def image(sprite, raycast=False, **extra):
 
 
 def button(name, sprite, handler, pos, size, anchor=(0.5, 0), args=None, children=None):
-    push = {"type": "SwellButton", "go": "Controller", "pushMethod": "PushBtnSound", "endMethod": handler}
+    push = {"type": "SwellButton", "target": "Controller", "pushMethod": "PushBtnSound", "endMethod": handler}
     if args is not None:
         push["args"] = args
     node = {"name": name, "anchorMin": list(anchor), "anchorMax": list(anchor), "pos": pos, "size": [size, size],
@@ -70,7 +70,7 @@ def hold_button(name, sprite, pos, size, rate):
     """A zoom button: the zoom runs while it is held."""
     return {"name": name, "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pos": pos, "size": [size, size],
             "components": [image(sprite, raycast=True),
-                           {"type": "HoldButton", "go": "Controller", "pushOnMethod": "PushPMon",
+                           {"type": "HoldButton", "target": "Controller", "pushOnMethod": "PushPMon",
                             "pushOffMethod": "PushPMoff", "args": rate}]}
 
 

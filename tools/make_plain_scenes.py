@@ -16,7 +16,7 @@ SCENES = {
 def button(name, sprite, handler, pos, size):
     return {"name": name, "pos": pos, "size": [size, size],
             "components": [{"type": "Image", "sprite": sprite},
-                           {"type": "SwellButton", "go": "Controller", "pushMethod": "PushBtnSound",
+                           {"type": "SwellButton", "target": "Controller", "pushMethod": "PushBtnSound",
                             "endMethod": handler}]}
 
 

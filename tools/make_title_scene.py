@@ -19,7 +19,7 @@ def text(value, font, align="MiddleCenter", color=INK, wrap=True, english=None, 
         t["lineSpacing"] = spacing
     comps = [t]
     if english is not None:
-        comps.append({"type": "TextForLanguage", "engText": english})
+        comps.append({"type": "TextForLanguage", "englishText": english})
     return comps
 
 
@@ -40,7 +40,7 @@ def node(name, pos, size, components=(), children=(), **extra):
 
 
 def push_button(name, sprite, handler, pos, size, target=CONTROLLER, sound="PushBtnSound", args=None, **extra):
-    b = {"type": "SwellButton", "go": target, "pushMethod": sound, "endMethod": handler}
+    b = {"type": "SwellButton", "target": target, "pushMethod": sound, "endMethod": handler}
     if args is not None:
         b["args"] = args
     w, h = (size, size) if isinstance(size, (int, float)) else size
@@ -75,11 +75,11 @@ def switch_row(name, icon, handler, y):
                  scale=[-1, 1])
     switch = node("Switch", [90, 0], SWITCH,
                   [{"type": "Image", "color": "#00000000", "raycastTarget": True},
-                   {"type": "SwellButton", "go": CONTROLLER, "pushMethod": "", "endMethod": handler,
+                   {"type": "SwellButton", "target": CONTROLLER, "pushMethod": "", "endMethod": handler,
                     "pushSize": 1.06}], [track])
     here = f"{BODY}/winSetting/Window/{name}/Switch/Track"
-    anim = {"type": "SlidingKnob", "recT": f"{here}/Knob", "Parent": here, "moveSec": 0.25,
-            "MovementType": "EaseOutBack"}
+    anim = {"type": "SlidingKnob", "knob": f"{here}/Knob", "track": here, "moveSeconds": 0.25,
+            "easing": "EaseOutBack"}
     return node(name, [0, y], [560, 140], [anim],
                 [node("Icon", [-170, 0], [130, 130], [image(icon)]), switch])
 

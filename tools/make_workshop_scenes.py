@@ -21,7 +21,7 @@ BACK_BUTTON = {"pos": [90, -90], "size": 130}
 
 
 def button(name, sprite, handler, pos, size, anchor=(0.5, 0.5), go="Controller", args=None, active=True):
-    push = {"type": "SwellButton", "go": go, "pushMethod": "PushBtnSound", "endMethod": handler}
+    push = {"type": "SwellButton", "target": go, "pushMethod": "PushBtnSound", "endMethod": handler}
     if args is not None:
         push["args"] = args
     node = {"name": name, "anchorMin": list(anchor), "anchorMax": list(anchor), "pos": pos, "size": [size, size],
@@ -39,7 +39,7 @@ def touch_area(name, pos, size, target, anchors=None):
     """An invisible surface that relays presses, drags and releases to `target`."""
     node = {"name": name, "pos": pos, "size": size,
             "components": [{"type": "Image", "color": "#00000000", "raycastTarget": True},
-                           {"type": "TouchRelay", "call_PushBtn": target}]}
+                           {"type": "TouchRelay", "target": target}]}
     if anchors:
         node["anchorMin"], node["anchorMax"] = anchors
     return node

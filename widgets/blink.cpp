@@ -7,10 +7,10 @@
 #include "engine/ui/text.h"
 
 void Blink::describe(eng::Schema<Blink>& s) {
-  s.field("txt", &Blink::txt)
-      .field("img", &Blink::img)
-      .field("timeDisp", &Blink::timeDisp)
-      .field("timeUnDisp", &Blink::timeUnDisp)
+  s.field("text", &Blink::text)
+      .field("image", &Blink::image)
+      .field("shownSeconds", &Blink::shownSeconds)
+      .field("cycleSeconds", &Blink::cycleSeconds)
       .message("Init", &Blink::Init)
       .message("Move", &Blink::Move)
       .message("unActive", &Blink::unActive);
@@ -18,12 +18,12 @@ void Blink::describe(eng::Schema<Blink>& s) {
 PLOMET_COMPONENT(Blink);
 
 eng::Graphic* Blink::graphic() const {
-  if (txt) return txt;
-  return img;
+  if (text) return text;
+  return image;
 }
 
 void Blink::show(bool visible) {
-  isDisp = visible;
+  shown = visible;
   if (eng::Graphic* g = graphic()) g->setEnabled(visible);
 }
 
@@ -35,18 +35,18 @@ void Blink::Init() {
 void Blink::Move() {
   node()->setActive(true);
   show(true);
-  tm = 0;
-  isMove = true;
+  elapsed = 0;
+  blinking = true;
 }
 
 void Blink::unActive() { node()->setActive(false); }
 
 void Blink::update() {
-  if (!isMove) return;
-  tm += eng::gameTime().deltaTime;
-  if (tm >= timeDisp) show(false);
-  if (tm >= timeUnDisp) {
+  if (!blinking) return;
+  elapsed += eng::gameTime().deltaTime;
+  if (elapsed >= shownSeconds) show(false);
+  if (elapsed >= cycleSeconds) {
     show(true);
-    tm = 0;
+    elapsed = 0;
   }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Blinks a text (or, without one, an image): shown for `timeDisp` seconds of every
-// `timeUnDisp`-second cycle once Move is called.
+// Blinks a text (or, without one, an image): shown for `shownSeconds` of every
+// cycle of `cycleSeconds` once Move is called.
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
@@ -14,15 +14,15 @@ class Graphic;
 
 class Blink : public eng::Component {
  public:
-  eng::Text* txt = nullptr;
-  eng::Image* img = nullptr;
-  float timeDisp = 0;
-  float timeUnDisp = 0;
+  eng::Text* text = nullptr;
+  eng::Image* image = nullptr;
+  float shownSeconds = 0;
+  float cycleSeconds = 0;
 
   // runtime
-  bool isDisp = false;
-  bool isMove = false;
-  float tm = 0;
+  bool shown = false;
+  bool blinking = false;
+  float elapsed = 0;
 
   static void describe(eng::Schema<Blink>& s);
   void update() override;

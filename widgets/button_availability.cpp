@@ -6,8 +6,8 @@
 #include "widgets/swell_button.h"
 
 namespace {
-constexpr float kEnabledAlpha = 1.0f;
-constexpr float kDisabledAlpha = 0.5f;
+constexpr float kUsableAlpha = 1.0f;
+constexpr float kUnusableAlpha = 0.5f;
 }  // namespace
 
 PLOMET_COMPONENT(ButtonAvailability);
@@ -15,19 +15,19 @@ PLOMET_COMPONENT(ButtonAvailability);
 void ButtonAvailability::setUp() {
   if (setUp_) return;
   setUp_ = true;
-  imgBtn = node()->getComponent<eng::Image>();
-  csBC = node()->getComponent<SwellButton>();
-  if (imgBtn) col = imgBtn->color;
-  lastEnable = false;
+  image = node()->getComponent<eng::Image>();
+  button = node()->getComponent<SwellButton>();
+  if (image) usableColor = image->color;
+  usable = false;
 }
 
-void ButtonAvailability::btnSet(bool isEnable) {
+void ButtonAvailability::setUsable(bool isUsable) {
   setUp();
-  if (imgBtn) {
-    eng::Color c = col;
-    c.a = isEnable ? kEnabledAlpha : kDisabledAlpha;
-    imgBtn->color = c;
+  if (image) {
+    eng::Color c = usableColor;
+    c.a = isUsable ? kUsableAlpha : kUnusableAlpha;
+    image->color = c;
   }
-  if (csBC) csBC->setEnabled(isEnable);
-  lastEnable = isEnable;
+  if (button) button->setEnabled(isUsable);
+  usable = isUsable;
 }

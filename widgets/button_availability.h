@@ -14,13 +14,13 @@ class SwellButton;
 class ButtonAvailability : public eng::Component {
  public:
   // runtime, taken on first use
-  eng::Image* imgBtn = nullptr;
-  SwellButton* csBC = nullptr;
-  eng::Color col;
-  bool lastEnable = false;
+  eng::Image* image = nullptr;
+  SwellButton* button = nullptr;
+  eng::Color usableColor;
+  bool usable = false;
 
-  void btnSet(bool isEnable);
-  bool isEnable() const { return lastEnable; }
+  void setUsable(bool isUsable);
+  bool isUsable() const { return usable; }
 
  private:
   void setUp();

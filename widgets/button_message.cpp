@@ -3,8 +3,8 @@
 
 #include "engine/scene/messages.h"
 
-void sendButtonMessage(eng::Node* go, std::string_view method, std::string_view args) {
-  if (!go || method.empty()) return;
-  if (args.empty()) eng::sendMessage(go, method);
-  else eng::sendMessage(go, method, args);
+void sendButtonMessage(eng::Node* target, std::string_view method, std::string_view args) {
+  if (!target || method.empty()) return;
+  if (args.empty()) eng::sendMessage(target, method);
+  else eng::sendMessage(target, method, args);
 }

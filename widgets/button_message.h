@@ -9,6 +9,6 @@ namespace eng {
 class Node;
 }
 
-/// Calls `method` on `go`'s components; nothing without a target or a name. A non-empty
+/// Calls `method` on `target`'s components; nothing without a target or a name. A non-empty
 /// `args` is passed as text, an empty one calls the handler without argument.
-void sendButtonMessage(eng::Node* go, std::string_view method, std::string_view args);
+void sendButtonMessage(eng::Node* target, std::string_view method, std::string_view args);

@@ -13,11 +13,11 @@ float progress(float elapsed, float duration) { return duration > 0 ? elapsed / 
 }  // namespace
 
 void ElasticBar::describe(eng::Schema<ElasticBar>& s) {
-  s.field("img", &ElasticBar::img)
+  s.field("bar", &ElasticBar::bar)
       .field("sizeFrom", &ElasticBar::sizeFrom)
       .field("sizeTo", &ElasticBar::sizeTo)
-      .field("timeNext", &ElasticBar::timeNext)
-      .field("timeBack", &ElasticBar::timeBack)
+      .field("stretchSeconds", &ElasticBar::stretchSeconds)
+      .field("backSeconds", &ElasticBar::backSeconds)
       .message("Init", &ElasticBar::Init)
       .message("Move", &ElasticBar::Move)
       .message("stop", &ElasticBar::stop)
@@ -31,34 +31,34 @@ void ElasticBar::describe(eng::Schema<ElasticBar>& s) {
 PLOMET_COMPONENT(ElasticBar);
 
 void ElasticBar::apply() {
-  if (img) img->setSizeDelta(size);
+  if (bar) bar->setSizeDelta(size);
 }
 
 void ElasticBar::Init() {
-  if (img) img->setActive(false);
+  if (bar) bar->setActive(false);
 }
 
 void ElasticBar::Move() {
   Active();
   size = sizeFrom;
   apply();
-  tm = 0;
-  isMove = true;
+  elapsed = 0;
+  moving = true;
 }
 
-void ElasticBar::stop() { isMove = false; }
+void ElasticBar::stop() { moving = false; }
 
 void ElasticBar::restart() {
-  tm = 0;
-  isMove = true;
+  elapsed = 0;
+  moving = true;
 }
 
 void ElasticBar::Active() {
-  if (img) img->setActive(true);
+  if (bar) bar->setActive(true);
 }
 
 void ElasticBar::unActive() {
-  if (img) img->setActive(false);
+  if (bar) bar->setActive(false);
 }
 
 void ElasticBar::setMin() {
@@ -73,7 +73,7 @@ void ElasticBar::setMax() {
 
 bool ElasticBar::isMax() const { return size.x >= sizeTo.x && size.y >= sizeTo.y; }
 
-void ElasticBar::AddPer(eng::Vec2 v) {
+void ElasticBar::grow(eng::Vec2 v) {
   size += v;
   size.x = std::clamp(size.x, std::min(sizeFrom.x, sizeTo.x), std::max(sizeFrom.x, sizeTo.x));
   size.y = std::clamp(size.y, std::min(sizeFrom.y, sizeTo.y), std::max(sizeFrom.y, sizeTo.y));
@@ -83,18 +83,18 @@ void ElasticBar::AddPer(eng::Vec2 v) {
 void ElasticBar::downStartY() {
   float span = sizeTo.y - sizeFrom.y;
   float filled = span != 0 ? (size.y - sizeFrom.y) / span : 1;
-  tm = timeNext + timeBack - timeBack * filled;
-  isMove = true;
+  elapsed = stretchSeconds + backSeconds - backSeconds * filled;
+  moving = true;
 }
 
 void ElasticBar::update() {
-  if (!isMove) return;
-  tm += eng::gameTime().deltaTime;
-  if (tm < timeNext) {
-    size = Easing::easeOut(sizeFrom, sizeTo, progress(tm, timeNext));
+  if (!moving) return;
+  elapsed += eng::gameTime().deltaTime;
+  if (elapsed < stretchSeconds) {
+    size = Easing::easeOut(sizeFrom, sizeTo, progress(elapsed, stretchSeconds));
   } else {
-    size = Easing::easeOut(sizeTo, sizeFrom, progress(tm - timeNext, timeBack));
-    if (tm - timeNext >= timeBack) tm = 0;
+    size = Easing::easeOut(sizeTo, sizeFrom, progress(elapsed - stretchSeconds, backSeconds));
+    if (elapsed - stretchSeconds >= backSeconds) elapsed = 0;
   }
   apply();
 }

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A bar that stretches from `sizeFrom` to `sizeTo` over `timeNext` seconds and springs back
-// over `timeBack`, again and again once Move is called; it can also be filled by hand.
+// A bar that stretches from `sizeFrom` to `sizeTo` over `stretchSeconds` and springs back
+// over `backSeconds`, again and again once Move is called; it can also be filled by hand.
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 
 class ElasticBar : public eng::Component {
  public:
-  eng::Node* img = nullptr;  // the bar's rect
+  eng::Node* bar = nullptr;  // the bar's rect
   eng::Vec2 sizeFrom, sizeTo;
-  float timeNext = 0;
-  float timeBack = 0;
+  float stretchSeconds = 0;
+  float backSeconds = 0;
 
   // runtime
-  bool isMove = false;
-  float tm = 0;
+  bool moving = false;
+  float elapsed = 0;
   eng::Vec2 size;
 
   static void describe(eng::Schema<ElasticBar>& s);
@@ -31,7 +31,7 @@ class ElasticBar : public eng::Component {
   void setMax();
   bool isMax() const;
   /// Grows the bar by v, kept between sizeFrom and sizeTo.
-  void AddPer(eng::Vec2 v);
+  void grow(eng::Vec2 v);
   /// Starts the spring-back at the point that matches the current height.
   void downStartY();
 

@@ -12,8 +12,8 @@ constexpr eng::Color kRest = eng::Color::clear();
 }  // namespace
 
 void Flash::describe(eng::Schema<Flash>& s) {
-  s.field("BlinkAndRestTime", &Flash::BlinkAndRestTime)
-      .field("clearTime", &Flash::clearTime)
+  s.field("phaseSeconds", &Flash::phaseSeconds)
+      .field("fadeSeconds", &Flash::fadeSeconds)
       .message("Init", &Flash::Init)
       .message("Unset", &Flash::Unset)
       .message("Blink", &Flash::Blink);
@@ -21,46 +21,46 @@ void Flash::describe(eng::Schema<Flash>& s) {
 PLOMET_COMPONENT(Flash);
 
 void Flash::setColor(eng::Color c) {
-  if (myImg) myImg->color = c;
+  if (image) image->color = c;
 }
 
 void Flash::Init() {
-  myImg = node()->getComponent<eng::Image>();
-  colT = {1, 1, 1, 0};
-  ui = kIdle;
+  image = node()->getComponent<eng::Image>();
+  fadeTarget = {1, 1, 1, 0};
+  phase = kIdle;
   node()->setActive(false);
 }
 
 void Flash::Unset() {
-  ui = kIdle;
+  phase = kIdle;
   node()->setActive(false);
 }
 
 void Flash::Blink() {
-  if (!myImg) myImg = node()->getComponent<eng::Image>();
+  if (!image) image = node()->getComponent<eng::Image>();
   setColor(kShown);
-  ui = 0;
-  utm = 0;
+  phase = 0;
+  phaseElapsed = 0;
   node()->setActive(true);
 }
 
 void Flash::update() {
-  if (ui < 0) return;
-  int phases = static_cast<int>(BlinkAndRestTime.size());
-  float dt = eng::gameTime().deltaTime;
-  if (ui < phases) {
-    utm += dt;
-    if (utm >= BlinkAndRestTime[static_cast<size_t>(ui)]) {
-      ++ui;
-      utm = 0;
-      if (ui < phases) setColor(ui % 2 == 1 ? kRest : kShown);
+  if (phase < 0) return;
+  int phases = static_cast<int>(phaseSeconds.size());
+  float deltaTime = eng::gameTime().deltaTime;
+  if (phase < phases) {
+    phaseElapsed += deltaTime;
+    if (phaseElapsed >= phaseSeconds[static_cast<size_t>(phase)]) {
+      ++phase;
+      phaseElapsed = 0;
+      if (phase < phases) setColor(phase % 2 == 1 ? kRest : kShown);
     }
     return;
   }
-  utm = clearTime > 0 ? utm + dt / clearTime : 1;
-  setColor(eng::lerp(kShown, colT, eng::clamp01(utm)));
-  if (utm >= 1) {
-    ui = kIdle;
+  phaseElapsed = fadeSeconds > 0 ? phaseElapsed + deltaTime / fadeSeconds : 1;
+  setColor(eng::lerp(kShown, fadeTarget, eng::clamp01(phaseElapsed)));
+  if (phaseElapsed >= 1) {
+    phase = kIdle;
     node()->setActive(false);
   }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A flash: Blink shows the image white, then it alternates clear and white through the
-// phases of `BlinkAndRestTime` and finally fades out over `clearTime` seconds.
+// phases of `phaseSeconds` and finally fades out over `fadeSeconds`.
 
 #include <vector>
 
@@ -14,14 +14,14 @@ class Image;
 
 class Flash : public eng::Component {
  public:
-  std::vector<float> BlinkAndRestTime;  // seconds of each phase, white first
-  float clearTime = 0;
+  std::vector<float> phaseSeconds;  // seconds of each phase, white first
+  float fadeSeconds = 0;
 
   // runtime
-  eng::Image* myImg = nullptr;
-  int ui = -1;  // phase index, −1 idle
-  float utm = 0;
-  eng::Color colT{1, 1, 1, 0};
+  eng::Image* image = nullptr;
+  int phase = -1;  // phase index, −1 idle
+  float phaseElapsed = 0;  // seconds into the phase; during the fade, its progress 0..1
+  eng::Color fadeTarget{1, 1, 1, 0};
 
   static void describe(eng::Schema<Flash>& s);
   void update() override;

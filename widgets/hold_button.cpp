@@ -5,7 +5,7 @@
 #include "widgets/button_message.h"
 
 void HoldButton::describe(eng::Schema<HoldButton>& s) {
-  s.field("go", &HoldButton::go)
+  s.field("target", &HoldButton::target)
       .field("pushOnMethod", &HoldButton::pushOnMethod)
       .field("pushOffMethod", &HoldButton::pushOffMethod)
       .field("args", &HoldButton::args)
@@ -14,16 +14,16 @@ void HoldButton::describe(eng::Schema<HoldButton>& s) {
 PLOMET_COMPONENT(HoldButton);
 
 void HoldButton::awake() {
-  sizeF = {1, 1, 1};
-  sizeT = {pushSize, pushSize, pushSize};
+  restScale = {1, 1, 1};
+  pressedScale = {pushSize, pushSize, pushSize};
 }
 
 void HoldButton::onPointerDown(eng::PointerEvent&) {
-  node()->setLocalScale(sizeT);
-  sendButtonMessage(go, pushOnMethod, args);
+  node()->setLocalScale(pressedScale);
+  sendButtonMessage(target, pushOnMethod, args);
 }
 
 void HoldButton::onPointerUp(eng::PointerEvent&) {
-  node()->setLocalScale(sizeF);
-  sendButtonMessage(go, pushOffMethod, args);
+  node()->setLocalScale(restScale);
+  sendButtonMessage(target, pushOffMethod, args);
 }

@@ -11,15 +11,15 @@
 
 class HoldButton : public eng::Component, public eng::HandlerSource {
  public:
-  eng::Node* go = nullptr;
+  eng::Node* target = nullptr;
   std::string pushOnMethod;
   std::string pushOffMethod;
   std::string args;
   float pushSize = 0;
 
   // runtime
-  eng::Vec3 sizeF{1, 1, 1};
-  eng::Vec3 sizeT{1, 1, 1};
+  eng::Vec3 restScale{1, 1, 1};
+  eng::Vec3 pressedScale{1, 1, 1};
 
   static void describe(eng::Schema<HoldButton>& s);
   void awake() override;

@@ -8,56 +8,58 @@
 #include "engine/ui/text.h"
 
 void ShowForLanguage::describe(eng::Schema<ShowForLanguage>& s) {
-  s.field("dispJp", &ShowForLanguage::dispJp).field("dispEng", &ShowForLanguage::dispEng);
+  s.field("showInJapanese", &ShowForLanguage::showInJapanese)
+      .field("showInEnglish", &ShowForLanguage::showInEnglish);
 }
 PLOMET_COMPONENT(ShowForLanguage);
 
 void ShowForLanguage::start() {
-  node()->setActive(Language::isJapanese() ? dispJp : dispEng);
+  node()->setActive(Language::isJapanese() ? showInJapanese : showInEnglish);
 }
 
 void ImageForLanguage::describe(eng::Schema<ImageForLanguage>& s) {
-  s.field("spEng", &ImageForLanguage::spEng).field("dontChangeSize", &ImageForLanguage::dontChangeSize);
+  s.field("englishSprite", &ImageForLanguage::englishSprite)
+      .field("keepSize", &ImageForLanguage::keepSize);
 }
 PLOMET_COMPONENT(ImageForLanguage);
 
 void ImageForLanguage::start() {
   if (Language::isJapanese()) return;
   auto* image = node()->getComponent<eng::Image>();
-  if (!image || !spEng) {
-    eng::logWarning("uguiChangeImageForLang on ", node()->path(), " needs an Image and spEng");
+  if (!image || !englishSprite) {
+    eng::logWarning("ImageForLanguage on ", node()->path(), " needs an Image and an englishSprite");
     return;
   }
-  image->sprite = spEng;
-  if (!dontChangeSize) image->setNativeSize();
+  image->sprite = englishSprite;
+  if (!keepSize) image->setNativeSize();
 }
 
 void LayoutForLanguage::describe(eng::Schema<LayoutForLanguage>& s) {
-  s.field("isStretch", &LayoutForLanguage::isStretch)
-      .field("stretchRectLT", &LayoutForLanguage::stretchRectLT)
-      .field("stretchRectRB", &LayoutForLanguage::stretchRectRB)
-      .field("posXY", &LayoutForLanguage::posXY);
+  s.field("stretch", &LayoutForLanguage::stretch)
+      .field("insetLeftTop", &LayoutForLanguage::insetLeftTop)
+      .field("insetRightBottom", &LayoutForLanguage::insetRightBottom)
+      .field("position", &LayoutForLanguage::position);
 }
 PLOMET_COMPONENT(LayoutForLanguage);
 
 void LayoutForLanguage::start() {
   if (Language::isJapanese()) return;
   eng::Node* rect = node();
-  if (isStretch) {
-    rect->setOffsetMin({stretchRectLT.x, stretchRectRB.y});
-    rect->setOffsetMax({-stretchRectRB.x, -stretchRectLT.y});
+  if (stretch) {
+    rect->setOffsetMin({insetLeftTop.x, insetRightBottom.y});
+    rect->setOffsetMax({-insetRightBottom.x, -insetLeftTop.y});
   } else {
-    rect->setAnchoredPosition(posXY);
+    rect->setAnchoredPosition(position);
   }
 }
 
 void TextForLanguage::describe(eng::Schema<TextForLanguage>& s) {
-  s.field("engText", &TextForLanguage::engText);
+  s.field("englishText", &TextForLanguage::englishText);
 }
 PLOMET_COMPONENT(TextForLanguage);
 
 void TextForLanguage::start() {
   if (Language::isJapanese()) return;
-  if (auto* text = node()->getComponent<eng::Text>()) text->setText(engText);
-  else eng::logWarning("uguiChangeTextForLang on ", node()->path(), " has no Text");
+  if (auto* text = node()->getComponent<eng::Text>()) text->setText(englishText);
+  else eng::logWarning("TextForLanguage on ", node()->path(), " has no Text");
 }

@@ -14,29 +14,29 @@
 /// Shows the element for one language only.
 class ShowForLanguage : public eng::Component {
  public:
-  bool dispJp = true;
-  bool dispEng = true;
+  bool showInJapanese = true;
+  bool showInEnglish = true;
   static void describe(eng::Schema<ShowForLanguage>& s);
   void start() override;
 };
 
-/// Swaps the image's sprite, and (unless `dontChangeSize`) sizes it to the new sprite.
+/// Swaps the image's sprite, and (unless `keepSize`) sizes it to the new sprite.
 class ImageForLanguage : public eng::Component {
  public:
-  std::shared_ptr<eng::Sprite> spEng;
-  bool dontChangeSize = false;
+  std::shared_ptr<eng::Sprite> englishSprite;
+  bool keepSize = false;
   static void describe(eng::Schema<ImageForLanguage>& s);
   void start() override;
 };
 
-/// Moves the element, or with `isStretch` sets its insets from the parent's edges
+/// Moves the element, or with `stretch` sets its insets from the parent's edges
 /// (left-top and right-bottom).
 class LayoutForLanguage : public eng::Component {
  public:
-  bool isStretch = false;
-  eng::Vec2 stretchRectLT;
-  eng::Vec2 stretchRectRB;
-  eng::Vec2 posXY;
+  bool stretch = false;
+  eng::Vec2 insetLeftTop;
+  eng::Vec2 insetRightBottom;
+  eng::Vec2 position;
   static void describe(eng::Schema<LayoutForLanguage>& s);
   void start() override;
 };
@@ -44,7 +44,7 @@ class LayoutForLanguage : public eng::Component {
 /// Replaces the text.
 class TextForLanguage : public eng::Component {
  public:
-  std::string engText;
+  std::string englishText;
   static void describe(eng::Schema<TextForLanguage>& s);
   void start() override;
 };

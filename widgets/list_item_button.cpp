@@ -9,39 +9,39 @@
 #include "widgets/button_message.h"
 
 void ListItemButton::describe(eng::Schema<ListItemButton>& s) {
-  s.field("go", &ListItemButton::go)
+  s.field("target", &ListItemButton::target)
       .field("pushMethod", &ListItemButton::pushMethod)
       .field("endMethod", &ListItemButton::endMethod)
       .field("args", &ListItemButton::args)
       .field("pushSize", &ListItemButton::pushSize)
       .field("pushEffectTime", &ListItemButton::pushEffectTime)
-      .field("isOnlyPush", &ListItemButton::isOnlyPush);
+      .field("ignoreClicksWhilePulsing", &ListItemButton::ignoreClicksWhilePulsing);
 }
 PLOMET_COMPONENT(ListItemButton);
 
 void ListItemButton::awake() {
-  recT = node();
-  effectTime = pushEffectTime > 0 ? pushEffectTime : _ButtonEffectTime;
-  sizeF = {1, 1, 1};
-  sizeT = {pushSize, pushSize, pushSize};
+  effectSeconds = pushEffectTime > 0 ? pushEffectTime : kDefaultEffectSeconds;
+  restScale = {1, 1, 1};
+  pressedScale = {pushSize, pushSize, pushSize};
 }
 
 void ListItemButton::onPointerClick(eng::PointerEvent&) {
-  if (isOnlyPush && isMove) return;
-  recT->setLocalScale(sizeF);
-  tm = 0;
-  isMove = true;
-  sendButtonMessage(go, pushMethod, args);
+  if (ignoreClicksWhilePulsing && pulsing) return;
+  node()->setLocalScale(restScale);
+  phase = 0;
+  pulsing = true;
+  sendButtonMessage(target, pushMethod, args);
 }
 
 void ListItemButton::update() {
-  if (!isMove) return;
-  tm += PI2 * eng::gameTime().deltaTime / effectTime;
-  if (tm >= PI2) {
-    recT->setLocalScale(sizeF);
-    isMove = false;
-    sendButtonMessage(go, endMethod, args);
+  if (!pulsing) return;
+  phase += kPulseEndPhase * eng::gameTime().deltaTime / effectSeconds;
+  if (phase >= kPulseEndPhase) {
+    node()->setLocalScale(restScale);
+    pulsing = false;
+    sendButtonMessage(target, endMethod, args);
     return;
   }
-  recT->setLocalScale(sizeF + (sizeT - sizeF) * std::clamp(std::sin(tm), 0.0f, 1.0f));
+  const float swell = std::clamp(std::sin(phase), 0.0f, 1.0f);
+  node()->setLocalScale(restScale + (pressedScale - restScale) * swell);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A button for list items: a click calls `pushMethod` and plays one pulse (swell and return),
-// after which `endMethod` is called. A click during a pulse restarts it, unless `isOnlyPush`.
+// after which `endMethod` is called. A click during a pulse restarts it, unless
+// `ignoreClicksWhilePulsing`.
 
 #include <string>
 
@@ -11,24 +12,23 @@
 
 class ListItemButton : public eng::Component, public eng::HandlerSource {
  public:
-  static constexpr float _ButtonEffectTime = 0.1f;
-  static constexpr float PI2 = 3.1415927f;  // one pulse is half a sine wave
+  static constexpr float kDefaultEffectSeconds = 0.1f;
+  static constexpr float kPulseEndPhase = 3.1415927f;  // one pulse is half a sine wave
 
-  eng::Node* go = nullptr;
+  eng::Node* target = nullptr;
   std::string pushMethod;
   std::string endMethod;
   std::string args;
   float pushSize = 0;
   float pushEffectTime = 0;
-  bool isOnlyPush = false;
+  bool ignoreClicksWhilePulsing = false;
 
   // runtime
-  eng::Node* recT = nullptr;
-  eng::Vec3 sizeF{1, 1, 1};
-  eng::Vec3 sizeT{1, 1, 1};
-  float tm = 0;
-  float effectTime = _ButtonEffectTime;
-  bool isMove = false;
+  eng::Vec3 restScale{1, 1, 1};
+  eng::Vec3 pressedScale{1, 1, 1};
+  float phase = 0;
+  float effectSeconds = kDefaultEffectSeconds;
+  bool pulsing = false;
 
   static void describe(eng::Schema<ListItemButton>& s);
   void awake() override;

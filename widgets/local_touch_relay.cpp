@@ -22,13 +22,11 @@ PLOMET_COMPONENT(CameraTouchRelay);
 
 void CanvasTouchRelay::describe(eng::Schema<CanvasTouchRelay>& s) {
   describeFields(s);
-  s.field("cam", &CanvasTouchRelay::cam);
+  s.field("camera", &CanvasTouchRelay::camera);
 }
 PLOMET_COMPONENT(CanvasTouchRelay);
 
-void CameraTouchRelay::start() { rec = node(); }
-
 eng::Vec2 CameraTouchRelay::positionOf(const eng::PointerEvent& event) {
-  v2 = screenToLocalPointInRect(rec ? rec : node(), event.position, camera());
-  return v2;
+  lastPoint = screenToLocalPointInRect(node(), event.position, conversionCamera());
+  return lastPoint;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Touch relays that send the touch as a point of their own rect (relative to its pivot):
-// V2 converts through the scene's main camera, V3 through the camera in `cam`.
+// CameraTouchRelay converts through the scene's main camera, CanvasTouchRelay through the
+// camera in `camera`.
 
 #include "engine/render/camera.h"
 #include "widgets/touch_position_relay.h"
@@ -11,24 +12,22 @@ eng::Vec2 screenToLocalPointInRect(const eng::Node* rect, eng::Vec2 screen, cons
 
 class CameraTouchRelay : public TouchPositionRelay {
  public:
-  // runtime: own rect and the last point sent
-  eng::Node* rec = nullptr;
-  eng::Vec2 v2;
+  // runtime: the last point sent
+  eng::Vec2 lastPoint;
 
   static void describe(eng::Schema<CameraTouchRelay>& s);
-  void start() override;
 
  protected:
   eng::Vec2 positionOf(const eng::PointerEvent& event) override;
-  virtual const eng::Camera* camera() const { return nullptr; }
+  virtual const eng::Camera* conversionCamera() const { return nullptr; }
 };
 
 class CanvasTouchRelay : public CameraTouchRelay {
  public:
-  eng::Camera* cam = nullptr;
+  eng::Camera* camera = nullptr;
 
   static void describe(eng::Schema<CanvasTouchRelay>& s);
 
  protected:
-  const eng::Camera* camera() const override { return cam; }
+  const eng::Camera* conversionCamera() const override { return camera; }
 };

@@ -7,24 +7,24 @@
 
 void LongPressButton::describe(eng::Schema<LongPressButton>& s) {
   describeFields(s);
-  s.field("runToLongPressTime", &LongPressButton::runToLongPressTime);
+  s.field("longPressSeconds", &LongPressButton::longPressSeconds);
 }
 PLOMET_COMPONENT(LongPressButton);
 
 void LongPressButton::awake() {
   SwellButton::awake();
-  pressTime = 0;
+  heldSeconds = 0;
 }
 
 void LongPressButton::update() {
-  float dt = eng::gameTime().deltaTime;
-  if (btnStatus == kPressed) {
-    pressTime += dt;
-    if (pressTime >= runToLongPressTime) {
-      pressTime = 0;
-      btnStatus = kIdle;
-      recT->setLocalScale(sizeF);
-      sendButtonMessage(go, endMethod, args);
+  float deltaTime = eng::gameTime().deltaTime;
+  if (status == kPressed) {
+    heldSeconds += deltaTime;
+    if (heldSeconds >= longPressSeconds) {
+      heldSeconds = 0;
+      status = kIdle;
+      node()->setLocalScale(restScale);
+      sendButtonMessage(target, endMethod, args);
       return;
     }
   }
@@ -32,6 +32,6 @@ void LongPressButton::update() {
 }
 
 void LongPressButton::finishRelease() {
-  btnStatus = kIdle;
-  if (isOnlyPush) isUse = true;
+  status = kIdle;
+  if (onceOnly) used = true;
 }

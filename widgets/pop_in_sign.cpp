@@ -8,8 +8,8 @@
 #include "engine/ui/graphic.h"
 
 void PopInSign::describe(eng::Schema<PopInSign>& s) {
-  s.field("hold", &PopInSign::hold)
-      .field("sec", &PopInSign::sec)
+  s.field("holdSeconds", &PopInSign::holdSeconds)
+      .field("fadeSeconds", &PopInSign::fadeSeconds)
       .field("startAlpha", &PopInSign::startAlpha)
       .field("popSize", &PopInSign::popSize);
 }
@@ -20,14 +20,14 @@ void PopInSign::onEnable() {
     graphic_ = node()->getComponent<eng::Graphic>();
     scale_ = node()->localScale();
   }
-  tm = 0;
+  elapsed = 0;
   apply(0);
 }
 
 void PopInSign::update() {
-  tm += eng::gameTime().deltaTime;
-  apply(tm);
-  if (tm >= hold + std::max(0.0f, sec)) node()->setActive(false);
+  elapsed += eng::gameTime().deltaTime;
+  apply(elapsed);
+  if (elapsed >= holdSeconds + std::max(0.0f, fadeSeconds)) node()->setActive(false);
 }
 
 void PopInSign::apply(float seconds) {
@@ -36,6 +36,7 @@ void PopInSign::apply(float seconds) {
   const float pop = std::min(1.0f, seconds / kPopSeconds);
   const float k = popSize + (1 - popSize) * pop;
   node()->setLocalScale({scale_.x * k, scale_.y * k, scale_.z});
-  const float t = sec > 0 ? std::clamp((seconds - hold) / sec, 0.0f, 1.0f) : (seconds >= hold ? 1.0f : 0.0f);
+  const float t = fadeSeconds > 0 ? std::clamp((seconds - holdSeconds) / fadeSeconds, 0.0f, 1.0f)
+                                  : (seconds >= holdSeconds ? 1.0f : 0.0f);
   if (graphic_) graphic_->color.a = startAlpha * (1 - (2 - t) * t);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-shot sign: each time its element is switched on, its graphic appears at `startAlpha`
-// and `popSize` times its scale and settles to its own scale; after `hold` seconds it fades
-// out over `sec` seconds, then the element switches itself off. For a camera flash or a small
+// and `popSize` times its scale and settles to its own scale; after `holdSeconds` it fades
+// out over `fadeSeconds`, then the element switches itself off. For a camera flash or a small
 // cross that says "that did not work".
 
 #include "engine/core/math.h"
@@ -15,13 +15,13 @@ class Graphic;
 
 class PopInSign : public eng::Component {
  public:
-  float hold = 0;
-  float sec = 0.5f;
+  float holdSeconds = 0;
+  float fadeSeconds = 0.5f;
   float startAlpha = 1;
   float popSize = 1;
 
   // runtime
-  float tm = 0;
+  float elapsed = 0;
 
   static void describe(eng::Schema<PopInSign>& s);
   void onEnable() override;

@@ -7,21 +7,20 @@
 #include "engine/scene/node.h"
 
 void Pulse::describe(eng::Schema<Pulse>& s) {
-  s.field("sec", &Pulse::sec).field("upSize", &Pulse::upSize);
+  s.field("seconds", &Pulse::seconds).field("peakScale", &Pulse::peakScale);
 }
 PLOMET_COMPONENT(Pulse);
 
 void Pulse::start() {
-  recT = node();
-  szBase = recT->rectSize();
-  sz = szBase;
-  deg = 0;
+  baseSize = node()->rectSize();
+  size = baseSize;
+  phase = 0;
 }
 
 void Pulse::update() {
-  if (sec <= 0) return;  // no pulse length, no pulse
-  deg += eng::gameTime().deltaTime * eng::kPi / sec;
-  if (deg >= eng::kPi) deg -= eng::kPi;
-  sz = szBase * (1 + std::sin(deg) * (upSize - 1));
-  recT->setRectSize(sz);
+  if (seconds <= 0) return;  // no pulse length, no pulse
+  phase += eng::gameTime().deltaTime * eng::kPi / seconds;
+  if (phase >= eng::kPi) phase -= eng::kPi;
+  size = baseSize * (1 + std::sin(phase) * (peakScale - 1));
+  node()->setRectSize(size);
 }

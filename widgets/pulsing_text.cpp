@@ -6,8 +6,8 @@
 #include "engine/anim/curve_field.h"
 
 void PulsingText::describe(eng::Schema<PulsingText>& s) {
-  s.field("rectTxt", &PulsingText::rectTxt)
-      .field("timeOneTurn", &PulsingText::timeOneTurn)
+  s.field("textRect", &PulsingText::textRect)
+      .field("turnSeconds", &PulsingText::turnSeconds)
       .field("curve", &PulsingText::curve)
       .message("Init", &PulsingText::Init)
       .message("Move", &PulsingText::Move)
@@ -16,28 +16,28 @@ void PulsingText::describe(eng::Schema<PulsingText>& s) {
 }
 PLOMET_COMPONENT(PulsingText);
 
-eng::Node* PulsingText::element() const { return rectTxt ? rectTxt : node(); }
+eng::Node* PulsingText::element() const { return textRect ? textRect : node(); }
 
 void PulsingText::applyScale() {
-  float s = curve(tm);
-  if (rectTxt) rectTxt->setLocalScale({s, s, s});
+  float s = curve(phase);
+  if (textRect) textRect->setLocalScale({s, s, s});
 }
 
 void PulsingText::Init() { unActive(); }
 
 void PulsingText::Move() {
-  tm = 0;
+  phase = 0;
   applyScale();
   Active();
-  isMove = true;
+  pulsing = true;
 }
 
 void PulsingText::Active() { element()->setActive(true); }
 void PulsingText::unActive() { element()->setActive(false); }
 
 void PulsingText::update() {
-  if (!isMove || timeOneTurn <= 0) return;
-  tm += eng::gameTime().deltaTime / timeOneTurn;
-  if (tm >= 1) tm -= 1;
+  if (!pulsing || turnSeconds <= 0) return;
+  phase += eng::gameTime().deltaTime / turnSeconds;
+  if (phase >= 1) phase -= 1;
   applyScale();
 }

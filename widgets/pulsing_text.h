@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text that keeps pulsing: once Move is called its scale follows `curve` over 0..1, one
-// turn every `timeOneTurn` seconds.
+// turn every `turnSeconds`.
 
 #include "engine/anim/curve.h"
 #include "engine/scene/component.h"
@@ -9,13 +9,13 @@
 
 class PulsingText : public eng::Component {
  public:
-  eng::Node* rectTxt = nullptr;
-  float timeOneTurn = 1;
+  eng::Node* textRect = nullptr;
+  float turnSeconds = 1;
   eng::Curve curve = eng::Curve::constant(1);
 
   // runtime
-  bool isMove = false;
-  float tm = 0;
+  bool pulsing = false;
+  float phase = 0;
 
   static void describe(eng::Schema<PulsingText>& s);
   void update() override;

@@ -4,8 +4,10 @@
 #include "widgets/button_message.h"
 
 void PushButton::describe(eng::Schema<PushButton>& s) {
-  s.field("go", &PushButton::go).field("pushMethod", &PushButton::pushMethod).field("args", &PushButton::args);
+  s.field("target", &PushButton::target)
+      .field("pushMethod", &PushButton::pushMethod)
+      .field("args", &PushButton::args);
 }
 PLOMET_COMPONENT(PushButton);
 
-void PushButton::onPointerClick(eng::PointerEvent&) { sendButtonMessage(go, pushMethod, args); }
+void PushButton::onPointerClick(eng::PointerEvent&) { sendButtonMessage(target, pushMethod, args); }

@@ -10,7 +10,7 @@
 
 class PushButton : public eng::Component, public eng::HandlerSource {
  public:
-  eng::Node* go = nullptr;
+  eng::Node* target = nullptr;
   std::string pushMethod;
   std::string args;
 

@@ -7,47 +7,47 @@
 
 PLOMET_COMPONENT(RowItemResize);
 
-void RowItemResize::Init(eng::Vec2 _basePos, eng::Vec2 _moveDirection, eng::Vec2 _choiceSize,
-                          eng::Vec2 _unChoiceSize, float _margin, int _no, int choiceNo) {
-  basePos = _basePos;
-  moveDirection = _moveDirection;
-  choiceSize = _choiceSize;
-  unChoiceSize = _unChoiceSize;
-  margin = _margin;
-  no = _no;
-  myRec = node();
-  myImg = node()->getComponent<eng::Image>();
-  choice(choiceNo, true);
-  isMove = false;
+void RowItemResize::setUp(eng::Vec2 start, eng::Vec2 rowDirection, eng::Vec2 chosenItemSize,
+                          eng::Vec2 otherItemSize, float itemMargin, int itemIndex, int chosenIndex) {
+  rowStart = start;
+  direction = rowDirection;
+  chosenSize = chosenItemSize;
+  otherSize = otherItemSize;
+  margin = itemMargin;
+  index = itemIndex;
+  rect = node();
+  image = node()->getComponent<eng::Image>();
+  choose(chosenIndex, true);
+  moving = false;
 }
 
-void RowItemResize::choice(int choiceNo, bool isForce) {
-  if (!myRec) return;  // not set up yet
-  float n = static_cast<float>(no);
+void RowItemResize::choose(int chosenIndex, bool atOnce) {
+  if (!rect) return;  // not set up yet
+  float n = static_cast<float>(index);
   // Length of the items before this one.
-  eng::Vec2 before = choiceNo < no ? unChoiceSize * (n - 1) + choiceSize : unChoiceSize * n;
+  eng::Vec2 before = chosenIndex < index ? otherSize * (n - 1) + chosenSize : otherSize * n;
   float gaps = margin * n;
-  myPosNext = basePos + moveDirection.scaled({before.x + gaps, before.y + gaps});
-  mySizeNext = choiceNo == no ? choiceSize : unChoiceSize;
-  if (isForce) {
-    myRec->setAnchoredPosition(myPosNext);
-    myRec->setSizeDelta(mySizeNext);
+  nextPosition = rowStart + direction.scaled({before.x + gaps, before.y + gaps});
+  nextSize = chosenIndex == index ? chosenSize : otherSize;
+  if (atOnce) {
+    rect->setAnchoredPosition(nextPosition);
+    rect->setSizeDelta(nextSize);
     return;
   }
-  myPosPrev = myRec->anchoredPosition();
-  mySizePrev = myRec->sizeDelta();
-  tm = 0;
-  isMove = true;
+  previousPosition = rect->anchoredPosition();
+  previousSize = rect->sizeDelta();
+  progress = 0;
+  moving = true;
 }
 
 void RowItemResize::update() {
-  if (!isMove || !myRec) return;
-  tm += eng::gameTime().deltaTime / _AnimeTime;
-  float t = eng::clamp01(tm);
-  myRec->setAnchoredPosition(eng::lerp(myPosPrev, myPosNext, t));
-  myRec->setSizeDelta(eng::lerp(mySizePrev, mySizeNext, t));
+  if (!moving || !rect) return;
+  progress += eng::gameTime().deltaTime / kMoveSeconds;
+  float t = eng::clamp01(progress);
+  rect->setAnchoredPosition(eng::lerp(previousPosition, nextPosition, t));
+  rect->setSizeDelta(eng::lerp(previousSize, nextSize, t));
 }
 
 void RowItemResize::setColor(eng::Color c) {
-  if (myImg) myImg->color = c;
+  if (image) image->color = c;
 }

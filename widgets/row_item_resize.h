@@ -12,26 +12,26 @@ class Image;
 
 class RowItemResize : public eng::Component {
  public:
-  static constexpr float _AnimeTime = 0.1f;
+  static constexpr float kMoveSeconds = 0.1f;
 
-  // runtime, given by Init
-  eng::Node* myRec = nullptr;
-  eng::Image* myImg = nullptr;
-  int no = 0;
-  eng::Vec2 basePos, moveDirection, choiceSize, unChoiceSize;
+  // runtime, given by setUp
+  eng::Node* rect = nullptr;  // null until set up
+  eng::Image* image = nullptr;
+  int index = 0;
+  eng::Vec2 rowStart, direction, chosenSize, otherSize;
   float margin = 0;
-  eng::Vec2 myPosNext, mySizeNext, myPosPrev, mySizePrev;
-  bool isMove = false;
-  float tm = 0;
+  eng::Vec2 nextPosition, nextSize, previousPosition, previousSize;
+  bool moving = false;
+  float progress = 0;
 
   void update() override;
 
-  /// Sets up item `_no` of a row that starts at `_basePos` and runs along `_moveDirection`,
-  /// and puts it at once where it belongs with `choiceNo` chosen.
-  void Init(eng::Vec2 _basePos, eng::Vec2 _moveDirection, eng::Vec2 _choiceSize, eng::Vec2 _unChoiceSize,
-            float _margin, int _no, int choiceNo);
-  /// Places the item for `choiceNo` chosen: at once with isForce, else in a short move.
-  void choice(int choiceNo, bool isForce);
+  /// Sets up item `itemIndex` of a row that starts at `start` and runs along `rowDirection`,
+  /// and puts it at once where it belongs with item `chosenIndex` chosen.
+  void setUp(eng::Vec2 start, eng::Vec2 rowDirection, eng::Vec2 chosenItemSize,
+             eng::Vec2 otherItemSize, float itemMargin, int itemIndex, int chosenIndex);
+  /// Places the item for item `chosenIndex` chosen: at once with `atOnce`, else in a short move.
+  void choose(int chosenIndex, bool atOnce);
   /// Colour of the item's image.
   void setColor(eng::Color c);
 };

@@ -7,41 +7,41 @@
 #include "widgets/tween_type_field.h"
 
 void SlidingKnob::describe(eng::Schema<SlidingKnob>& s) {
-  s.field("recT", &SlidingKnob::recT)
-      .field("Parent", &SlidingKnob::Parent)
-      .field("moveSec", &SlidingKnob::moveSec)
-      .field("MovementType", &SlidingKnob::MovementType);
+  s.field("knob", &SlidingKnob::knob)
+      .field("track", &SlidingKnob::track)
+      .field("moveSeconds", &SlidingKnob::moveSeconds)
+      .field("easing", &SlidingKnob::easing);
 }
 PLOMET_COMPONENT(SlidingKnob);
 
-void SlidingKnob::Init(bool isStart) {
-  if (!recT || !Parent) {
-    eng::logWarning("moveAnim on ", node()->path(), " needs recT and Parent");
+void SlidingKnob::place(bool atStart) {
+  if (!knob || !track) {
+    eng::logWarning("SlidingKnob on ", node()->path(), " needs a knob and a track");
     return;
   }
-  float y = recT->anchoredPosition().y;
-  posS = {0, y};
-  posE = {Parent->rectSize().x - recT->rectSize().x, y};
-  recT->setAnchoredPosition({isStart ? 0 : posE.x, y});
-  isMove = false;
+  float y = knob->anchoredPosition().y;
+  startEnd = {0, y};
+  finishEnd = {track->rectSize().x - knob->rectSize().x, y};
+  knob->setAnchoredPosition({atStart ? 0 : finishEnd.x, y});
+  moving = false;
 }
 
-void SlidingKnob::Set(bool isStart) {
-  if (!recT) return;
-  tm = 0;
-  posN = recT->anchoredPosition();
-  posN2 = isStart ? posS : posE;
-  vecN = posN2 - posN;
-  isMove = true;
+void SlidingKnob::slide(bool toStart) {
+  if (!knob) return;
+  elapsed = 0;
+  moveFrom = knob->anchoredPosition();
+  moveTo = toStart ? startEnd : finishEnd;
+  moveBy = moveTo - moveFrom;
+  moving = true;
 }
 
 void SlidingKnob::update() {
-  if (!isMove || !recT) return;
-  tm += eng::gameTime().deltaTime;
-  if (tm >= moveSec) {
-    recT->setAnchoredPosition(posN2);
-    isMove = false;
+  if (!moving || !knob) return;
+  elapsed += eng::gameTime().deltaTime;
+  if (elapsed >= moveSeconds) {
+    knob->setAnchoredPosition(moveTo);
+    moving = false;
     return;
   }
-  recT->setAnchoredPosition(ease(MovementType, tm, posN, vecN, moveSec));
+  knob->setAnchoredPosition(ease(easing, elapsed, moveFrom, moveBy, moveSeconds));
 }

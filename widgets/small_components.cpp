@@ -16,50 +16,54 @@
 namespace {
 
 // Counts a timer down by the frame time; true once it has run out (it then stays at 0).
-bool runOut(float& tm) {
-  tm -= eng::gameTime().deltaTime;
-  if (tm > 0) return false;
-  tm = 0;
+bool runOut(float& timer) {
+  timer -= eng::gameTime().deltaTime;
+  if (timer > 0) return false;
+  timer = 0;
   return true;
 }
 
 }  // namespace
 
 void Spinner::describe(eng::Schema<Spinner>& s) {
-  s.field("rollTargets", &Spinner::rollTargets)
-      .field("HowManySecRotate360", &Spinner::HowManySecRotate360)
-      .field("isRollRight", &Spinner::isRollRight);
+  s.field("targets", &Spinner::targets)
+      .field("secondsPerTurn", &Spinner::secondsPerTurn)
+      .field("clockwise", &Spinner::clockwise);
 }
 PLOMET_COMPONENT(Spinner);
 
 void Spinner::update() {
-  if (!(HowManySecRotate360 > 0)) return;  // no turn time: standing still, not a NaN angle
-  float degrees = 360.0f * eng::gameTime().deltaTime / HowManySecRotate360;
-  if (isRollRight) degrees = -degrees;
+  if (!(secondsPerTurn > 0)) return;  // no turn time: standing still, not a NaN angle
+  float degrees = 360.0f * eng::gameTime().deltaTime / secondsPerTurn;
+  if (clockwise) degrees = -degrees;
   const eng::Quat turn = eng::Quat::fromEulerDegrees({0, 0, degrees});
-  for (eng::Node* target : rollTargets) {
+  for (eng::Node* target : targets) {
     if (target) target->setLocalRotation(target->localRotation() * turn);
   }
 }
 
-void DeactivateAfter::describe(eng::Schema<DeactivateAfter>& s) { s.field("tm", &DeactivateAfter::tm); }
+void DeactivateAfter::describe(eng::Schema<DeactivateAfter>& s) {
+  s.field("seconds", &DeactivateAfter::seconds);
+}
 PLOMET_COMPONENT(DeactivateAfter);
 
 void DeactivateAfter::update() {
-  if (runOut(tm)) node()->setActive(false);
+  if (runOut(seconds)) node()->setActive(false);
 }
 
-void DestroyAfter::describe(eng::Schema<DestroyAfter>& s) { s.field("tm", &DestroyAfter::tm); }
+void DestroyAfter::describe(eng::Schema<DestroyAfter>& s) {
+  s.field("seconds", &DestroyAfter::seconds);
+}
 PLOMET_COMPONENT(DestroyAfter);
 
 void DestroyAfter::update() {
-  if (runOut(tm)) node()->destroy();
+  if (runOut(seconds)) node()->destroy();
 }
 
 void FirstSightTrigger::describe(eng::Schema<FirstSightTrigger>& s) {
-  s.field("ctrl", &FirstSightTrigger::ctrl)
-      .field("callMethod", &FirstSightTrigger::callMethod)
-      .field("isFirstTutorial", &FirstSightTrigger::isFirstTutorial);
+  s.field("receiver", &FirstSightTrigger::receiver)
+      .field("method", &FirstSightTrigger::method)
+      .field("seen", &FirstSightTrigger::seen);
 }
 PLOMET_COMPONENT(FirstSightTrigger);
 
@@ -85,17 +89,17 @@ bool FirstSightTrigger::onScreen() const { return isOnScreen(node()); }
 
 void FirstSightTrigger::update() {
   if (node()->destroyPending() || !onScreen()) return;
-  isFirstTutorial = true;
-  if (ctrl && !callMethod.empty()) eng::sendMessage(ctrl, callMethod);
+  seen = true;
+  if (receiver && !method.empty()) eng::sendMessage(receiver, method);
   node()->destroy();
 }
 
 void DelayedPictureLoad::describe(eng::Schema<DelayedPictureLoad>&) {}
 PLOMET_COMPONENT(DelayedPictureLoad);
 
-void DelayedPictureLoad::Init(int i, std::string file, float timeInterval) {
+void DelayedPictureLoad::arm(int turn, std::string file, float intervalSeconds) {
   file_ = std::move(file);
-  delay_ = static_cast<float>(i) * timeInterval;
+  delay_ = static_cast<float>(turn) * intervalSeconds;
   elapsed_ = 0;
   image_ = node()->getComponent<eng::RawImage>();
   armed_ = true;
@@ -107,7 +111,7 @@ void DelayedPictureLoad::update() {
   if (elapsed_ < delay_) return;
   armed_ = false;
   if (!image_) {
-    eng::logWarning("ImageLoadOnEnable on ", node()->path(), " has no raw image");
+    eng::logWarning("DelayedPictureLoad on ", node()->path(), " has no raw image");
   } else {
     PictureStore::showThumb(image_, file_);  // a thumbnail that does not load leaves the image
   }

@@ -18,43 +18,43 @@ class RawImage;
 /// Whether any of the node's rect overlaps the screen.
 bool isOnScreen(const eng::Node* node);
 
-/// Turns every target about z by a full turn every HowManySecRotate360 seconds.
+/// Turns every target about z by a full turn every `secondsPerTurn`.
 class Spinner : public eng::Component {
  public:
-  std::vector<eng::Node*> rollTargets;
-  float HowManySecRotate360 = 1;
+  std::vector<eng::Node*> targets;
+  float secondsPerTurn = 1;
   /// Clockwise (a negative angle) when set.
-  bool isRollRight = false;
+  bool clockwise = false;
 
   static void describe(eng::Schema<Spinner>& s);
   void update() override;
 };
 
-/// Deactivates its node after tm seconds.
+/// Deactivates its node after `seconds`.
 class DeactivateAfter : public eng::Component {
  public:
-  float tm = 1;
+  float seconds = 1;
 
   static void describe(eng::Schema<DeactivateAfter>& s);
   void update() override;
 };
 
-/// Destroys its node after tm seconds.
+/// Destroys its node after `seconds`.
 class DestroyAfter : public eng::Component {
  public:
-  float tm = 1;
+  float seconds = 1;
 
   static void describe(eng::Schema<DestroyAfter>& s);
   void update() override;
 };
 
-/// The first frame its node's rect overlaps the screen: sets isFirstTutorial, sends callMethod
-/// to ctrl (no receiver is no error) and destroys its node.
+/// The first frame its node's rect overlaps the screen: sets `seen`, sends `method`
+/// to `receiver` (no receiver is no error) and destroys its node.
 class FirstSightTrigger : public eng::Component {
  public:
-  eng::Node* ctrl = nullptr;
-  std::string callMethod;
-  bool isFirstTutorial = false;
+  eng::Node* receiver = nullptr;
+  std::string method;
+  bool seen = false;
 
   static void describe(eng::Schema<FirstSightTrigger>& s);
   void update() override;
@@ -68,8 +68,8 @@ class DelayedPictureLoad : public eng::Component {
  public:
   static void describe(eng::Schema<DelayedPictureLoad>& s);
 
-  /// Arms the loader: the picture at `file` loads i × timeInterval seconds from now.
-  void Init(int i, std::string file, float timeInterval);
+  /// Arms the loader: the picture at `file` loads turn × intervalSeconds from now.
+  void arm(int turn, std::string file, float intervalSeconds);
   void update() override;
 
  private:

@@ -9,7 +9,7 @@
 #include "widgets/button_message.h"
 
 void SquashButton::describe(eng::Schema<SquashButton>& s) {
-  s.field("go", &SquashButton::go)
+  s.field("target", &SquashButton::target)
       .field("pushMethod", &SquashButton::pushMethod)
       .field("args", &SquashButton::args)
       .field("pushSize", &SquashButton::pushSize)
@@ -18,21 +18,21 @@ void SquashButton::describe(eng::Schema<SquashButton>& s) {
 PLOMET_COMPONENT(SquashButton);
 
 void SquashButton::awake() {
-  recT = node();
-  effectTime = pushEffectTime > 0 ? pushEffectTime : _ButtonEffectTime;
-  sizeF = recT->localScale();
-  sizeT = {1, sizeF.y * pushSize, 1};
+  effectSeconds = pushEffectTime > 0 ? pushEffectTime : kDefaultEffectSeconds;
+  restScale = node()->localScale();
+  squashedScale = {1, restScale.y * pushSize, 1};
 }
 
 void SquashButton::onPointerDown(eng::PointerEvent&) {
-  tm = 0;
-  isMove = true;
-  sendButtonMessage(go, pushMethod, args);
+  phase = 0;
+  moving = true;
+  sendButtonMessage(target, pushMethod, args);
 }
 
 void SquashButton::update() {
-  if (!isMove) return;
-  tm += PI2 * eng::gameTime().deltaTime / effectTime;
-  recT->setLocalScale(sizeF + (sizeT - sizeF) * std::clamp(std::sin(tm), 0.0f, 1.0f));
-  if (tm >= PI2) isMove = false;
+  if (!moving) return;
+  phase += kMovementEndPhase * eng::gameTime().deltaTime / effectSeconds;
+  const float swell = std::clamp(std::sin(phase), 0.0f, 1.0f);
+  node()->setLocalScale(restScale + (squashedScale - restScale) * swell);
+  if (phase >= kMovementEndPhase) moving = false;
 }

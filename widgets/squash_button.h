@@ -11,22 +11,21 @@
 
 class SquashButton : public eng::Component, public eng::HandlerSource {
  public:
-  static constexpr float _ButtonEffectTime = 0.1f;
-  static constexpr float PI2 = 3.1415927f;  // one movement is half a sine wave
+  static constexpr float kDefaultEffectSeconds = 0.1f;
+  static constexpr float kMovementEndPhase = 3.1415927f;  // one movement is half a sine wave
 
-  eng::Node* go = nullptr;
+  eng::Node* target = nullptr;
   std::string pushMethod;
   std::string args;
   float pushSize = 0;
   float pushEffectTime = 0;
 
   // runtime
-  eng::Node* recT = nullptr;
-  eng::Vec3 sizeF{1, 1, 1};
-  eng::Vec3 sizeT{1, 1, 1};
-  float tm = 0;
-  float effectTime = _ButtonEffectTime;
-  bool isMove = false;
+  eng::Vec3 restScale{1, 1, 1};
+  eng::Vec3 squashedScale{1, 1, 1};
+  float phase = 0;
+  float effectSeconds = kDefaultEffectSeconds;
+  bool moving = false;
 
   static void describe(eng::Schema<SquashButton>& s);
   void awake() override;

@@ -17,60 +17,59 @@ void SwellButton::describe(eng::Schema<SwellButton>& s) { describeFields(s); }
 PLOMET_COMPONENT(SwellButton);
 
 void SwellButton::awake() {
-  recT = node();
-  float size = pushSize > 0 ? pushSize : _ButtonZoomSize;
-  effectTime = pushEffectTime > 0 ? pushEffectTime : _ButtonEffectTime;
-  sizeT = {size, size, size};
-  sizeF = {1, 1, 1};
-  isUse = false;
-  btnStatus = kIdle;
+  float size = pushSize > 0 ? pushSize : kDefaultPressedScale;
+  effectSeconds = pushEffectTime > 0 ? pushEffectTime : kDefaultEffectSeconds;
+  pressedScale = {size, size, size};
+  restScale = {1, 1, 1};
+  used = false;
+  status = kIdle;
 }
 
 // A button hidden while pressed never gets its release; it comes back at rest instead of
 // staying swollen and deaf to touches.
 void SwellButton::onDisable() {
-  if (btnStatus == kIdle) return;
-  btnStatus = kIdle;
-  tm = 0;
-  recT->setLocalScale(sizeF);
-  if (isOnlyPush) isUse = true;
+  if (status == kIdle) return;
+  status = kIdle;
+  phase = 0;
+  node()->setLocalScale(restScale);
+  if (onceOnly) used = true;
 }
 
 void SwellButton::onPointerDown(eng::PointerEvent&) {
-  if (btnStatus != kIdle || (isOnlyPush && isUse)) return;
-  tm = 0;
-  btnStatus = kPressed;
-  sendButtonMessage(go, pushMethod, args);
+  if (status != kIdle || (onceOnly && used)) return;
+  phase = 0;
+  status = kPressed;
+  sendButtonMessage(target, pushMethod, args);
 }
 
 void SwellButton::onPointerUp(eng::PointerEvent&) {
-  if (btnStatus != kPressed) return;
-  if (tm <= 0) tm = kReleaseMinimumPhase;
-  btnStatus = kReleased;
+  if (status != kPressed) return;
+  if (phase <= 0) phase = kReleaseMinimumPhase;
+  status = kReleased;
 }
 
 void SwellButton::update() {
-  float dt = eng::gameTime().deltaTime;
-  if (btnStatus == kPressed) swell(dt);
-  else if (btnStatus == kReleased) shrink(dt);
+  float deltaTime = eng::gameTime().deltaTime;
+  if (status == kPressed) swell(deltaTime);
+  else if (status == kReleased) shrink(deltaTime);
 }
 
-void SwellButton::swell(float dt) {
-  if (tm >= PI2) return;
-  tm += PI2 * dt / effectTime;
-  if (tm >= PI2) {
-    tm = PI2;
-    recT->setLocalScale(sizeT);
+void SwellButton::swell(float deltaTime) {
+  if (phase >= kFullSwellPhase) return;
+  phase += kFullSwellPhase * deltaTime / effectSeconds;
+  if (phase >= kFullSwellPhase) {
+    phase = kFullSwellPhase;
+    node()->setLocalScale(pressedScale);
   } else {
     applyScale();
   }
 }
 
-void SwellButton::shrink(float dt) {
-  if (tm <= 0) return;
-  tm -= PI2 * dt / effectTime;
-  if (tm <= 0) {
-    recT->setLocalScale(sizeF);
+void SwellButton::shrink(float deltaTime) {
+  if (phase <= 0) return;
+  phase -= kFullSwellPhase * deltaTime / effectSeconds;
+  if (phase <= 0) {
+    node()->setLocalScale(restScale);
     finishRelease();
   } else {
     applyScale();
@@ -78,11 +77,12 @@ void SwellButton::shrink(float dt) {
 }
 
 void SwellButton::finishRelease() {
-  btnStatus = kIdle;
-  if (isOnlyPush) isUse = true;
-  sendButtonMessage(go, endMethod, args);
+  status = kIdle;
+  if (onceOnly) used = true;
+  sendButtonMessage(target, endMethod, args);
 }
 
 void SwellButton::applyScale() {
-  recT->setLocalScale(sizeF + (sizeT - sizeF) * std::clamp(std::sin(tm), 0.0f, 1.0f));
+  const float swell = std::clamp(std::sin(phase), 0.0f, 1.0f);
+  node()->setLocalScale(restScale + (pressedScale - restScale) * swell);
 }

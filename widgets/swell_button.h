@@ -2,7 +2,7 @@
 #pragma once
 // The game's usual button: down calls `pushMethod` and the button swells; after release it
 // shrinks back and, once at rest, calls `endMethod`. Touches during either animation are
-// ignored; with `isOnlyPush` the button works once.
+// ignored; with `onceOnly` the button works once.
 
 #include <string>
 
@@ -12,31 +12,31 @@
 
 class SwellButton : public eng::Component, public eng::HandlerSource {
  public:
-  static constexpr float _ButtonZoomSize = 1.15f;
-  static constexpr float _ButtonEffectTime = 0.15f;
-  static constexpr float PI2 = 1.5707964f;
+  static constexpr float kDefaultPressedScale = 1.15f;
+  static constexpr float kDefaultEffectSeconds = 0.15f;
+  /// The swell follows a quarter of a sine wave: phase 0 is at rest, π/2 fully swollen.
+  static constexpr float kFullSwellPhase = 1.5707964f;
 
-  /// Values of btnStatus.
+  /// Values of `status`.
   static constexpr int kIdle = 0;
   static constexpr int kPressed = 1;   // swelling or held
   static constexpr int kReleased = 2;  // shrinking
 
-  eng::Node* go = nullptr;
+  eng::Node* target = nullptr;
   std::string pushMethod;
   std::string endMethod;
   std::string args;
   float pushSize = 0;
   float pushEffectTime = 0;
-  bool isOnlyPush = false;
+  bool onceOnly = false;
 
   // runtime
-  eng::Node* recT = nullptr;
-  eng::Vec3 sizeF{1, 1, 1};
-  eng::Vec3 sizeT{1, 1, 1};
-  float tm = 0;
-  float effectTime = _ButtonEffectTime;
-  int btnStatus = kIdle;
-  bool isUse = false;
+  eng::Vec3 restScale{1, 1, 1};
+  eng::Vec3 pressedScale{1, 1, 1};
+  float phase = 0;
+  float effectSeconds = kDefaultEffectSeconds;
+  int status = kIdle;
+  bool used = false;
 
   static void describe(eng::Schema<SwellButton>& s);
   void awake() override;
@@ -61,11 +61,11 @@ class SwellButton : public eng::Component, public eng::HandlerSource {
 
 template <typename T>
 void SwellButton::describeFields(eng::Schema<T>& s) {
-  s.field("go", &SwellButton::go)
+  s.field("target", &SwellButton::target)
       .field("pushMethod", &SwellButton::pushMethod)
       .field("endMethod", &SwellButton::endMethod)
       .field("args", &SwellButton::args)
       .field("pushSize", &SwellButton::pushSize)
       .field("pushEffectTime", &SwellButton::pushEffectTime)
-      .field("isOnlyPush", &SwellButton::isOnlyPush);
+      .field("onceOnly", &SwellButton::onceOnly);
 }

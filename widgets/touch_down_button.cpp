@@ -4,12 +4,12 @@
 #include "widgets/button_message.h"
 
 void TouchDownButton::describe(eng::Schema<TouchDownButton>& s) {
-  s.field("go", &TouchDownButton::go)
-      .field("pushButtonDownMethod", &TouchDownButton::pushButtonDownMethod)
+  s.field("target", &TouchDownButton::target)
+      .field("downMethod", &TouchDownButton::downMethod)
       .field("args", &TouchDownButton::args);
 }
 PLOMET_COMPONENT(TouchDownButton);
 
 void TouchDownButton::onPointerDown(eng::PointerEvent&) {
-  sendButtonMessage(go, pushButtonDownMethod, args);
+  sendButtonMessage(target, downMethod, args);
 }

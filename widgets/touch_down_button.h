@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A button that acts the moment the finger touches it: down calls `pushButtonDownMethod`.
+// A button that acts the moment the finger touches it: down calls `downMethod`.
 
 #include <string>
 
@@ -10,14 +10,14 @@
 
 class TouchDownButton : public eng::Component, public eng::HandlerSource {
  public:
-  eng::Node* go = nullptr;
-  std::string pushButtonDownMethod;
+  eng::Node* target = nullptr;
+  std::string downMethod;
   std::string args;
 
   static void describe(eng::Schema<TouchDownButton>& s);
   unsigned pointerHandlers() const override { return eng::kHandlesDown; }
   void onPointerDown(eng::PointerEvent& event) override;
 
-  std::vector<std::string_view> handlerNames() const override { return {pushButtonDownMethod}; }
+  std::vector<std::string_view> handlerNames() const override { return {downMethod}; }
   std::string_view handlerArgument() const override { return args; }
 };

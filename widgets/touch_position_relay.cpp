@@ -7,13 +7,13 @@
 void TouchPositionRelay::describe(eng::Schema<TouchPositionRelay>& s) { describeFields(s); }
 PLOMET_COMPONENT(TouchPositionRelay);
 
-void TouchPositionRelay::onPointerDown(eng::PointerEvent& event) { relay(orgMethod_Down, event); }
-void TouchPositionRelay::onDrag(eng::PointerEvent& event) { relay(orgMethod_Drag, event); }
-void TouchPositionRelay::onPointerUp(eng::PointerEvent& event) { relay(orgMethod_Over, event); }
+void TouchPositionRelay::onPointerDown(eng::PointerEvent& event) { relay(downMethod, event); }
+void TouchPositionRelay::onDrag(eng::PointerEvent& event) { relay(dragMethod, event); }
+void TouchPositionRelay::onPointerUp(eng::PointerEvent& event) { relay(upMethod, event); }
 
 eng::Vec2 TouchPositionRelay::positionOf(const eng::PointerEvent& event) { return event.position; }
 
 void TouchPositionRelay::relay(std::string_view method, const eng::PointerEvent& event) {
-  if (!call_PushBtn || method.empty()) return;
-  eng::sendMessage(call_PushBtn, method, positionOf(event));
+  if (!target || method.empty()) return;
+  eng::sendMessage(target, method, positionOf(event));
 }

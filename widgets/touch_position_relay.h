@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Relays a touch on its element with the event's own position: down, drag and up call
-// `orgMethod_Down`, `orgMethod_Drag` and `orgMethod_Over` on `call_PushBtn`.
+// `downMethod`, `dragMethod` and `upMethod` on `target`.
 
 #include <string>
 
@@ -11,10 +11,10 @@
 
 class TouchPositionRelay : public eng::Component, public eng::HandlerSource {
  public:
-  eng::Node* call_PushBtn = nullptr;
-  std::string orgMethod_Down;
-  std::string orgMethod_Drag;
-  std::string orgMethod_Over;
+  eng::Node* target = nullptr;
+  std::string downMethod;
+  std::string dragMethod;
+  std::string upMethod;
 
   static void describe(eng::Schema<TouchPositionRelay>& s);
   unsigned pointerHandlers() const override {
@@ -25,7 +25,7 @@ class TouchPositionRelay : public eng::Component, public eng::HandlerSource {
   void onPointerUp(eng::PointerEvent& event) override;
 
   std::vector<std::string_view> handlerNames() const override {
-    return {orgMethod_Down, orgMethod_Drag, orgMethod_Over};
+    return {downMethod, dragMethod, upMethod};
   }
 
  protected:
@@ -40,8 +40,8 @@ class TouchPositionRelay : public eng::Component, public eng::HandlerSource {
 
 template <typename T>
 void TouchPositionRelay::describeFields(eng::Schema<T>& s) {
-  s.field("call_PushBtn", &TouchPositionRelay::call_PushBtn)
-      .field("orgMethod_Down", &TouchPositionRelay::orgMethod_Down)
-      .field("orgMethod_Drag", &TouchPositionRelay::orgMethod_Drag)
-      .field("orgMethod_Over", &TouchPositionRelay::orgMethod_Over);
+  s.field("target", &TouchPositionRelay::target)
+      .field("downMethod", &TouchPositionRelay::downMethod)
+      .field("dragMethod", &TouchPositionRelay::dragMethod)
+      .field("upMethod", &TouchPositionRelay::upMethod);
 }

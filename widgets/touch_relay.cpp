@@ -5,20 +5,20 @@
 #include "engine/scene/messages.h"
 
 void TouchRelay::describe(eng::Schema<TouchRelay>& s) {
-  s.field("call_PushBtn", &TouchRelay::call_PushBtn)
-      .field("useOrgMethod", &TouchRelay::useOrgMethod)
-      .field("orgMethod_Down", &TouchRelay::orgMethod_Down)
-      .field("orgMethod_Drag", &TouchRelay::orgMethod_Drag)
-      .field("orgMethod_Over", &TouchRelay::orgMethod_Over);
+  s.field("target", &TouchRelay::target)
+      .field("useOwnMethods", &TouchRelay::useOwnMethods)
+      .field("ownDownMethod", &TouchRelay::ownDownMethod)
+      .field("ownDragMethod", &TouchRelay::ownDragMethod)
+      .field("ownUpMethod", &TouchRelay::ownUpMethod);
 }
 PLOMET_COMPONENT(TouchRelay);
 
 void TouchRelay::onPointerDown(eng::PointerEvent&) { relay(downMethod()); }
 void TouchRelay::onDrag(eng::PointerEvent&) { relay(dragMethod()); }
-void TouchRelay::onPointerUp(eng::PointerEvent&) { relay(overMethod()); }
+void TouchRelay::onPointerUp(eng::PointerEvent&) { relay(upMethod()); }
 
 // The input system's pointer, not the event's: the first finger drives it.
 void TouchRelay::relay(std::string_view method) {
-  if (!call_PushBtn) return;
-  eng::sendMessage(call_PushBtn, method, eng::runtime().input.mousePosition());
+  if (!target) return;
+  eng::sendMessage(target, method, eng::runtime().input.mousePosition());
 }

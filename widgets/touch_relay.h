@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Relays a touch on its element to a scene controller: down, drag and up call "MDown",
-// "MDrag" and "MOver" on `call_PushBtn` with the pointer's screen position. With
-// `useOrgMethod`, each non-empty `orgMethod_*` name replaces the default of its event.
+// "MDrag" and "MOver" on `target` with the pointer's screen position. With
+// `useOwnMethods`, each non-empty `own…Method` name replaces the default of its event.
 
 #include <string>
 
@@ -14,13 +14,13 @@ class TouchRelay : public eng::Component, public eng::HandlerSource {
  public:
   static constexpr const char* kDefaultDown = "MDown";
   static constexpr const char* kDefaultDrag = "MDrag";
-  static constexpr const char* kDefaultOver = "MOver";
+  static constexpr const char* kDefaultUp = "MOver";
 
-  eng::Node* call_PushBtn = nullptr;
-  bool useOrgMethod = false;
-  std::string orgMethod_Down;
-  std::string orgMethod_Drag;
-  std::string orgMethod_Over;
+  eng::Node* target = nullptr;
+  bool useOwnMethods = false;
+  std::string ownDownMethod;
+  std::string ownDragMethod;
+  std::string ownUpMethod;
 
   static void describe(eng::Schema<TouchRelay>& s);
   unsigned pointerHandlers() const override {
@@ -31,17 +31,17 @@ class TouchRelay : public eng::Component, public eng::HandlerSource {
   void onPointerUp(eng::PointerEvent& event) override;
 
   /// The handler name in use for each event.
-  std::string_view downMethod() const { return chosen(orgMethod_Down, kDefaultDown); }
-  std::string_view dragMethod() const { return chosen(orgMethod_Drag, kDefaultDrag); }
-  std::string_view overMethod() const { return chosen(orgMethod_Over, kDefaultOver); }
+  std::string_view downMethod() const { return chosen(ownDownMethod, kDefaultDown); }
+  std::string_view dragMethod() const { return chosen(ownDragMethod, kDefaultDrag); }
+  std::string_view upMethod() const { return chosen(ownUpMethod, kDefaultUp); }
 
   std::vector<std::string_view> handlerNames() const override {
-    return {downMethod(), dragMethod(), overMethod()};
+    return {downMethod(), dragMethod(), upMethod()};
   }
 
  private:
   std::string_view chosen(const std::string& replacement, const char* fallback) const {
-    return useOrgMethod && !replacement.empty() ? std::string_view(replacement) : fallback;
+    return useOwnMethods && !replacement.empty() ? std::string_view(replacement) : fallback;
   }
   void relay(std::string_view method);
 };

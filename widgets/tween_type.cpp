@@ -138,15 +138,18 @@ std::optional<TweenType> tweenTypeFromName(std::string_view name) {
   return std::nullopt;
 }
 
-float ease(TweenType type, float t, float b, float c, float d) {
-  if (d <= 0) return b + c;
-  return b + c * unit(type, t / d);
+float ease(TweenType type, float time, float start, float change, float duration) {
+  if (duration <= 0) return start + change;
+  return start + change * unit(type, time / duration);
 }
 
-eng::Vec2 ease(TweenType type, float t, eng::Vec2 b, eng::Vec2 c, float d) {
-  return {ease(type, t, b.x, c.x, d), ease(type, t, b.y, c.y, d)};
+eng::Vec2 ease(TweenType type, float time, eng::Vec2 start, eng::Vec2 change, float duration) {
+  return {ease(type, time, start.x, change.x, duration),
+          ease(type, time, start.y, change.y, duration)};
 }
 
-eng::Vec3 ease(TweenType type, float t, eng::Vec3 b, eng::Vec3 c, float d) {
-  return {ease(type, t, b.x, c.x, d), ease(type, t, b.y, c.y, d), ease(type, t, b.z, c.z, d)};
+eng::Vec3 ease(TweenType type, float time, eng::Vec3 start, eng::Vec3 change, float duration) {
+  return {ease(type, time, start.x, change.x, duration),
+          ease(type, time, start.y, change.y, duration),
+          ease(type, time, start.z, change.z, duration)};
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The easing curves a sliding element can follow: Robert Penner's equations, each giving the
-// value at time t of a change c that starts at b and lasts d.
+// value at a time of a change that starts at a start value and lasts a duration.
 
 #include <optional>
 #include <string_view>
@@ -30,8 +30,8 @@ std::string_view tweenTypeName(TweenType type);
 /// The curve of that name, or nothing.
 std::optional<TweenType> tweenTypeFromName(std::string_view name);
 
-/// Value of the curve at time t for a change c from b over d seconds; a duration of 0 or less
-/// has already ended (b + c).
-float ease(TweenType type, float t, float b, float c, float d);
-eng::Vec2 ease(TweenType type, float t, eng::Vec2 b, eng::Vec2 c, float d);
-eng::Vec3 ease(TweenType type, float t, eng::Vec3 b, eng::Vec3 c, float d);
+/// Value of the curve at `time` for a change of `change` from `start` over `duration` seconds;
+/// a duration of 0 or less has already ended (start + change).
+float ease(TweenType type, float time, float start, float change, float duration);
+eng::Vec2 ease(TweenType type, float time, eng::Vec2 start, eng::Vec2 change, float duration);
+eng::Vec3 ease(TweenType type, float time, eng::Vec3 start, eng::Vec3 change, float duration);

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 class Title : public TitleSceneTest {
  public:
-  float knobX(SlidingKnob* sld) { return sld->recT->anchoredPosition().x; }
+  float knobX(SlidingKnob* sld) { return sld->knob->anchoredPosition().x; }
   bool heardClick() {
     for (const std::string& clip : soundsStarted()) {
       if (clip == "se_button") return true;
@@ -46,20 +46,20 @@ TEST_F(Title, TheEffectsSwitchClicksOnlyWhenSwitchedOnAndSlidesItsKnob) {
   title().PushSetting();
   ASSERT_TRUE(shows("winSetting"));
   SlidingKnob* sld = title().sldSE;
-  EXPECT_FLOAT_EQ(knobX(sld), sld->posS.x);  // on at first start
+  EXPECT_FLOAT_EQ(knobX(sld), sld->startEnd.x);  // on at first start
   soundsStarted();
 
   title().PushSE();
   EXPECT_FALSE(heardClick());
   EXPECT_EQ(SoundSwitches::effects(), SoundSwitches::kOff);
   frames(30);
-  EXPECT_FLOAT_EQ(knobX(sld), sld->posE.x);
+  EXPECT_FLOAT_EQ(knobX(sld), sld->finishEnd.x);
 
   title().PushSE();
   EXPECT_TRUE(heardClick());
   EXPECT_EQ(SoundSwitches::effects(), SoundSwitches::kOn);
   frames(30);
-  EXPECT_FLOAT_EQ(knobX(sld), sld->posS.x);
+  EXPECT_FLOAT_EQ(knobX(sld), sld->startEnd.x);
 }
 
 TEST_F(Title, TheMusicSwitchPausesAndResumesTheMusic) {
@@ -79,8 +79,8 @@ TEST_F(Title, StoredSwitchesAreShownAtStart) {
   SoundSwitches::setEffects(SoundSwitches::kOff);
   SoundSwitches::setMusic(SoundSwitches::kOff);
   open();
-  EXPECT_FLOAT_EQ(knobX(title().sldSE), title().sldSE->posE.x);
-  EXPECT_FLOAT_EQ(knobX(title().sldBGM), title().sldBGM->posE.x);
+  EXPECT_FLOAT_EQ(knobX(title().sldSE), title().sldSE->finishEnd.x);
+  EXPECT_FLOAT_EQ(knobX(title().sldBGM), title().sldBGM->finishEnd.x);
   EXPECT_FALSE(title().asBgm->isPlaying());
   EXPECT_FALSE(shows("winSetting/Window/RowTestMode"));  // the shipped game has no test mode
 }

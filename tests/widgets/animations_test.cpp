@@ -27,12 +27,12 @@ json plain(const std::string& name, eng::Vec2 size, json components) {
 
 class MoveAnimTest : public ::testing::Test {
  protected:
-  void open(float moveSec, const char* curve) {
+  void open(float moveSeconds, const char* curve) {
     json knob = {{"name", "Knob"}, {"anchorMin", {0, 0.5}}, {"anchorMax", {0, 0.5}}, {"pivot", {0, 0.5}},
                  {"pos", {120, 7}}, {"size", {100, 60}}};
-    json track = plain("Track", {400, 60}, {{{"type", "SlidingKnob"}, {"recT", "Canvas/Track/Knob"},
-                                             {"Parent", "Canvas/Track"}, {"moveSec", moveSec},
-                                             {"MovementType", curve}}});
+    json track = plain("Track", {400, 60}, {{{"type", "SlidingKnob"}, {"knob", "Canvas/Track/Knob"},
+                                             {"track", "Canvas/Track"}, {"moveSeconds", moveSeconds},
+                                             {"easing", curve}}});
     track["children"] = {knob};
     ASSERT_TRUE(s.open({track}));
     anim = s.component<SlidingKnob>("Canvas/Track");
@@ -42,35 +42,35 @@ class MoveAnimTest : public ::testing::Test {
   SlidingKnob* anim = nullptr;
 };
 
-TEST_F(MoveAnimTest, InitPutsTheKnobAtEitherEndOfItsTrack) {
+TEST_F(MoveAnimTest, PlacePutsTheKnobAtEitherEndOfItsTrack) {
   open(0.5f, "Linear");
-  anim->Init(false);
+  anim->place(false);
   EXPECT_EQ(knob(), (eng::Vec2{300, 7}));
-  anim->Init(true);
+  anim->place(true);
   EXPECT_EQ(knob(), (eng::Vec2{0, 7}));
-  EXPECT_FALSE(anim->isMove);
+  EXPECT_FALSE(anim->moving);
 }
 
-TEST_F(MoveAnimTest, SetSlidesAlongTheCurveAndStopsOnTheEnd) {
+TEST_F(MoveAnimTest, SlideGoesAlongTheCurveAndStopsOnTheEnd) {
   open(0.5f, "EaseOutQuad");
-  anim->Init(true);
-  anim->Set(false);
+  anim->place(true);
+  anim->slide(false);
   s.seconds(0.25f);
   EXPECT_NEAR(knob().x, 225, 3);  // three quarters of the way at half time
   s.seconds(0.3f);
   EXPECT_EQ(knob(), (eng::Vec2{300, 7}));
-  EXPECT_FALSE(anim->isMove);
+  EXPECT_FALSE(anim->moving);
 }
 
-TEST_F(MoveAnimTest, SetDuringAMoveStartsFromWhereTheKnobIs) {
+TEST_F(MoveAnimTest, SlideDuringAMoveStartsFromWhereTheKnobIs) {
   open(0.5f, "Linear");
-  anim->Init(true);
-  anim->Set(false);
+  anim->place(true);
+  anim->slide(false);
   s.seconds(0.25f);
   float reached = knob().x;
-  anim->Set(true);
-  EXPECT_EQ(anim->posN.x, reached);
-  EXPECT_EQ(anim->vecN.x, -reached);
+  anim->slide(true);
+  EXPECT_EQ(anim->moveFrom.x, reached);
+  EXPECT_EQ(anim->moveBy.x, -reached);
   s.frames(1);
   EXPECT_LT(knob().x, reached);
   EXPECT_GT(knob().x, 0);
@@ -80,8 +80,8 @@ class MoveAnimInstant : public MoveAnimTest, public ::testing::WithParamInterfac
 
 TEST_P(MoveAnimInstant, NoDurationArrivesOnTheNextFrame) {
   open(GetParam(), "EaseInOutBack");
-  anim->Init(true);
-  anim->Set(false);
+  anim->place(true);
+  anim->slide(false);
   s.frames(1);
   EXPECT_EQ(knob(), (eng::Vec2{300, 7}));
 }
@@ -98,7 +98,7 @@ TEST(MovePosAndSize, ItemsLineUpAroundTheChosenOneAndMoveWhenTheChoiceChanges) {
   std::vector<RowItemResize*> row;
   for (int i = 0; i < 4; ++i) {
     row.push_back(s.component<RowItemResize>("Canvas/Item" + std::to_string(i)));
-    row.back()->Init({5, 0}, {1, 0}, {150, 150}, {100, 100}, 10, i, 2);
+    row.back()->setUp({5, 0}, {1, 0}, {150, 150}, {100, 100}, 10, i, 2);
   }
   auto pos = [&](int i) { return s.node("Canvas/Item" + std::to_string(i))->anchoredPosition().x; };
   auto width = [&](int i) { return s.node("Canvas/Item" + std::to_string(i))->sizeDelta().x; };
@@ -109,7 +109,7 @@ TEST(MovePosAndSize, ItemsLineUpAroundTheChosenOneAndMoveWhenTheChoiceChanges) {
   EXPECT_FLOAT_EQ(width(2), 150);
   EXPECT_FLOAT_EQ(width(3), 100);
 
-  for (auto* item : row) item->choice(0, false);
+  for (auto* item : row) item->choose(0, false);
   s.frames(3);  // 0.05 s of 0.1
   EXPECT_GT(pos(1), 5 + 100 + 10);
   EXPECT_LT(pos(1), 5 + 150 + 10);
@@ -127,21 +127,21 @@ TEST(MovePosAndSize, ItemsLineUpAroundTheChosenOneAndMoveWhenTheChoiceChanges) {
 
 TEST(ImgBtnCtrl, DisabledButtonIsHalfTransparentAndIgnoresTouches) {
   UiScene s;
-  json button = element("Button", {0, 0}, {{{"type", "SwellButton"}, {"go", kReceiver}, {"pushMethod", "Push"}},
+  json button = element("Button", {0, 0}, {{{"type", "SwellButton"}, {"target", kReceiver}, {"pushMethod", "Push"}},
                                            {{"type", "ButtonAvailability"}}});
   button["components"][0]["color"] = "#ff8000";
   ASSERT_TRUE(s.open({button}));
   auto* ctrl = s.component<ButtonAvailability>("Canvas/Button");
   auto* image = s.component<eng::Image>("Canvas/Button");
-  ctrl->btnSet(false);
-  EXPECT_FALSE(ctrl->isEnable());
+  ctrl->setUsable(false);
+  EXPECT_FALSE(ctrl->isUsable());
   EXPECT_FLOAT_EQ(image->color.a, 0.5f);
   EXPECT_NEAR(image->color.g, 128.0f / 255.0f, 1e-3f);  // the colour itself is kept
   EXPECT_FLOAT_EQ(image->color.r, 1.0f);
   s.tap("Canvas/Button");
   EXPECT_EQ(s.receiver().count("Push"), 0);
-  ctrl->btnSet(true);
-  EXPECT_TRUE(ctrl->isEnable());
+  ctrl->setUsable(true);
+  EXPECT_TRUE(ctrl->isUsable());
   EXPECT_FLOAT_EQ(image->color.a, 1.0f);
   s.tap("Canvas/Button");
   EXPECT_EQ(s.receiver().count("Push"), 1);
@@ -151,7 +151,7 @@ TEST(ImgBtnCtrl, DisabledButtonIsHalfTransparentAndIgnoresTouches) {
 
 struct BlinkCase {
   const char* name;
-  float timeDisp, timeUnDisp;
+  float shownSeconds, cycleSeconds;
   std::vector<std::pair<float, bool>> shownAt;  // seconds after Move → graphic shown
 };
 
@@ -160,8 +160,8 @@ class UguiBlinkCycle : public ::testing::TestWithParam<BlinkCase> {};
 TEST_P(UguiBlinkCycle, ShowsForTimeDispOfEveryCycle) {
   UiScene s;
   ASSERT_TRUE(s.open({plain("Label", {200, 50}, {{{"type", "Text"}, {"text", "!"}},
-                                                {{"type", "Blink"}, {"txt", "Canvas/Label"},
-                                                 {"timeDisp", GetParam().timeDisp}, {"timeUnDisp", GetParam().timeUnDisp}}})}));
+                                                {{"type", "Blink"}, {"text", "Canvas/Label"},
+                                                 {"shownSeconds", GetParam().shownSeconds}, {"cycleSeconds", GetParam().cycleSeconds}}})}));
   auto* blink = s.component<Blink>("Canvas/Label");
   auto* text = s.component<eng::Text>("Canvas/Label");
   blink->Init();
@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UguiBlinker, BlinksThroughItsPhasesThenFadesOut) {
   UiScene s;
   ASSERT_TRUE(s.open({plain("Flash", {750, 1334}, {{{"type", "Image"}},
-                                                   {{"type", "Flash"}, {"BlinkAndRestTime", {0.1, 0.1, 0.1}},
-                                                    {"clearTime", 0.2}}})}));
+                                                   {{"type", "Flash"}, {"phaseSeconds", {0.1, 0.1, 0.1}},
+                                                    {"fadeSeconds", 0.2}}})}));
   auto* blinker = s.component<Flash>("Canvas/Flash");
   auto* image = s.component<eng::Image>("Canvas/Flash");
   blinker->Init();
@@ -209,14 +209,14 @@ TEST(UguiBlinker, BlinksThroughItsPhasesThenFadesOut) {
   EXPECT_LT(image->color.a, 1.0f);
   s.seconds(0.25f);
   EXPECT_FALSE(s.node("Canvas/Flash")->activeSelf());
-  EXPECT_EQ(blinker->ui, -1);
+  EXPECT_EQ(blinker->phase, -1);
 }
 
 // --- Pulse ---
 
 TEST(UguiBoyoyon, PulsesToUpSizeAndBackEverySec) {
   UiScene s;
-  ASSERT_TRUE(s.open({plain("Star", {100, 80}, {{{"type", "Pulse"}, {"sec", 1.0}, {"upSize", 1.5}}})}));
+  ASSERT_TRUE(s.open({plain("Star", {100, 80}, {{{"type", "Pulse"}, {"seconds", 1.0}, {"peakScale", 1.5}}})}));
   auto width = [&] { return s.node("Canvas/Star")->rectSize().x; };
   s.seconds(0.5f);
   EXPECT_NEAR(width(), 150, 0.5f);
@@ -235,9 +235,9 @@ class UguiElasticTest : public ::testing::Test {
  protected:
   void SetUp() override {
     json bar = plain("Bar", {10, 20}, {{{"type", "Image"}}});
-    json holder = plain("Holder", {0, 0}, {{{"type", "ElasticBar"}, {"img", "Canvas/Holder/Bar"},
+    json holder = plain("Holder", {0, 0}, {{{"type", "ElasticBar"}, {"bar", "Canvas/Holder/Bar"},
                                             {"sizeFrom", {10, 20}}, {"sizeTo", {110, 220}},
-                                            {"timeNext", 0.5}, {"timeBack", 0.5}}});
+                                            {"stretchSeconds", 0.5}, {"backSeconds", 0.5}}});
     holder["children"] = {bar};
     ASSERT_TRUE(s.open({holder}));
     elastic = s.component<ElasticBar>("Canvas/Holder");
@@ -255,19 +255,19 @@ TEST_F(UguiElasticTest, StretchesEasingOutThenSpringsBackAndRepeats) {
   EXPECT_EQ(size(), (eng::Vec2{10, 20}));
   auto easeOut = [](float u) { return u * (2 - u); };
   s.frames(12);
-  float up = elastic->tm / 0.5f;  // part of the stretch done
+  float up = elastic->elapsed / 0.5f;  // part of the stretch done
   ASSERT_GT(up, 0.2f);
   ASSERT_LT(up, 0.8f);
   EXPECT_NEAR(size().x, 10 + 100 * easeOut(up), 1e-3f);
   EXPECT_NEAR(size().y, 20 + 200 * easeOut(up), 1e-3f);
   s.frames(30);
-  float back = (elastic->tm - 0.5f) / 0.5f;  // part of the spring-back done
+  float back = (elastic->elapsed - 0.5f) / 0.5f;  // part of the spring-back done
   ASSERT_GT(back, 0.2f);
   ASSERT_LT(back, 0.8f);
   EXPECT_NEAR(size().y, 220 - 200 * easeOut(back), 1e-3f);
   s.frames(30);
-  EXPECT_LT(elastic->tm, 0.5f);  // a new stretch has begun
-  EXPECT_NEAR(size().y, 20 + 200 * easeOut(elastic->tm / 0.5f), 1e-3f);
+  EXPECT_LT(elastic->elapsed, 0.5f);  // a new stretch has begun
+  EXPECT_NEAR(size().y, 20 + 200 * easeOut(elastic->elapsed / 0.5f), 1e-3f);
   elastic->stop();
   eng::Vec2 held = size();
   s.seconds(0.2f);
@@ -276,27 +276,27 @@ TEST_F(UguiElasticTest, StretchesEasingOutThenSpringsBackAndRepeats) {
 
 TEST_F(UguiElasticTest, FilledByHandWithinItsRange) {
   elastic->setMin();
-  elastic->AddPer({30, 50});
+  elastic->grow({30, 50});
   EXPECT_EQ(size(), (eng::Vec2{40, 70}));
   EXPECT_FALSE(elastic->isMax());
-  elastic->AddPer({500, 500});
+  elastic->grow({500, 500});
   EXPECT_EQ(size(), (eng::Vec2{110, 220}));
   EXPECT_TRUE(elastic->isMax());
-  elastic->AddPer({-1000, -1000});
+  elastic->grow({-1000, -1000});
   EXPECT_EQ(size(), (eng::Vec2{10, 20}));
 }
 
 TEST_F(UguiElasticTest, SpringBackStartsAtTheCurrentHeight) {
   elastic->setMax();
   elastic->downStartY();
-  EXPECT_FLOAT_EQ(elastic->tm, 0.5f);
+  EXPECT_FLOAT_EQ(elastic->elapsed, 0.5f);
   s.frames(1);
   EXPECT_LT(size().y, 220);
   EXPECT_GT(size().y, 200);  // from the top
   elastic->setMin();
-  elastic->AddPer({0, 100});  // half full
+  elastic->grow({0, 100});  // half full
   elastic->downStartY();
-  EXPECT_FLOAT_EQ(elastic->tm, 0.75f);
+  EXPECT_FLOAT_EQ(elastic->elapsed, 0.75f);
   s.frames(1);
   EXPECT_LT(size().y, 120);  // on its way down from about there
   EXPECT_GT(size().y, 20);
@@ -304,9 +304,9 @@ TEST_F(UguiElasticTest, SpringBackStartsAtTheCurrentHeight) {
 
 TEST(UguiElastic, FlatRangeDoesNotBreakTheSpringBack) {
   UiScene s;
-  json holder = plain("Holder", {10, 20}, {{{"type", "ElasticBar"}, {"img", "Canvas/Holder"},
+  json holder = plain("Holder", {10, 20}, {{{"type", "ElasticBar"}, {"bar", "Canvas/Holder"},
                                            {"sizeFrom", {10, 20}}, {"sizeTo", {10, 20}},
-                                           {"timeNext", 0.5}, {"timeBack", 0.5}}});
+                                           {"stretchSeconds", 0.5}, {"backSeconds", 0.5}}});
   ASSERT_TRUE(s.open({holder}));
   auto* elastic = s.component<ElasticBar>("Canvas/Holder");
   elastic->setMax();
@@ -320,8 +320,8 @@ TEST(UguiElastic, FlatRangeDoesNotBreakTheSpringBack) {
 TEST(UguiPopupText, ScaleFollowsTheCurveTurnAfterTurn) {
   UiScene s;
   ASSERT_TRUE(s.open({plain("Popup", {300, 80}, {{{"type", "Text"}, {"text", "!"}},
-                                                 {{"type", "PulsingText"}, {"rectTxt", "Canvas/Popup"},
-                                                  {"timeOneTurn", 1.0},
+                                                 {{"type", "PulsingText"}, {"textRect", "Canvas/Popup"},
+                                                  {"turnSeconds", 1.0},
                                                   {"curve", {{"keys", {{0, 0.5}, {0.5, 2}, {1, 0.5}}}}}}})}));
   auto* popup = s.component<PulsingText>("Canvas/Popup");
   popup->Init();

@@ -14,21 +14,21 @@ namespace ui_test {
 namespace {
 
 json scene() {
-  json onlyJp = {{"name", "OnlyJp"}, {"components", {{{"type", "ShowForLanguage"}, {"dispJp", true}, {"dispEng", false}}}}};
-  json onlyEn = {{"name", "OnlyEn"}, {"components", {{{"type", "ShowForLanguage"}, {"dispJp", false}, {"dispEng", true}}}}};
+  json onlyJp = {{"name", "OnlyJp"}, {"components", {{{"type", "ShowForLanguage"}, {"showInJapanese", true}, {"showInEnglish", false}}}}};
+  json onlyEn = {{"name", "OnlyEn"}, {"components", {{{"type", "ShowForLanguage"}, {"showInJapanese", false}, {"showInEnglish", true}}}}};
   json picture = {{"name", "Picture"}, {"size", {10, 10}},
                   {"components", {{{"type", "Image"}, {"sprite", "demo/planet"}},
-                                  {{"type", "ImageForLanguage"}, {"spEng", "demo/star"}}}}};
+                                  {{"type", "ImageForLanguage"}, {"englishSprite", "demo/star"}}}}};
   json keepSize = {{"name", "KeepSize"}, {"size", {10, 10}},
                    {"components", {{{"type", "Image"}, {"sprite", "demo/planet"}},
-                                   {{"type", "ImageForLanguage"}, {"spEng", "demo/star"}, {"dontChangeSize", true}}}}};
+                                   {{"type", "ImageForLanguage"}, {"englishSprite", "demo/star"}, {"keepSize", true}}}}};
   json moved = {{"name", "Moved"}, {"pos", {1, 2}},
-                {"components", {{{"type", "LayoutForLanguage"}, {"posXY", {30, -40}}}}}};
+                {"components", {{{"type", "LayoutForLanguage"}, {"position", {30, -40}}}}}};
   json stretched = {{"name", "Stretched"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}},
-                    {"components", {{{"type", "LayoutForLanguage"}, {"isStretch", true},
-                                     {"stretchRectLT", {10, 20}}, {"stretchRectRB", {30, 40}}}}}};
+                    {"components", {{{"type", "LayoutForLanguage"}, {"stretch", true},
+                                     {"insetLeftTop", {10, 20}}, {"insetRightBottom", {30, 40}}}}}};
   json label = {{"name", "Label"}, {"components", {{{"type", "Text"}, {"text", "うちゅう"}},
-                                                   {{"type", "TextForLanguage"}, {"engText", "Space"}}}}};
+                                                   {{"type", "TextForLanguage"}, {"englishText", "Space"}}}}};
   return {onlyJp, onlyEn, picture, keepSize, moved, stretched, label};
 }
 

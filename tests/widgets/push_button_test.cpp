@@ -13,7 +13,7 @@ namespace ui_test {
 namespace {
 
 json wired(const std::string& type, json fields = json::object()) {
-  json c = {{"type", type}, {"go", kReceiver}};
+  json c = {{"type", type}, {"target", kReceiver}};
   c.update(fields);
   return c;
 }
@@ -59,11 +59,11 @@ TEST_F(PushButtonCustomTest, SwellsWhileHeldAndSendsEndOnceBackAtRest) {
 TEST_F(PushButtonCustomTest, DefaultsApplyWithoutSizeOrTime) {
   open(json::object());
   auto* b = s.component<SwellButton>(button);
-  EXPECT_FLOAT_EQ(b->sizeT.x, SwellButton::_ButtonZoomSize);
-  EXPECT_FLOAT_EQ(b->effectTime, SwellButton::_ButtonEffectTime);
+  EXPECT_FLOAT_EQ(b->pressedScale.x, SwellButton::kDefaultPressedScale);
+  EXPECT_FLOAT_EQ(b->effectSeconds, SwellButton::kDefaultEffectSeconds);
   s.press(button);
   s.seconds(0.3f);
-  EXPECT_FLOAT_EQ(scaleX(s, button), SwellButton::_ButtonZoomSize);
+  EXPECT_FLOAT_EQ(scaleX(s, button), SwellButton::kDefaultPressedScale);
 }
 
 TEST_F(PushButtonCustomTest, PressAndReleaseBeforeTheNextFrameEndsAtRestOnThatFrame) {
@@ -74,7 +74,7 @@ TEST_F(PushButtonCustomTest, PressAndReleaseBeforeTheNextFrameEndsAtRestOnThatFr
   b->onPointerUp(e);
   s.frames(1);
   EXPECT_FLOAT_EQ(scaleX(s, button), 1.0f);
-  EXPECT_EQ(b->btnStatus, SwellButton::kIdle);
+  EXPECT_EQ(b->status, SwellButton::kIdle);
   EXPECT_EQ(s.receiver().names(), (std::vector<std::string>{"Push", "End"}));
 }
 
@@ -93,7 +93,7 @@ TEST_F(PushButtonCustomTest, TouchWhileShrinkingIsIgnored) {
 }
 
 TEST_F(PushButtonCustomTest, OnlyPushWorksOnce) {
-  open({{"isOnlyPush", true}});
+  open({{"onceOnly", true}});
   s.tap(button);
   s.seconds(0.5f);
   s.tap(button);
@@ -129,7 +129,7 @@ class PushButtonLongPushTest : public PushButtonCustomTest {
   void open() {
     ASSERT_TRUE(s.open({element("Button", {0, 0},
                                 {wired("LongPressButton", {{"pushMethod", "Push"}, {"endMethod", "End"},
-                                                              {"runToLongPressTime", 0.5}})})}));
+                                                              {"longPressSeconds", 0.5}})})}));
   }
 };
 
@@ -155,7 +155,7 @@ TEST_F(PushButtonLongPushTest, ShortPressSendsNoEnd) {
   s.seconds(0.3f);
   EXPECT_EQ(s.receiver().names(), std::vector<std::string>{"Push"});
   EXPECT_FLOAT_EQ(scaleX(s, button), 1.0f);
-  EXPECT_EQ(s.component<LongPressButton>(button)->btnStatus, SwellButton::kIdle);
+  EXPECT_EQ(s.component<LongPressButton>(button)->status, SwellButton::kIdle);
 }
 
 // --- PushButton: clicks ---
@@ -210,7 +210,7 @@ TEST_P(ButtonArgs, PassTheTextOnlyWhenThereIsOne) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ButtonArgs,
     ::testing::Combine(::testing::Values(ArgsCase{"PushButton", "PushButton", "pushMethod", true},
-                                         ArgsCase{"DownOnly", "TouchDownButton", "pushButtonDownMethod", false},
+                                         ArgsCase{"DownOnly", "TouchDownButton", "downMethod", false},
                                          ArgsCase{"CustomTouch", "HoldButton", "pushOnMethod", false},
                                          ArgsCase{"Custom", "SwellButton", "pushMethod", false},
                                          ArgsCase{"LongPush", "LongPressButton", "pushMethod", false},
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PushButtonDownOnly, WithoutTargetOrNameSendsNothing) {
   UiScene s;
-  ASSERT_TRUE(s.open({element("NoTarget", {0, 0}, {{{"type", "TouchDownButton"}, {"pushButtonDownMethod", "Push"}}}),
+  ASSERT_TRUE(s.open({element("NoTarget", {0, 0}, {{{"type", "TouchDownButton"}, {"downMethod", "Push"}}}),
                       element("NoName", {0, 400}, {wired("TouchDownButton")})}));
   s.tap("Canvas/NoTarget");
   s.tap("Canvas/NoName");
@@ -248,7 +248,7 @@ TEST(PushButtonCustomTouch, HoldsThePressedSizeBetweenOnAndOff) {
 
 struct ListCase {
   const char* name;
-  bool isOnlyPush;
+  bool ignoresClicksWhilePulsing;
   int pushes;  // after a second click in the middle of the pulse
 };
 
@@ -259,7 +259,7 @@ TEST_P(PushButtonCustomListPulse, PulsesOnceAndEndsAtRest) {
   ASSERT_TRUE(s.open({element("Item", {0, 0},
                               {wired("ListItemButton", {{"pushMethod", "Push"}, {"endMethod", "End"},
                                                               {"pushSize", 1.5}, {"pushEffectTime", 0.4},
-                                                              {"isOnlyPush", GetParam().isOnlyPush}})})}));
+                                                              {"ignoreClicksWhilePulsing", GetParam().ignoresClicksWhilePulsing}})})}));
   s.tap("Canvas/Item");
   s.seconds(0.1f);
   EXPECT_GT(scaleX(s, "Canvas/Item"), 1.0f);

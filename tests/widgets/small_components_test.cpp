@@ -40,9 +40,9 @@ TEST(MonoRoll, TurnsEveryTargetAFullTurnPerPeriod) {
     eng::Node* spinner = addRoot(game, "Spinner");
     std::vector<eng::Node*> targets{spinner->createChild("A"), spinner->createChild("B")};
     auto* roll = spinner->addComponent<Spinner>();
-    roll->rollTargets = targets;
-    roll->HowManySecRotate360 = c.period;
-    roll->isRollRight = c.right;
+    roll->targets = targets;
+    roll->secondsPerTurn = c.period;
+    roll->clockwise = c.right;
     spinner->goLive();
     game.frames(30);  // half a second
     for (const eng::Node* t : targets) {
@@ -58,9 +58,9 @@ TEST(ParticleTimers, SwitchOffOrRemoveTheirNodeWhenTheTimeRunsOut) {
   ASSERT_TRUE(game.open());
   eng::Node* off = addRoot(game, "Off");
   auto* deactive = off->addComponent<DeactivateAfter>();
-  deactive->tm = 0.04f;  // runs out in the third frame of 1/60 s
+  deactive->seconds = 0.04f;  // runs out in the third frame of 1/60 s
   eng::Node* gone = addRoot(game, "Gone");
-  gone->addComponent<DestroyAfter>()->tm = 0.04f;
+  gone->addComponent<DestroyAfter>()->seconds = 0.04f;
   off->goLive();
   gone->goLive();
 
@@ -69,7 +69,7 @@ TEST(ParticleTimers, SwitchOffOrRemoveTheirNodeWhenTheTimeRunsOut) {
   EXPECT_NE(game.rt().scenes.find("Gone"), nullptr);
   game.frames(1);
   EXPECT_FALSE(off->activeSelf());
-  EXPECT_EQ(deactive->tm, 0);
+  EXPECT_EQ(deactive->seconds, 0);
   EXPECT_EQ(game.rt().scenes.find("Gone"), nullptr);
 }
 
@@ -82,9 +82,9 @@ nlohmann::json cubeScene(eng::Vec2 canvasPos, eng::Vec2 worldPos) {
              {"components", {{{"type", "Canvas"}}}},
              {"children",
               {{{"name", "Cube"}, {"pos", {canvasPos.x, canvasPos.y}}, {"size", {100, 100}},
-                {"components", {{{"type", "FirstSightTrigger"}, {"ctrl", "Receiver"}, {"callMethod", "TutorialStart"}}}}}}}},
+                {"components", {{{"type", "FirstSightTrigger"}, {"receiver", "Receiver"}, {"method", "TutorialStart"}}}}}}}},
             {{"name", "WorldCube"}, {"pos", {worldPos.x, worldPos.y}}, {"size", {1, 1}},
-             {"components", {{{"type", "FirstSightTrigger"}, {"ctrl", "Receiver"}, {"callMethod", "TutorialStart"}}}}}}}};
+             {"components", {{{"type", "FirstSightTrigger"}, {"receiver", "Receiver"}, {"method", "TutorialStart"}}}}}}}};
 }
 
 TEST(StartCube, FiresOnceWhenItsRectFirstOverlapsTheScreen) {
@@ -112,8 +112,8 @@ TEST(StartCube, FiresOnceWhenItsRectFirstOverlapsTheScreen) {
 TEST(StartCube, WithoutAReceiverItStillGoes) {
   HeadlessGame game;
   nlohmann::json scene = cubeScene({0, 0}, {0, 0});
-  scene["nodes"][2]["children"][0]["components"][0]["ctrl"] = nullptr;
-  scene["nodes"][3]["components"][0]["ctrl"] = nullptr;
+  scene["nodes"][2]["children"][0]["components"][0]["receiver"] = nullptr;
+  scene["nodes"][3]["components"][0]["receiver"] = nullptr;
   game.scenes["cubes"] = scene;
   ASSERT_TRUE(game.open("cubes"));
   game.frames(1);
@@ -135,7 +135,7 @@ TEST(DelayedPictureLoad, LoadsTheThumbnailAfterItsTurn) {
     auto* image = n->addComponent<eng::RawImage>();
     auto* loader = n->addComponent<DelayedPictureLoad>();
     n->goLive();
-    loader->Init(3, c.file.string(), 0.02f);  // 0.06 s: after the fourth frame
+    loader->arm(3, c.file.string(), 0.02f);  // 0.06 s: after the fourth frame
     game.frames(3);
     EXPECT_FALSE(image->hasPicture()) << c.file;
     game.frames(1);

@@ -31,7 +31,7 @@ class InputterNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(InputterNames, DefaultsUnlessReplacedByNonEmptyNames) {
   UiScene s;
-  json c = {{"type", "TouchRelay"}, {"call_PushBtn", kReceiver}};
+  json c = {{"type", "TouchRelay"}, {"target", kReceiver}};
   c.update(GetParam().fields);
   ASSERT_TRUE(s.open({element("Pad", {0, 0}, {c})}));
   dragAcross(s, "Canvas/Pad");
@@ -43,19 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NameCase{"Defaults", json::object(), {"MDown", "MDrag", "MDrag", "MOver"}},
         NameCase{"NamesIgnoredWithoutUseOrgMethod",
-                 {{"orgMethod_Down", "Down"}, {"orgMethod_Drag", "Drag"}, {"orgMethod_Over", "Over"}},
+                 {{"ownDownMethod", "Down"}, {"ownDragMethod", "Drag"}, {"ownUpMethod", "Over"}},
                  {"MDown", "MDrag", "MDrag", "MOver"}},
         NameCase{"AllReplaced",
-                 {{"useOrgMethod", true}, {"orgMethod_Down", "Down"}, {"orgMethod_Drag", "Drag"}, {"orgMethod_Over", "Over"}},
+                 {{"useOwnMethods", true}, {"ownDownMethod", "Down"}, {"ownDragMethod", "Drag"}, {"ownUpMethod", "Over"}},
                  {"Down", "Drag", "Drag", "Over"}},
         NameCase{"EmptyDragKeepsDefault",
-                 {{"useOrgMethod", true}, {"orgMethod_Down", "Down"}, {"orgMethod_Drag", ""}, {"orgMethod_Over", "Over"}},
+                 {{"useOwnMethods", true}, {"ownDownMethod", "Down"}, {"ownDragMethod", ""}, {"ownUpMethod", "Over"}},
                  {"Down", "MDrag", "MDrag", "Over"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Inputter, SendsThePointerPositionInScreenPixels) {
   UiScene s;
-  ASSERT_TRUE(s.open({element("Pad", {0, 0}, {{{"type", "TouchRelay"}, {"call_PushBtn", kReceiver}}})}));
+  ASSERT_TRUE(s.open({element("Pad", {0, 0}, {{{"type", "TouchRelay"}, {"target", kReceiver}}})}));
   auto points = dragAcross(s, "Canvas/Pad");
   const auto& calls = s.receiver().calls;
   ASSERT_EQ(calls.size(), 4u);
@@ -66,8 +66,8 @@ TEST(Inputter, SendsThePointerPositionInScreenPixels) {
 
 TEST(Inputter, ReportsTheHandlersItSendsForScripts) {
   TouchRelay plain, replaced;
-  replaced.useOrgMethod = true;
-  replaced.orgMethod_Down = "PushPad";
+  replaced.useOwnMethods = true;
+  replaced.ownDownMethod = "PushPad";
   EXPECT_TRUE(plain.sendsHandler("MDown"));
   EXPECT_TRUE(replaced.sendsHandler("PushPad"));
   EXPECT_FALSE(replaced.sendsHandler("MDown"));
@@ -75,8 +75,8 @@ TEST(Inputter, ReportsTheHandlersItSendsForScripts) {
 }
 
 json touchPos(const std::string& type) {
-  return {{"type", type}, {"call_PushBtn", kReceiver}, {"orgMethod_Down", "Down"},
-          {"orgMethod_Drag", "Drag"}, {"orgMethod_Over", "Over"}};
+  return {{"type", type}, {"target", kReceiver}, {"downMethod", "Down"},
+          {"dragMethod", "Drag"}, {"upMethod", "Over"}};
 }
 
 TEST(InputterTouchPos, SendsTheEventPositionUnderItsOwnNames) {
@@ -104,7 +104,7 @@ TEST_P(InputterLocalPoint, SendsThePointOfItsOwnRectFromThePivot) {
   pad["scale"] = c.scale;
   json extraRoots = json::array();
   if (std::string(c.type) == "CanvasTouchRelay") {
-    pad["components"][1]["cam"] = "Side Camera";
+    pad["components"][1]["camera"] = "Side Camera";
     extraRoots.push_back({{"name", "Side Camera"}, {"pos", {c.cameraShiftX, 0}},
                           {"components", {{{"type", "Camera"}, {"orthoSize", 5}}}}});
   }
