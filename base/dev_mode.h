@@ -5,6 +5,9 @@
 
 class DevMode {
  public:
+  /// The title shows the switch only in a developer's build; the shipped game never does.
+  static constexpr bool kOfferedOnTitle = false;
+
   static bool isOn() { return on_; }
   static void set(bool on) { on_ = on; }
 

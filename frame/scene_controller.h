@@ -58,7 +58,7 @@ class SceneController : public eng::Component {
     bool backKey = true;      // the back (and home) key calls PushBack
   };
 
-  /// Scene-start duties (ad client, sound, tap effect, layout).
+  /// Scene-start duties (ad pacer, sound, tap effect, layout).
   void controllerStart(const Settings& settings);
   /// Per-frame duties; false while the controller is frozen by a scene switch.
   bool controllerUpdate();

@@ -26,10 +26,10 @@ class ScreenGeometry {
   static constexpr const char* kTapEffectTemplate = "frame/touchEffect";
 
   /// The scene's record, from the current screen, the canvas's rectangle, the camera's size
-  /// and the banner the ad client reports (none without a client).
+  /// and the banner the ad pacer reports (none without one).
   static ScreenInfo makeScreenInfo(eng::Camera* cam, eng::Canvas* cnv, SoundPlayer* csMainSound,
                                    const BannerSpace* banner);
-  /// Refreshes AdSize (pixels) and AdSize2 (canvas units) from the ad client.
+  /// Refreshes AdSize (pixels) and AdSize2 (canvas units) from the ad pacer.
   static void setAdSize(ScreenInfo& si, const BannerSpace* banner);
 
   /// Game scene layout: the body is shortened by the banner (AdSize in canvas units) and, on a

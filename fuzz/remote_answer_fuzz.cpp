@@ -17,14 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   nlohmann::json accepted;
   const RemoteSettingValues values = RemoteSettingValues::fromAnswer(answer, &accepted);
-  if (values.Interstitial_retryInterval < 0 || values.TrackingPermissionDialog_startCount < 0) std::abort();
+  if (values.interstitialRetrySeconds < 0 || values.trackingDialogStartCount < 0) std::abort();
   values.summary();
 
   const RemoteSettingValues kept =
       RemoteSettingValues::fromAnswer(nlohmann::json::parse(accepted.dump(2), nullptr, false));
   if (kept.summary() != values.summary()) std::abort();
 
-  if (!NoticeDialog::CommonDialogSettings::parse(values.CommonDialog_contents)) std::abort();
-  NoticeDialog::CommonDialogSettings::parse(std::string(fuzz::text(data, size)));
+  if (!NoticeDialog::Settings::parse(values.noticeDialog)) std::abort();
+  NoticeDialog::Settings::parse(std::string(fuzz::text(data, size)));
   return 0;
 }

@@ -24,7 +24,7 @@ constexpr const char* kPacerName = "AdPacer";
 void AdPacer::describe(eng::Schema<AdPacer>& s) {
   s.field("bannerHeightInPixels", &AdPacer::bannerHeightInPixels)
       .field("bannerMarginPixels", &AdPacer::bannerMarginPixels)
-      .field("isChangeBannerHeightInPixels", &AdPacer::isChangeBannerHeightInPixels);
+      .field("bannerHeightChanged", &AdPacer::bannerHeightChanged);
 }
 PLOMET_COMPONENT(AdPacer);
 
@@ -44,8 +44,8 @@ float AdPacer::reservedPixels() const {
 }
 
 bool AdPacer::takeChange() {
-  const bool changed = isChangeBannerHeightInPixels;
-  isChangeBannerHeightInPixels = false;
+  const bool changed = bannerHeightChanged;
+  bannerHeightChanged = false;
   return changed;
 }
 
@@ -60,18 +60,16 @@ void AdPacer::awake() {
     bannerMarginPixels = scale * (tablet ? kTabletMarginDp : kMarginDp);
   }
   if (rt.platform && rt.platform->safeArea.bottom > 0) safeAreaOffsetPixels = rt.platform->safeArea.bottom;
-  isChangeBannerHeightInPixels = true;
+  bannerHeightChanged = true;
   int w = rt.renderer ? rt.renderer->width() : 0, h = rt.renderer ? rt.renderer->height() : 0;
-  eng::logInfo("■ Display Info");
-  eng::logInfo("Screensize: ", w, ",", h);
+  eng::logInfo("ad pacer: screen ", w, " x ", h);
   if (rt.platform) {
     const eng::SafeArea& a = rt.platform->safeArea;
-    eng::logInfo("SafeArea: ", a.left, ",", a.right, ",", a.top, ",", a.bottom);
+    eng::logInfo("ad pacer: safe area left ", a.left, ", right ", a.right, ", top ", a.top, ", bottom ",
+                 a.bottom);
   }
-  eng::logInfo("screenScale: ", scale);
-  eng::logInfo("DefaultBannerHeightInPixels: ", bannerHeightInPixels);
-  eng::logInfo("bannerMarginPixels: ", bannerMarginPixels);
-  eng::logInfo("safeAreaOffsetPixels: ", safeAreaOffsetPixels);
+  eng::logInfo("ad pacer: screen scale ", scale, ", banner height ", bannerHeightInPixels,
+               " px, margin ", bannerMarginPixels, " px, safe area offset ", safeAreaOffsetPixels, " px");
 }
 
 void AdPacer::start() {
@@ -80,30 +78,30 @@ void AdPacer::start() {
   eng::Node* made = eng::instantiatePersistentTemplate({kManagerName});
   if (!made) return;
   made->setName(kManagerName);
-  eng::runtime().routines.delayedCall(this, kFirstLoadDelay, [this] { loadInterstitialAd(); });
+  eng::runtime().routines.delayedCall(this, kFirstLoadDelay, [this] { loadInterstitial(); });
 }
 
-AdSlots* AdPacer::manager() const {
+AdSlots* AdPacer::slots() const {
   eng::Node* n = eng::runtime().scenes.find(kManagerName);
   return n ? n->getComponent<AdSlots>() : nullptr;
 }
 
 bool AdPacer::IsReadyInterstitial() const {
-  const AdSlots* m = manager();
-  return m && m->IsReadyInterstitial();
+  const AdSlots* m = slots();
+  return m && m->interstitialReady();
 }
 
-void AdPacer::ShowBanner() {
-  if (AdSlots* m = manager()) m->ShowBanner();
+void AdPacer::showBanner() {
+  if (AdSlots* m = slots()) m->showBanner();
 }
 
-void AdPacer::HideBanner() {
-  if (AdSlots* m = manager()) m->HideBanner();
+void AdPacer::hideBanner() {
+  if (AdSlots* m = slots()) m->hideBanner();
 }
 
-void AdPacer::loadInterstitialAd() {
-  if (AdSlots* m = manager()) m->LoadInterstitial();
-  else eng::logInfo("GoogleMobileAdsClient 広告マネージャーがいないのでスキップ");
+void AdPacer::loadInterstitial() {
+  if (AdSlots* m = slots()) m->loadInterstitial();
+  else eng::logInfo("ad pacer: no ad slots, no interstitial loaded");
 }
 
 void AdPacer::callInterstitialAd(eng::Component* owner, std::function<void()> onOpen,
@@ -116,39 +114,39 @@ void AdPacer::callInterstitialAd(eng::Component* owner, std::function<void()> on
 
 eng::Routine AdPacer::interstitialRoutine() {
   co_await eng::waitRealSeconds(kLeadInSeconds);
-  eng::runtime().routines.start(this, WaitTimeOut(kOpenTimeOutSeconds));
+  eng::runtime().routines.start(this, openTimeOut(kOpenTimeOutSeconds));
   eng::PreferenceStore* prefs = eng::runtime().preferences;
-  const int counter = (prefs ? prefs->getInt(prefKeyHowManyCallInterstitial, 0) : 0) + 1;
-  eng::logInfo("GoogleMobileAdsClient howManyCallInterstitial:", counter);
-  if (counter >= DispInterstitialCount) {
-    eng::logInfo("GoogleMobileAdsClient 広告を呼び出し");
-    if (AdSlots* m = manager()) {
+  const int counter = (prefs ? prefs->getInt(kInterstitialCallsKey, 0) : 0) + 1;
+  eng::logInfo("ad pacer: interstitial call ", counter);
+  if (counter >= kInterstitialFromCall) {
+    eng::logInfo("ad pacer: showing the interstitial");
+    if (AdSlots* m = slots()) {
       if (onOpen_ && waitingScene_ && eng::Runtime::isAlive(waitingScene_)) onOpen_();
-      m->ShowInterstitial();
+      m->showInterstitial();
     } else {
-      eng::logInfo("GoogleMobileAdsClient 広告マネージャーがいないのでスキップ");
+      eng::logInfo("ad pacer: no ad slots, no interstitial shown");
     }
   } else {
-    eng::logInfo("GoogleMobileAdsClient 広告の呼び出しをスキップ");
+    eng::logInfo("ad pacer: too early in the app's life for an interstitial");
   }
   // The counter is never reset: only the first calls of the app's life are spared an ad.
   if (prefs) {
-    prefs->setInt(prefKeyHowManyCallInterstitial, counter);
+    prefs->setInt(kInterstitialCallsKey, counter);
     prefs->save();
   }
 }
 
-eng::Routine AdPacer::WaitTimeOut(float waitTime) {
-  co_await eng::waitRealSeconds(waitTime);
-  if (!isOpenAdmob) {
-    eng::logInfo("GoogleMobileAdsClient WaitTimeOut");
-    EndAd();
+eng::Routine AdPacer::openTimeOut(float seconds) {
+  co_await eng::waitRealSeconds(seconds);
+  if (!interstitialOpen) {
+    eng::logInfo("ad pacer: the interstitial did not open in time");
+    endAd();
   }
 }
 
-void AdPacer::EndAd() {
-  eng::logInfo("GoogleMobileAdsClient EndAd");
-  isOpenAdmob = false;
+void AdPacer::endAd() {
+  eng::logInfo("ad pacer: the interstitial ended");
+  interstitialOpen = false;
   // The ad's close and its time-out may both end it: the scene goes on once, and only while
   // it is still there.
   std::function<void()> then = std::move(then_);
@@ -159,25 +157,25 @@ void AdPacer::EndAd() {
   if (then && sceneAlive) then();
 }
 
-void AdPacer::AdmobInterstitialOnAdLoaded() { eng::logInfo("GoogleMobileAdsClient AdmobInterstitialOnAdLoaded"); }
+void AdPacer::onInterstitialLoaded() { eng::logInfo("ad pacer: interstitial loaded"); }
 
-void AdPacer::AdmobInterstitialOnAdOpening() {
-  eng::logInfo("GoogleMobileAdsClient AdmobInterstitialOnAdOpening");
-  isOpenAdmob = true;
+void AdPacer::onInterstitialOpened() {
+  eng::logInfo("ad pacer: interstitial opened");
+  interstitialOpen = true;
 }
 
-void AdPacer::AdmobInterstitialOnAdFailedToLoad() {
-  eng::logInfo("GoogleMobileAdsClient AdmobInterstitialOnAdFailedToLoad");
-  const int last = static_cast<int>(delayedCallTimeTable.size()) - 1;
-  if (delayedCallTimeTableIndex > last) delayedCallTimeTableIndex = last;
-  eng::runtime().routines.delayedCall(this, delayedCallTimeTable[delayedCallTimeTableIndex],
-                                      [this] { loadInterstitialAd(); });
-  ++delayedCallTimeTableIndex;
+void AdPacer::onInterstitialFailed() {
+  eng::logInfo("ad pacer: interstitial failed");
+  const int last = static_cast<int>(kRetryDelays.size()) - 1;
+  if (retryDelayIndex > last) retryDelayIndex = last;
+  eng::runtime().routines.delayedCall(this, kRetryDelays[retryDelayIndex],
+                                      [this] { loadInterstitial(); });
+  ++retryDelayIndex;
 }
 
-void AdPacer::AdmobInterstitialOnAdClosed() {
-  eng::logInfo("GoogleMobileAdsClient AdmobInterstitialOnAdClosed");
-  EndAd();
-  const auto retry = RemoteSettings::values().Interstitial_retryInterval;
-  eng::runtime().routines.delayedCall(this, static_cast<float>(retry), [this] { loadInterstitialAd(); });
+void AdPacer::onInterstitialClosed() {
+  eng::logInfo("ad pacer: interstitial closed");
+  endAd();
+  const auto retry = RemoteSettings::values().interstitialRetrySeconds;
+  eng::runtime().routines.delayedCall(this, static_cast<float>(retry), [this] { loadInterstitial(); });
 }

@@ -3,7 +3,7 @@
 // The scene-facing side of the ads. It knows how much of the bottom of the screen the banner
 // takes, paces the interstitials (none for the first few calls of the app's life), waits for
 // one with a time-out on real time and continues the scene, once, through the continuation the
-// scene handed it. With "ads=none" (the default) it keeps no banner space, makes no ad manager
+// scene handed it. With "ads=none" (the default) it keeps no banner space, makes no ad slots
 // and never has an interstitial.
 
 #include <array>
@@ -18,26 +18,23 @@ class AdSlots;
 
 class AdPacer : public eng::Component, public BannerSpace {
  public:
-  /// The title shows its test-mode switch (never in the shipped game); the switch itself is
-  /// DevMode, and the banner hides while it is on.
-  static inline bool isTestModeEnabled = false;
-
-  static constexpr const char* prefKeyHowManyCallInterstitial = "prefKeyHowManyCallInterstitial";
+  /// Preference: how many times a scene has asked for an interstitial, over the app's life.
+  static constexpr const char* kInterstitialCallsKey = "prefKeyHowManyCallInterstitial";
   /// The call counter value from which interstitials are shown.
-  static constexpr int DispInterstitialCount = 5;
+  static constexpr int kInterstitialFromCall = 5;
   /// Waits before loading again after successive failures, seconds; the last one repeats.
-  static constexpr std::array<float, 5> delayedCallTimeTable = {1, 5, 20, 40, 60};
-  /// Seconds after the manager is made before the first interstitial is loaded.
+  static constexpr std::array<float, 5> kRetryDelays = {1, 5, 20, 40, 60};
+  /// Seconds after the ad slots are made before the first interstitial is loaded.
   static constexpr float kFirstLoadDelay = 10;
   /// Real seconds before an interstitial is asked for, and then for it to open.
   static constexpr float kLeadInSeconds = 1, kOpenTimeOutSeconds = 1;
 
-  bool isOpenAdmob = false;
-  int delayedCallTimeTableIndex = 0;
+  bool interstitialOpen = false;
+  int retryDelayIndex = 0;
   float bannerHeightInPixels = 0;
   float bannerMarginPixels = 0;
   float safeAreaOffsetPixels = 0;
-  bool isChangeBannerHeightInPixels = true;
+  bool bannerHeightChanged = true;
   static void describe(eng::Schema<AdPacer>& s);
   /// The persistent ad pacer, made from its template by the first scene that asks.
   static AdPacer* findOrMake();
@@ -51,18 +48,18 @@ class AdPacer : public eng::Component, public BannerSpace {
   /// Runs the interstitial routine for `owner`'s scene: `onOpen` is called as the ad opens and
   /// `then` once, when it ends or its wait times out, unless `owner` has gone by then.
   void callInterstitialAd(eng::Component* owner, std::function<void()> onOpen, std::function<void()> then);
-  void ShowBanner();
-  void HideBanner();
-  void loadInterstitialAd();
+  void showBanner();
+  void hideBanner();
+  void loadInterstitial();
 
-  void AdmobInterstitialOnAdLoaded();
-  void AdmobInterstitialOnAdOpening();
-  void AdmobInterstitialOnAdFailedToLoad();
-  void AdmobInterstitialOnAdClosed();
+  void onInterstitialLoaded();
+  void onInterstitialOpened();
+  void onInterstitialFailed();
+  void onInterstitialClosed();
   /// Ends the ad and continues the scene that asked for it; a second end finds nothing to do.
-  void EndAd();
+  void endAd();
 
-  AdSlots* manager() const;
+  AdSlots* slots() const;
 
  private:
   eng::Routine interstitialRoutine();
@@ -70,5 +67,5 @@ class AdPacer : public eng::Component, public BannerSpace {
   eng::Component* waitingScene_ = nullptr;
   std::function<void()> onOpen_;
   std::function<void()> then_;
-  eng::Routine WaitTimeOut(float waitTime);
+  eng::Routine openTimeOut(float seconds);
 };

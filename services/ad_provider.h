@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the ad manager needs of an ad network: a bottom banner that reports its height once
+// What the ad slots need of an ad network: a bottom banner that reports its height once
 // loaded, and one full-screen interstitial at a time that reports opened and closed. A mobile
 // build plugs its network's SDK in here; the desktop has the house provider.
 

@@ -13,12 +13,12 @@
 #include "services/service_settings.h"
 
 namespace {
-constexpr const char* kClientName = "AdPacer";
+constexpr const char* kPacerName = "AdPacer";
 // The house ads that come with the game, under the assets.
 constexpr const char* kInstalledHouseAds = "ads";
 
-AdPacer* findClient() {
-  eng::Node* n = eng::runtime().scenes.find(kClientName);
+AdPacer* findPacer() {
+  eng::Node* n = eng::runtime().scenes.find(kPacerName);
   return n ? n->getComponent<AdPacer>() : nullptr;
 }
 
@@ -51,59 +51,58 @@ void AdSlots::requestBanner() {
     if (safeWidth > 0) width = safeWidth;
     density = rt.platform->density > 0 ? rt.platform->density : 1;
   }
-  const bool adaptive = RemoteSettings::values().AdaptiveBanner_on;
+  const bool adaptive = RemoteSettings::values().adaptiveBanner;
   provider->loadBanner(static_cast<int>(width / density), adaptive, [this](float h) { bannerLoaded(h); });
 }
 
 void AdSlots::bannerLoaded(float heightPixels) {
-  eng::logInfo("GoogleMobileAdsManager BannerHandleAdLoaded event received");
-  AdPacer* client = findClient();
+  eng::logInfo("ad slots: banner loaded, ", heightPixels, " px high");
+  AdPacer* pacer = findPacer();
   // The space kept for the banner only grows, so the layout never jumps back.
-  if (client && heightPixels > client->bannerHeightInPixels) {
-    client->bannerHeightInPixels = heightPixels;
-    client->isChangeBannerHeightInPixels = true;
+  if (pacer && heightPixels > pacer->bannerHeightInPixels) {
+    pacer->bannerHeightInPixels = heightPixels;
+    pacer->bannerHeightChanged = true;
   }
 }
 
-bool AdSlots::ShowInterstitial() {
-  if (!IsReadyInterstitial()) {
-    eng::logInfo("GoogleMobileAdsManager 広告の準備ができていないので終了");
+bool AdSlots::showInterstitial() {
+  if (!interstitialReady()) {
+    eng::logInfo("ad slots: no interstitial ready to show");
     return false;
   }
-  eng::logInfo("GoogleMobileAdsManager 広告を表示");
+  eng::logInfo("ad slots: showing the interstitial");
   AdProvider::InterstitialEvents events;
   events.failedToShow = [this](const std::string& message) {
-    eng::logInfo("GoogleMobileAdsManager InterstitialHandleOnAdFailedToLoad event received with message: ", message);
+    eng::logInfo("ad slots: the interstitial failed to show: ", message);
     hasInterstitial = false;
-    InterstitialHandleOnAdFailedToLoadOnMainThreadFlag = true;
+    failedPending = true;
   };
   events.opened = [this] {
-    eng::logInfo("GoogleMobileAdsManager InterstitialHandleOnAdOpening event received");
-    InterstitialHandleOnAdOpeningOnMainThreadFlag = true;
+    eng::logInfo("ad slots: the interstitial opened");
+    openedPending = true;
   };
   events.closed = [this] {
-    eng::logInfo("GoogleMobileAdsManager InterstitialHandleOnAdClosed event received");
+    eng::logInfo("ad slots: the interstitial closed");
     hasInterstitial = false;
-    InterstitialHandleOnAdClosedOnMainThreadFlag = true;
+    closedPending = true;
   };
   provider->showInterstitial(std::move(events));
   return true;
 }
 
-void AdSlots::LoadInterstitial() {
+void AdSlots::loadInterstitial() {
   if (!provider) return;
   provider->destroyInterstitial();
   hasInterstitial = false;
   provider->loadInterstitial([this](bool ok, const std::string& info) {
     if (!ok) {
       // No retry from here: the next try comes after an ad has been shown and closed.
-      eng::logError("interstitial ad failed to load an ad with error : ", info);
+      eng::logError("ad slots: the interstitial failed to load: ", info);
       return;
     }
-    eng::logInfo("Interstitial ad loaded with response : ", info);
+    eng::logInfo("ad slots: interstitial loaded: ", info);
     hasInterstitial = true;
-    InterstitialHandleOnAdLoadedOnMainThreadFlag = true;
-    eng::logInfo("GoogleMobileAdsManager Load Interstitial: ", info);
+    loadedPending = true;
   });
 }
 
@@ -113,17 +112,14 @@ void AdSlots::update() {
 }
 
 void AdSlots::serveFlags() {
-  AdPacer* client = findClient();
-  if (InterstitialHandleOnAdLoadedOnMainThreadFlag.exchange(false) && client) client->AdmobInterstitialOnAdLoaded();
-  if (InterstitialHandleOnAdOpeningOnMainThreadFlag.exchange(false) && client) client->AdmobInterstitialOnAdOpening();
-  if (InterstitialHandleOnAdFailedToLoadOnMainThreadFlag.exchange(false) && client) {
-    client->AdmobInterstitialOnAdFailedToLoad();
-  }
-  if (InterstitialHandleOnAdClosedOnMainThreadFlag.exchange(false) && client) client->AdmobInterstitialOnAdClosed();
+  AdPacer* pacer = findPacer();
+  if (loadedPending.exchange(false) && pacer) pacer->onInterstitialLoaded();
+  if (openedPending.exchange(false) && pacer) pacer->onInterstitialOpened();
+  if (failedPending.exchange(false) && pacer) pacer->onInterstitialFailed();
+  if (closedPending.exchange(false) && pacer) pacer->onInterstitialClosed();
 }
 
 void AdSlots::onDestroy() {
-  eng::logInfo("OnDestroy");
   if (!provider) return;
   provider->destroyBanner();
   provider->destroyInterstitial();

@@ -2,7 +2,7 @@
 #pragma once
 // The network-facing side of the ads: it owns the banner and the interstitial of the ad
 // provider, takes the provider's events (which may come from another thread) as flags, and
-// hands them to the ad client once a frame on the main thread.
+// hands them to the ad pacer once a frame on the main thread.
 
 #include <atomic>
 #include <memory>
@@ -14,15 +14,16 @@
 
 class AdSlots : public eng::Component, public eng::ScreenOverlay {
  public:
-  /// The banner and interstitial live in the provider; null until the manager wakes.
+  /// The banner and interstitial live in the provider; null until the slots wake.
   std::unique_ptr<AdProvider> provider;
   /// An interstitial is loaded and held.
   bool hasInterstitial = false;
 
-  std::atomic<bool> InterstitialHandleOnAdLoadedOnMainThreadFlag{false};
-  std::atomic<bool> InterstitialHandleOnAdOpeningOnMainThreadFlag{false};
-  std::atomic<bool> InterstitialHandleOnAdFailedToLoadOnMainThreadFlag{false};
-  std::atomic<bool> InterstitialHandleOnAdClosedOnMainThreadFlag{false};
+  /// Events of the interstitial waiting to be handed to the pacer on the main thread.
+  std::atomic<bool> loadedPending{false};
+  std::atomic<bool> openedPending{false};
+  std::atomic<bool> failedPending{false};
+  std::atomic<bool> closedPending{false};
 
   static void describe(eng::Schema<AdSlots>& s);
   /// Takes the provider of the "ads" setting unless one has been given already.
@@ -32,13 +33,13 @@ class AdSlots : public eng::Component, public eng::ScreenOverlay {
   void onDestroy() override;
   void drawOverlay(eng::Renderer& renderer) override;
 
-  bool IsReadyInterstitial() const { return provider && hasInterstitial && provider->canShowInterstitial(); }
+  bool interstitialReady() const { return provider && hasInterstitial && provider->canShowInterstitial(); }
   /// Shows the held interstitial; false (and nothing shown) when none can be shown.
-  bool ShowInterstitial();
+  bool showInterstitial();
   /// Drops any held interstitial and loads a new one.
-  void LoadInterstitial();
-  void ShowBanner() { if (provider) provider->showBanner(true); }
-  void HideBanner() { if (provider) provider->showBanner(false); }
+  void loadInterstitial();
+  void showBanner() { if (provider) provider->showBanner(true); }
+  void hideBanner() { if (provider) provider->showBanner(false); }
 
  private:
   void requestBanner();

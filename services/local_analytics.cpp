@@ -49,19 +49,19 @@ void LocalAnalytics::awake() {
 }
 
 void LocalAnalytics::start() {
-  SetUserPropertyAppVersion();
-  SetUserPropertyAspectRatio();
-  SetUserPropertySinceFirstBoot();
-  SetUserPropertyPlayTime();
+  noteAppVersion();
+  noteAspectRatio();
+  noteTimeSinceFirstStart();
+  notePlayTime();
 }
 
 void LocalAnalytics::onDestroy() {
-  if (instance == this && !paused_) SetUserPropertyPlayTime();
+  if (instance == this && !paused_) notePlayTime();
   SingletonComponent::onDestroy();
 }
 
 void LocalAnalytics::onApplicationPause(bool paused) {
-  if (paused && !paused_) SetUserPropertyPlayTime();
+  if (paused && !paused_) notePlayTime();
   // Time in the background is no play time: counting starts again on the way back.
   if (!paused) countedFrom_ = now();
   paused_ = paused;
@@ -89,42 +89,41 @@ std::optional<LocalAnalytics::Clock::time_point> LocalAnalytics::fromUtcTicks(
   return Clock::time_point(std::chrono::duration_cast<Clock::duration>(sinceEpoch));
 }
 
-void LocalAnalytics::SetUserPropertyAppVersion() { setUserProperty("app_version", PLOMET_VERSION); }
+void LocalAnalytics::noteAppVersion() { setUserProperty("app_version", PLOMET_VERSION); }
 
-void LocalAnalytics::SetUserPropertyAspectRatio() {
+void LocalAnalytics::noteAspectRatio() {
   const eng::Renderer* r = eng::runtime().renderer;
   if (!r || r->height() == 0) return;
   setUserProperty("aspect_ratio", std::to_string(static_cast<double>(r->width()) / r->height()));
 }
 
-void LocalAnalytics::SetUserPropertySinceFirstBoot() {
+void LocalAnalytics::noteTimeSinceFirstStart() {
   eng::PreferenceStore* store = prefs();
   if (!store) return;
   const Clock::time_point current = now();
-  const std::string stored = store->getString(prefKeyFirstBootDateTimeUTCStr, "");
+  const std::string stored = store->getString(kFirstBootKey, "");
   long long days = 0, minutes = 0;
   std::optional<Clock::time_point> first = stored.empty() ? std::nullopt : fromUtcTicks(stored);
   if (!first) {
     // The first start (or an unreadable value): from now on this is the first boot.
-    store->setString(prefKeyFirstBootDateTimeUTCStr, std::to_string(toUtcTicks(current)));
+    store->setString(kFirstBootKey, std::to_string(toUtcTicks(current)));
     store->save();
   } else {
     const auto since = std::chrono::duration_cast<std::chrono::minutes>(current - *first).count();
     minutes = since > 0 ? since : 0;
     days = minutes / (24 * 60);
   }
-  eng::logInfo("since_first_boot_days:", days);
-  eng::logInfo("since_first_boot_minutes:", minutes);
+  eng::logInfo("analytics: ", days, " days (", minutes, " minutes) since the first start");
   setUserProperty("since_first_boot_days", std::to_string(days));
   setUserProperty("since_first_boot_minutes", std::to_string(minutes));
 }
 
-void LocalAnalytics::SetUserPropertyPlayTime() {
+void LocalAnalytics::notePlayTime() {
   eng::PreferenceStore* store = prefs();
   if (!store) return;
   const Clock::time_point current = now();
   long long total = 0;
-  const std::string stored = store->getString(prefKeyPlayTimeSeconds, "0");
+  const std::string stored = store->getString(kPlayTimeKey, "0");
   std::from_chars(stored.data(), stored.data() + stored.size(), total);
   const auto played = std::chrono::duration_cast<std::chrono::seconds>(current - countedFrom_).count();
   if (played > 0) {
@@ -132,19 +131,18 @@ void LocalAnalytics::SetUserPropertyPlayTime() {
     // Only whole seconds are counted, so the rest carries over to the next count.
     countedFrom_ += std::chrono::seconds(played);
   }
-  store->setString(prefKeyPlayTimeSeconds, std::to_string(total));
+  store->setString(kPlayTimeKey, std::to_string(total));
   store->save();
-  eng::logInfo("play_time_secs:", total);
-  eng::logInfo("play_time_minutes:", total / 60);
+  eng::logInfo("analytics: played ", total, " seconds in all");
   setUserProperty("play_time_minutes", std::to_string(total / 60));
 }
 
-void LocalAnalytics::LogEventScreenVisit(const std::string& screenName) {
+void LocalAnalytics::logScreenVisit(const std::string& screenName) {
   logEvent("screen_visit", {{"screen_name", screenName}});
 }
 
-void LocalAnalytics::LogEventSavePhoto(int uniqueNum, int totalNum) {
-  logEvent("save_photo", {{"unique_num", uniqueNum}, {"total_num", totalNum}});
+void LocalAnalytics::logPhotoSaved(int uniqueCount, int totalCount) {
+  logEvent("save_photo", {{"unique_num", uniqueCount}, {"total_num", totalCount}});
 }
 
 void LocalAnalytics::setUserProperty(const std::string& name, const std::string& value) {

@@ -20,8 +20,9 @@ class LocalAnalytics : public SingletonComponent<LocalAnalytics> {
   using Clock = std::chrono::system_clock;
 
   static constexpr const char* kLogFileName = "analytics.jsonl";
-  static constexpr const char* prefKeyPlayTimeSeconds = "prefKeyPlayTimeSeconds";
-  static constexpr const char* prefKeyFirstBootDateTimeUTCStr = "prefKeyFirstBootDateTimeUTCStr";
+  /// Preferences: the play time in seconds so far, and the time of the first start.
+  static constexpr const char* kPlayTimeKey = "prefKeyPlayTimeSeconds";
+  static constexpr const char* kFirstBootKey = "prefKeyFirstBootDateTimeUTCStr";
 
   static void describe(eng::Schema<LocalAnalytics>& s);
   void awake() override;
@@ -30,13 +31,13 @@ class LocalAnalytics : public SingletonComponent<LocalAnalytics> {
   /// Quitting counts the play time up to now.
   void onDestroy() override;
 
-  void LogEventScreenVisit(const std::string& screenName);
-  void LogEventSavePhoto(int uniqueNum, int totalNum);
-  void SetUserPropertyAppVersion();
-  void SetUserPropertyAspectRatio();
-  void SetUserPropertySinceFirstBoot();
+  void logScreenVisit(const std::string& screenName);
+  void logPhotoSaved(int uniqueCount, int totalCount);
+  void noteAppVersion();
+  void noteAspectRatio();
+  void noteTimeSinceFirstStart();
   /// Adds the time in the foreground since the last count to the stored total and saves it.
-  void SetUserPropertyPlayTime();
+  void notePlayTime();
 
   /// The app goes to the background (true) or comes back (false).
   void onApplicationPause(bool paused);

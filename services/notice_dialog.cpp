@@ -30,11 +30,11 @@ void take(const nlohmann::json& j, const char* key, T& out) {
 }
 }  // namespace
 
-std::optional<NoticeDialog::CommonDialogSettings> NoticeDialog::CommonDialogSettings::parse(const std::string& text) {
+std::optional<NoticeDialog::Settings> NoticeDialog::Settings::parse(const std::string& text) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
-  CommonDialogSettings s;
-  take(j, "isDisplay", s.isDisplay);
+  Settings s;
+  take(j, "isDisplay", s.shown);
   take(j, "caption", s.caption);
   take(j, "button1Text", s.button1Text);
   take(j, "button2Text", s.button2Text);
@@ -58,9 +58,9 @@ void NoticeDialog::setText(const char* path, const std::string& text) {
   }
 }
 
-void NoticeDialog::SetUpDialog(const CommonDialogSettings& newSettings, std::function<void()> closeCallBack) {
+void NoticeDialog::setUp(const Settings& newSettings, std::function<void()> onClose) {
   settings = newSettings;
-  OnClosed = std::move(closeCallBack);
+  onClosed = std::move(onClose);
   setText(kCaption, settings.caption);
   setText(kOneButtonText, settings.button1Text);
   setText(kTwoButton1Text, settings.button1Text);
@@ -70,7 +70,7 @@ void NoticeDialog::SetUpDialog(const CommonDialogSettings& newSettings, std::fun
   if (eng::Node* n = part(kTwoButtonRow)) n->setActive(!oneButton);
 }
 
-void NoticeDialog::ShowDialog() {
+void NoticeDialog::show() {
   if (eng::Node* n = part(kRoot)) n->setActive(true);
 }
 
@@ -91,7 +91,7 @@ void NoticeDialog::perform(int type, std::string url) {
     case kClose:
     case kCloseAndOpen:
       hide();
-      if (OnClosed) OnClosed();
+      if (onClosed) onClosed();
       if (type == kCloseAndOpen) ParentalGate::openUrl(url);
       break;
     case kQuit:

@@ -21,10 +21,10 @@ class NoticeDialog : public eng::Component {
     kQuit = 3,           // quit the game
   };
 
-  /// The dialog's settings, read from the JSON text of the remote setting; the member names
-  /// are the field names.
-  struct CommonDialogSettings {
-    bool isDisplay = false;
+  /// The dialog's settings, read from the JSON text of the remote setting; each member has
+  /// the field name of its own, but `shown` is "isDisplay" there.
+  struct Settings {
+    bool shown = false;
     std::string caption;
     std::string button1Text;
     std::string button2Text;
@@ -35,17 +35,17 @@ class NoticeDialog : public eng::Component {
 
     /// The settings in `json`; nothing when it is not a JSON object. Members of the wrong
     /// type keep their defaults.
-    static std::optional<CommonDialogSettings> parse(const std::string& json);
+    static std::optional<Settings> parse(const std::string& json);
   };
 
-  CommonDialogSettings settings;
-  std::function<void()> OnClosed;
+  Settings settings;
+  std::function<void()> onClosed;
 
   static void describe(eng::Schema<NoticeDialog>& s);
 
   /// Fills the texts and shows the one- or two-button row (two when button2Text is set).
-  void SetUpDialog(const CommonDialogSettings& newSettings, std::function<void()> closeCallBack);
-  void ShowDialog();
+  void setUp(const Settings& newSettings, std::function<void()> onClose);
+  void show();
   void ActionButton1();
   void ActionButton2();
   bool isShown() const;

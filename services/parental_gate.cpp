@@ -12,8 +12,8 @@
 #include "sound/sound_player.h"
 
 void ParentalGate::describe(eng::Schema<ParentalGate>& s) {
-  s.field("txtQuestion", &ParentalGate::txtQuestion)
-      .field("txtAnswer", &ParentalGate::txtAnswer)
+  s.field("questionText", &ParentalGate::questionText)
+      .field("answerText", &ParentalGate::answerText)
       .field("wrongSound", &ParentalGate::wrongSound);
   s.message("PushGateKey", &ParentalGate::PushGateKey)
       .message("PushGateErase", &ParentalGate::PushGateErase)
@@ -70,7 +70,7 @@ void ParentalGate::ask(std::function<void()> action) {
   answer.clear();
   action_ = std::move(action);
   // "×" between the digits; no word to read.
-  if (txtQuestion) txtQuestion->setText(std::to_string(numberA) + " × " + std::to_string(numberB) + " =");
+  if (questionText) questionText->setText(std::to_string(numberA) + " × " + std::to_string(numberB) + " =");
   showAnswer();
   node()->setActive(true);
   node()->setAsLastSibling();
@@ -114,5 +114,5 @@ void ParentalGate::PushBtnSound() {
 }
 
 void ParentalGate::showAnswer() {
-  if (txtAnswer) txtAnswer->setText(answer.empty() ? "?" : answer);
+  if (answerText) answerText->setText(answer.empty() ? "?" : answer);
 }

@@ -29,8 +29,8 @@ class ParentalGate : public eng::Component {
   /// Digits the answer box takes (the largest product has two).
   static constexpr int kMaxDigits = 2;
 
-  eng::Text* txtQuestion = nullptr;
-  eng::Text* txtAnswer = nullptr;
+  eng::Text* questionText = nullptr;
+  eng::Text* answerText = nullptr;
   /// Heard when an answer is wrong, so the grown-up knows the gate closed on purpose.
   std::shared_ptr<const eng::AudioClip> wrongSound;
 

@@ -16,7 +16,7 @@ bool fetchRemoteSettingsFor(T* component, void (T::*onEnd)()) {
   auto* remote = RemoteSettings::Instance();
   if (!remote) return false;
   eng::NodeHandle self(component->node());
-  remote->Fetch([self, onEnd] {
+  remote->fetch([self, onEnd] {
     if (eng::Node* n = self.get()) {
       if (auto* c = n->getComponent<T>()) (c->*onEnd)();
     }

@@ -42,23 +42,23 @@ KeyRule countRule(const char* key, std::int64_t RemoteSettingValues::*field, boo
 
 const std::vector<KeyRule>& rules() {
   static const std::vector<KeyRule> table = {
-      countRule(RemoteSettingValues::KEY_Interstitial_retryInterval, &RemoteSettingValues::Interstitial_retryInterval, false),
-      flagRule(RemoteSettingValues::KEY_ReviewRequest_iosUseApi, &RemoteSettingValues::ReviewRequest_iosUseApi),
-      flagRule(RemoteSettingValues::KEY_AdaptiveBanner_on, &RemoteSettingValues::AdaptiveBanner_on),
-      flagRule(RemoteSettingValues::KEY_PictureBookButton_on, &RemoteSettingValues::PictureBookButton_on),
-      flagRule(RemoteSettingValues::KEY_TrackingPermissionDialog_on, &RemoteSettingValues::TrackingPermissionDialog_on),
-      countRule(RemoteSettingValues::KEY_TrackingPermissionDialog_type, &RemoteSettingValues::TrackingPermissionDialog_type, true),
-      countRule(RemoteSettingValues::KEY_TrackingPermissionDialog_startCount, &RemoteSettingValues::TrackingPermissionDialog_startCount,
+      countRule(RemoteSettingValues::kInterstitialRetryKey, &RemoteSettingValues::interstitialRetrySeconds, false),
+      flagRule(RemoteSettingValues::kReviewThroughSystemKey, &RemoteSettingValues::reviewThroughSystemPrompt),
+      flagRule(RemoteSettingValues::kAdaptiveBannerKey, &RemoteSettingValues::adaptiveBanner),
+      flagRule(RemoteSettingValues::kPictureBookButtonKey, &RemoteSettingValues::pictureBookButton),
+      flagRule(RemoteSettingValues::kTrackingDialogKey, &RemoteSettingValues::trackingDialog),
+      countRule(RemoteSettingValues::kTrackingDialogTypeKey, &RemoteSettingValues::trackingDialogType, true),
+      countRule(RemoteSettingValues::kTrackingDialogStartCountKey, &RemoteSettingValues::trackingDialogStartCount,
                 false),
-      {RemoteSettingValues::KEY_CommonDialog_contents, "a text holding a JSON object",
+      {RemoteSettingValues::kNoticeDialogKey, "a text holding a JSON object",
        [](const json& v, RemoteSettingValues& out) {
          if (!v.is_string()) return false;
          const json parsed = json::parse(v.get<std::string>(), nullptr, false);
          if (!parsed.is_object()) return false;
-         out.CommonDialog_contents = v.get<std::string>();
+         out.noticeDialog = v.get<std::string>();
          return true;
        },
-       [](const RemoteSettingValues& in) { return in.CommonDialog_contents; }},
+       [](const RemoteSettingValues& in) { return in.noticeDialog; }},
   };
   return table;
 }
@@ -68,7 +68,7 @@ RemoteSettingValues RemoteSettingValues::fromAnswer(const json& answer, json* ac
   RemoteSettingValues values;
   if (accepted) *accepted = json::object();
   if (!answer.is_object()) {
-    eng::logWarning("FirebaseRemoteConfig: the answer is not a JSON object; the defaults stay");
+    eng::logWarning("remote settings: the answer is not a JSON object; the defaults stay");
     return values;
   }
   for (const auto& [key, value] : answer.items()) {
@@ -77,9 +77,9 @@ RemoteSettingValues RemoteSettingValues::fromAnswer(const json& answer, json* ac
       if (key == r.key) rule = &r;
     }
     if (!rule) {
-      eng::logWarning("FirebaseRemoteConfig: unknown key \"", key, "\" ignored");
+      eng::logWarning("remote settings: unknown key \"", key, "\" ignored");
     } else if (!rule->take(value, values)) {
-      eng::logWarning("FirebaseRemoteConfig: \"", key, "\" wants ", rule->expected, "; ignored");
+      eng::logWarning("remote settings: \"", key, "\" wants ", rule->expected, "; ignored");
     } else if (accepted) {
       (*accepted)[key] = value;
     }

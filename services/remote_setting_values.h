@@ -10,24 +10,29 @@
 
 struct RemoteSettingValues {
   // The keys as the remote side names them.
-  static constexpr const char* KEY_Interstitial_retryInterval = "Interstitial_retryInterval";
-  static constexpr const char* KEY_ReviewRequest_iosUseApi = "ReviewRequest_iosUseApi";
-  static constexpr const char* KEY_AdaptiveBanner_on = "AdaptiveBanner_on";
-  static constexpr const char* KEY_PictureBookButton_on = "PictureBookButton_on";
-  static constexpr const char* KEY_TrackingPermissionDialog_on = "TrackingPermissionDialog_on";
-  static constexpr const char* KEY_TrackingPermissionDialog_type = "TrackingPermissionDialog_type";
-  static constexpr const char* KEY_TrackingPermissionDialog_startCount = "TrackingPermissionDialog_startCount";
-  static constexpr const char* KEY_CommonDialog_contents = "CommonDialog_contents";
+  static constexpr const char* kInterstitialRetryKey = "Interstitial_retryInterval";
+  static constexpr const char* kReviewThroughSystemKey = "ReviewRequest_iosUseApi";
+  static constexpr const char* kAdaptiveBannerKey = "AdaptiveBanner_on";
+  static constexpr const char* kPictureBookButtonKey = "PictureBookButton_on";
+  static constexpr const char* kTrackingDialogKey = "TrackingPermissionDialog_on";
+  static constexpr const char* kTrackingDialogTypeKey = "TrackingPermissionDialog_type";
+  static constexpr const char* kTrackingDialogStartCountKey = "TrackingPermissionDialog_startCount";
+  static constexpr const char* kNoticeDialogKey = "CommonDialog_contents";
 
-  std::int64_t Interstitial_retryInterval = 50;
-  bool ReviewRequest_iosUseApi = true;
-  bool AdaptiveBanner_on = true;
-  bool PictureBookButton_on = false;
-  bool TrackingPermissionDialog_on = false;
-  std::int64_t TrackingPermissionDialog_type = 0;
-  std::int64_t TrackingPermissionDialog_startCount = 2;
+  /// Seconds after an interstitial closed before the next one is loaded.
+  std::int64_t interstitialRetrySeconds = 50;
+  /// A phone build asks for its review through the system's own prompt.
+  bool reviewThroughSystemPrompt = true;
+  /// The banner is sized to the screen's width rather than the fixed phone size.
+  bool adaptiveBanner = true;
+  /// The title may show the picture-book site's button (in Japanese, with its address set).
+  bool pictureBookButton = false;
+  /// The tracking-permission prompt of a phone build: whether, which, and from which start.
+  bool trackingDialog = false;
+  std::int64_t trackingDialogType = 0;
+  std::int64_t trackingDialogStartCount = 2;
   /// Settings of the notice dialog, itself a JSON text.
-  std::string CommonDialog_contents = R"({"isDisplay":false})";
+  std::string noticeDialog = R"({"isDisplay":false})";
 
   /// The defaults overlaid with every member of `answer` whose key is known and whose value has
   /// the key's type (counts and intervals not negative, the dialog text a JSON object). Every

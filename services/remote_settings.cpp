@@ -32,9 +32,10 @@ void RemoteSettings::awake() {
     const json stored = json::parse(*text, nullptr, false);
     if (stored.is_object()) {
       active_ = RemoteSettingValues::fromAnswer(stored);
-      eng::logInfo("FirebaseRemoteConfig: the last fetched values apply");
+      eng::logInfo("remote settings: the last fetched values apply");
     } else {
-      eng::logWarning("FirebaseRemoteConfig: the kept values in ", eng::logPath(cache), " are unreadable; the defaults apply");
+      eng::logWarning("remote settings: the kept values in ", eng::logPath(cache),
+                      " are unreadable; the defaults apply");
     }
   }
 }
@@ -51,48 +52,45 @@ std::filesystem::path RemoteSettings::cacheFile() const {
   return rt->preferences->file().parent_path() / kCacheFileName;
 }
 
-void RemoteSettings::Fetch(std::function<void()> endCallBack) {
-  FetchEnd = endCallBack;
+void RemoteSettings::fetch(std::function<void()> onEnd) {
   eng::Runtime& rt = eng::runtime();
   const std::string url = ServiceSettings::current().usableUrl(ServiceSettings::current().remoteConfigUrl);
   if (url.empty() || !rt.web) {
-    eng::logInfo("FirebaseRemoteConfig: no remote address; the values stay as they are");
-    finish(std::move(endCallBack));
+    eng::logInfo("remote settings: no remote address; the values stay as they are");
+    finish(std::move(onEnd));
     return;
   }
   ++fetchesRunning_;
-  rt.web->get(url, fetchTimeoutSeconds, [this, endCallBack](const eng::WebResponse& response) {
+  rt.web->get(url, fetchTimeoutSeconds, [this, onEnd](const eng::WebResponse& response) {
     // The component may have gone with the run; then nobody waits for the answer.
     if (!eng::Runtime::isAlive(this)) return;
     --fetchesRunning_;
     fetched(response);
-    finish(endCallBack);
+    finish(onEnd);
   });
 }
 
 void RemoteSettings::fetched(const eng::WebResponse& response) {
   if (!response.ok) {
-    eng::logInfo("FirebaseRemoteConfig: Fetch encountered an error.");
-    eng::logInfo("FirebaseRemoteConfig: Fetch failed for unknown reason: ",
+    eng::logInfo("remote settings: the fetch failed: ",
                  response.error.empty() ? "status " + std::to_string(response.status) : response.error);
   } else {
-    eng::logInfo("FirebaseRemoteConfig: Fetch completed successfully!");
     const json answer = json::parse(response.body, nullptr, false);
     if (!answer.is_object()) {
-      eng::logWarning("FirebaseRemoteConfig: the answer is not a JSON object; the values stay as they are");
+      eng::logWarning("remote settings: the answer is not a JSON object; the values stay as they are");
     } else {
-      eng::logInfo("FirebaseRemoteConfig: Remote data loaded and ready.");
+      eng::logInfo("remote settings: fetched");
       json accepted;
       active_ = RemoteSettingValues::fromAnswer(answer, &accepted);
       const std::filesystem::path cache = cacheFile();
       if (!cache.empty()) eng::writeFileAtomically(cache, accepted.dump(2) + "\n");
     }
   }
-  eng::logInfo("FirebaseRemoteConfigVariables...\n", active_.summary());
+  eng::logInfo("remote settings in force:\n", active_.summary());
 }
 
-void RemoteSettings::finish(std::function<void()> endCallBack) {
-  if (!endCallBack) return;
-  // Always a later frame of the main thread, never inside Fetch() itself.
-  eng::runtime().routines.delayedCall(this, 0, std::move(endCallBack));
+void RemoteSettings::finish(std::function<void()> onEnd) {
+  if (!onEnd) return;
+  // Always a later frame of the main thread, never inside fetch() itself.
+  eng::runtime().routines.delayedCall(this, 0, std::move(onEnd));
 }

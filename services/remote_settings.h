@@ -24,34 +24,26 @@ class RemoteSettings : public SingletonComponent<RemoteSettings> {
 
   /// Longest a fetch may take, seconds (tests shorten it).
   double fetchTimeoutSeconds = kFetchTimeoutSeconds;
-  /// The end callback of the fetch in progress.
-  std::function<void()> FetchEnd;
 
   static void describe(eng::Schema<RemoteSettings>& s);
   void awake() override;
 
-  std::int64_t Interstitial_retryInterval() const { return active_.Interstitial_retryInterval; }
-  bool ReviewRequest_iosUseApi() const { return active_.ReviewRequest_iosUseApi; }
-  bool AdaptiveBanner_on() const { return active_.AdaptiveBanner_on; }
-  bool PictureBookButton_on() const { return active_.PictureBookButton_on; }
-  bool TrackingPermissionDialog_on() const { return active_.TrackingPermissionDialog_on; }
-  std::int64_t TrackingPermissionDialog_type() const { return active_.TrackingPermissionDialog_type; }
-  std::int64_t TrackingPermissionDialog_startCount() const { return active_.TrackingPermissionDialog_startCount; }
-  const std::string& CommonDialog_contents() const { return active_.CommonDialog_contents; }
+  /// The values this component holds: the defaults overlaid with the last accepted answer.
+  const RemoteSettingValues& active() const { return active_; }
   /// The values in force: the active ones, or the built-in defaults when the game has no
   /// remote settings component.
   static const RemoteSettingValues& values();
 
-  /// Fetches and activates the remote values. `endCallBack` runs once on the main thread, in a
+  /// Fetches and activates the remote values. `onEnd` runs once on the main thread, in a
   /// later frame, when the fetch has ended whatever its outcome; without an address (or
   /// offline) it ends at once and the values stay as they are.
-  void Fetch(std::function<void()> endCallBack);
+  void fetch(std::function<void()> onEnd);
   /// Whether a fetch is under way.
   bool fetching() const { return fetchesRunning_ > 0; }
 
  private:
   void fetched(const eng::WebResponse& response);
-  void finish(std::function<void()> endCallBack);
+  void finish(std::function<void()> onEnd);
   std::filesystem::path cacheFile() const;
 
   RemoteSettingValues active_;

@@ -17,13 +17,12 @@ constexpr const char* kPersistentTemplates[] = {"LocalAnalytics", "RemoteSetting
 void onPause(bool background) {
   eng::Runtime& rt = eng::runtime();
   if (auto* analytics = rt.scenes.findComponent<LocalAnalytics>()) analytics->onApplicationPause(background);
-  if (auto* logger = rt.scenes.findComponent<UsageHit>()) logger->onApplicationPause(background);
+  if (auto* hit = rt.scenes.findComponent<UsageHit>()) hit->onApplicationPause(background);
 }
 }  // namespace
 
 void startUp(eng::Engine& engine) {
-  eng::logInfo("Firebase RuntimeInitializer::InitializeBeforeSceneLoad() called.");
-  eng::logInfo("TarvicAccessLogger RuntimeInitializer::InitializeBeforeSceneLoad() called.");
+  eng::logInfo("services: making the analytics, remote settings and usage hit");
   for (const char* name : kPersistentTemplates) {
     if (eng::Node* node = eng::instantiatePersistentTemplate({name})) node->setName(name);
   }

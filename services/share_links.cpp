@@ -2,20 +2,39 @@
 #include "services/share_links.h"
 
 #include "base/language.h"
-#include "services/desktop_share_bridge.h"
+#include "engine/core/log.h"
+#include "services/link_settings.h"
+#include "services/parental_gate.h"
 
-// Each call speaks to a fresh bridge, as the phone builds make a fresh platform object.
-bool ShareLinks::isLineReady() { return Language::isJapanese() && DesktopShareBridge().isLineReady() == 1; }
+bool ShareLinks::canRecommendOnLine() {
+  return Language::isJapanese() && !LinkSettings::current().lineSend.empty();
+}
 
-void ShareLinks::KickLineSend() { DesktopShareBridge().kickLineSend(); }
+void ShareLinks::recommendOnLine() { open(LinkSettings::current().lineSend, "link_line_send"); }
 
-void ShareLinks::KickCopySentence() { DesktopShareBridge().kickCopySentence(); }
+void ShareLinks::copyRecommendation() {
+  ParentalGate::copyText(recommendationSentence(Language::isJapanese()));
+}
 
-void ShareLinks::KickLineAddFriend() { DesktopShareBridge().kickLineAddFriend(); }
+void ShareLinks::addMakerOnLine() { open(LinkSettings::current().lineFriend, "link_line_friend"); }
 
-void ShareLinks::KickTwitterFollow() { DesktopShareBridge().kickTwitterFollow(); }
+void ShareLinks::followOnTwitter() { open(LinkSettings::current().twitter, "link_twitter"); }
 
-void ShareLinks::KickFaceBookFollow() { DesktopShareBridge().kickFaceBookFollow(); }
+void ShareLinks::followOnFacebook() { open(LinkSettings::current().facebook, "link_facebook"); }
 
-void ShareLinks::KickInstagramFollow() { DesktopShareBridge().kickInstagramFollow(); }
+void ShareLinks::followOnInstagram() { open(LinkSettings::current().instagram, "link_instagram"); }
 
+std::string ShareLinks::recommendationSentence(bool japanese) {
+  return japanese ? "ロケットで うちゅうを たんけんして、ふしぎな ほしや うちゅうじんの しゃしんを あつめよう！"
+                    "こどもの ための うちゅうりょこう ゲーム「プロメット」"
+                  : "Fly a rocket through space and collect photos of curious planets and aliens! "
+                    "Plomet, a space travel game for children.";
+}
+
+void ShareLinks::open(const std::string& url, const char* what) {
+  if (url.empty()) {
+    eng::logInfo("no address set for ", what, "; nothing opened");
+    return;
+  }
+  ParentalGate::openUrl(url);
+}

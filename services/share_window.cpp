@@ -5,28 +5,20 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/node.h"
-#include "services/share_links.h"
-#include "services/link_settings.h"
 #include "base/language.h"
+#include "engine/scene/node.h"
+#include "services/link_settings.h"
+#include "services/share_links.h"
 
 void ShareWindow::describe(eng::Schema<ShareWindow>& s) {
-  s.field("btnCopy", &ShareWindow::btnCopy)
-      .field("btnLineSend", &ShareWindow::btnLineSend)
-      .field("btnLineFriend", &ShareWindow::btnLineFriend)
-      .field("btnTwitter", &ShareWindow::btnTwitter)
-      .field("btnFacebook", &ShareWindow::btnFacebook)
-      .field("btnInstagram", &ShareWindow::btnInstagram)
+  s.field("copyButton", &ShareWindow::copyButton)
+      .field("lineSendButton", &ShareWindow::lineSendButton)
+      .field("lineFriendButton", &ShareWindow::lineFriendButton)
+      .field("twitterButton", &ShareWindow::twitterButton)
+      .field("facebookButton", &ShareWindow::facebookButton)
+      .field("instagramButton", &ShareWindow::instagramButton)
       .field("cell", &ShareWindow::cell)
       .field("gridCentre", &ShareWindow::gridCentre);
-  s.message("ActionOpen", &ShareWindow::ActionOpen)
-      .message("ActionClose", &ShareWindow::ActionClose)
-      .message("ActionLineSend", &ShareWindow::ActionLineSend)
-      .message("ActionCopySentence", &ShareWindow::ActionCopySentence)
-      .message("ActionLineAddFriend", &ShareWindow::ActionLineAddFriend)
-      .message("ActionTwitterFollow", &ShareWindow::ActionTwitterFollow)
-      .message("ActionFaceBookFollow", &ShareWindow::ActionFaceBookFollow)
-      .message("ActionInstagramFollow", &ShareWindow::ActionInstagramFollow);
 }
 PLOMET_COMPONENT(ShareWindow);
 
@@ -35,12 +27,12 @@ void ShareWindow::awake() { showReadyButtons(); }
 void ShareWindow::showReadyButtons() {
   const LinkSettings& links = LinkSettings::current();
   const std::pair<eng::Node*, bool> buttons[] = {
-      {btnCopy, true},
-      {btnLineSend, isLineReady()},
-      {btnLineFriend, Language::isJapanese() && !links.lineFriend.empty()},
-      {btnTwitter, !links.twitter.empty()},
-      {btnFacebook, !links.facebook.empty()},
-      {btnInstagram, !links.instagram.empty()},
+      {copyButton, true},
+      {lineSendButton, ShareLinks::canRecommendOnLine()},
+      {lineFriendButton, Language::isJapanese() && !links.lineFriend.empty()},
+      {twitterButton, !links.twitter.empty()},
+      {facebookButton, !links.facebook.empty()},
+      {instagramButton, !links.instagram.empty()},
   };
   std::vector<eng::Node*> shown;
   for (const auto& [button, ready] : buttons) {
@@ -58,13 +50,3 @@ void ShareWindow::showReadyButtons() {
     shown[k]->setAnchoredPosition(gridCentre + eng::Vec2{x, y});
   }
 }
-
-bool ShareWindow::isLineReady() const { return ShareLinks::isLineReady(); }
-void ShareWindow::ActionOpen() { node()->setActive(true); }
-void ShareWindow::ActionClose() { node()->setActive(false); }
-void ShareWindow::ActionLineSend() { ShareLinks::KickLineSend(); }
-void ShareWindow::ActionCopySentence() { ShareLinks::KickCopySentence(); }
-void ShareWindow::ActionLineAddFriend() { ShareLinks::KickLineAddFriend(); }
-void ShareWindow::ActionTwitterFollow() { ShareLinks::KickTwitterFollow(); }
-void ShareWindow::ActionFaceBookFollow() { ShareLinks::KickFaceBookFollow(); }
-void ShareWindow::ActionInstagramFollow() { ShareLinks::KickInstagramFollow(); }

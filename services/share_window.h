@@ -2,8 +2,8 @@
 #pragma once
 // The share window's own component: it shows only the buttons that can do something here
 // (LINE ones in Japanese with their address set, follow buttons with an address set; copying
-// always works), set out in rows of three about the middle so no gap is left, and forwards
-// its actions to ShareLinks.
+// always works), set out in rows of three about the middle so no gap is left. The buttons
+// themselves call the title's handlers, which hand the actions to ShareLinks.
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
@@ -12,12 +12,12 @@ class ShareWindow : public eng::Component {
  public:
   static constexpr int kColumns = 3;
 
-  eng::Node* btnCopy = nullptr;
-  eng::Node* btnLineSend = nullptr;
-  eng::Node* btnLineFriend = nullptr;
-  eng::Node* btnTwitter = nullptr;
-  eng::Node* btnFacebook = nullptr;
-  eng::Node* btnInstagram = nullptr;
+  eng::Node* copyButton = nullptr;
+  eng::Node* lineSendButton = nullptr;
+  eng::Node* lineFriendButton = nullptr;
+  eng::Node* twitterButton = nullptr;
+  eng::Node* facebookButton = nullptr;
+  eng::Node* instagramButton = nullptr;
   /// The room one button takes in the rows, and where the middle of the rows is.
   eng::Vec2 cell{200, 220};
   eng::Vec2 gridCentre;
@@ -27,14 +27,4 @@ class ShareWindow : public eng::Component {
 
   /// Shows each button that has somewhere to go, in rows about the middle; the rest are hidden.
   void showReadyButtons();
-
-  bool isLineReady() const;
-  void ActionOpen();
-  void ActionClose();
-  void ActionLineSend();
-  void ActionCopySentence();
-  void ActionLineAddFriend();
-  void ActionTwitterFollow();
-  void ActionFaceBookFollow();
-  void ActionInstagramFollow();
 };

@@ -35,18 +35,17 @@ PLOMET_COMPONENT(UsageHit);
 void UsageHit::awake() { eng::runtime().scenes.markPersistent(node()->root()); }
 
 void UsageHit::onApplicationPause(bool paused) {
-  if (!paused) SendLog();
+  if (!paused) send();
 }
 
-void UsageHit::SendLog() {
-  eng::logInfo("SendLog");
+void UsageHit::send() {
   const ServiceSettings& settings = ServiceSettings::current();
   const std::string base = settings.usableUrl(settings.accessLogUrl);
   eng::Runtime& rt = eng::runtime();
-  if (base.empty() || !rt.web || !checkInterval()) return;
-  const std::string url = hitUrl(base, Language::isJapanese(), UsageHitFacts::AccesslogIdv2(),
-                                 UsageHitFacts::AccesslogCtry(), UsageHitFacts::AccesslogApp());
-  eng::logInfo(url);
+  if (base.empty() || !rt.web || !claimHour()) return;
+  const std::string url = hitUrl(base, Language::isJapanese(), UsageHitFacts::installationId(),
+                                 UsageHitFacts::country(), UsageHitFacts::versionCode());
+  eng::logInfo("usage hit: ", url);
   rt.web->get(url, kTimeoutSeconds, [this](const eng::WebResponse& response) {
     if (eng::Runtime::isAlive(this)) answered(response);
   });
@@ -54,30 +53,29 @@ void UsageHit::SendLog() {
 
 void UsageHit::answered(const eng::WebResponse& response) {
   if (response.status == 0) {
-    eng::logInfo(response.error);
+    eng::logInfo("usage hit: no answer: ", response.error);
     return;
   }
-  eng::logInfo("Response Code:", response.status);
-  eng::logInfo(response.body);
+  eng::logInfo("usage hit: answered with status ", response.status, ": ", response.body);
 }
 
-std::string UsageHit::hitUrl(const std::string& base, bool jp, const std::string& id,
-                                       const std::string& country, const std::string& app) {
+std::string UsageHit::hitUrl(const std::string& base, bool japanese, const std::string& id,
+                             const std::string& country, const std::string& app) {
   std::string site = base;
   while (!site.empty() && site.back() == '/') site.pop_back();
-  return site + (jp ? kAndroidAdFlagPath_JP : kAndroidAdFlagPath_EN) + "?" + escaped(id) + "&" + escaped(country) +
+  return site + (japanese ? kJapanesePath : kEnglishPath) + "?" + escaped(id) + "&" + escaped(country) +
          "&" + escaped(app);
 }
 
-bool UsageHit::checkInterval() {
+bool UsageHit::claimHour() {
   eng::PreferenceStore* prefs = eng::runtime().preferences;
   if (!prefs) return false;
   const Clock::time_point current = now();
-  if (auto last = parseLocalTime(prefs->getString(prefKeySendLogInterval, ""))) {
+  if (auto last = parseLocalTime(prefs->getString(kLastHitKey, ""))) {
     const double minutes = std::chrono::duration<double, std::ratio<60>>(current - *last).count();
     if (minutes < kIntervalMinutes) return false;
   }
-  prefs->setString(prefKeySendLogInterval, formatLocalTime(current));
+  prefs->setString(kLastHitKey, formatLocalTime(current));
   prefs->save();
   return true;
 }
@@ -124,22 +122,22 @@ std::optional<UsageHit::Clock::time_point> UsageHit::parseLocalTime(const std::s
   return Clock::from_time_t(seconds) + std::chrono::milliseconds(ms);
 }
 
-std::string UsageHitFacts::AccesslogIdv2() {
+std::string UsageHitFacts::installationId() {
   eng::PreferenceStore* prefs = eng::runtime().preferences;
   if (!prefs) return {};
-  std::string id = prefs->getString(prefKeyInstallationId, "");
+  std::string id = prefs->getString(kInstallationIdKey, "");
   if (id.empty()) {
     std::random_device device;
     char text[33];
     std::snprintf(text, sizeof text, "%08x%08x%08x%08x", device(), device(), device(), device());
     id = text;
-    prefs->setString(prefKeyInstallationId, id);
+    prefs->setString(kInstallationIdKey, id);
     prefs->save();
   }
   return id;
 }
 
-std::string UsageHitFacts::AccesslogCtry() {
+std::string UsageHitFacts::country() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
     if (!value || !*value) continue;
@@ -156,7 +154,7 @@ std::string UsageHitFacts::AccesslogCtry() {
   return {};
 }
 
-std::string UsageHitFacts::AccesslogApp() {
+std::string UsageHitFacts::versionCode() {
   int major = 0, minor = 0, patch = 0;
   std::sscanf(PLOMET_VERSION, "%d.%d.%d", &major, &minor, &patch);
   return std::to_string(major * 10000 + minor * 100 + patch);

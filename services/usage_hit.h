@@ -20,29 +20,31 @@ class UsageHit : public eng::Component {
  public:
   using Clock = std::chrono::system_clock;
 
-  static constexpr const char* kAndroidAdFlagPath_JP = "/apps_settings/and/ad/PlometJP";
-  static constexpr const char* kAndroidAdFlagPath_EN = "/apps_settings/and/ad/PlometEN";
-  static constexpr const char* prefKeySendLogInterval = "prefKeySendLogInterval";
+  /// Paths of the hit on the maker's site, by the game's language.
+  static constexpr const char* kJapanesePath = "/apps_settings/and/ad/PlometJP";
+  static constexpr const char* kEnglishPath = "/apps_settings/and/ad/PlometEN";
+  /// Preference: the local time of the last hit.
+  static constexpr const char* kLastHitKey = "prefKeySendLogInterval";
   static constexpr double kTimeoutSeconds = 10;
   static constexpr double kIntervalMinutes = 60;
 
   static void describe(eng::Schema<UsageHit>& s);
   void awake() override;
-  void start() override { SendLog(); }
+  void start() override { send(); }
 
   /// Coming back from the background sends again (if an hour has passed).
   void onApplicationPause(bool paused);
-  void SendLog();
+  void send();
   /// Whether an hour has passed since the last hit; if so the time is noted and saved first,
   /// so a hit that fails is not tried again within the hour.
-  bool checkInterval();
+  bool claimHour();
 
   /// Local time as 17 digits, yyyyMMddHHmmssfff, and back.
   static std::string formatLocalTime(Clock::time_point t);
   static std::optional<Clock::time_point> parseLocalTime(const std::string& text);
 
   /// The address of the hit: the site, the language's path and the escaped items.
-  static std::string hitUrl(const std::string& base, bool jp, const std::string& id, const std::string& country,
+  static std::string hitUrl(const std::string& base, bool japanese, const std::string& id, const std::string& country,
                             const std::string& app);
 
   /// Lets tests move the clock; the game's wall clock by default.
@@ -54,12 +56,13 @@ class UsageHit : public eng::Component {
 
 /// Where the hit's items come from on this platform.
 struct UsageHitFacts {
-  static constexpr const char* prefKeyInstallationId = "prefKeyAccessLogInstallationId";
+  /// Preference: the installation number.
+  static constexpr const char* kInstallationIdKey = "prefKeyAccessLogInstallationId";
   /// A random number made once per installation and kept in the preferences; never a
   /// hardware or account identifier.
-  static std::string AccesslogIdv2();
+  static std::string installationId();
   /// The country of the locale (LC_ALL, LC_MESSAGES, LANG), like "JP"; empty when none is set.
-  static std::string AccesslogCtry();
+  static std::string country();
   /// The build's version code: major·10000 + minor·100 + patch.
-  static std::string AccesslogApp();
+  static std::string versionCode();
 };

@@ -86,7 +86,7 @@ void TitleScene::start() {
   if (sldSE) sldSE->place(SoundSwitches::isOn(isSound));
   if (sldBGM) sldBGM->place(SoundSwitches::isOn(isBgm));
   if (sldTestMode) {
-    sldTestMode->node()->setActive(AdPacer::isTestModeEnabled);
+    sldTestMode->node()->setActive(DevMode::kOfferedOnTitle);
     sldTestMode->place(DevMode::isOn());
   }
 
@@ -172,8 +172,8 @@ void TitleScene::PushTestMode() {
   PushBtnSound();
   if (sldTestMode) sldTestMode->slide(DevMode::isOn());
   if (AdPacer* ads = AdPacer::findOrMake()) {
-    if (DevMode::isOn()) ads->HideBanner();
-    else ads->ShowBanner();
+    if (DevMode::isOn()) ads->hideBanner();
+    else ads->showBanner();
   }
 }
 
@@ -192,27 +192,27 @@ void TitleScene::PushLineWinClose() { setActive(winLine, false); }
 
 void TitleScene::PushLW_COPY() {
   eng::logInfo("LINE WIN: COPY!");
-  ShareLinks::KickCopySentence();
+  ShareLinks::copyRecommendation();
 }
 void TitleScene::PushLW_LIntro() {
   eng::logInfo("LINE WIN: INTRO!");
-  ShareLinks::KickLineSend();
+  ShareLinks::recommendOnLine();
 }
 void TitleScene::PushLW_LFriend() {
   eng::logInfo("LINE WIN: LINE FRIEND!");
-  ShareLinks::KickLineAddFriend();
+  ShareLinks::addMakerOnLine();
 }
 void TitleScene::PushLW_TW() {
   eng::logInfo("LINE WIN: Twitter!");
-  ShareLinks::KickTwitterFollow();
+  ShareLinks::followOnTwitter();
 }
 void TitleScene::PushLW_FB() {
   eng::logInfo("LINE WIN: Facebook!");
-  ShareLinks::KickFaceBookFollow();
+  ShareLinks::followOnFacebook();
 }
 void TitleScene::PushLW_INSTA() {
   eng::logInfo("LINE WIN: Insta!");
-  ShareLinks::KickInstagramFollow();
+  ShareLinks::followOnInstagram();
 }
 
 void TitleScene::PushReviewDialogOpen() {
@@ -235,8 +235,7 @@ void TitleScene::FirebaseRemoteConfigFetchEnd() {
   if (!isFetchFirebaseRemoteConfigProcessing) return;
   isFetchFirebaseRemoteConfigProcessing = false;
   ReviewDialog();
-  auto* remote = RemoteSettings::Instance();
-  if (Language::isJapanese() && remote && remote->PictureBookButton_on()) {
+  if (Language::isJapanese() && RemoteSettings::values().pictureBookButton) {
     setActive(btnPictureBook, !LinkSettings::current().pictureBook.empty());
   }
   showNoticeDialog();
@@ -251,17 +250,16 @@ void TitleScene::showNoticeDialog() {
   const std::string text = noticeSettingsText();
   if (text.empty()) return;
   // Text that is not a JSON object shows nothing.
-  auto settings = NoticeDialog::CommonDialogSettings::parse(text);
+  auto settings = NoticeDialog::Settings::parse(text);
   auto* dialog = commonDialog->getComponent<NoticeDialog>();
-  if (!settings || !settings->isDisplay || !dialog) return;
-  dialog->SetUpDialog(*settings, [this] { CommonDialogClosed(); });
+  if (!settings || !settings->shown || !dialog) return;
+  dialog->setUp(*settings, [this] { CommonDialogClosed(); });
   commonDialog->setActive(true);
-  dialog->ShowDialog();
+  dialog->show();
 }
 
 std::string TitleScene::noticeSettingsText() {
-  auto* remote = RemoteSettings::Instance();
-  return remote ? remote->CommonDialog_contents() : std::string();
+  return RemoteSettings::values().noticeDialog;
 }
 
 bool TitleScene::closeSubWin() {

@@ -167,13 +167,13 @@ def credit_window():
 
 # --- share window -------------------------------------------------------------------------------
 SHARE_BUTTONS = [
-    # node name, sprite, title handler, position, LineController field
-    ("btnCopy", "title/button_copy", "PushLW_COPY", [-200, 110], "btnCopy"),
-    ("btnLineSend", "title/button_line_send", "PushLW_LIntro", [0, 110], "btnLineSend"),
-    ("btnLineFriend", "title/button_line_friend", "PushLW_LFriend", [200, 110], "btnLineFriend"),
-    ("btnTwitter", "title/button_twitter", "PushLW_TW", [-200, -110], "btnTwitter"),
-    ("btnFacebook", "title/button_facebook", "PushLW_FB", [0, -110], "btnFacebook"),
-    ("btnInstagram", "title/button_instagram", "PushLW_INSTA", [200, -110], "btnInstagram"),
+    # node name, sprite, title handler, position, ShareWindow field
+    ("btnCopy", "title/button_copy", "PushLW_COPY", [-200, 110], "copyButton"),
+    ("btnLineSend", "title/button_line_send", "PushLW_LIntro", [0, 110], "lineSendButton"),
+    ("btnLineFriend", "title/button_line_friend", "PushLW_LFriend", [200, 110], "lineFriendButton"),
+    ("btnTwitter", "title/button_twitter", "PushLW_TW", [-200, -110], "twitterButton"),
+    ("btnFacebook", "title/button_facebook", "PushLW_FB", [0, -110], "facebookButton"),
+    ("btnInstagram", "title/button_instagram", "PushLW_INSTA", [200, -110], "instagramButton"),
 ]
 
 
@@ -309,8 +309,8 @@ def parental_gate():
                "components": text("?", 84, wrap=False)}]),
     ] + keys
     return {"name": "parentalGate", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
-            "components": [{"type": "ParentalGate", "txtQuestion": "Window/Question",
-                            "txtAnswer": "Window/AnswerBox/Answer", "wrongSound": "se_gate_wrong"}],
+            "components": [{"type": "ParentalGate", "questionText": "Window/Question",
+                            "answerText": "Window/AnswerBox/Answer", "wrongSound": "se_gate_wrong"}],
             "children": [backdrop(), node("Window", [0, 0], [660, 1040], [image("title/window_gate", True)],
                                           window_children)]}
 

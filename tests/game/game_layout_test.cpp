@@ -34,7 +34,7 @@ TEST_F(GameLayout, ALaterBannerMovesOnlyTheScreensPanels) {
   float console = node("Canvas/panelBody/recTpanelConsole")->rectSize().y;
   // A banner of 40 screen pixels arrives (one canvas unit each on this screen).
   ads()->bannerHeightInPixels += 40;
-  ads()->isChangeBannerHeightInPixels = true;
+  ads()->bannerHeightChanged = true;
   frames(1);
   float d = s.AdSize2 - startAd;
   EXPECT_NEAR(d, 40, 1e-3f);
@@ -44,7 +44,7 @@ TEST_F(GameLayout, ALaterBannerMovesOnlyTheScreensPanels) {
   }
   // Another height is measured from the one the scene started with, not from the last one.
   ads()->bannerHeightInPixels -= 20;
-  ads()->isChangeBannerHeightInPixels = true;
+  ads()->bannerHeightChanged = true;
   frames(1);
   EXPECT_NEAR(panelBottom("panelUI1"), -(console - 20), 1e-3f);
 }

@@ -33,7 +33,7 @@ TEST(AccessLogTime, SeventeenDigitsOfLocalTimeRoundTrip) {
 class AccessLog : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* path : {UsageHit::kAndroidAdFlagPath_JP, UsageHit::kAndroidAdFlagPath_EN}) {
+    for (const char* path : {UsageHit::kJapanesePath, UsageHit::kEnglishPath}) {
       server_.route(path, "counted");
     }
   }
@@ -57,7 +57,7 @@ class AccessLog : public ::testing::Test {
     run.frames(20);
   }
   void lastSentMinutesAgo(ServiceRun& run, int minutes) {
-    run.rt().preferences->setString(UsageHit::prefKeySendLogInterval,
+    run.rt().preferences->setString(UsageHit::kLastHitKey,
                                     UsageHit::formatLocalTime(Clock::now() - std::chrono::minutes(minutes)));
   }
 
@@ -102,7 +102,7 @@ TEST_F(AccessLog, AtMostOnceAnHourAcrossRestartsAndReturns) {
 TEST_F(AccessLog, TheItemsArriveAsDataNotAsMoreParameters) {
   {
     ServiceRun first(folder_.path(), {});
-    first.rt().preferences->setString(UsageHitFacts::prefKeyInstallationId, "kid&x=1");
+    first.rt().preferences->setString(UsageHitFacts::kInstallationIdKey, "kid&x=1");
     first.rt().preferences->save();
   }
   auto run = start(server_.url("/"));
@@ -110,20 +110,20 @@ TEST_F(AccessLog, TheItemsArriveAsDataNotAsMoreParameters) {
   ASSERT_EQ(hits(), 1);
   const std::string target = server_.requests().back();
   const std::string query = target.substr(target.find('?') + 1);
-  EXPECT_EQ(query, "kid%26x%3D1&" + UsageHitFacts::AccesslogCtry() + "&" +
-                       UsageHitFacts::AccesslogApp());
+  EXPECT_EQ(query, "kid%26x%3D1&" + UsageHitFacts::country() + "&" +
+                       UsageHitFacts::versionCode());
 }
 
 TEST_F(AccessLog, AnInstallationKeepsOneRandomIdentifier) {
   std::string first;
   {
     ServiceRun run(folder_.path(), {});
-    first = UsageHitFacts::AccesslogIdv2();
+    first = UsageHitFacts::installationId();
     EXPECT_EQ(first.size(), 32u);
-    EXPECT_EQ(UsageHitFacts::AccesslogIdv2(), first);
+    EXPECT_EQ(UsageHitFacts::installationId(), first);
   }
   ServiceRun run(folder_.path(), {});
-  EXPECT_EQ(UsageHitFacts::AccesslogIdv2(), first);
+  EXPECT_EQ(UsageHitFacts::installationId(), first);
 }
 
 TEST_F(AccessLog, NothingIsSentOfflineOrWithoutAnAddress) {
@@ -135,7 +135,7 @@ TEST_F(AccessLog, NothingIsSentOfflineOrWithoutAnAddress) {
     run->engine.onPause(false);
     run->frames(60);
     EXPECT_EQ(run->rt().web->sentCount(), 0);
-    EXPECT_FALSE(run->rt().preferences->hasKey(UsageHit::prefKeySendLogInterval));
+    EXPECT_FALSE(run->rt().preferences->hasKey(UsageHit::kLastHitKey));
   }
   EXPECT_EQ(server_.acceptedCount(), 0);
 }

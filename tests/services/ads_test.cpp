@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ad client over the house ads: no banner space and no manager without ads, the pacing of
+// The ad client over the house ads: no banner space and no slots without ads, the pacing of
 // interstitials, the wait for one that opens, the back-off after failures, and a banner height
 // that only grows.
 
@@ -37,7 +37,7 @@ class Ads : public ::testing::Test {
     run_->frames(1);
   }
   HouseAdProvider* house() {
-    AdSlots* m = client_->manager();
+    AdSlots* m = client_->slots();
     return m ? dynamic_cast<HouseAdProvider*>(m->provider.get()) : nullptr;
   }
   // Frames until the end callback has come `ends` times in all; how many it took.
@@ -65,7 +65,7 @@ TEST_F(Ads, WithoutAdsThereIsNoBannerSpaceNoManagerAndNoInterstitial) {
   startWith(ServiceSettings::Ads::none);
   EXPECT_EQ(client_->bannerHeightInPixels + client_->bannerMarginPixels + client_->safeAreaOffsetPixels, 0);
   run_->frames(12 * kFps);
-  EXPECT_EQ(client_->manager(), nullptr);
+  EXPECT_EQ(client_->slots(), nullptr);
   EXPECT_FALSE(client_->IsReadyInterstitial());
 }
 
@@ -92,13 +92,13 @@ TEST_F(Ads, TheFirstFourCallsShowNothingThenAnAdHoldsTheSceneUntilItIsTapped) {
     EXPECT_NEAR(framesUntilEnds(ends, n), 2 * kFps, 2) << "call " << n;
     EXPECT_EQ(starts, 0);
     EXPECT_FALSE(house()->showingInterstitial());
-    EXPECT_EQ(run_->rt().preferences->getInt(AdPacer::prefKeyHowManyCallInterstitial, 0), n);
+    EXPECT_EQ(run_->rt().preferences->getInt(AdPacer::kInterstitialCallsKey, 0), n);
   }
   call();
   run_->frames(kFps + 2);
   EXPECT_EQ(starts, 1);
   EXPECT_TRUE(house()->showingInterstitial());
-  EXPECT_TRUE(client_->isOpenAdmob);
+  EXPECT_TRUE(client_->interstitialOpen);
   run_->frames(3 * kFps);  // the time-out has passed: the open ad keeps the scene waiting
   EXPECT_EQ(ends, 4);
   tap();
@@ -111,7 +111,7 @@ TEST_F(Ads, TheFirstFourCallsShowNothingThenAnAdHoldsTheSceneUntilItIsTapped) {
 
 TEST_F(Ads, AnUntouchedInterstitialClosesByItselfAndTheNextLoadsAfterTheRetryInterval) {
   startWith(ServiceSettings::Ads::house);
-  run_->rt().preferences->setInt(AdPacer::prefKeyHowManyCallInterstitial, 10);
+  run_->rt().preferences->setInt(AdPacer::kInterstitialCallsKey, 10);
   run_->frames(11 * kFps);
   int ends = 0;
   client_->callInterstitialAd(client_, nullptr, [&] { ++ends; });
@@ -128,7 +128,7 @@ TEST_F(Ads, AnUntouchedInterstitialClosesByItselfAndTheNextLoadsAfterTheRetryInt
 // and not at all once it has gone with its scene.
 TEST_F(Ads, TheSceneGoesOnOnceAndNeverAfterItHasGone) {
   startWith(ServiceSettings::Ads::house);
-  run_->rt().preferences->setInt(AdPacer::prefKeyHowManyCallInterstitial, 10);
+  run_->rt().preferences->setInt(AdPacer::kInterstitialCallsKey, 10);
   run_->frames(11 * kFps);
   ASSERT_TRUE(client_->IsReadyInterstitial());
   int ends = 0;
@@ -154,11 +154,11 @@ TEST_F(Ads, TheSceneGoesOnOnceAndNeverAfterItHasGone) {
 TEST_F(Ads, ReloadsAfterFailuresBackOffAndStopAtSixtySeconds) {
   startWith(ServiceSettings::Ads::house);
   run_->frames(11 * kFps);
-  AdSlots* manager = client_->manager();
+  AdSlots* slots = client_->slots();
   for (float expected : {1.f, 5.f, 20.f, 40.f, 60.f, 60.f, 60.f}) {
-    manager->provider->destroyInterstitial();
-    manager->hasInterstitial = false;
-    client_->AdmobInterstitialOnAdFailedToLoad();
+    slots->provider->destroyInterstitial();
+    slots->hasInterstitial = false;
+    client_->onInterstitialFailed();
     int waited = 0;
     while (!client_->IsReadyInterstitial() && waited < 70 * kFps) {
       run_->frames(1);
@@ -197,9 +197,9 @@ TEST_F(BannerHeight, OnlyATallerBannerRaisesTheSpaceAndAsksForALayout) {
     startWith(ServiceSettings::Ads::house, bannerFolder(c.width, c.height));
     run_->frames(3);
     EXPECT_FLOAT_EQ(client_->bannerHeightInPixels, c.expected);
-    client_->isChangeBannerHeightInPixels = false;
+    client_->bannerHeightChanged = false;
     run_->frames(2);
-    EXPECT_FALSE(client_->isChangeBannerHeightInPixels);
+    EXPECT_FALSE(client_->bannerHeightChanged);
     run_.reset();
   }
 }

@@ -64,7 +64,7 @@ class Analytics : public ::testing::Test {
 
 TEST_F(Analytics, TheFirstRunStoresItsBootTimeAndReportsZero) {
   auto run = start(true);
-  EXPECT_EQ(LocalAnalytics::fromUtcTicks(pref(*run, LocalAnalytics::prefKeyFirstBootDateTimeUTCStr)),
+  EXPECT_EQ(LocalAnalytics::fromUtcTicks(pref(*run, LocalAnalytics::kFirstBootKey)),
             fakeNow);
   auto p = properties();
   EXPECT_EQ(p["since_first_boot_days"], "0");
@@ -88,28 +88,28 @@ TEST_F(Analytics, PlayTimeIsWholeSecondsInTheForegroundOnly) {
     auto run = start(false);
     fakeNow += std::chrono::milliseconds(90500);
     run->engine.onPause(true);
-    EXPECT_EQ(pref(*run, LocalAnalytics::prefKeyPlayTimeSeconds), "90");
+    EXPECT_EQ(pref(*run, LocalAnalytics::kPlayTimeKey), "90");
     fakeNow += std::chrono::minutes(20);  // in the background: not play
     run->engine.onPause(false);
     fakeNow += std::chrono::milliseconds(600);  // a stay under a second adds nothing
     run->engine.onPause(true);
-    EXPECT_EQ(pref(*run, LocalAnalytics::prefKeyPlayTimeSeconds), "90");
+    EXPECT_EQ(pref(*run, LocalAnalytics::kPlayTimeKey), "90");
     fakeNow += std::chrono::minutes(5);
     run->engine.onPause(false);
     fakeNow += std::chrono::seconds(30);
   }  // quitting counts the last stretch, once
   auto run = start(false);
-  EXPECT_EQ(pref(*run, LocalAnalytics::prefKeyPlayTimeSeconds), "120");
+  EXPECT_EQ(pref(*run, LocalAnalytics::kPlayTimeKey), "120");
 }
 
 TEST_F(Analytics, OffWritesNoFileAndLocalWritesEvents) {
   {
     auto run = start(false);
-    run->rt().scenes.findComponent<LocalAnalytics>()->LogEventSavePhoto(3, 7);
+    run->rt().scenes.findComponent<LocalAnalytics>()->logPhotoSaved(3, 7);
     EXPECT_FALSE(std::filesystem::exists(folder_ / LocalAnalytics::kLogFileName));
   }
   auto run = start(true);
-  run->rt().scenes.findComponent<LocalAnalytics>()->LogEventSavePhoto(3, 7);
+  run->rt().scenes.findComponent<LocalAnalytics>()->logPhotoSaved(3, 7);
   std::ifstream in(folder_ / LocalAnalytics::kLogFileName);
   json last;
   for (std::string line; std::getline(in, line);) last = json::parse(line);

@@ -19,14 +19,14 @@ using services::test::ServiceRun;
 
 TEST(RemoteSettingValues, DefaultsAreTheBuiltInTable) {
   const RemoteSettingValues v = RemoteSettingValues::fromAnswer(json::object());
-  EXPECT_EQ(v.Interstitial_retryInterval, 50);
-  EXPECT_TRUE(v.ReviewRequest_iosUseApi);
-  EXPECT_TRUE(v.AdaptiveBanner_on);
-  EXPECT_FALSE(v.PictureBookButton_on);
-  EXPECT_FALSE(v.TrackingPermissionDialog_on);
-  EXPECT_EQ(v.TrackingPermissionDialog_type, 0);
-  EXPECT_EQ(v.TrackingPermissionDialog_startCount, 2);
-  EXPECT_EQ(json::parse(v.CommonDialog_contents), (json{{"isDisplay", false}}));
+  EXPECT_EQ(v.interstitialRetrySeconds, 50);
+  EXPECT_TRUE(v.reviewThroughSystemPrompt);
+  EXPECT_TRUE(v.adaptiveBanner);
+  EXPECT_FALSE(v.pictureBookButton);
+  EXPECT_FALSE(v.trackingDialog);
+  EXPECT_EQ(v.trackingDialogType, 0);
+  EXPECT_EQ(v.trackingDialogStartCount, 2);
+  EXPECT_EQ(json::parse(v.noticeDialog), (json{{"isDisplay", false}}));
 }
 
 TEST(RemoteSettingValues, EachKeyTakesOnlyItsOwnType) {
@@ -62,8 +62,8 @@ TEST(RemoteSettingValues, GoodKeysApplyBesideBadOnes) {
   json accepted;
   const auto v = RemoteSettingValues::fromAnswer(
       json{{"Interstitial_retryInterval", 7}, {"AdaptiveBanner_on", "no"}, {"extra", 1}}, &accepted);
-  EXPECT_EQ(v.Interstitial_retryInterval, 7);
-  EXPECT_TRUE(v.AdaptiveBanner_on);
+  EXPECT_EQ(v.interstitialRetrySeconds, 7);
+  EXPECT_TRUE(v.adaptiveBanner);
   EXPECT_EQ(accepted, (json{{"Interstitial_retryInterval", 7}}));
 }
 
@@ -82,7 +82,7 @@ class RemoteConfigRun : public ::testing::Test {
   // Fetches and plays frames until the end callback has come (and a few more after it).
   int fetchAndCountEnds(ServiceRun& run) {
     int ends = 0;
-    remote_->Fetch([&ends] { ++ends; });
+    remote_->fetch([&ends] { ++ends; });
     EXPECT_EQ(ends, 0) << "the end callback never runs inside Fetch";
     EXPECT_TRUE(run.framesUntil([&] { return ends > 0; }));
     run.frames(30);
@@ -105,20 +105,20 @@ TEST_F(RemoteConfigRun, FetchedValuesAreCheckedCachedAndApplyAfterARestartOfflin
   {
     auto run = start(server_.url("/config"));
     EXPECT_EQ(fetchAndCountEnds(*run), 1);
-    EXPECT_EQ(remote_->Interstitial_retryInterval(), 30);
-    EXPECT_TRUE(remote_->PictureBookButton_on());
-    EXPECT_TRUE(remote_->AdaptiveBanner_on());  // wrong type: the default stays
-    EXPECT_EQ(remote_->CommonDialog_contents(), R"({"isDisplay":true})");
+    EXPECT_EQ(remote_->active().interstitialRetrySeconds, 30);
+    EXPECT_TRUE(remote_->active().pictureBookButton);
+    EXPECT_TRUE(remote_->active().adaptiveBanner);  // wrong type: the default stays
+    EXPECT_EQ(remote_->active().noticeDialog, R"({"isDisplay":true})");
     EXPECT_TRUE(std::filesystem::exists(cache()));
   }
   // The next run is offline: nothing is fetched and the cached values apply.
   auto run = start(server_.url("/config"), true);
-  EXPECT_EQ(remote_->Interstitial_retryInterval(), 30);
-  EXPECT_TRUE(remote_->PictureBookButton_on());
+  EXPECT_EQ(remote_->active().interstitialRetrySeconds, 30);
+  EXPECT_TRUE(remote_->active().pictureBookButton);
   const int before = server_.acceptedCount();
   EXPECT_EQ(fetchAndCountEnds(*run), 1);
   EXPECT_EQ(server_.acceptedCount(), before);
-  EXPECT_EQ(remote_->Interstitial_retryInterval(), 30);
+  EXPECT_EQ(remote_->active().interstitialRetrySeconds, 30);
 }
 
 TEST_F(RemoteConfigRun, AFailedFetchLeavesTheValuesAndStillEndsOnce) {
@@ -130,7 +130,7 @@ TEST_F(RemoteConfigRun, AFailedFetchLeavesTheValuesAndStillEndsOnce) {
     remote_->fetchTimeoutSeconds = 0.5;
     EXPECT_EQ(fetchAndCountEnds(*run), 1);
     EXPECT_FALSE(remote_->fetching());
-    EXPECT_EQ(remote_->Interstitial_retryInterval(), 50);
+    EXPECT_EQ(remote_->active().interstitialRetrySeconds, 50);
     EXPECT_FALSE(std::filesystem::exists(cache()));
   }
 }
@@ -139,13 +139,13 @@ TEST_F(RemoteConfigRun, WithoutAnAddressNothingIsFetched) {
   auto run = start("");
   EXPECT_EQ(fetchAndCountEnds(*run), 1);
   EXPECT_EQ(server_.acceptedCount(), 0);
-  EXPECT_FALSE(remote_->PictureBookButton_on());
+  EXPECT_FALSE(remote_->active().pictureBookButton);
 }
 
 TEST_F(RemoteConfigRun, ACorruptCacheMeansTheDefaults) {
   std::ofstream(cache()) << "{\"Interstitial_retryInterval\": ";
   auto run = start("");
-  EXPECT_EQ(remote_->Interstitial_retryInterval(), 50);
+  EXPECT_EQ(remote_->active().interstitialRetrySeconds, 50);
 }
 
 }  // namespace

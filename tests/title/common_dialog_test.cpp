@@ -11,17 +11,17 @@
 namespace title_test {
 namespace {
 
-using Settings = NoticeDialog::CommonDialogSettings;
+using Settings = NoticeDialog::Settings;
 
-TEST(CommonDialogSettings, ReadsItsMembersAndKeepsDefaultsForWrongTypes) {
+TEST(NoticeDialogSettings, ReadsItsMembersAndKeepsDefaultsForWrongTypes) {
   EXPECT_FALSE(Settings::parse("").has_value());
   EXPECT_FALSE(Settings::parse("{\"isDisplay\": true").has_value());
   EXPECT_FALSE(Settings::parse("[true]").has_value());
-  EXPECT_FALSE(Settings::parse("{\"isDisplay\": false}")->isDisplay);
+  EXPECT_FALSE(Settings::parse("{\"isDisplay\": false}")->shown);
   auto s = Settings::parse(R"({"isDisplay": true, "caption": "Hi", "button1Text": 5, "button2Text": "B",
                                "button1Type": "2", "button2Type": 3, "button2Url": "https://x.example/"})");
   ASSERT_TRUE(s.has_value());
-  EXPECT_TRUE(s->isDisplay);
+  EXPECT_TRUE(s->shown);
   EXPECT_EQ(s->caption, "Hi");
   EXPECT_EQ(s->button1Text, "");  // a number where text belongs is passed over
   EXPECT_EQ(s->button1Type, NoticeDialog::kClose);
@@ -50,13 +50,13 @@ TEST_F(Dialog, CloseTypesCallBackAndUnknownTypesOpenLikeTypeTwo) {
     wayOut = RecordingWayOut{};
     int closed = 0;
     Settings s;
-    s.isDisplay = true;
+    s.shown = true;
     s.button1Text = "OK";
     s.button1Type = c.type;
     s.button1Url = "https://notice.example/";
     node("commonDialog")->setActive(true);
-    dialog().SetUpDialog(s, [&closed] { ++closed; });
-    dialog().ShowDialog();
+    dialog().setUp(s, [&closed] { ++closed; });
+    dialog().show();
     dialog().ActionButton1();
     EXPECT_EQ(!dialog().isShown(), c.hides);
     EXPECT_EQ(closed, c.hides ? 1 : 0);

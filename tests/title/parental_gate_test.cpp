@@ -18,15 +18,15 @@ class Gate : public TitleSceneTest {
  public:
   NoticeDialog& dialog() { return *node("commonDialog")->getComponent<NoticeDialog>(); }
   void setUpDialog(int type, const std::string& url) {
-    NoticeDialog::CommonDialogSettings s;
-    s.isDisplay = true;
+    NoticeDialog::Settings s;
+    s.shown = true;
     s.caption = "notice";
     s.button1Text = "OK";
     s.button1Type = type;
     s.button1Url = url;
     node("commonDialog")->setActive(true);
-    dialog().SetUpDialog(s, nullptr);
-    dialog().ShowDialog();
+    dialog().setUp(s, nullptr);
+    dialog().show();
   }
 };
 
@@ -109,12 +109,12 @@ TEST_F(Gate, AsksMultiplicationsOfThreeToNineAndTakesTwoDigits) {
     ASSERT_GE(gate().numberB, ParentalGate::kLowest);
     ASSERT_LE(gate().numberB, ParentalGate::kHighest);
   }
-  EXPECT_EQ(gate().txtQuestion->text,
+  EXPECT_EQ(gate().questionText->text,
             std::to_string(gate().numberA) + " × " + std::to_string(gate().numberB) + " =");
   for (const char* key : {"1", "2", "3", "x", "12"}) gate().PushGateKey(key);
-  EXPECT_EQ(gate().txtAnswer->text, "12");
+  EXPECT_EQ(gate().answerText->text, "12");
   gate().PushGateErase();
-  EXPECT_EQ(gate().txtAnswer->text, "1");
+  EXPECT_EQ(gate().answerText->text, "1");
   gate().PushGateOk();  // "1" is never a product of two numbers from 3 to 9
   EXPECT_FALSE(gate().isOpen());
   int ran = 0;
