@@ -202,7 +202,8 @@ class FrameTimer {
 };
 
 eng::Vec2 bodyPoint(FlightController* g, eng::Vec2 relative) {
-  return {g->scrPosCenter.x + relative.x * g->scrSize.x * 0.5f, g->scrPosCenter.y + relative.y * g->scrSize.y * 0.5f};
+  return {g->bodyScreenCentre.x + relative.x * g->bodyScreenSize.x * 0.5f,
+          g->bodyScreenCentre.y + relative.y * g->bodyScreenSize.y * 0.5f};
 }
 
 void flight(eng::Engine& engine, int frames) {

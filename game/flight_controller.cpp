@@ -20,19 +20,19 @@
 
 void FlightController::describe(eng::Schema<FlightController>& s) {
   s.field("panelRocket", &FlightController::panelRocket)
-      .field("csRocketFire", &FlightController::csRocketFire)
-      .field("csSpaceCtrl", &FlightController::csSpaceCtrl)
-      .field("csObjectsCtrl", &FlightController::csObjectsCtrl)
+      .field("rocketFlames", &FlightController::rocketFlames)
+      .field("starBackground", &FlightController::starBackground)
+      .field("spawner", &FlightController::spawner)
       .field("panelCam", &FlightController::panelCam)
-      .field("csTapArw", &FlightController::csTapArw)
+      .field("tapArrow", &FlightController::tapArrow)
       .field("moveSpeed", &FlightController::moveSpeed)
-      .field("prehabRockets", &FlightController::prehabRockets)
-      .field("prehabCustomRockets", &FlightController::prehabCustomRockets)
+      .field("rocketTemplates", &FlightController::rocketTemplates)
+      .field("customRocketTemplates", &FlightController::customRocketTemplates)
       .field("rocketScale", &FlightController::rocketScale)
-      .field("panelAdBtns", &FlightController::panelAdBtns)
-      .field("panelDebugMode", &FlightController::panelDebugMode)
-      .field("rectRocketSize", &FlightController::rectRocketSize)
-      .field("rectObjectSize", &FlightController::rectObjectSize);
+      .field("devButtons", &FlightController::devButtons)
+      .field("devModePanel", &FlightController::devModePanel)
+      .field("rocketSizeTarget", &FlightController::rocketSizeTarget)
+      .field("objectSizeTarget", &FlightController::objectSizeTarget);
   s.message("gravity", &FlightController::gravity)
       .message("blackHoleIn", &FlightController::blackHoleIn)
       .message("hitSun", &FlightController::hitSun)
@@ -41,68 +41,67 @@ void FlightController::describe(eng::Schema<FlightController>& s) {
 }
 PLOMET_COMPONENT(FlightController);
 
-void FlightController::Init(GameScene* _ctrl, ScreenInfo& _scrInfo, eng::Node* _panelBody, float /*szMainpanelY*/,
-                    float _spaceSize) {
-  ctrl = _ctrl;
-  scrInfo = &_scrInfo;
-  panelBodyScale = _panelBody->localScale().x;
-  panelBodySize = _panelBody->rectSize();
-  panelBodySizeHalf = panelBodySize * 0.5f;
+void FlightController::Init(GameScene* game, ScreenInfo& screen, eng::Node* body, float /*consoleHeight*/,
+                            float backgroundSize) {
+  scene = game;
+  scrInfo = &screen;
+  bodyScale = body->localScale().x;
+  bodySize = body->rectSize();
+  bodyHalfSize = bodySize * 0.5f;
   // The body hangs from the top edge of the canvas; these are its size and centre in pixels.
   float cnvW = scrInfo->cnvW, cnvH = scrInfo->cnvH;
-  scrSize = {panelBodySize.x * panelBodyScale / cnvW * scrInfo->scrW,
-             panelBodySize.y * panelBodyScale / cnvH * scrInfo->scrH};
-  scrPosCenter = {scrSize.x / 2, (cnvH - panelBodyScale * panelBodySize.y / 2) / cnvH * scrInfo->scrH};
+  bodyScreenSize = {bodySize.x * bodyScale / cnvW * scrInfo->scrW, bodySize.y * bodyScale / cnvH * scrInfo->scrH};
+  bodyScreenCentre = {bodyScreenSize.x / 2, (cnvH - bodyScale * bodySize.y / 2) / cnvH * scrInfo->scrH};
 
-  spaceSize = _spaceSize;
-  if (csSpaceCtrl) csSpaceCtrl->Init(moveSpeed);
+  spaceSize = backgroundSize;
+  if (starBackground) starBackground->Init(moveSpeed);
   speed = 0;
-  clearZero();
+  resetMotion();
   mode = kModeFlight;
 
-  BuiltRocket built = RocketBuilder::build(prehabRockets, prehabCustomRockets, panelRocket, {0, 0}, true);
+  BuiltRocket built = RocketBuilder::build(rocketTemplates, customRocketTemplates, panelRocket, {0, 0}, true);
   rocket = built.rocket;
   if (rocket) {
     rocket->setLocalScale({rocketScale, rocketScale, 1});
-    if (auto* hit = rocket->getComponent<::RocketContacts>()) hit->ctrl = this;
+    if (auto* hit = rocket->getComponent<::RocketContacts>()) hit->flight = this;
     if (auto* fires = rocket->getComponent<RocketFlames>()) {
       if (!built.flames.empty()) fires->flames = built.flames;
-      csRocketFire = fires;
+      rocketFlames = fires;
     }
     if (auto* burn = rocket->getComponent<RocketBurn>()) burn->Init(built.burnImages);
-    queRocket = rocket->localRotation();
+    targetRotation = rocket->localRotation();
   }
-  if (csRocketFire) csRocketFire->Init();
+  if (rocketFlames) rocketFlames->Init();
 
-  if (csObjectsCtrl) csObjectsCtrl->setUp(*scrInfo);
+  if (spawner) spawner->setUp(*scrInfo);
   if (panelCam) {
-    panelCam->setAnchoredPosition(camV2);
-    panelCam->setLocalScale(camScl);
+    panelCam->setAnchoredPosition(cameraPos);
+    panelCam->setLocalScale(cameraScale);
   }
-  scrInfo->panelSizeW = panelBodySize.x;
-  scrInfo->panelSizeH = panelBodySize.y;
+  scrInfo->panelSizeW = bodySize.x;
+  scrInfo->panelSizeH = bodySize.y;
   scrInfo->rocketVecV2 = {0, 1};
   scrInfo->csGameCtrl = this;
   scrInfo->rocketMoveSpeedMax = moveSpeed;
-  scrInfo->csObjCtrl = csObjectsCtrl;
-  if (csTapArw) csTapArw->Init(panelBodySize);
+  scrInfo->csObjCtrl = spawner;
+  if (tapArrow) tapArrow->Init(bodySize);
 
   scrInfo->debObjSize = 1;
   scrInfo->moveSpeedDeb = moveSpeed;
-  if (!rectRocketSize) rectRocketSize = rocket;
-  if (panelAdBtns) {
-    eng::Vec3 s = panelAdBtns->localScale();
-    panelAdBtns->setLocalScale({panelBodySize.x * panelBodyScale / 750.0f, s.y, s.z});
+  if (!rocketSizeTarget) rocketSizeTarget = rocket;
+  if (devButtons) {
+    eng::Vec3 s = devButtons->localScale();
+    devButtons->setLocalScale({bodySize.x * bodyScale / 750.0f, s.y, s.z});
   }
-  if (csObjectsCtrl) csObjectsCtrl->setUpDevPanel(panelAdBtns, panelDebugMode);
+  if (spawner) spawner->setUpDevPanel(devButtons, devModePanel);
 }
 
 void FlightController::update() {
   if (mode == kModeNotStarted) return;
   float dt = eng::gameTime().deltaTime;
   if (mode == kModeFlight || mode == kModeCamera) {
-    HandleTouch();
-    if (isTouch) {
+    readTouches();
+    if (steering) {
       steer(dt);
     } else {
       coastAndRecentre(dt);
@@ -110,18 +109,19 @@ void FlightController::update() {
     if (panelCam) {
       eng::Vec3 s = panelCam->localScale();
       float k = eng::clamp01(kCamScaleRate * dt);
-      panelCam->setLocalScale({eng::lerp(s.x, camScl.x, k), eng::lerp(s.y, camScl.y, k), eng::lerp(s.z, camScl.z, k)});
+      panelCam->setLocalScale(
+          {eng::lerp(s.x, cameraScale.x, k), eng::lerp(s.y, cameraScale.y, k), eng::lerp(s.z, cameraScale.z, k)});
     }
     applyBlackHole(dt);
-    speed = dt > 0 ? mV2.length() / dt : 0;
+    speed = dt > 0 ? ownMove.length() / dt : 0;
     if (rocket) {
-      flight::BandMove moved = flight::rocketMove(rocket->anchoredPosition(), mV2 + blV2, panelBodySizeHalf);
+      flight::BandMove moved = flight::rocketMove(rocket->anchoredPosition(), ownMove + pull, bodyHalfSize);
       rocket->setAnchoredPosition(moved.rocketPos);
-      mV2B = moved.scroll;
+      scroll = moved.scroll;
       float heading = std::fmod(rocket->localEulerAngles().z + 360.0f, 360.0f);
-      if (csObjectsCtrl) csObjectsCtrl->moveObjects(mV2B, heading, rocket->anchoredPosition());
+      if (spawner) spawner->moveObjects(scroll, heading, rocket->anchoredPosition());
     }
-    if (csSpaceCtrl) csSpaceCtrl->MoveXY(mV2B);
+    if (starBackground) starBackground->slide(scroll);
     if (mode == kModeCamera) applyZoom(dt);
   }
   applyPanLimit();
@@ -129,111 +129,114 @@ void FlightController::update() {
 
 void FlightController::steer(float dt) {
   // The finger's offset from the body centre, about -1 to 1 across the body; not clamped.
-  uV2 = {(touchV2.x - scrPosCenter.x) / (scrSize.x * 0.5f), (touchV2.y - scrPosCenter.y) / (scrSize.y * 0.5f)};
-  mV2 = uV2 * (scrInfo->moveSpeedDeb * dt);
-  queRocket = eng::Quat::fromEulerDegrees({0, 0, flight::headingFor(uV2)});
-  if (rocket) rocket->setLocalRotation(eng::Quat::nlerp(rocket->localRotation(), queRocket, eng::clamp01(dt * kTurnRate)));
-  if (csRocketFire) csRocketFire->setFire(std::max(std::fabs(uV2.x), std::fabs(uV2.y)));
-  camV2 = {uV2.x * panelBodySizeHalf.x * kCamLagX, uV2.y * panelBodySizeHalf.y * kCamLagY};
-  if (panelCam) panelCam->setAnchoredPosition(eng::lerp(panelCam->anchoredPosition(), camV2, eng::clamp01(dt)));
-  scrInfo->rocketVecV2 = uV2;
-  if (csTapArw) csTapArw->setPos(touchV2.x - scrPosCenter.x, touchV2.y - scrPosCenter.y, uV2);
+  steerVector = {(steerPoint.x - bodyScreenCentre.x) / (bodyScreenSize.x * 0.5f),
+                 (steerPoint.y - bodyScreenCentre.y) / (bodyScreenSize.y * 0.5f)};
+  ownMove = steerVector * (scrInfo->moveSpeedDeb * dt);
+  targetRotation = eng::Quat::fromEulerDegrees({0, 0, flight::headingFor(steerVector)});
+  if (rocket) {
+    rocket->setLocalRotation(eng::Quat::nlerp(rocket->localRotation(), targetRotation, eng::clamp01(dt * kTurnRate)));
+  }
+  if (rocketFlames) rocketFlames->setFire(std::max(std::fabs(steerVector.x), std::fabs(steerVector.y)));
+  cameraPos = {steerVector.x * bodyHalfSize.x * kCamLagX, steerVector.y * bodyHalfSize.y * kCamLagY};
+  if (panelCam) panelCam->setAnchoredPosition(eng::lerp(panelCam->anchoredPosition(), cameraPos, eng::clamp01(dt)));
+  scrInfo->rocketVecV2 = steerVector;
+  if (tapArrow) tapArrow->pointAt(steerPoint.x - bodyScreenCentre.x, steerPoint.y - bodyScreenCentre.y, steerVector);
 }
 
 void FlightController::coastAndRecentre(float dt) {
-  if (csRocketFire) csRocketFire->endFire();
-  mV2 = flight::coast(mV2);
+  if (rocketFlames) rocketFlames->endFire();
+  ownMove = flight::coast(ownMove);
   if (panelCam) {
     panelCam->setAnchoredPosition(eng::lerp(panelCam->anchoredPosition(), {0, 0}, eng::clamp01(kCamReturnRate * dt)));
   }
-  if (csTapArw) csTapArw->unSet();
+  if (tapArrow) tapArrow->hide();
 }
 
 void FlightController::applyBlackHole(float dt) {
-  blV2 = {};
-  if (!isBlackHole) return;
-  isBlackHole = false;
+  pull = {};
+  if (!blackHolePulls) return;
+  blackHolePulls = false;
   if (!rocket) return;
-  flight::BlackHoleEffect e = flight::blackHolePull(rocket->anchoredPosition(), posBlackHole, mV2,
+  flight::BlackHoleEffect e = flight::blackHolePull(rocket->anchoredPosition(), blackHolePos, ownMove,
                                                     flight::kBlackHolePullRange,
                                                     scrInfo->moveSpeedDeb, dt);
-  mV2 = e.ownMove;
-  blV2 = e.pull;
+  ownMove = e.ownMove;
+  pull = e.pull;
 }
 
 void FlightController::applyZoom(float dt) {
-  dragPer = flight::stepZoom(dragPer, isZoom, zoomPer, dt);
-  camScl.x = camScl.y = dragPer;
+  zoom = flight::stepZoom(zoom, zoomHeld, zoomRate, dt);
+  cameraScale.x = cameraScale.y = zoom;
   if (!panelCam) return;
-  panelCam->setLocalScale({dragPer, dragPer, camScl.z});
-  panelCam->setAnchoredPosition(targetTouchCnvPosV2 - targetCamV2 * dragPer);
-  camV2 = panelCam->anchoredPosition();
+  panelCam->setLocalScale({zoom, zoom, cameraScale.z});
+  panelCam->setAnchoredPosition(pinchCentre - pinchContentPoint * zoom);
+  cameraPos = panelCam->anchoredPosition();
 }
 
 void FlightController::applyPanLimit() {
   if (!panelCam || mode == kModeNotStarted) return;
   panelCam->setAnchoredPosition(flight::panLimit(panelCam->anchoredPosition(), spaceSize,
-                                                 panelCam->localScale().x, panelBodySizeHalf));
+                                                 panelCam->localScale().x, bodyHalfSize));
 }
 
 void FlightController::showRocket(bool shown) {
   if (rocket) rocket->setActive(shown);
 }
 
-void FlightController::dispRocket() {
-  clearZero();
+void FlightController::toFlightScreen() {
+  resetMotion();
   showRocket(true);
   mode = kModeFlight;
 }
 
-void FlightController::hideRocket(bool isLoad) {
-  clearZero();
+void FlightController::toCameraScreen(bool restoreCamera) {
+  resetMotion();
   showRocket(false);
-  if (isLoad) {
-    camV2 = camV2sv;
-    camScl = camSclsv;
-    if (panelCam) panelCam->setLocalScale(camScl);
-    dragPer = dragPersv;
+  if (restoreCamera) {
+    cameraPos = savedCameraPos;
+    cameraScale = savedCameraScale;
+    if (panelCam) panelCam->setLocalScale(cameraScale);
+    zoom = savedZoom;
   }
   mode = kModeCamera;
 }
 
-void FlightController::saveRocket() {
-  camV2sv = camV2;
-  camSclsv = camScl;
-  dragPersv = dragPer;
+void FlightController::saveCamera() {
+  savedCameraPos = cameraPos;
+  savedCameraScale = cameraScale;
+  savedZoom = zoom;
 }
 
-void FlightController::objectsRun(bool isMove) {
-  if (csObjectsCtrl) csObjectsCtrl->setRunning(isMove);
+void FlightController::setObjectsRunning(bool running) {
+  if (spawner) spawner->setRunning(running);
 }
 
-void FlightController::cameraModeZoomOn(float updown) {
-  isZoom = true;
-  zoomPer = updown;
+void FlightController::startZoom(float rate) {
+  zoomHeld = true;
+  zoomRate = rate;
 }
 
-void FlightController::clearZero() {
-  uV2 = mV2 = camV2 = {};
-  camScl = {1, 1, 1};
-  dragPer = 1;
-  isTouch = false;
+void FlightController::resetMotion() {
+  steerVector = ownMove = cameraPos = {};
+  cameraScale = {1, 1, 1};
+  zoom = 1;
+  steering = false;
 }
 
 void FlightController::gravity(eng::Vec2 v) {
-  isBlackHole = true;
-  posBlackHole = v;
+  blackHolePulls = true;
+  blackHolePos = v;
 }
 
 void FlightController::blackHoleIn(eng::Vec2 target) {
   if (mode == kModeCaptured) return;  // the hole reports every contact; one capture is enough
-  if (ctrl) ctrl->BlackHoleStart();
+  if (scene) scene->blackHoleCaptureBegins();
   mode = kModeCaptured;
-  if (csTapArw) csTapArw->unSet();
-  startRoutine(blackHoleIn2(target));
+  if (tapArrow) tapArrow->hide();
+  startRoutine(swallowRocket(target));
 }
 
-eng::Routine FlightController::blackHoleIn2(eng::Vec2 target) {
+eng::Routine FlightController::swallowRocket(eng::Vec2 target) {
   if (!rocket) co_return;
   eng::Vec2 p0 = rocket->anchoredPosition();
   eng::Vec3 s0 = rocket->localScale();
@@ -245,7 +248,7 @@ eng::Routine FlightController::blackHoleIn2(eng::Vec2 target) {
     rocket->setAnchoredPosition(Easing::easeOut(p0, target, b));
     co_await eng::nextFrame();
   }
-  if (ctrl) ctrl->BlackHoleEffect();
+  if (scene) scene->darkenAndRestart();
 }
 
 void FlightController::hitSun() {
@@ -257,28 +260,28 @@ void FlightController::rocketTouched(eng::Collider& c) {
   eng::logWarning("<B>Error!</B> Rocket Hit! ", c.node()->name());
 }
 
-void FlightController::DebObjectSizeSlider(float v) { objSize(v / 100); }
+void FlightController::setObjectSizePercent(float percent) { setObjectSize(percent / 100); }
 
 void FlightController::DebBtnOSup() {
-  sbarObjectSize += 10;
-  DebObjectSizeSlider(sbarObjectSize);
+  objectSizePercent += 10;
+  setObjectSizePercent(objectSizePercent);
 }
 
 void FlightController::DebBtnOSdw() {
-  sbarObjectSize -= 10;
-  DebObjectSizeSlider(sbarObjectSize);
+  objectSizePercent -= 10;
+  setObjectSizePercent(objectSizePercent);
 }
 
-float FlightController::objSize(float f) {
-  if (f <= 0) return scrInfo ? scrInfo->debObjSize : 1;  // a size of zero would divide the speed by it
+float FlightController::setObjectSize(float factor) {
+  if (factor <= 0) return scrInfo ? scrInfo->debObjSize : 1;  // a size of zero would divide the speed by it
   // The rocket keeps its own drawing scale under the developer's size.
-  float rocketBase = rectRocketSize == rocket ? rocketScale : 1;
-  if (rectRocketSize) rectRocketSize->setLocalScale({f * rocketBase, f * rocketBase, 1});
-  if (rectObjectSize) rectObjectSize->setLocalScale({f, f, 1});
-  if (csSpaceCtrl) csSpaceCtrl->spaceZoom(f);
+  float rocketBase = rocketSizeTarget == rocket ? rocketScale : 1;
+  if (rocketSizeTarget) rocketSizeTarget->setLocalScale({factor * rocketBase, factor * rocketBase, 1});
+  if (objectSizeTarget) objectSizeTarget->setLocalScale({factor, factor, 1});
+  if (starBackground) starBackground->setZoom(factor);
   if (scrInfo) {
-    scrInfo->debObjSize = f;
-    scrInfo->moveSpeedDeb = moveSpeed / f;
+    scrInfo->debObjSize = factor;
+    scrInfo->moveSpeedDeb = moveSpeed / factor;
   }
-  return f;
+  return factor;
 }

@@ -46,76 +46,100 @@ class FlightController : public eng::Component {
   static constexpr float kCamScaleRate = 3.0f;
 
   // --- scene fields ---
+  /// Where the rocket is built, and the camera panel that holds everything in space.
   eng::Node* panelRocket = nullptr;
-  RocketFlames* csRocketFire = nullptr;
-  StarBackground* csSpaceCtrl = nullptr;
-  Spawner* csObjectsCtrl = nullptr;
+  RocketFlames* rocketFlames = nullptr;
+  StarBackground* starBackground = nullptr;
+  Spawner* spawner = nullptr;
   eng::Node* panelCam = nullptr;
-  TapArrow* csTapArw = nullptr;
+  TapArrow* tapArrow = nullptr;
+  /// Top speed, body units per second.
   float moveSpeed = 600;
-  std::vector<eng::TemplateRef> prehabRockets;
-  std::vector<eng::TemplateRef> prehabCustomRockets;
+  /// The ready-made rockets' templates, and the custom rocket's by body.
+  std::vector<eng::TemplateRef> rocketTemplates;
+  std::vector<eng::TemplateRef> customRocketTemplates;
   /// Scale of the built rocket against the body (the rocket art is drawn large).
   float rocketScale = 1;
-  eng::Node* panelAdBtns = nullptr;
-  eng::Node* panelDebugMode = nullptr;
-  eng::Node* rectRocketSize = nullptr;
-  eng::Node* rectObjectSize = nullptr;
-  float sbarObjectSize = 100;
+  /// The developer's row of buttons and its mode panel, handed to the spawner.
+  eng::Node* devButtons = nullptr;
+  eng::Node* devModePanel = nullptr;
+  /// What the developer's object size scales: the rocket (by default) and the object layer.
+  eng::Node* rocketSizeTarget = nullptr;
+  eng::Node* objectSizeTarget = nullptr;
+  /// The developer's object size, percent.
+  float objectSizePercent = 100;
 
   // --- state ---
+  /// The rocket's speed this frame, body units per second.
   float speed = 0;
-  GameScene* ctrl = nullptr;
+  GameScene* scene = nullptr;
   ScreenInfo* scrInfo = nullptr;
-  float panelBodyScale = 1;
-  eng::Vec2 panelBodySize, panelBodySizeHalf;
+  /// The body panel: its scale, its size and half of it (its own units).
+  float bodyScale = 1;
+  eng::Vec2 bodySize, bodyHalfSize;
+  /// Side of the star background: the pan limit.
   float spaceSize = 0;
-  eng::Vec2 scrSize, scrPosCenter;
+  /// The body's size and centre on the screen, pixels.
+  eng::Vec2 bodyScreenSize, bodyScreenCentre;
   eng::Node* rocket = nullptr;
-  eng::Quat queRocket;
-  eng::Vec2 camV2;
-  eng::Vec3 camScl{1, 1, 1};
+  /// The rotation the rocket turns towards.
+  eng::Quat targetRotation;
+  /// The camera panel's place and scale it moves towards.
+  eng::Vec2 cameraPos;
+  eng::Vec3 cameraScale{1, 1, 1};
   int mode = kModeNotStarted;
-  bool isTouch = false;
-  eng::Vec2 touchV2;
-  eng::Vec2 camV2sv;
-  eng::Vec3 camSclsv{1, 1, 1};
-  float dragPersv = 1;
-  bool isBlackHole = false;
-  eng::Vec2 posBlackHole;
-  bool isZoom = false;
-  float zoomPer = 0;
-  eng::Vec2 uV2, mV2, mV2B, blV2;
+  /// A finger steers this frame, at this screen point.
+  bool steering = false;
+  eng::Vec2 steerPoint;
+  /// The camera as it was when the photo was taken.
+  eng::Vec2 savedCameraPos;
+  eng::Vec3 savedCameraScale{1, 1, 1};
+  float savedZoom = 1;
+  /// A black hole pulls this frame, from this place.
+  bool blackHolePulls = false;
+  eng::Vec2 blackHolePos;
+  /// A zoom button is held, zooming at this rate per second.
+  bool zoomHeld = false;
+  float zoomRate = 0;
+  /// This frame's steering vector (the finger's offset in half bodies), the rocket's own
+  /// movement, what is scrolled past it instead and the black hole's pull.
+  eng::Vec2 steerVector, ownMove, scroll, pull;
+  /// Fingers down this frame (the wheel pinch counts two).
   int touchCount = 0;
-  float dragPer = 1;
-  bool wheelFlag = false;
-  float wheelFsum = 0;
-  eng::Vec2 dragPoint;
-  bool isTouch1st = false, isTouchObj = false;
-  eng::Vec2 t1Bk, t1, t2;
-  int cnt = 0;
-  float camPerBk = 1, dragLength1st = 1;
-  eng::Vec2 targetTouchCnvPosV2, targetCamV2;
+  /// The camera screen's zoom.
+  float zoom = 1;
+  /// A mouse wheel pinch: going on, the fingers' distance from its centre, and the centre.
+  bool wheelPinching = false;
+  float wheelSpread = 0;
+  eng::Vec2 wheelCentre;
+  /// The touch began this frame; it began on a space object, at pokePoint.
+  bool touchBegan = false, pokingObject = false;
+  eng::Vec2 pokePoint, finger1, finger2;
+  /// The zoom and the fingers' distance as the pinch began.
+  float pinchStartZoom = 1, pinchStartSpread = 1;
+  /// The fingers' midpoint (body units) and the content point under it, which stays there.
+  eng::Vec2 pinchCentre, pinchContentPoint;
 
   static void describe(eng::Schema<FlightController>& s);
 
-  /// Start-up, from the scene controller once the body is laid out.
-  void Init(GameScene* _ctrl, ScreenInfo& _scrInfo, eng::Node* _panelBody, float szMainpanelY,
-            float _spaceSize);
+  /// Start-up, from the scene controller once the body is laid out; the console's height is
+  /// not needed.
+  void Init(GameScene* game, ScreenInfo& screen, eng::Node* body, float consoleHeight, float backgroundSize);
   void update() override;
 
   // --- screens (from the scene controller) ---
   /// Flight screen: the rocket and its flames show.
-  void dispRocket();
-  /// Camera screen: the rocket hides; with isLoad the camera returns to where the photo was taken.
-  void hideRocket(bool isLoad);
+  void toFlightScreen();
+  /// Camera screen: the rocket hides; with restoreCamera the camera returns to where the photo
+  /// was taken.
+  void toCameraScreen(bool restoreCamera);
   /// Notes the camera as it is when a photo is taken.
-  void saveRocket();
-  void objectsRun(bool isMove);
-  /// A zoom button is held: the zoom changes by `updown` per second on the camera screen.
-  void cameraModeZoomOn(float updown);
-  void cameraModeZoomOff() { isZoom = false; }
-  void clearZero();
+  void saveCamera();
+  void setObjectsRunning(bool running);
+  /// A zoom button is held: the zoom changes by `rate` per second on the camera screen.
+  void startZoom(float rate);
+  void stopZoom() { zoomHeld = false; }
+  void resetMotion();
 
   // --- from the space objects ---
   /// A black hole at `v` (object-layer units) pulls this frame.
@@ -128,21 +152,24 @@ class FlightController : public eng::Component {
   void rocketTouched(eng::Collider& c);
 
   // --- developer controls (object size) ---
-  void DebObjectSizeSlider(float v);
+  void setObjectSizePercent(float percent);
+  /// Ten percent up or down.
   void DebBtnOSup();
   void DebBtnOSdw();
-  float objSize(float f);
+  /// Scales the objects, the rocket and the scrolling by `factor` and divides the speed by it;
+  /// returns the size in force (a factor of zero or less changes nothing).
+  float setObjectSize(float factor);
 
  private:
-  void HandleTouch();
+  void readTouches();
   void beginPinch();
   /// The pinch target: the content point under the fingers' midpoint stays in place.
-  void getCanvasCameraPoint(eng::Vec2 a, eng::Vec2 b);
+  void findPinchCentre(eng::Vec2 a, eng::Vec2 b);
   void steer(float dt);
   void coastAndRecentre(float dt);
   void applyBlackHole(float dt);
   void applyZoom(float dt);
   void applyPanLimit();
   void showRocket(bool shown);
-  eng::Routine blackHoleIn2(eng::Vec2 target);
+  eng::Routine swallowRocket(eng::Vec2 target);
 };

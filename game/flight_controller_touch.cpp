@@ -22,93 +22,92 @@ float distance(eng::Vec2 a, eng::Vec2 b) { return (a - b).length(); }
 }  // namespace
 
 void FlightController::beginPinch() {
-  dragLength1st = std::max(distance(t1, t2), 1.0f);
-  camPerBk = camScl.x;
-  getCanvasCameraPoint(t1, t2);
+  pinchStartSpread = std::max(distance(finger1, finger2), 1.0f);
+  pinchStartZoom = cameraScale.x;
+  findPinchCentre(finger1, finger2);
 }
 
-void FlightController::getCanvasCameraPoint(eng::Vec2 a, eng::Vec2 b) {
+void FlightController::findPinchCentre(eng::Vec2 a, eng::Vec2 b) {
   eng::Vec2 m = (a + b) * 0.5f;
-  targetTouchCnvPosV2 = {(m.x - scrPosCenter.x) / scrSize.x * panelBodySize.x,
-                         (m.y - scrPosCenter.y) / scrSize.y * panelBodySize.y};
+  pinchCentre = {(m.x - bodyScreenCentre.x) / bodyScreenSize.x * bodySize.x,
+                 (m.y - bodyScreenCentre.y) / bodyScreenSize.y * bodySize.y};
   if (!panelCam) return;
-  targetCamV2 = (targetTouchCnvPosV2 - panelCam->anchoredPosition()) / panelCam->localScale().x;
+  pinchContentPoint = (pinchCentre - panelCam->anchoredPosition()) / panelCam->localScale().x;
 }
 
-void FlightController::HandleTouch() {
+void FlightController::readTouches() {
   eng::Runtime& rt = eng::runtime();
   const eng::Input& input = rt.input;
   // Fingers that rest on a button belong to the button.
   if (rt.events.isAnyPointerOverUI()) {
-    isTouch = false;
+    steering = false;
     return;
   }
 
   const auto& touches = input.touches();
-  int previous = cnt;
-  isTouch1st = false;
+  int previous = touchCount;
+  touchBegan = false;
   float wheel = input.wheel();
   if (touches.size() == 1 && wheel != 0) {
     // A mouse has no second finger: the wheel, turned with the button held, pinches.
-    float w = wheel * rt.time.deltaTime * scrSize.x * kWheelPinchRate;
-    if (!wheelFlag) {
-      dragPoint = touches[0].position;
-      wheelFsum = scrSize.x * kWheelPinchStart;
-      wheelFlag = true;
+    float w = wheel * rt.time.deltaTime * bodyScreenSize.x * kWheelPinchRate;
+    if (!wheelPinching) {
+      wheelCentre = touches[0].position;
+      wheelSpread = bodyScreenSize.x * kWheelPinchStart;
+      wheelPinching = true;
     } else {
-      wheelFsum += w;
+      wheelSpread += w;
     }
   }
-  if (touches.empty()) wheelFlag = false;
+  if (touches.empty()) wheelPinching = false;
 
-  if (touches.size() == 2 || (touches.size() == 1 && wheelFlag)) {
+  if (touches.size() == 2 || (touches.size() == 1 && wheelPinching)) {
     if (touches.size() == 2) {
-      t1 = touches[0].position;
-      t2 = touches[1].position;
+      finger1 = touches[0].position;
+      finger2 = touches[1].position;
     } else {
-      t1 = dragPoint - eng::Vec2{wheelFsum, 0};
-      t2 = dragPoint + eng::Vec2{wheelFsum, 0};
+      finger1 = wheelCentre - eng::Vec2{wheelSpread, 0};
+      finger2 = wheelCentre + eng::Vec2{wheelSpread, 0};
     }
     if (previous != 2) beginPinch();
-    cnt = 2;
+    touchCount = 2;
   } else if (touches.size() == 1) {
     const eng::Touch& t = touches[0];
     switch (t.phase) {
       case eng::TouchPhase::began:
-        cnt = 1;
-        t1 = t.position;
-        isTouch1st = true;
+        touchCount = 1;
+        finger1 = t.position;
+        touchBegan = true;
         break;
       case eng::TouchPhase::moved:
       case eng::TouchPhase::stationary:
-        cnt = 1;
-        t1 = t.position;
+        touchCount = 1;
+        finger1 = t.position;
         break;
       default:
-        cnt = 0;
+        touchCount = 0;
     }
   } else {
-    cnt = 0;
+    touchCount = 0;
   }
-  touchCount = cnt;
 
-  if (cnt == 1) {
-    if (isTouch1st) {
-      if (ObjectReach::pokeAt(ScreenGeometry::scrToWld(*scrInfo, t1).xy())) {
-        isTouch = false;
-        isTouchObj = true;
-        t1Bk = t1;
+  if (touchCount == 1) {
+    if (touchBegan) {
+      if (ObjectReach::pokeAt(ScreenGeometry::scrToWld(*scrInfo, finger1).xy())) {
+        steering = false;
+        pokingObject = true;
+        pokePoint = finger1;
         return;
       }
-      isTouchObj = false;
-    } else if (isTouchObj) {
-      eng::Vec2 d = t1 - t1Bk;
+      pokingObject = false;
+    } else if (pokingObject) {
+      eng::Vec2 d = finger1 - pokePoint;
       if (d.dot(d) < kPokeStillDistance2) return;  // still resting where it poked
     }
-    isTouch = true;
-    touchV2 = t1;
+    steering = true;
+    steerPoint = finger1;
     return;
   }
-  if (cnt == 2) dragPer = camPerBk + (distance(t1, t2) / dragLength1st - 1);
-  isTouch = false;
+  if (touchCount == 2) zoom = pinchStartZoom + (distance(finger1, finger2) / pinchStartSpread - 1);
+  steering = false;
 }

@@ -30,28 +30,28 @@
 void GameScene::describe(eng::Schema<GameScene>& s) {
   describeCommon(s);
   s.field("panelLoading", &GameScene::panelLoading)
-      .field("panelUI1", &GameScene::panelUI1)
-      .field("panelUI2back", &GameScene::panelUI2back)
-      .field("panelUI2", &GameScene::panelUI2)
-      .field("panelUI3", &GameScene::panelUI3)
-      .field("PanelBackConfirm", &GameScene::PanelBackConfirm)
-      .field("panelBlackHole", &GameScene::panelBlackHole)
-      .field("txtP3Title1", &GameScene::txtP3Title1)
-      .field("txtP3Title2", &GameScene::txtP3Title2)
-      .field("txtP3Title3", &GameScene::txtP3Title3)
-      .field("recTpanelConsole", &GameScene::recTpanelConsole)
-      .field("imgNew", &GameScene::imgNew)
-      .field("imgFrame", &GameScene::imgFrame)
-      .field("imgPicture", &GameScene::imgPicture)
-      .field("recTarrowPanel", &GameScene::recTarrowPanel)
-      .field("spaceCtrl", &GameScene::csSpaceCtrl)
-      .field("gameCtrl", &GameScene::csGameCtrl)
-      .field("csShutter", &GameScene::csShutter)
-      .field("csSummary", &GameScene::csSummary)
-      .field("csGaidanceCtrl", &GameScene::csGaidanceCtrl)
-      .field("wakuX", &GameScene::wakuX)
-      .field("wakuY", &GameScene::wakuY)
-      .field("textLoading", &GameScene::textLoading);
+      .field("flightPanel", &GameScene::flightPanel)
+      .field("cameraBackPanel", &GameScene::cameraBackPanel)
+      .field("cameraPanel", &GameScene::cameraPanel)
+      .field("photoPanel", &GameScene::photoPanel)
+      .field("backConfirm", &GameScene::backConfirm)
+      .field("blackHoleShade", &GameScene::blackHoleShade)
+      .field("photoTitle1", &GameScene::photoTitle1)
+      .field("photoTitle2", &GameScene::photoTitle2)
+      .field("photoTitle3", &GameScene::photoTitle3)
+      .field("console", &GameScene::console)
+      .field("newBadge", &GameScene::newBadge)
+      .field("viewfinder", &GameScene::viewfinder)
+      .field("photoImage", &GameScene::photoImage)
+      .field("arrowPanel", &GameScene::arrowPanel)
+      .field("starBackground", &GameScene::starBackground)
+      .field("flight", &GameScene::flight)
+      .field("shutter", &GameScene::shutter)
+      .field("summary", &GameScene::summary)
+      .field("guidance", &GameScene::guidance)
+      .field("viewfinderBorderX", &GameScene::viewfinderBorderX)
+      .field("viewfinderBorderY", &GameScene::viewfinderBorderY)
+      .field("loadingText", &GameScene::loadingText);
   s.message("PushCamera", &GameScene::PushCamera)
       .message("PushBack2", &GameScene::PushBack2)
       .message("PushCamera2", &GameScene::PushCamera2)
@@ -63,22 +63,21 @@ void GameScene::describe(eng::Schema<GameScene>& s) {
       .message("PushBackConfirmWinClose", &GameScene::PushBackConfirmWinClose)
       .message("PushSummary", &GameScene::PushSummary)
       .message("PushPMon", &GameScene::PushPMon)
-      .message("PushPMoff", &GameScene::PushPMoff)
-      .message("PushRetry2", &GameScene::PushRetry2);
+      .message("PushPMoff", &GameScene::PushPMoff);
 }
 PLOMET_COMPONENT(GameScene);
 
-float GameScene::consoleHeight() const { return recTpanelConsole ? recTpanelConsole->rectSize().y : 0; }
+float GameScene::consoleHeight() const { return console ? console->rectSize().y : 0; }
 
 void GameScene::stretchPanels(float down) {
-  for (eng::Node* n : {panelUI1, panelUI2, panelUI3, panelUI2back}) {
+  for (eng::Node* n : {flightPanel, cameraPanel, photoPanel, cameraBackPanel}) {
     if (!n) continue;
     n->setOffsetMin({0, -down});
     n->setOffsetMax({0, 0});
   }
-  if (panelBlackHole) {
-    panelBlackHole->node()->setOffsetMin({0, -down});
-    panelBlackHole->node()->setOffsetMax({0, 0});
+  if (blackHoleShade) {
+    blackHoleShade->node()->setOffsetMin({0, -down});
+    blackHoleShade->node()->setOffsetMax({0, 0});
   }
 }
 
@@ -93,90 +92,90 @@ void GameScene::start() {
     panelBody->setAnchoredPosition({0, (h * panelBody->localScale().y + scrInfo.AdSize2) / 2});
   }
   stretchPanels(h);
-  if (csSummary) csSummary->Init(scrInfo);
+  if (summary) summary->Init(scrInfo);
   float bodyHeight = panelBody ? panelBody->rectSize().y : 0;
-  for (eng::Node* n : {imgFrame, recTarrowPanel}) {
+  for (eng::Node* n : {viewfinder, arrowPanel}) {
     if (n) n->setAnchoredPosition({0, -bodyHeight / 2});
   }
-  if (csGameCtrl) {
-    csGameCtrl->Init(this, scrInfo, panelBody, h, csSpaceCtrl ? csSpaceCtrl->imageWidth : 0);
+  if (flight) {
+    flight->Init(this, scrInfo, panelBody, h, starBackground ? starBackground->imageWidth : 0);
   }
-  if (csShutter) csShutter->Init(scrInfo.cnvW, scrInfo.cnvH);
-  disp(kFlightScreen);
-  if (panelBlackHole) {
-    ColBlackHole = panelBlackHole->color;
-    panelBlackHole->node()->setActive(false);
+  if (shutter) shutter->Init(scrInfo.cnvW, scrInfo.cnvH);
+  showScreen(kFlightScreen);
+  if (blackHoleShade) {
+    shadeColor = blackHoleShade->color;
+    blackHoleShade->node()->setActive(false);
   }
-  lstPSub.clear();
-  if (imgNew) imgNew->setActive(BookBadge::showsNew());
+  photoSubjects.clear();
+  if (newBadge) newBadge->setActive(BookBadge::showsNew());
   if (panelLoading) panelLoading->setActive(false);
-  if (csGaidanceCtrl) csGaidanceCtrl->Init(panelBody ? panelBody->rectSize().x : 0);
+  if (guidance) guidance->Init(panelBody ? panelBody->rectSize().x : 0);
 }
 
 void GameScene::update() { controllerUpdate(); }
 
 void GameScene::onBannerChanged() {
-  if (adSize2Bk < 0) adSize2Bk = scrInfo.AdSize2;
+  if (startBannerHeight < 0) startBannerHeight = scrInfo.AdSize2;
   ScreenGeometry::setAdSize(scrInfo, banner);
   if (panelAd) panelAd->setSizeDelta({0, scrInfo.AdSize2});
   // The body keeps its start size; the screens reach down over the difference instead.
   float scale = panelBody ? panelBody->localScale().y : 1;
-  float d = (adSize2Bk - scrInfo.AdSize2) / scale;
+  float d = (startBannerHeight - scrInfo.AdSize2) / scale;
   stretchPanels(d + consoleHeight());
-  if (csSummary) csSummary->setBottom(-d);
+  if (summary) summary->setBottom(-d);
 }
 
 void GameScene::freePicture() {
-  tex2D.reset();
-  if (imgPicture) imgPicture->clearPicture();
+  takenPicture.reset();
+  if (photoImage) photoImage->clearPicture();
 }
 
-void GameScene::disp(int no, bool isLoad) {
-  if (no < kFlightScreen || no > kPhotoScreen) return;
-  if (csGameCtrl) {
-    if (no == kFlightScreen) csGameCtrl->dispRocket();
-    if (no == kCameraScreen) csGameCtrl->hideRocket(isLoad);
-    if (no == kPhotoScreen) csGameCtrl->saveRocket();
+void GameScene::showScreen(int screen, bool restoreCamera) {
+  if (screen < kFlightScreen || screen > kPhotoScreen) return;
+  if (flight) {
+    if (screen == kFlightScreen) flight->toFlightScreen();
+    if (screen == kCameraScreen) flight->toCameraScreen(restoreCamera);
+    if (screen == kPhotoScreen) flight->saveCamera();
   }
-  if (no != kPhotoScreen) freePicture();
-  if (panelUI1) panelUI1->setActive(no == kFlightScreen);
-  if (panelUI2) panelUI2->setActive(no == kCameraScreen);
-  if (panelUI2back) panelUI2back->setActive(no == kCameraScreen);
-  if (panelUI3) panelUI3->setActive(no == kPhotoScreen);
-  if (PanelBackConfirm) PanelBackConfirm->setActive(false);
+  if (screen != kPhotoScreen) freePicture();
+  if (flightPanel) flightPanel->setActive(screen == kFlightScreen);
+  if (cameraPanel) cameraPanel->setActive(screen == kCameraScreen);
+  if (cameraBackPanel) cameraBackPanel->setActive(screen == kCameraScreen);
+  if (photoPanel) photoPanel->setActive(screen == kPhotoScreen);
+  if (backConfirm) backConfirm->setActive(false);
 }
 
 void GameScene::hideGuidanceBalloon() {
-  if (csGaidanceCtrl) csGaidanceCtrl->HideIfDisplayed();
+  if (guidance) guidance->hideIfShown();
 }
 
 void GameScene::PushCamera() {
-  if (csGaidanceCtrl) csGaidanceCtrl->toBalloon2();
-  disp(kCameraScreen);
+  if (guidance) guidance->toCameraScreen();
+  showScreen(kCameraScreen);
 }
 
 void GameScene::PushBack2() {
   hideGuidanceBalloon();
-  if (csGaidanceCtrl) csGaidanceCtrl->toBalloon1();
-  disp(kFlightScreen);
+  if (guidance) guidance->toFlightScreen();
+  showScreen(kFlightScreen);
 }
 
 void GameScene::PushCamera2() {
   if (shooting_) return;  // one shot at a time; the button stays up while the Shutter runs
   shooting_ = true;
-  if (csGaidanceCtrl) csGaidanceCtrl->dontDisplayForever(true);
-  if (csGameCtrl) csGameCtrl->objectsRun(false);
-  if (csSummary) csSummary->forceActive(false);
+  if (guidance) guidance->endGuidance(true);
+  if (flight) flight->setObjectsRunning(false);
+  if (summary) summary->forceActive(false);
   startRoutine(shutterRoutine());
 }
 
 void GameScene::PushSave() {
-  if (!tex2D || saving_) return;  // nothing taken, or a second tap while saving
+  if (!takenPicture || saving_) return;  // nothing taken, or a second tap while saving
   saving_ = true;
-  startRoutine(dataSave());
+  startRoutine(savePhoto());
 }
 
-void GameScene::PushRetry() { callInterstitial(kCameraScreen); }
+void GameScene::PushRetry() { offerInterstitial(kCameraScreen); }
 
 void GameScene::PushBook() {
   hideGuidanceBalloon();
@@ -185,7 +184,7 @@ void GameScene::PushBook() {
 
 void GameScene::PushBack() {
   hideGuidanceBalloon();
-  if (PanelBackConfirm) PanelBackConfirm->setActive(!PanelBackConfirm->activeSelf());
+  if (backConfirm) backConfirm->setActive(!backConfirm->activeSelf());
 }
 
 void GameScene::PushBackOK() {
@@ -193,37 +192,37 @@ void GameScene::PushBackOK() {
 }
 
 void GameScene::PushBackConfirmWinClose() {
-  if (PanelBackConfirm) PanelBackConfirm->setActive(false);
+  if (backConfirm) backConfirm->setActive(false);
 }
 
 void GameScene::PushSummary() {
   hideGuidanceBalloon();
-  if (!csSummary) return;
-  csSummary->summaryDisp = !csSummary->summaryDisp;
-  csSummary->setting();
+  if (!summary) return;
+  summary->summaryDisp = !summary->summaryDisp;
+  summary->setting();
 }
 
 void GameScene::PushPMon(std::string_view arg) {
-  if (csGameCtrl) csGameCtrl->cameraModeZoomOn(Parse::numberOr(arg, 0.0f));
+  if (flight) flight->startZoom(Parse::numberOr(arg, 0.0f));
 }
 
 void GameScene::PushPMoff() {
-  if (csGameCtrl) csGameCtrl->cameraModeZoomOff();
+  if (flight) flight->stopZoom();
 }
 
-void GameScene::BlackHoleStart() {
-  isBackKeyOffFlag = true;
-  if (!panelBlackHole) return;
-  panelBlackHole->color = eng::Color::clear();
-  panelBlackHole->node()->setActive(true);
+void GameScene::blackHoleCaptureBegins() {
+  backKeyOff = true;
+  if (!blackHoleShade) return;
+  blackHoleShade->color = eng::Color::clear();
+  blackHoleShade->node()->setActive(true);
 }
 
-void GameScene::BlackHoleEffect() { startRoutine(BlackHoleEffect2()); }
+void GameScene::darkenAndRestart() { startRoutine(darkening()); }
 
-eng::Routine GameScene::BlackHoleEffect2() {
+eng::Routine GameScene::darkening() {
   co_await eng::nextFrame();
   auto tint = [this](float t) {
-    if (panelBlackHole) panelBlackHole->color = ColBlackHole * eng::Color{t, t, t, t};
+    if (blackHoleShade) blackHoleShade->color = shadeColor * eng::Color{t, t, t, t};
   };
   float t = 0;
   tint(t);
@@ -239,76 +238,77 @@ eng::Routine GameScene::BlackHoleEffect2() {
   }
 }
 
-void GameScene::callInterstitial(int num) {
-  bkGamenNumber = num;
+void GameScene::offerInterstitial(int screenAfter) {
+  screenAfterAd = screenAfter;
   AdPacer* ads = AdPacer::findOrMake();
   if (ads && ads->IsReadyInterstitial()) {
     if (snd) snd->allStop();
-    isPlayMusic = asBgm && asBgm->isPlaying();
-    if (isPlayMusic) asBgm->pause();
+    musicWasPlaying = asBgm && asBgm->isPlaying();
+    if (musicWasPlaying) asBgm->pause();
     if (panelLoading) panelLoading->setActive(true);
-    if (textLoading) textLoading->setActive(true);
-    ads->callInterstitialAd(this, [this] { StartAdCallBack(); }, [this] { PushRetry2(); });
+    if (loadingText) loadingText->setActive(true);
+    ads->callInterstitialAd(this, [this] { adShown(); }, [this] { resumePlay(); });
     return;
   }
-  isPlayMusic = false;
-  PushRetry2();
+  musicWasPlaying = false;
+  resumePlay();
 }
 
-void GameScene::StartAdCallBack() {
-  if (textLoading) textLoading->setActive(false);
+void GameScene::adShown() {
+  if (loadingText) loadingText->setActive(false);
 }
 
-void GameScene::PushRetry2() {
-  if (isPlayMusic && asBgm) asBgm->play();
+void GameScene::resumePlay() {
+  if (musicWasPlaying && asBgm) asBgm->play();
   if (panelLoading) panelLoading->setActive(false);
-  if (csGameCtrl) csGameCtrl->objectsRun(true);
-  if (csSummary) csSummary->forceActive(true);
-  if (bkGamenNumber == kCameraScreen) disp(kCameraScreen, true);
-  else if (bkGamenNumber == kFlightScreen) disp(kFlightScreen);
+  if (flight) flight->setObjectsRunning(true);
+  if (summary) summary->forceActive(true);
+  if (screenAfterAd == kCameraScreen) showScreen(kCameraScreen, true);
+  else if (screenAfterAd == kFlightScreen) showScreen(kFlightScreen);
 }
 
 eng::Routine GameScene::shutterRoutine() {
-  for (eng::Node* n : {imgFrame, recTarrowPanel}) {
+  for (eng::Node* n : {viewfinder, arrowPanel}) {
     if (n) n->setActive(false);
   }
   co_await eng::endOfFrame();  // the picture shows neither the frame nor the arrow
-  picShot();
-  for (eng::Node* n : {imgFrame, recTarrowPanel}) {
+  takePicture();
+  for (eng::Node* n : {viewfinder, arrowPanel}) {
     if (n) n->setActive(true);
   }
-  getObjectsInShot(lstPSub);
-  auto lines = Captions::commentary(lstPSub);
-  eng::Text* titles[] = {txtP3Title1, txtP3Title2, txtP3Title3};
+  subjectsInShot(photoSubjects);
+  auto lines = Captions::commentary(photoSubjects);
+  eng::Text* titles[] = {photoTitle1, photoTitle2, photoTitle3};
   for (std::size_t i = 0; i < 3; ++i) {
     if (titles[i]) titles[i]->setText(i < lines.size() ? lines[i] : "");
   }
-  if (csShutter) {
-    csShutter->shutterStart();
-    while (csShutter->isIn()) co_await eng::nextFrame();
+  if (shutter) {
+    shutter->shutterStart();
+    while (shutter->stepClosing()) co_await eng::nextFrame();
   }
   if (snd) snd->PlaySoundSE(SoundPlayer::_SE_FANFARE);
-  if (csShutter) {
-    while (csShutter->isWait()) co_await eng::nextFrame();
+  if (shutter) {
+    while (shutter->stepClosed()) co_await eng::nextFrame();
   }
-  disp(kPhotoScreen);
+  showScreen(kPhotoScreen);
   shooting_ = false;
-  if (csShutter) {
-    while (csShutter->isOut()) co_await eng::nextFrame();
-    csShutter->shutterEnd();
+  if (shutter) {
+    while (shutter->stepOpening()) co_await eng::nextFrame();
+    shutter->shutterEnd();
   }
 }
 
-eng::Routine GameScene::dataSave() {
+eng::Routine GameScene::savePhoto() {
   co_await eng::endOfFrame();
-  if (!tex2D) {
+  if (!takenPicture) {
     saving_ = false;
     co_return;
   }
   // Encoding, scaling and the durable writes run on the worker, so the scene keeps its frames;
   // the book's state is set back on the main thread, even when this scene is gone by then.
   auto saved = std::make_shared<std::optional<bool>>();
-  auto job = [picture = tex2D, subjects = lstPSub, saved]() -> eng::BackgroundWorker::Continuation {
+  auto job = [picture = takenPicture, subjects = photoSubjects,
+              saved]() -> eng::BackgroundWorker::Continuation {
     bool ok = PictureStore::save(*picture, subjects);
     return [ok, saved] {
       if (ok) BookBadge::setStatus(true);
@@ -324,6 +324,6 @@ eng::Routine GameScene::dataSave() {
     eng::logError("The photo could not be saved");
     co_return;
   }
-  if (imgNew) imgNew->setActive(true);
-  callInterstitial(kFlightScreen);
+  if (newBadge) newBadge->setActive(true);
+  offerInterstitial(kFlightScreen);
 }

@@ -8,20 +8,22 @@
 #include "game/photo_capture.h"
 #include "game/game_scene.h"
 
-void GameScene::picShot() {
-  if (!imgFrame || !panelBody) return;
-  photo::ViewfinderLayout layout = photo::readLayout(*imgFrame, *panelBody, wakuX, wakuY);
+void GameScene::takePicture() {
+  if (!viewfinder || !panelBody) return;
+  photo::ViewfinderLayout layout =
+      photo::readLayout(*viewfinder, *panelBody, viewfinderBorderX, viewfinderBorderY);
   photo::PixelRect rect = photo::captureRect(layout, scrInfo.cnvW, scrInfo.cnvH, scrInfo.scrW, scrInfo.scrH);
   eng::Picture shot = photo::capturePicture(*eng::runtime().renderer, rect);
   // A viewfinder off the screen takes nothing: there is then no photo to show or to save.
   if (shot.width <= 0 || shot.height <= 0) return;
-  tex2D = std::make_shared<const eng::Picture>(std::move(shot));
-  if (imgPicture) imgPicture->setPicture(*tex2D);
+  takenPicture = std::make_shared<const eng::Picture>(std::move(shot));
+  if (photoImage) photoImage->setPicture(*takenPicture);
 }
 
-void GameScene::getObjectsInShot(std::vector<PhotoSubject>& lst) {
-  lst.clear();
-  if (!imgFrame || !panelBody) return;
-  photo::ViewfinderLayout layout = photo::readLayout(*imgFrame, *panelBody, wakuX, wakuY);
-  photo::getObjectsInShot(photo::shotWorldBox(layout, scrInfo), lst);
+void GameScene::subjectsInShot(std::vector<PhotoSubject>& subjects) {
+  subjects.clear();
+  if (!viewfinder || !panelBody) return;
+  photo::ViewfinderLayout layout =
+      photo::readLayout(*viewfinder, *panelBody, viewfinderBorderX, viewfinderBorderY);
+  photo::subjectsInBox(photo::shotWorldBox(layout, scrInfo), subjects);
 }

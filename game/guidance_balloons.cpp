@@ -11,118 +11,118 @@
 void GuidanceBalloons::describe(eng::Schema<GuidanceBalloons>& s) {
   s.field("balloon1", &GuidanceBalloons::balloon1)
       .field("balloon2", &GuidanceBalloons::balloon2)
-      .field("rectFinger1", &GuidanceBalloons::rectFinger1)
-      .field("rectFinger2", &GuidanceBalloons::rectFinger2)
+      .field("finger1", &GuidanceBalloons::finger1)
+      .field("finger2", &GuidanceBalloons::finger2)
       .field("waitTimeToDisplay", &GuidanceBalloons::waitTimeToDisplay)
       .field("displayTimeBalloon1", &GuidanceBalloons::displayTimeBalloon1)
       .field("displayTimeBalloon2", &GuidanceBalloons::displayTimeBalloon2)
-      .field("fingerMoveCount", &GuidanceBalloons::fingerMoveCount)
+      .field("strokesPerBalloon", &GuidanceBalloons::strokesPerBalloon)
       .field("fingerMoveX", &GuidanceBalloons::fingerMoveX)
       .field("fingerMoveY", &GuidanceBalloons::fingerMoveY)
-      .field("isIgnoreFlag", &GuidanceBalloons::isIgnoreFlag);
+      .field("showEvenIfFinished", &GuidanceBalloons::showEvenIfFinished);
 }
 PLOMET_COMPONENT(GuidanceBalloons);
 
 void GuidanceBalloons::Init(float /*panelBodyWidth*/) {
-  noDispForever = Prefs::getInt(kKeyNoDisplay, 0) != 0 && !isIgnoreFlag;
-  isDisp = false;
-  isDispBalloon1 = false;
-  isDispBalloon2 = false;
-  isPlayMode = true;
-  tm = waitTimeToDisplay;
-  if (!rectFinger1 || !rectFinger2) {
-    eng::logWarning("gaidanceCtrl on ", node()->path(), " lacks a finger");
+  over = Prefs::getInt(kKeyFinished, 0) != 0 && !showEvenIfFinished;
+  shown = false;
+  balloon1Shown = false;
+  balloon2Shown = false;
+  onFlightScreen = true;
+  timeLeft = waitTimeToDisplay;
+  if (!finger1 || !finger2) {
+    eng::logWarning("GuidanceBalloons on ", node()->path(), " lacks a finger");
   }
-  if (rectFinger1) fingPosF = rectFinger1->anchoredPosition();
-  if (rectFinger2) fingPosT = rectFinger2->anchoredPosition();
-  for (eng::Node* finger : {rectFinger1, rectFinger2}) {
-    if (finger) finger->setAnchoredPosition(fingPosF);
+  if (finger1) strokeStart = finger1->anchoredPosition();
+  if (finger2) strokeEnd = finger2->anchoredPosition();
+  for (eng::Node* finger : {finger1, finger2}) {
+    if (finger) finger->setAnchoredPosition(strokeStart);
   }
-  tmFinger1Trun = displayTimeBalloon1 / fingerMoveCount;
-  tmFinger2Trun = displayTimeBalloon2 / fingerMoveCount;
-  display();
+  stroke1Time = displayTimeBalloon1 / strokesPerBalloon;
+  stroke2Time = displayTimeBalloon2 / strokesPerBalloon;
+  applyShown();
 }
 
-void GuidanceBalloons::display() {
-  for (eng::Node* n : {balloon1, balloon2, rectFinger1, rectFinger2}) {
-    if (n) n->setActive(isDisp);
+void GuidanceBalloons::applyShown() {
+  for (eng::Node* n : {balloon1, balloon2, finger1, finger2}) {
+    if (n) n->setActive(shown);
   }
 }
 
-void GuidanceBalloons::HideIfDisplayed() {
-  if (!isDisp) return;
-  if (isDispBalloon2) {
-    dontDisplayForever(false);
+void GuidanceBalloons::hideIfShown() {
+  if (!shown) return;
+  if (balloon2Shown) {
+    endGuidance(false);
     return;
   }
-  tm = 0;
-  isDisp = false;
-  display();
+  timeLeft = 0;
+  shown = false;
+  applyShown();
 }
 
-void GuidanceBalloons::dontDisplayForever(bool isForever) {
-  isDisp = false;
-  noDispForever = true;
-  display();
-  if (isForever) Prefs::setInt(kKeyNoDisplay, 1);
+void GuidanceBalloons::endGuidance(bool remember) {
+  shown = false;
+  over = true;
+  applyShown();
+  if (remember) Prefs::setInt(kKeyFinished, 1);
 }
 
-void GuidanceBalloons::toBalloon1() { isPlayMode = true; }
+void GuidanceBalloons::toFlightScreen() { onFlightScreen = true; }
 
-void GuidanceBalloons::toBalloon2() {
-  isPlayMode = false;
-  if (noDispForever) return;
-  if (isDisp) {
-    isDispBalloon2 = true;
-    tm = displayTimeBalloon2;
-  } else if (isDispBalloon1 && !isDispBalloon2) {
-    isDispBalloon2 = true;
-    isDisp = true;
-    tm = displayTimeBalloon2;
-    display();
+void GuidanceBalloons::toCameraScreen() {
+  onFlightScreen = false;
+  if (over) return;
+  if (shown) {
+    balloon2Shown = true;
+    timeLeft = displayTimeBalloon2;
+  } else if (balloon1Shown && !balloon2Shown) {
+    balloon2Shown = true;
+    shown = true;
+    timeLeft = displayTimeBalloon2;
+    applyShown();
   }
 }
 
 eng::Vec2 GuidanceBalloons::fingerAt(float elapsed, float stroke) {
   // A stroke without length (a balloon without time) would make the position NaN; the finger
   // then rests at the start of its stroke.
-  utm = stroke > 0 ? std::fmod(elapsed, stroke) / stroke : 0;
-  return {fingPosF.x + fingerMoveX(utm) * (fingPosT.x - fingPosF.x),
-          fingPosF.y + fingerMoveY(utm) * (fingPosT.y - fingPosF.y)};
+  strokeProgress = stroke > 0 ? std::fmod(elapsed, stroke) / stroke : 0;
+  return {strokeStart.x + fingerMoveX(strokeProgress) * (strokeEnd.x - strokeStart.x),
+          strokeStart.y + fingerMoveY(strokeProgress) * (strokeEnd.y - strokeStart.y)};
 }
 
 void GuidanceBalloons::placeFinger(eng::Node* finger, float displayTime, float stroke) {
-  uV2 = fingerAt(displayTime - tm, stroke);
-  if (finger) finger->setAnchoredPosition(uV2);
+  fingerPos = fingerAt(displayTime - timeLeft, stroke);
+  if (finger) finger->setAnchoredPosition(fingerPos);
 }
 
 void GuidanceBalloons::update() {
-  if (noDispForever) return;
+  if (over) return;
   const float dt = eng::gameTime().deltaTime;
-  if (!isDisp) {
+  if (!shown) {
     // Counting down to a balloon; a spent countdown waits for the camera screen.
-    if (tm <= 0) return;
-    tm -= dt;
-    if (tm > 0) return;
-    isDisp = true;
-    display();
-    if (isPlayMode) {
-      tm = displayTimeBalloon1;
-      isDispBalloon1 = true;
+    if (timeLeft <= 0) return;
+    timeLeft -= dt;
+    if (timeLeft > 0) return;
+    shown = true;
+    applyShown();
+    if (onFlightScreen) {
+      timeLeft = displayTimeBalloon1;
+      balloon1Shown = true;
     } else {
-      tm = displayTimeBalloon2;
-      isDispBalloon2 = true;
+      timeLeft = displayTimeBalloon2;
+      balloon2Shown = true;
     }
     return;
   }
-  placeFinger(rectFinger1, displayTimeBalloon1, tmFinger1Trun);
-  placeFinger(rectFinger2, displayTimeBalloon2, tmFinger2Trun);
-  tm -= dt;
-  if (tm > 0) return;
-  if (isDispBalloon2) {
-    dontDisplayForever(false);  // over for this scene; the device has not finished it yet
+  placeFinger(finger1, displayTimeBalloon1, stroke1Time);
+  placeFinger(finger2, displayTimeBalloon2, stroke2Time);
+  timeLeft -= dt;
+  if (timeLeft > 0) return;
+  if (balloon2Shown) {
+    endGuidance(false);  // over for this scene; the device has not finished it yet
   } else {
-    isDisp = false;
-    display();
+    shown = false;
+    applyShown();
   }
 }

@@ -14,7 +14,7 @@
 class GuidanceBalloons : public eng::Component {
  public:
   /// Preference set to 1 once the player has pressed the Shutter; 0 (absent) before.
-  static constexpr const char* kKeyNoDisplay = "GAIDANCE_NDF";
+  static constexpr const char* kKeyFinished = "GAIDANCE_NDF";
 
   // --- set up with the scene ---
   /// Balloon on the flight screen, pointing at the camera button.
@@ -23,42 +23,42 @@ class GuidanceBalloons : public eng::Component {
   eng::Node* balloon2 = nullptr;
   /// The finger on each screen. Their positions as placed in the scene are the start and the
   /// end of the finger's stroke.
-  eng::Node* rectFinger1 = nullptr;
-  eng::Node* rectFinger2 = nullptr;
+  eng::Node* finger1 = nullptr;
+  eng::Node* finger2 = nullptr;
   /// Seconds of play before the first balloon.
   float waitTimeToDisplay = 0;
   /// Seconds each balloon stays up.
   float displayTimeBalloon1 = 0;
   float displayTimeBalloon2 = 0;
   /// Finger strokes per balloon's time.
-  float fingerMoveCount = 1;
+  float strokesPerBalloon = 1;
   /// Share 0–1 of the way from start to end along x and y, over a stroke's time 0–1.
   eng::Curve fingerMoveX;
   eng::Curve fingerMoveY;
   /// Shows the guidance even on a device that has finished it (for trying the scene out).
-  bool isIgnoreFlag = false;
+  bool showEvenIfFinished = false;
 
   // --- runtime ---
   /// Seconds left until showing (while hidden) or until hiding (while shown).
-  float tm = 0;
+  float timeLeft = 0;
   /// Balloons and fingers are shown.
-  bool isDisp = false;
+  bool shown = false;
   /// The guidance is over for this scene.
-  bool noDispForever = false;
+  bool over = false;
   /// True on the flight screen, false on the camera screen.
-  bool isPlayMode = true;
+  bool onFlightScreen = true;
   /// The first / second balloon has been shown in this scene.
-  bool isDispBalloon1 = false;
-  bool isDispBalloon2 = false;
+  bool balloon1Shown = false;
+  bool balloon2Shown = false;
   /// Stroke start and end.
-  eng::Vec2 fingPosF;
-  eng::Vec2 fingPosT;
+  eng::Vec2 strokeStart;
+  eng::Vec2 strokeEnd;
   /// Seconds of one stroke on each screen.
-  float tmFinger1Trun = 0;
-  float tmFinger2Trun = 0;
+  float stroke1Time = 0;
+  float stroke2Time = 0;
   /// Stroke progress 0–1 and the finger's position, last computed.
-  float utm = 0;
-  eng::Vec2 uV2;
+  float strokeProgress = 0;
+  eng::Vec2 fingerPos;
 
   static void describe(eng::Schema<GuidanceBalloons>& s);
   void update() override;
@@ -66,19 +66,19 @@ class GuidanceBalloons : public eng::Component {
   /// Starts the countdown to the first balloon, or the over state on a device that has
   /// finished the guidance. The width is not needed.
   void Init(float panelBodyWidth);
-  /// Shows or hides both balloons and both fingers after isDisp. Each balloon sits on its own
+  /// Shows or hides both balloons and both fingers as `shown` says. Each balloon sits on its own
   /// screen's panel, so only the current screen's one is seen.
-  void display();
+  void applyShown();
   /// For buttons that leave the current screen: a first balloon goes for the rest of the scene
   /// (a second may still follow), a second balloon ends the guidance for the scene.
-  void HideIfDisplayed();
-  /// Ends the guidance for this scene; `isForever` also remembers it on the device.
-  void dontDisplayForever(bool isForever);
+  void hideIfShown();
+  /// Ends the guidance for this scene; `remember` also remembers it on the device.
+  void endGuidance(bool remember);
   /// Back on the flight screen.
-  void toBalloon1();
+  void toFlightScreen();
   /// On the camera screen: a shown balloon, or a first one already seen, makes way for the
   /// second balloon.
-  void toBalloon2();
+  void toCameraScreen();
 
  private:
   /// Finger position `elapsed` seconds into a balloon's time, with strokes `stroke` seconds long.

@@ -17,9 +17,9 @@
 
 namespace photo {
 
-ViewfinderLayout readLayout(const eng::Node& imgFrame, const eng::Node& panelBody, int wakuX, int wakuY) {
-  const eng::Vec3 scale = panelBody.localScale();
-  return {imgFrame.rectSize(), imgFrame.anchoredPosition().y, {scale.x, scale.y}, wakuX, wakuY};
+ViewfinderLayout readLayout(const eng::Node& viewfinder, const eng::Node& body, int borderX, int borderY) {
+  const eng::Vec3 scale = body.localScale();
+  return {viewfinder.rectSize(), viewfinder.anchoredPosition().y, {scale.x, scale.y}, borderX, borderY};
 }
 
 PixelRect captureRect(const ViewfinderLayout& layout, float cnvW, float cnvH, int scrW, int scrH) {
@@ -28,12 +28,12 @@ PixelRect captureRect(const ViewfinderLayout& layout, float cnvW, float cnvH, in
   const float wS = layout.frameSize.x * layout.bodyScale.x;
   const float hS = layout.frameSize.y * layout.bodyScale.y;
   // The inside, border taken off, in whole pixels.
-  const int width = static_cast<int>(W / cnvW * static_cast<float>(static_cast<int>(wS) - layout.wakuX));
-  const int height = static_cast<int>(H / cnvH * static_cast<float>(static_cast<int>(hS) - layout.wakuY));
+  const int width = static_cast<int>(W / cnvW * static_cast<float>(static_cast<int>(wS) - layout.borderX));
+  const int height = static_cast<int>(H / cnvH * static_cast<float>(static_cast<int>(hS) - layout.borderY));
   if (width <= 0 || height <= 0) return {};
   // The lower-left corner with the origin at the screen's bottom left, as the canvas sees it.
-  const float left = (cnvW * 0.5f - wS * 0.5f + layout.wakuX * 0.5f) * W / cnvW;
-  const float bottom = (layout.frameY * layout.bodyScale.y + cnvH - hS * 0.5f + layout.wakuY * 0.5f) * H / cnvH;
+  const float left = (cnvW * 0.5f - wS * 0.5f + layout.borderX * 0.5f) * W / cnvW;
+  const float bottom = (layout.frameY * layout.bodyScale.y + cnvH - hS * 0.5f + layout.borderY * 0.5f) * H / cnvH;
   const int x0 = static_cast<int>(std::floor(left));
   // The renderer counts rows from the top.
   const int y0 = scrH - (static_cast<int>(std::floor(bottom)) + height);
@@ -52,9 +52,9 @@ eng::Picture capturePicture(eng::Renderer& renderer, const PixelRect& rect) {
 WorldBox shotWorldBox(const ViewfinderLayout& layout, const ScreenInfo& scrInfo) {
   if (scrInfo.cnvW <= 0 || scrInfo.cnvH <= 0) return {};
   const float s = layout.bodyScale.x;
-  const float e = s * layout.frameSize.x - s * static_cast<float>(layout.wakuX);
+  const float e = s * layout.frameSize.x - s * static_cast<float>(layout.borderX);
   const float l = scrInfo.cnvW / 2 - e / 2;
-  const float g = s * layout.frameSize.y - s * static_cast<float>(layout.wakuY);
+  const float g = s * layout.frameSize.y - s * static_cast<float>(layout.borderY);
   const float b = scrInfo.cnvH - (g / 2 - s * layout.frameY);
   auto toWorld = [&](float x, float y) {
     return eng::Vec2{x / scrInfo.cnvW * scrInfo.X3dLen - scrInfo.X3dLen2,
@@ -83,21 +83,21 @@ std::vector<PhotoSubject> subjectsOf(const std::vector<eng::Collider*>& collider
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& a, const auto& b) { return compareByLength(a, b) < 0; });
-  std::vector<PhotoSubject> lst;
+  std::vector<PhotoSubject> subjects;
   std::set<std::pair<int, int>> listed;
   for (auto& ps : found) {
-    if (listed.insert({ps.no, ps.no2}).second) lst.push_back(std::move(ps));
+    if (listed.insert({ps.no, ps.no2}).second) subjects.push_back(std::move(ps));
   }
-  return lst;
+  return subjects;
 }
 
-void getObjectsInShot(const WorldBox& box, std::vector<PhotoSubject>& lst) {
+void subjectsInBox(const WorldBox& box, std::vector<PhotoSubject>& subjects) {
   const eng::Vec2 size = box.size();
   if (!(size.x > 0 && size.y > 0)) {  // a viewfinder no larger than its border sees nothing
-    lst.clear();
+    subjects.clear();
     return;
   }
-  lst = subjectsOf(eng::overlapBox(box.center(), size, 0));
+  subjects = subjectsOf(eng::overlapBox(box.center(), size, 0));
 }
 
 }  // namespace photo

@@ -33,12 +33,12 @@ struct ViewfinderLayout {
   /// The body panel's x and y scale.
   eng::Vec2 bodyScale{1, 1};
   /// The border's width and height, both sides together, canvas units.
-  int wakuX = 0;
-  int wakuY = 0;
+  int borderX = 0;
+  int borderY = 0;
 };
 
-/// The layout of the viewfinder node `imgFrame` on the body panel `panelBody`.
-ViewfinderLayout readLayout(const eng::Node& imgFrame, const eng::Node& panelBody, int wakuX, int wakuY);
+/// The layout of the viewfinder node `viewfinder` on the body panel `body`.
+ViewfinderLayout readLayout(const eng::Node& viewfinder, const eng::Node& body, int borderX, int borderY);
 
 /// A rectangle of the drawn frame in renderer pixels: origin top left, y down.
 struct PixelRect {
@@ -79,7 +79,7 @@ int compareByLength(const PhotoSubject& a, const PhotoSubject& b);
 /// nearest first, and an object (number and variant) listed once, at its nearest collider.
 std::vector<PhotoSubject> subjectsOf(const std::vector<eng::Collider*>& colliders);
 
-/// Fills `lst` with the subjects of every collider overlapping `box`.
-void getObjectsInShot(const WorldBox& box, std::vector<PhotoSubject>& lst);
+/// Fills `subjects` with the subjects of every collider overlapping `box`.
+void subjectsInBox(const WorldBox& box, std::vector<PhotoSubject>& subjects);
 
 }  // namespace photo

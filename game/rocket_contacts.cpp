@@ -8,6 +8,6 @@ void RocketContacts::describe(eng::Schema<RocketContacts>&) {}
 PLOMET_COMPONENT(RocketContacts);
 
 void RocketContacts::onTriggerEnter(eng::Collider& other) {
-  float speed = ctrl ? ctrl->speed : 0;
-  if (!ObjectReach::hitBy(other, node()->anchoredPosition(), speed) && ctrl) ctrl->rocketTouched(other);
+  float speed = flight ? flight->speed : 0;
+  if (!ObjectReach::hitBy(other, node()->anchoredPosition(), speed) && flight) flight->rocketTouched(other);
 }

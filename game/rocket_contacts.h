@@ -13,7 +13,7 @@ class FlightController;
 class RocketContacts : public eng::Component, public eng::TriggerListener {
  public:
   /// The flight controller, set when the rocket is built.
-  FlightController* ctrl = nullptr;
+  FlightController* flight = nullptr;
 
   static void describe(eng::Schema<RocketContacts>& s);
   void onTriggerEnter(eng::Collider& other) override;

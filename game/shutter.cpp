@@ -22,55 +22,55 @@ float stepToward(float from, float target, float speed, float dt) {
 
 }  // namespace
 
-void Shutter::Init(float x, float y) {
-  myRec = node();
-  myImg = node()->getComponent<eng::Image>();
-  myMsk = node()->getComponent<eng::Mask>();
+void Shutter::Init(float width, float height) {
+  square = node();
+  image = node()->getComponent<eng::Image>();
+  mask = node()->getComponent<eng::Mask>();
   showSquare(false);
-  sizeBase = std::sqrt(x * x + y * y);
+  openSize = std::sqrt(width * width + height * height);
 }
 
 void Shutter::shutterStart() {
   showSquare(true);
-  tm = 0;
-  size = sizeBase;
-  dec = speedFor(shutterTimeIn);
-  add = speedFor(shutterTimeOut);
+  closedTime = 0;
+  size = openSize;
+  closeSpeed = speedFor(shutterTimeIn);
+  openSpeed = speedFor(shutterTimeOut);
 }
 
-bool Shutter::isIn() {
-  size = stepToward(size, 0, dec, eng::gameTime().deltaTime);
+bool Shutter::stepClosing() {
+  size = stepToward(size, 0, closeSpeed, eng::gameTime().deltaTime);
   applySize();
   return size > 0;
 }
 
-bool Shutter::isWait() {
-  tm += eng::gameTime().deltaTime;
-  return tm < shutterTimeWait;
+bool Shutter::stepClosed() {
+  closedTime += eng::gameTime().deltaTime;
+  return closedTime < shutterTimeWait;
 }
 
-bool Shutter::isOut() {
-  size = stepToward(size, sizeBase, add, eng::gameTime().deltaTime);
+bool Shutter::stepOpening() {
+  size = stepToward(size, openSize, openSpeed, eng::gameTime().deltaTime);
   applySize();
-  return size < sizeBase;
+  return size < openSize;
 }
 
 void Shutter::shutterEnd() { showSquare(false); }
 
 float Shutter::speedFor(float seconds) const {
-  return seconds > 0 ? sizeBase / seconds : std::numeric_limits<float>::infinity();
+  return seconds > 0 ? openSize / seconds : std::numeric_limits<float>::infinity();
 }
 
 void Shutter::showSquare(bool shown) {
-  if (myImg) myImg->setEnabled(shown);
-  if (myMsk) myMsk->setEnabled(shown);
+  if (image) image->setEnabled(shown);
+  if (mask) mask->setEnabled(shown);
   for (eng::Node* blade : blades) {
     if (blade) blade->setActive(shown);
   }
 }
 
 void Shutter::applySize() {
-  if (myRec) myRec->setRectSize({size, size});
+  if (square) square->setRectSize({size, size});
 }
 
 PLOMET_COMPONENT(Shutter);

@@ -2,8 +2,9 @@
 #pragma once
 // The camera's Shutter: a square centred on the screen that runs from the canvas diagonal down
 // to nothing (closing), stays closed a moment, and grows back (opening). The game's photo
-// routine drives it one step per frame through isIn, isWait and isOut; its image and mask, and
-// the blades that close in around the square, are switched on only while a shot is being taken.
+// routine drives it one step per frame through stepClosing, stepClosed and stepOpening; its image
+// and mask, and the blades that close in around the square, are switched on only while a shot is
+// being taken.
 
 #include <vector>
 
@@ -29,18 +30,19 @@ class Shutter : public eng::Component {
   std::vector<eng::Node*> blades;
 
   // --- taken by Init ---
-  eng::Node* myRec = nullptr;
-  eng::Image* myImg = nullptr;
-  eng::Mask* myMsk = nullptr;
+  /// The square's rect (the Shutter's own node), its image and its mask.
+  eng::Node* square = nullptr;
+  eng::Image* image = nullptr;
+  eng::Mask* mask = nullptr;
   /// Side of the open square: the canvas diagonal, so it covers every corner.
-  float sizeBase = 0;
+  float openSize = 0;
 
   // --- one shot ---
   /// Closing and opening speeds, units per second.
-  float dec = 0;
-  float add = 0;
+  float closeSpeed = 0;
+  float openSpeed = 0;
   /// Seconds spent closed so far.
-  float tm = 0;
+  float closedTime = 0;
   /// Current side of the square.
   float size = 0;
 
@@ -51,21 +53,22 @@ class Shutter : public eng::Component {
         .field("blades", &Shutter::blades);
   }
 
-  /// Takes its own rect, image and mask, hides them, and sizes the square for a canvas x × y.
-  void Init(float x, float y);
+  /// Takes its own rect, image and mask, hides them, and sizes the square for a canvas of
+  /// `width` × `height`.
+  void Init(float width, float height);
   /// Shows the Shutter fully open and works out the speeds for this shot.
   void shutterStart();
   /// One frame of closing; true while it is still closing.
-  bool isIn();
+  bool stepClosing();
   /// One frame of staying closed; true while the wait is not over.
-  bool isWait();
+  bool stepClosed();
   /// One frame of opening; true while it is still opening.
-  bool isOut();
+  bool stepOpening();
   /// Hides the Shutter again.
   void shutterEnd();
 
  private:
-  /// Speed that covers sizeBase in `seconds`; infinite for a non-positive time.
+  /// Speed that covers openSize in `seconds`; infinite for a non-positive time.
   float speedFor(float seconds) const;
   void showSquare(bool shown);
   void applySize();

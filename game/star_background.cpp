@@ -5,39 +5,39 @@
 
 #include "engine/core/log.h"
 
-void StarBackground::Init(float ms) {
-  maxSpeed = ms;
-  zoomSize = 1;
-  max = static_cast<int>(spaces.size());
-  if (moveSpeed.size() < spaces.size()) {
-    eng::logWarning("spaceCtrl: ", spaces.size(), " layers but ", moveSpeed.size(), " parallax factors");
-    max = static_cast<int>(moveSpeed.size());
+void StarBackground::Init(float topSpeed) {
+  maxSpeed = topSpeed;
+  zoom = 1;
+  scrollingLayers = static_cast<int>(layers.size());
+  if (parallax.size() < layers.size()) {
+    eng::logWarning("StarBackground: ", layers.size(), " layers but ", parallax.size(), " parallax factors");
+    scrollingLayers = static_cast<int>(parallax.size());
   }
-  spRect.clear();
-  for (mi = 0; mi < max; ++mi) {
-    StarLayer* layer = spaces[mi];
-    spRect.push_back(layer ? StarLayerRect{layer->uvPosition, layer->uvSize} : StarLayerRect{});
+  layerRects.clear();
+  for (int i = 0; i < scrollingLayers; ++i) {
+    StarLayer* layer = layers[i];
+    layerRects.push_back(layer ? StarLayerRect{layer->uvPosition, layer->uvSize} : StarLayerRect{});
   }
 }
 
-float StarBackground::set0to1(float v, float add) {
+float StarBackground::wrapToUnit(float v, float add) {
   float r = v + add;
   if (r > 1) r -= 1;
   if (r < 0) r += 1;
   return r;
 }
 
-void StarBackground::MoveXY(eng::Vec2 v) {
+void StarBackground::slide(eng::Vec2 v) {
   if (imageWidth <= 0) return;
   // The top speed cancels out: a movement of one image width slides a factor-1 layer one tile.
-  eng::Vec2 step = v * (zoomSize / imageWidth);
-  for (mi = 0; mi < max; ++mi) {
-    StarLayerRect& rect = spRect[mi];
-    rect.position.x = set0to1(rect.position.x, step.x * moveSpeed[mi]);
-    rect.position.y = set0to1(rect.position.y, step.y * moveSpeed[mi]);
-    if (spaces[mi]) {
-      spaces[mi]->uvPosition = rect.position;
-      spaces[mi]->uvSize = rect.size;
+  eng::Vec2 step = v * (zoom / imageWidth);
+  for (int i = 0; i < scrollingLayers; ++i) {
+    StarLayerRect& rect = layerRects[i];
+    rect.position.x = wrapToUnit(rect.position.x, step.x * parallax[i]);
+    rect.position.y = wrapToUnit(rect.position.y, step.y * parallax[i]);
+    if (layers[i]) {
+      layers[i]->uvPosition = rect.position;
+      layers[i]->uvSize = rect.size;
     }
   }
 }

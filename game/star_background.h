@@ -19,31 +19,30 @@ struct StarLayerRect {
 class StarBackground : public eng::Component {
  public:
   /// Background layers, each an endlessly repeating pattern of stars.
-  std::vector<StarLayer*> spaces;
+  std::vector<StarLayer*> layers;
   /// Parallax factor of each layer.
-  std::vector<float> moveSpeed;
+  std::vector<float> parallax;
   /// Side length of the background image, body units; also the flight's pan limit.
   float imageWidth = 1;
   /// The flight's top speed.
   float maxSpeed = 1;
-  /// Number of layers that scroll.
-  int max = 0;
-  std::vector<StarLayerRect> spRect;
+  /// Number of layers that scroll (those with a parallax factor), and their texture rectangles.
+  int scrollingLayers = 0;
+  std::vector<StarLayerRect> layerRects;
   /// Factor on the scrolling.
-  float zoomSize = 1;
-  int mi = 0;
+  float zoom = 1;
 
   static void describe(eng::Schema<StarBackground>& s) {
-    s.field("spaces", &StarBackground::spaces)
-        .field("moveSpeed", &StarBackground::moveSpeed)
+    s.field("layers", &StarBackground::layers)
+        .field("parallax", &StarBackground::parallax)
         .field("imageWidth", &StarBackground::imageWidth);
   }
 
   /// Takes the flight's top speed and the layers' current texture rectangles.
-  void Init(float ms);
+  void Init(float topSpeed);
   /// Slides every layer by the rocket's movement v (body units) times its parallax factor.
-  void MoveXY(eng::Vec2 v);
-  void spaceZoom(float zm) { zoomSize = zm; }
+  void slide(eng::Vec2 v);
+  void setZoom(float factor) { zoom = factor; }
   /// v + add, brought back into [0, 1] by one wrap either way.
-  static float set0to1(float v, float add);
+  static float wrapToUnit(float v, float add);
 };

@@ -4,33 +4,33 @@
 #include <cmath>
 #include <numbers>
 
-void TapArrow::describe(eng::Schema<TapArrow>& s) { s.field("imgArrows", &TapArrow::imgArrows); }
+void TapArrow::describe(eng::Schema<TapArrow>& s) { s.field("segments", &TapArrow::segments); }
 PLOMET_COMPONENT(TapArrow);
 
-void TapArrow::Init(eng::Vec2 _cnvSize) {
-  cnvSize = _cnvSize;
-  myRecT = node();
-  myRecT->setActive(false);
-  maxLen = std::sqrt((cnvSize.x / 2) * (cnvSize.x / 2) + (cnvSize.y / 2) * (cnvSize.y / 2));
-  max = static_cast<int>(imgArrows.size());
-  arwPer = max > 0 ? 1.0f / static_cast<float>(max) : 0;
+void TapArrow::Init(eng::Vec2 size) {
+  bodySize = size;
+  arrow = node();
+  arrow->setActive(false);
+  maxReach = std::sqrt((bodySize.x / 2) * (bodySize.x / 2) + (bodySize.y / 2) * (bodySize.y / 2));
+  const int count = static_cast<int>(segments.size());
+  segmentShare = count > 0 ? 1.0f / static_cast<float>(count) : 0;
 }
 
-void TapArrow::setPos(float scrX, float scrY, eng::Vec2 perV) {
-  if (!myRecT) return;
-  if (!myRecT->activeSelf()) myRecT->setActive(true);
-  const float degrees = std::atan2(scrY, scrX) * 180 / std::numbers::pi_v<float>;
-  myRecT->setLocalEulerAngles({0, 0, degrees});
-  totalLen = eng::Vec2{perV.x * cnvSize.x / 2, perV.y * cnvSize.y / 2}.length();
-  per = maxLen > 0 ? totalLen / maxLen : 0;
-  perSum = 0;
-  for (si = 0; si < max; ++si) {
+void TapArrow::pointAt(float offsetX, float offsetY, eng::Vec2 steer) {
+  if (!arrow) return;
+  if (!arrow->activeSelf()) arrow->setActive(true);
+  const float degrees = std::atan2(offsetY, offsetX) * 180 / std::numbers::pi_v<float>;
+  arrow->setLocalEulerAngles({0, 0, degrees});
+  reach = eng::Vec2{steer.x * bodySize.x / 2, steer.y * bodySize.y / 2}.length();
+  reachShare = maxReach > 0 ? reach / maxReach : 0;
+  shownShare = 0;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
     // The first segment shows even at the very centre, so a touch is always answered.
-    if (imgArrows[si]) imgArrows[si]->setActive(si == 0 || perSum <= per);
-    perSum += arwPer;
+    if (segments[i]) segments[i]->setActive(i == 0 || shownShare <= reachShare);
+    shownShare += segmentShare;
   }
 }
 
-void TapArrow::unSet() {
-  if (myRecT && myRecT->activeSelf()) myRecT->setActive(false);
+void TapArrow::hide() {
+  if (arrow && arrow->activeSelf()) arrow->setActive(false);
 }

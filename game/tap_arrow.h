@@ -14,33 +14,30 @@
 class TapArrow : public eng::Component {
  public:
   /// The arrow's segments from the centre outwards.
-  std::vector<eng::Node*> imgArrows;
+  std::vector<eng::Node*> segments;
 
   // --- runtime ---
   /// Body panel size.
-  eng::Vec2 cnvSize;
+  eng::Vec2 bodySize;
   /// The arrow's own rect, shown while steering.
-  eng::Node* myRecT = nullptr;
+  eng::Node* arrow = nullptr;
   /// Length the steering reaches and the longest it can (half the body's diagonal).
-  float totalLen = 0;
-  float maxLen = 0;
+  float reach = 0;
+  float maxReach = 0;
   /// Share of the full length each segment stands for.
-  float arwPer = 0;
-  /// Number of segments.
-  int max = 0;
-  int si = 0;
-  /// totalLen as a share of maxLen, and the running share up to the current segment.
-  float per = 0;
-  float perSum = 0;
+  float segmentShare = 0;
+  /// reach as a share of maxReach, and the running share up to the current segment.
+  float reachShare = 0;
+  float shownShare = 0;
 
   static void describe(eng::Schema<TapArrow>& s);
 
   /// Takes the body size and hides the arrow until the first steering touch.
-  void Init(eng::Vec2 _cnvSize);
-  /// Points the arrow at the finger (`scrX`, `scrY`: its offset from the body centre in
-  /// pixels) and shows as many segments as the steering vector `perV` (the offset relative to
+  void Init(eng::Vec2 size);
+  /// Points the arrow at the finger (`offsetX`, `offsetY`: its offset from the body centre in
+  /// pixels) and shows as many segments as the steering vector `steer` (the offset relative to
   /// the half body) reaches; the first segment always shows.
-  void setPos(float scrX, float scrY, eng::Vec2 perV);
+  void pointAt(float offsetX, float offsetY, eng::Vec2 steer);
   /// Hides the arrow when the finger lets go.
-  void unSet();
+  void hide();
 };

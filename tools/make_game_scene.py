@@ -102,8 +102,8 @@ def view():
                 "components": [dict({"type": "StarLayer", "raycastTarget": False}, **star)]}
     space = {"name": "space", "size": [SPACE_SIZE, SPACE_SIZE], "children": [layer(s) for s in STAR_LAYERS],
              "components": [{"type": "StarBackground", "imageWidth": SPACE_SIZE,
-                             "spaces": [CAM + "/space/" + s["name"] for s in STAR_LAYERS],
-                             "moveSpeed": [s["rate"] for s in STAR_LAYERS]}]}
+                             "layers": [CAM + "/space/" + s["name"] for s in STAR_LAYERS],
+                             "parallax": [s["rate"] for s in STAR_LAYERS]}]}
     # Objects and rocket share one frame, so the black hole's place and the rocket's compare.
     return stretch("panelCam", children=[space, stretch("objects"), stretch("panelRocket")])
 
@@ -215,27 +215,27 @@ def shutter():
 def controller():
     fields = {"type": "GameScene", "cam": "Main Camera", "cnv": "Canvas", "panelBody": BODY,
               "panelAd": "Canvas/panelAd",
-              "panelLoading": BODY + "/panelLoading", "textLoading": BODY + "/panelLoading/textLoading",
-              "panelUI1": UI1, "panelUI2": UI2, "panelUI2back": UI2BACK, "panelUI3": UI3,
-              "PanelBackConfirm": BODY + "/PanelBackConfirm", "panelBlackHole": BODY + "/panelBlackHole",
-              "txtP3Title1": UI3 + "/photoMount/txtP3Title1", "txtP3Title2": UI3 + "/photoMount/txtP3Title2",
-              "txtP3Title3": UI3 + "/photoMount/txtP3Title3",
-              "recTpanelConsole": BODY + "/recTpanelConsole", "imgNew": UI1 + "/BookButton/imgNew",
-              "imgFrame": UI2 + "/imgFrame", "imgPicture": UI3 + "/photoMount/imgPicture",
-              "recTarrowPanel": BODY + "/recTarrowPanel", "spaceCtrl": CAM + "/space", "gameCtrl": "gameCtrl",
-              "csShutter": "Canvas/shutter", "csSummary": BODY + "/summary",
-              "csGaidanceCtrl": "gaidance", "wakuX": 2 * FRAME_BORDER, "wakuY": 2 * FRAME_BORDER}
+              "panelLoading": BODY + "/panelLoading", "loadingText": BODY + "/panelLoading/textLoading",
+              "flightPanel": UI1, "cameraPanel": UI2, "cameraBackPanel": UI2BACK, "photoPanel": UI3,
+              "backConfirm": BODY + "/PanelBackConfirm", "blackHoleShade": BODY + "/panelBlackHole",
+              "photoTitle1": UI3 + "/photoMount/txtP3Title1", "photoTitle2": UI3 + "/photoMount/txtP3Title2",
+              "photoTitle3": UI3 + "/photoMount/txtP3Title3",
+              "console": BODY + "/recTpanelConsole", "newBadge": UI1 + "/BookButton/imgNew",
+              "viewfinder": UI2 + "/imgFrame", "photoImage": UI3 + "/photoMount/imgPicture",
+              "arrowPanel": BODY + "/recTarrowPanel", "starBackground": CAM + "/space", "flight": "gameCtrl",
+              "shutter": "Canvas/shutter", "summary": BODY + "/summary",
+              "guidance": "gaidance", "viewfinderBorderX": 2 * FRAME_BORDER, "viewfinderBorderY": 2 * FRAME_BORDER}
     return {"name": "Controller", "components": [fields]}
 
 
 def flight():
     return {"name": "gameCtrl", "components": [
-        {"type": "FlightController", "panelRocket": CAM + "/panelRocket", "csSpaceCtrl": CAM + "/space",
-         "csObjectsCtrl": "gameCtrl", "panelCam": CAM, "csTapArw": BODY + "/recTarrowPanel/tapArrow",
+        {"type": "FlightController", "panelRocket": CAM + "/panelRocket", "starBackground": CAM + "/space",
+         "spawner": "gameCtrl", "panelCam": CAM, "tapArrow": BODY + "/recTarrowPanel/tapArrow",
          "moveSpeed": MOVE_SPEED, "rocketScale": 0.55,
-         "prehabRockets": ["rockets/ready0", "rockets/ready1"],
-         "prehabCustomRockets": ["rockets/custom0", "rockets/custom1", "rockets/custom2"],
-         "rectObjectSize": CAM + "/objects"},
+         "rocketTemplates": ["rockets/ready0", "rockets/ready1"],
+         "customRocketTemplates": ["rockets/custom0", "rockets/custom1", "rockets/custom2"],
+         "objectSizeTarget": CAM + "/objects"},
         {"type": "Spawner", "objectLayer": CAM + "/objects"}]}
 
 
@@ -245,8 +245,8 @@ def guidance():
     ease = {"keys": [[0, 0, 0, 0], [0.6, 1, 0, 0], [1, 1, 0, 0]]}
     return {"name": "gaidance", "components": [
         {"type": "GuidanceBalloons", "balloon1": UI1 + "/balloon1", "balloon2": UI2 + "/balloon2",
-         "rectFinger1": UI1 + "/finger1", "rectFinger2": UI2 + "/finger2",
-         "waitTimeToDisplay": 8, "displayTimeBalloon1": 6, "displayTimeBalloon2": 6, "fingerMoveCount": 4,
+         "finger1": UI1 + "/finger1", "finger2": UI2 + "/finger2",
+         "waitTimeToDisplay": 8, "displayTimeBalloon1": 6, "displayTimeBalloon2": 6, "strokesPerBalloon": 4,
          "fingerMoveX": ease, "fingerMoveY": ease}]}
 
 

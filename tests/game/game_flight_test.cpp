@@ -23,8 +23,8 @@ class GameFlight : public GameSceneTest {
   /// A lone planet on the object layer at a point given in halves of the body.
   eng::Node* planetAt(eng::Vec2 relative) {
     FlightController* g = flight();
-    eng::Vec2 pos = relative.scaled(g->panelBodySizeHalf);
-    return g->csObjectsCtrl->makeObjectRect(6, 2, pos, true);
+    eng::Vec2 pos = relative.scaled(g->bodyHalfSize);
+    return g->spawner->makeObjectRect(6, 2, pos, true);
   }
 };
 
@@ -37,15 +37,15 @@ TEST_F(GameFlight, FingerAtTheRightEdgeTurnsFliesAndScrollsEverythingElse) {
   frames(60);
   FlightController* g = flight();
   EXPECT_NEAR(heading(), 270, 1);                                   // nose to the right
-  EXPECT_NEAR(rocket()->anchoredPosition().x, 0.05f * g->panelBodySizeHalf.x, 1e-3f);  // band edge
-  EXPECT_NEAR(g->csRocketFire->flameScale.x, 1, 1e-3f);                 // full flames
+  EXPECT_NEAR(rocket()->anchoredPosition().x, 0.05f * g->bodyHalfSize.x, 1e-3f);  // band edge
+  EXPECT_NEAR(g->rocketFlames->flameScale.x, 1, 1e-3f);                 // full flames
   EXPECT_NE(stars->uvPosition, starsBefore);
-  EXPECT_LT(g->panelCam->anchoredPosition().x, -0.5f * g->panelBodySizeHalf.x);  // the view lags
+  EXPECT_LT(g->panelCam->anchoredPosition().x, -0.5f * g->bodyHalfSize.x);  // the view lags
 
   // Steady flight: the objects scroll left by the top speed times height over width.
   float x0 = planet->anchoredPosition().x;
   frames(1);
-  float perFrame = g->moveSpeed / 60 * g->panelBodySizeHalf.y / g->panelBodySizeHalf.x;
+  float perFrame = g->moveSpeed / 60 * g->bodyHalfSize.y / g->bodyHalfSize.x;
   EXPECT_NEAR(x0 - planet->anchoredPosition().x, perFrame, 0.05f);
 
   // Released, the rocket coasts and stops; the flames die down.
@@ -57,7 +57,7 @@ TEST_F(GameFlight, FingerAtTheRightEdgeTurnsFliesAndScrollsEverythingElse) {
   float stopped = planet->anchoredPosition().x;
   frames(10);
   EXPECT_FLOAT_EQ(planet->anchoredPosition().x, stopped);
-  EXPECT_FLOAT_EQ(g->csRocketFire->flameScale.x, 0);
+  EXPECT_FLOAT_EQ(g->rocketFlames->flameScale.x, 0);
 }
 
 TEST_F(GameFlight, WithTheRocketInsideItsBandNothingScrolls) {
@@ -75,11 +75,11 @@ TEST_F(GameFlight, APokeOnAnObjectDoesNotSteerUntilTheFingerMoves) {
   eng::Vec2 p = bodyPoint({0.5f, -0.4f});
   down(p);
   frames(30);
-  EXPECT_FALSE(flight()->isTouch);
-  EXPECT_TRUE(flight()->isTouchObj);
+  EXPECT_FALSE(flight()->steering);
+  EXPECT_TRUE(flight()->pokingObject);
   EXPECT_NEAR(heading(), 0, 1e-3f);
   move(p + eng::Vec2{30, 0});
-  EXPECT_TRUE(flight()->isTouch);
+  EXPECT_TRUE(flight()->steering);
   up(p + eng::Vec2{30, 0});
 }
 
@@ -87,7 +87,7 @@ TEST_F(GameFlight, AFingerOnAButtonNeverSteers) {
   eng::Vec2 p = screenPointOf("Canvas/panelBody/panelUI1/CameraButton");
   down(p);
   frames(30);
-  EXPECT_FALSE(flight()->isTouch);
+  EXPECT_FALSE(flight()->steering);
   EXPECT_NEAR(heading(), 0, 1e-3f);
   up(p);
   seconds(0.3f);  // the button answers once it has shrunk back
@@ -121,7 +121,7 @@ TEST_F(GameFlight, APinchZoomsTheCameraScreen) {
   move(c - eng::Vec2{100, 0}, 0);
   move(c + eng::Vec2{100, 0}, 1);  // fingers twice as far apart: zoom 2
   frames(1);
-  EXPECT_NEAR(flight()->dragPer, 2, 1e-3f);
+  EXPECT_NEAR(flight()->zoom, 2, 1e-3f);
   move(c - eng::Vec2{400, 0}, 0);
   move(c + eng::Vec2{400, 0}, 1);
   frames(1);
@@ -152,7 +152,7 @@ TEST_F(GameFlight, TheBlackHoleSwallowsTheRocketDarkensAndStartsAFreshScene) {
   seconds(2);
   ASSERT_NE(controller(), nullptr);
   EXPECT_EQ(rt().scenes.activeName(), SceneNames::kGame);
-  EXPECT_FALSE(controller()->isBackKeyOffFlag);
+  EXPECT_FALSE(controller()->backKeyOff);
   EXPECT_EQ(flight()->mode, FlightController::kModeFlight);
 }
 

@@ -40,28 +40,28 @@ class GamePhoto : public GameSceneTest {
 
 TEST_F(GamePhoto, ShutterShowsThePhotoNamingWhatIsInTheViewfinder) {
   // A planet in the middle of the view, and one far outside the viewfinder.
-  flight()->csObjectsCtrl->makeObjectRect(6, 2, {0, 0}, true);
-  flight()->csObjectsCtrl->makeObjectRect(7, 0, {0, 2000}, true);
+  flight()->spawner->makeObjectRect(6, 2, {0, 0}, true);
+  flight()->spawner->makeObjectRect(7, 0, {0, 2000}, true);
   controller()->PushCamera();
   frames(2);
   shoot();
   EXPECT_TRUE(node("Canvas/panelBody/panelUI3")->activeSelf());
   EXPECT_FALSE(node("Canvas/panelBody/panelUI2")->activeSelf());
-  ASSERT_EQ(controller()->lstPSub.size(), 1u);
-  EXPECT_EQ(controller()->lstPSub[0].no, 6);
-  EXPECT_EQ(controller()->lstPSub[0].no2, 2);
+  ASSERT_EQ(controller()->photoSubjects.size(), 1u);
+  EXPECT_EQ(controller()->photoSubjects[0].no, 6);
+  EXPECT_EQ(controller()->photoSubjects[0].no2, 2);
   std::string all = caption(0) + caption(1) + caption(2);
-  EXPECT_NE(all.find(controller()->lstPSub[0].name2.substr(0, 3)), std::string::npos) << all;
-  ASSERT_TRUE(controller()->tex2D);
-  EXPECT_GT(controller()->tex2D->width, 100);
+  EXPECT_NE(all.find(controller()->photoSubjects[0].name2.substr(0, 3)), std::string::npos) << all;
+  ASSERT_TRUE(controller()->takenPicture);
+  EXPECT_GT(controller()->takenPicture->width, 100);
 }
 
 TEST_F(GamePhoto, SaveStoresBothFilesRaisesTheBadgeAndFliesOn) {
-  flight()->csObjectsCtrl->makeObjectRect(6, 2, {0, 0}, true);
+  flight()->spawner->makeObjectRect(6, 2, {0, 0}, true);
   controller()->PushCamera();
   frames(2);
   shoot();
-  eng::Picture taken = *controller()->tex2D;
+  eng::Picture taken = *controller()->takenPicture;
   controller()->PushSave();
   controller()->PushSave();  // a second tap saves nothing more
   frames(3);
@@ -82,7 +82,7 @@ TEST_F(GamePhoto, SaveStoresBothFilesRaisesTheBadgeAndFliesOn) {
   EXPECT_EQ(rt().preferences->getInt(PrefKeys::kBookBadge, -1), 0);
   EXPECT_TRUE(node("Canvas/panelBody/panelUI1/BookButton/imgNew")->activeSelf());
   EXPECT_TRUE(node("Canvas/panelBody/panelUI1")->activeSelf());
-  EXPECT_FALSE(controller()->tex2D);
+  EXPECT_FALSE(controller()->takenPicture);
 }
 
 TEST_F(GamePhoto, RetryReturnsToTheCameraWhereThePhotoWasTakenWithoutSaving) {
@@ -91,29 +91,29 @@ TEST_F(GamePhoto, RetryReturnsToTheCameraWhereThePhotoWasTakenWithoutSaving) {
   seconds(0.5f);
   controller()->PushPMoff();
   frames(1);
-  float zoom = flight()->dragPer;
+  float zoom = flight()->zoom;
   eng::Vec2 where = flight()->panelCam->anchoredPosition();
   ASSERT_GT(zoom, 1.3f);
   shoot();
   controller()->PushRetry();
   EXPECT_TRUE(node("Canvas/panelBody/panelUI2")->activeSelf());  // in the same frame
   frames(1);
-  EXPECT_FLOAT_EQ(flight()->dragPer, zoom);
+  EXPECT_FLOAT_EQ(flight()->zoom, zoom);
   EXPECT_NEAR(flight()->panelCam->anchoredPosition().x, where.x, 1e-3f);
   EXPECT_NEAR(flight()->panelCam->anchoredPosition().y, where.y, 1e-3f);
-  EXPECT_FALSE(controller()->tex2D);
+  EXPECT_FALSE(controller()->takenPicture);
   EXPECT_TRUE(files(PictureStore::fullFolder()).empty());
 }
 
 TEST_F(GamePhoto, TheObjectsStandStillFromTheShutterUntilPlayGoesOn) {
-  flight()->csObjectsCtrl->makeObjectRect(6, 2, {0, 0}, true);
+  flight()->spawner->makeObjectRect(6, 2, {0, 0}, true);
   controller()->PushCamera();
   controller()->PushCamera2();
   frames(1);
-  EXPECT_FALSE(flight()->csObjectsCtrl->running);
+  EXPECT_FALSE(flight()->spawner->running);
   seconds(1.5f);
   controller()->PushRetry();
-  EXPECT_TRUE(flight()->csObjectsCtrl->running);
+  EXPECT_TRUE(flight()->spawner->running);
 }
 
 }  // namespace

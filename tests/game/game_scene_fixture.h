@@ -46,8 +46,8 @@ class GameSceneTest : public ::testing::Test {
   /// of the body: (1, 0) is the middle of the right edge.
   eng::Vec2 bodyPoint(eng::Vec2 relative) {
     FlightController* g = flight();
-    return {g->scrPosCenter.x + relative.x * g->scrSize.x * 0.5f,
-            g->scrPosCenter.y + relative.y * g->scrSize.y * 0.5f};
+    return {g->bodyScreenCentre.x + relative.x * g->bodyScreenSize.x * 0.5f,
+            g->bodyScreenCentre.y + relative.y * g->bodyScreenSize.y * 0.5f};
   }
   /// The screen pixel at the centre of a node.
   eng::Vec2 screenPointOf(const std::string& path) {

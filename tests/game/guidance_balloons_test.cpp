@@ -37,7 +37,7 @@ nlohmann::json guidanceScene() {
       {"template": "game/finger", "name": "finger2"}]},
     {"name": "Guidance", "components": [{"type": "GuidanceBalloons",
       "balloon1": "Canvas/flight/balloon1", "balloon2": "Canvas/camera/balloon2",
-      "rectFinger1": "Canvas/flight/finger1", "rectFinger2": "Canvas/camera/finger2",
+      "finger1": "Canvas/flight/finger1", "finger2": "Canvas/camera/finger2",
       "fingerMoveX": {"keys": [[0, 0, 1, 1], [1, 1, 1, 1]]},
       "fingerMoveY": {"keys": [[0, 0], [1, 1]]}}]}]}]})");
   nlohmann::json& canvas = scene["nodes"][0]["children"];
@@ -47,7 +47,7 @@ nlohmann::json guidanceScene() {
   fields["waitTimeToDisplay"] = kWait;
   fields["displayTimeBalloon1"] = kShow1;
   fields["displayTimeBalloon2"] = kShow2;
-  fields["fingerMoveCount"] = kStrokes;
+  fields["strokesPerBalloon"] = kStrokes;
   return scene;
 }
 
@@ -79,7 +79,7 @@ class Guidance : public ::testing::Test {
   /// What the scene controller does at start.
   GuidanceBalloons* start(bool ignoreFlag = false) {
     GuidanceBalloons* g = guidance();
-    g->isIgnoreFlag = ignoreFlag;
+    g->showEvenIfFinished = ignoreFlag;
     g->Init(750);
     return g;
   }
@@ -92,10 +92,10 @@ class Guidance : public ::testing::Test {
     GuidanceBalloons* g = guidance();
     switch (op) {
       case Op::wait: break;
-      case Op::camera: g->toBalloon2(); showScreen(false); break;
-      case Op::backToFlight: g->HideIfDisplayed(); g->toBalloon1(); showScreen(true); break;
-      case Op::hidingButton: g->HideIfDisplayed(); break;
-      case Op::Shutter: g->dontDisplayForever(true); break;
+      case Op::camera: g->toCameraScreen(); showScreen(false); break;
+      case Op::backToFlight: g->hideIfShown(); g->toFlightScreen(); showScreen(true); break;
+      case Op::hidingButton: g->hideIfShown(); break;
+      case Op::Shutter: g->endGuidance(true); break;
     }
   }
   int seenBalloon() {
@@ -105,8 +105,8 @@ class Guidance : public ::testing::Test {
     return one ? 1 : two ? 2 : 0;
   }
   void waitUntilShown() {
-    for (int i = 0; i < framesFor(60) && !guidance()->isDisp; ++i) game.frames(1);
-    ASSERT_TRUE(guidance()->isDisp);
+    for (int i = 0; i < framesFor(60) && !guidance()->shown; ++i) game.frames(1);
+    ASSERT_TRUE(guidance()->shown);
   }
   void play(const Flow& flow) {
     float clock = 0;
@@ -120,7 +120,7 @@ class Guidance : public ::testing::Test {
       EXPECT_EQ(seenBalloon(), s.seen) << flow.name << ", at " << clock << " s, step op "
                                        << static_cast<int>(s.op);
     }
-    EXPECT_EQ(Prefs::getInt(GuidanceBalloons::kKeyNoDisplay, 0), flow.storedKey) << flow.name;
+    EXPECT_EQ(Prefs::getInt(GuidanceBalloons::kKeyFinished, 0), flow.storedKey) << flow.name;
   }
 
   game::test::HeadlessGame game;
@@ -179,7 +179,7 @@ TEST_F(Guidance, ShutterIsRememberedAcrossRestarts) {
   apply(Op::Shutter);
   EXPECT_FALSE(game.rt().preferences->hasUnsavedChanges()) << "the end must be saved at once";
   eng::PreferenceStore reread(game.rt().preferences->file());
-  EXPECT_EQ(reread.getInt(GuidanceBalloons::kKeyNoDisplay, 0), 1);
+  EXPECT_EQ(reread.getInt(GuidanceBalloons::kKeyFinished, 0), 1);
 
   game.switchTo("guidance");
   start();
@@ -198,12 +198,12 @@ TEST_F(Guidance, StoredEndAndIgnoreFlag) {
                         {2, false, false}, {1, true, true},  {-1, true, true}};
   for (const Case& c : cases) {
     game.rt().preferences->deleteAll();
-    if (c.stored >= 0) Prefs::setInt(GuidanceBalloons::kKeyNoDisplay, c.stored);
+    if (c.stored >= 0) Prefs::setInt(GuidanceBalloons::kKeyFinished, c.stored);
     game.switchTo("guidance");
     GuidanceBalloons* g = start(c.ignore);
     game.frames(framesFor(kWait + 0.2f));
     EXPECT_EQ(seenBalloon(), c.shows ? 1 : 0) << "stored " << c.stored << " ignore " << c.ignore;
-    EXPECT_EQ(g->noDispForever, !c.shows);
+    EXPECT_EQ(g->over, !c.shows);
   }
 }
 
@@ -239,7 +239,7 @@ TEST_F(Guidance, FingersStrokeAlongTheCurves) {
   for (const Moment& m : first) check("Canvas/flight/finger1", kShow1 / kStrokes, m, shown);
 
   game.frames(framesFor(kShow1));
-  ASSERT_FALSE(g->isDisp);
+  ASSERT_FALSE(g->shown);
   apply(Op::camera);
   shown = 0;
   for (const Moment& m : second) check("Canvas/camera/finger2", kShow2 / kStrokes, m, shown);
@@ -253,7 +253,7 @@ TEST_F(Guidance, BalloonWithoutTimeLeavesTheFingerAtItsStart) {
   game.frames(1);
   eng::Vec2 at = find("Canvas/flight/finger1")->anchoredPosition();
   EXPECT_EQ(at, kStrokeFrom);
-  EXPECT_FALSE(g->isDisp) << "a balloon without time is gone after one frame";
+  EXPECT_FALSE(g->shown) << "a balloon without time is gone after one frame";
 }
 
 }  // namespace

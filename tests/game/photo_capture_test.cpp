@@ -28,7 +28,7 @@ using photo::WorldBox;
 
 // The game's viewfinder: 560 × 560 with a 20-unit border all round.
 constexpr eng::Vec2 kFrame{560, 560};
-constexpr int kWaku = 40;
+constexpr int kBorder = 40;
 // Body scale of a 1000 × 2000 screen: its canvas is 667 wide, narrower than the 750 design.
 constexpr float kNarrowScale = 667.0f / 750.0f;
 
@@ -59,7 +59,7 @@ const CaptureCase kCaptureCases[] = {
 void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.name; }
 
 ViewfinderLayout layoutOf(const CaptureCase& c) {
-  return {c.frameSize, c.frameY, {c.bodyScale, c.bodyScale}, kWaku, kWaku};
+  return {c.frameSize, c.frameY, {c.bodyScale, c.bodyScale}, kBorder, kBorder};
 }
 
 class CaptureRect : public ::testing::TestWithParam<CaptureCase> {};
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CaptureRect, ::testing::ValuesIn(kCaptureCases
 // inside painted green over the camera's navy background.
 nlohmann::json viewfinderScene(const CaptureCase& c) {
   nlohmann::json inside = {{"name", "inside"},
-                           {"size", {c.frameSize.x - kWaku, c.frameSize.y - kWaku}},
+                           {"size", {c.frameSize.x - kBorder, c.frameSize.y - kBorder}},
                            {"components", {{{"type", "Image"}, {"color", "#00ff00"}}}}};
   nlohmann::json frame = {{"name", "imgFrame"}, {"anchorMin", {0.5, 1}}, {"anchorMax", {0.5, 1}},
                           {"pos", {0, c.frameY}}, {"size", {c.frameSize.x, c.frameSize.y}},
@@ -122,7 +122,7 @@ TEST_P(DrawnViewfinder, PictureHoldsOnlyTheViewfinderInside) {
   ASSERT_TRUE(body && frame);
   const eng::Vec2 canvas = find("Canvas")->rectSize();
   const PixelRect rect =
-      photo::captureRect(photo::readLayout(*frame, *body, kWaku, kWaku), canvas.x, canvas.y, c.scrW, c.scrH);
+      photo::captureRect(photo::readLayout(*frame, *body, kBorder, kBorder), canvas.x, canvas.y, c.scrW, c.scrH);
   EXPECT_EQ(rect, c.expected) << "the layout read off the scene";
 
   engine_.draw();
@@ -177,7 +177,7 @@ TEST_P(ShotWorldBox, SeesTheViewfinderInside) {
   si.Y3dLen = 13.34f;
   si.X3dLen2 = c.X3dLen / 2;
   si.Y3dLen2 = 13.34f / 2;
-  const WorldBox box = photo::shotWorldBox({kFrame, c.frameY, {c.bodyScale, c.bodyScale}, kWaku, kWaku}, si);
+  const WorldBox box = photo::shotWorldBox({kFrame, c.frameY, {c.bodyScale, c.bodyScale}, kBorder, kBorder}, si);
   constexpr float kEps = 1e-4f;
   EXPECT_NEAR(box.min.x, c.expected.min.x, kEps);
   EXPECT_NEAR(box.min.y, c.expected.min.y, kEps);
@@ -252,7 +252,7 @@ TEST_P(ShotSubjects, NearestFirstEachObjectOnce) {
 
   std::vector<PhotoSubject> lst(1);  // the last shot's subjects are replaced
   lst[0].no = 99;
-  photo::getObjectsInShot(kBox, lst);
+  photo::subjectsInBox(kBox, lst);
 
   ASSERT_EQ(lst.size(), c.expected.size());
   for (size_t i = 0; i < lst.size(); ++i) {
@@ -298,7 +298,7 @@ TEST(ShotSubjectsBox, ViewfinderWithNoInsideSeesNothing) {
   core.scenes["shot"] = shotScene({"", {{"planet", 16, 0, {0, 0}}}, {}}).dump();
   ASSERT_TRUE(core.open("shot"));
   std::vector<PhotoSubject> lst(1);
-  photo::getObjectsInShot(WorldBox{{0.1f, 0.1f}, {-0.1f, -0.1f}}, lst);
+  photo::subjectsInBox(WorldBox{{0.1f, 0.1f}, {-0.1f, -0.1f}}, lst);
   EXPECT_TRUE(lst.empty());
 }
 

@@ -39,8 +39,8 @@ constexpr const char* kSceneJson = R"({"nodes": [{"name": "Canvas", "size": [750
      {"name": "burn1", "components": [{"type": "Image"}]},
      {"name": "burn2", "components": [{"type": "Image"}]}]},
   {"name": "space", "size": [750, 1334],
-   "components": [{"type": "StarBackground", "imageWidth": 1000, "moveSpeed": [0.25, 0.5, 1],
-     "spaces": ["Canvas/space/far", "Canvas/space/mid", "Canvas/space/near"]}],
+   "components": [{"type": "StarBackground", "imageWidth": 1000, "parallax": [0.25, 0.5, 1],
+     "layers": ["Canvas/space/far", "Canvas/space/mid", "Canvas/space/near"]}],
    "children": [
      {"name": "far", "components": [{"type": "StarLayer", "sprites": ["space/star_dot"], "uvSize": [2, 3]}]},
      {"name": "mid", "components": [{"type": "StarLayer", "sprites": ["space/star_glow"], "uvSize": [2, 3]}]},
@@ -256,8 +256,8 @@ TEST_F(RocketVisuals, StarLayersScrollAtTheirRatiosAndWrap) {
     for (const char* path : layers) component<StarLayer>(path)->uvPosition = {0, 0};
     component<StarLayer>("Canvas/space/near")->uvPosition = {0.25f, 0.5f};
     space->Init(40);
-    space->spaceZoom(c.zoom);
-    space->MoveXY(c.move);
+    space->setZoom(c.zoom);
+    space->slide(c.move);
     const eng::Vec2 expected[] = {c.far, c.mid, c.near};
     for (int i = 0; i < 3; ++i) {
       auto* raw = component<StarLayer>(layers[i]);
@@ -273,24 +273,26 @@ TEST_F(RocketVisuals, StarLayersKeepScrollingFrameAfterFrame) {
   auto* far = component<StarLayer>("Canvas/space/far");
   ASSERT_TRUE(space && far);
   space->Init(0);  // a top speed of zero must not break the scrolling
-  for (int i = 0; i < 50; ++i) space->MoveXY({30, 0});
+  for (int i = 0; i < 50; ++i) space->slide({30, 0});
   EXPECT_NEAR(far->uvPosition.x, 0.375f, 1e-4f);
   EXPECT_TRUE(std::isfinite(far->uvPosition.y));
 }
 
-TEST(SpaceCtrlWrap, BringsOffsetsBackIntoOneTile) {
+TEST(StarBackgroundWrap, BringsOffsetsBackIntoOneTile) {
   struct Case { float v, add, expected; };
   const Case cases[] = {{0.5f, 0.25f, 0.75f}, {0.9f, 0.3f, 0.2f}, {0.1f, -0.3f, 0.8f}, {0.0f, 1.0f, 1.0f},
                         {0.2f, 0.0f, 0.2f}};
-  for (const Case& c : cases) EXPECT_NEAR(StarBackground::set0to1(c.v, c.add), c.expected, 1e-6f) << c.v << " + " << c.add;
+  for (const Case& c : cases) {
+    EXPECT_NEAR(StarBackground::wrapToUnit(c.v, c.add), c.expected, 1e-6f) << c.v << " + " << c.add;
+  }
 }
 
-TEST(SpaceCtrlWrap, NoLayersMeansNothingToMove) {
+TEST(StarBackgroundWrap, NoLayersMeansNothingToMove) {
   StarBackground space;
   space.Init(40);
-  EXPECT_EQ(space.max, 0);
-  space.MoveXY({500, 500});
-  EXPECT_TRUE(space.spRect.empty());
+  EXPECT_EQ(space.scrollingLayers, 0);
+  space.slide({500, 500});
+  EXPECT_TRUE(space.layerRects.empty());
 }
 
 }  // namespace

@@ -76,14 +76,14 @@ class ShutterShot : public ::testing::TestWithParam<ShotCase> {
 TEST_P(ShutterShot, ClosesWaitsAndOpensInTheSceneTimes) {
   const ShotCase& c = GetParam();
   const float diagonal = std::hypot(kCanvasW, kCanvasH);
-  EXPECT_FLOAT_EQ(cs->sizeBase, diagonal);
+  EXPECT_FLOAT_EQ(cs->openSize, diagonal);
   EXPECT_FALSE(shown()) << "hidden until a shot";
 
   cs->shutterStart();
   EXPECT_TRUE(shown());
   float last = cs->size;
   EXPECT_EQ(framesWhile([&] {
-              const bool closing = cs->isIn();
+              const bool closing = cs->stepClosing();
               EXPECT_LT(cs->size, last) << "every frame closes further";
               last = cs->size;
               return closing;
@@ -92,10 +92,10 @@ TEST_P(ShutterShot, ClosesWaitsAndOpensInTheSceneTimes) {
   EXPECT_EQ(cs->size, 0) << "closed means nothing of the square is left";
   EXPECT_EQ(node->rectSize().x, 0);
 
-  EXPECT_EQ(framesWhile([&] { return cs->isWait(); }), c.waitingFrames);
+  EXPECT_EQ(framesWhile([&] { return cs->stepClosed(); }), c.waitingFrames);
   EXPECT_EQ(cs->size, 0) << "waiting keeps it closed";
 
-  EXPECT_EQ(framesWhile([&] { return cs->isOut(); }), c.openingFrames);
+  EXPECT_EQ(framesWhile([&] { return cs->stepOpening(); }), c.openingFrames);
   EXPECT_FLOAT_EQ(cs->size, diagonal);
   EXPECT_FLOAT_EQ(node->rectSize().x, diagonal) << "it ends fully open, not beyond";
   EXPECT_TRUE(shown()) << "still shown until the shot ends";
@@ -107,7 +107,7 @@ TEST_P(ShutterShot, ClosesWaitsAndOpensInTheSceneTimes) {
   cs->shutterStart();
   EXPECT_TRUE(shown());
   EXPECT_FLOAT_EQ(cs->size, diagonal);
-  EXPECT_EQ(cs->tm, 0);
+  EXPECT_EQ(cs->closedTime, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,7 +30,7 @@ class TapArrowTest : public ::testing::Test {
 
   int shownSegments() const {
     int shown = 0;
-    for (eng::Node* segment : arrow->imgArrows) shown += segment->activeSelf() ? 1 : 0;
+    for (eng::Node* segment : arrow->segments) shown += segment->activeSelf() ? 1 : 0;
     return shown;
   }
 
@@ -61,12 +61,12 @@ TEST_F(TapArrowTest, SegmentsGrowWithTheSteeringAndPointAtTheFinger) {
       {"bottom right corner", {375, -550}, {1, -1}, 6},
       {"past the corner", {600, 900}, {1.6f, 1.6f}, 6},
   };
-  ASSERT_EQ(arrow->imgArrows.size(), 6u);
+  ASSERT_EQ(arrow->segments.size(), 6u);
   for (const Case& c : cases) {
-    arrow->setPos(c.finger.x, c.finger.y, c.perV);
+    arrow->pointAt(c.finger.x, c.finger.y, c.perV);
     EXPECT_TRUE(node->activeSelf()) << c.where;
     EXPECT_EQ(shownSegments(), c.segments) << c.where;
-    EXPECT_TRUE(arrow->imgArrows[0]->activeSelf()) << c.where << ": the first segment always shows";
+    EXPECT_TRUE(arrow->segments[0]->activeSelf()) << c.where << ": the first segment always shows";
     if (c.finger.length() > 0) {
       eng::Vec3 along = node->localRotation().rotate({1, 0, 0});
       eng::Vec2 want = c.finger.normalized();
@@ -74,19 +74,19 @@ TEST_F(TapArrowTest, SegmentsGrowWithTheSteeringAndPointAtTheFinger) {
       EXPECT_NEAR(along.y, want.y, 1e-4f) << c.where;
     }
   }
-  arrow->setPos(375, -550, {1, -1});
-  EXPECT_FLOAT_EQ(arrow->per, 1.0f) << "a corner is the full length";
+  arrow->pointAt(375, -550, {1, -1});
+  EXPECT_FLOAT_EQ(arrow->reachShare, 1.0f) << "a corner is the full length";
 }
 
 TEST_F(TapArrowTest, HiddenUntilSteeringAndAfterLettingGo) {
   EXPECT_FALSE(node->activeSelf()) << "Init hides the arrow";
-  arrow->unSet();
+  arrow->hide();
   EXPECT_FALSE(node->activeSelf());
-  arrow->setPos(100, 100, {0.3f, 0.3f});
+  arrow->pointAt(100, 100, {0.3f, 0.3f});
   EXPECT_TRUE(node->activeSelf());
-  arrow->unSet();
+  arrow->hide();
   EXPECT_FALSE(node->activeSelf());
-  arrow->setPos(0, 0, {0, 0});
+  arrow->pointAt(0, 0, {0, 0});
   EXPECT_TRUE(node->activeSelf()) << "steering again shows it again";
 }
 
