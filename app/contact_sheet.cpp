@@ -21,6 +21,7 @@
 #include "engine/runtime/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/screen_info.h"
 #include "objects/cloud_show.h"
@@ -40,9 +41,12 @@ constexpr std::array<std::uint8_t, 3> kSky = {0x1d, 0x2b, 0x6e};
 /// The game's object layer is laid out for this design size.
 constexpr float kLayerWidth = 750, kLayerHeight = 1334;
 constexpr int kMargin = 30;  // pixels of sky around a look
-constexpr int kLabelHeight = 44;
+/// Two lines under a look: its catalog name, then its numbers.
+constexpr int kLabelHeight = 64;
 constexpr int kMinCellWidth = 200;
-constexpr int kFontSize = 28;
+constexpr int kFontSize = 24;
+/// A long name shrinks down to this size rather than run into the next cell.
+constexpr int kMinFontSize = 14;
 /// A rocket's flames hang below its rectangle: room for them above the label.
 constexpr int kFlameRoom = 90;
 /// Frames into a weather cloud's show at which its weather is in full swing.
@@ -75,7 +79,7 @@ std::vector<Look> categoryLooks(const eng::Resources& resources, int category) {
     Look look;
     look.no = e.no;
     look.no2 = e.no2;
-    look.label = std::to_string(e.no) + "/" + std::to_string(e.no2);
+    look.label = std::string(e.en) + "\n" + std::to_string(e.no) + "/" + std::to_string(e.no2);
     const std::string templ = Spawner::templateName(e.no);
     if (resources.hasTemplate(templ)) look.templ = templ;
     else look.label += " missing";
@@ -175,7 +179,8 @@ class LookCamera {
       if (ok) showWeather(made, lookCentre);
       if (!ok) eng::logError("contact sheet: ", look.templ, " does not build as ", look.label);
     }
-    const eng::Vec2 size = made ? made->rectSize() : eng::Vec2{};
+    eng::Vec2 size = made ? made->rectSize() : eng::Vec2{};
+    if (ok && made && size.x <= 0 && size.y <= 0) size = frameDrawing(made, lookCentre);
     const int w = std::clamp(static_cast<int>(std::ceil(size.x)) + 2 * kMargin, kMinCellWidth, screenW_);
     const int h = std::min(static_cast<int>(std::ceil(size.y)) + 2 * kMargin + below, screenH_);
     eng::Node* label = layer_->createChild("label");
@@ -185,6 +190,8 @@ class LookCamera {
     text->text = look.label;
     text->fontSize = kFontSize;
     text->alignment = "MiddleCenter";
+    text->wrap = false;
+    text->minFontSize = kMinFontSize;
 
     engine_.runFrame(0);  // the look settles in its first frame
     cell = eng::cropPicture(engine_.drawAndReadBack(), (screenW_ - w) / 2, (screenH_ - h) / 2, w, h);
@@ -200,6 +207,29 @@ class LookCamera {
     if (!made->getComponent<CloudShow>()) return;
     for (int i = 0; i < kWeatherFrames; ++i) engine_.runFrame(1.0 / eng::GameTime::kTargetFrameRate);
     made->setAnchoredPosition(centre);
+  }
+
+  /// An object without a size of its own places itself (the shooting star starts in a corner
+  /// of the play field): it is moved so that its pictures are centred in the cell, and their
+  /// extent is the look's size.
+  eng::Vec2 frameDrawing(eng::Node* made, eng::Vec2 centre) {
+    const eng::Mat4 toLayer = layer_->worldMatrix().inverse();
+    std::vector<eng::Image*> images;
+    made->getComponentsInChildren(images);
+    eng::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (eng::Image* image : images) {
+      eng::Node* n = image->node();
+      const eng::Mat4 m = toLayer * n->worldMatrix();
+      const eng::Vec2 a = n->rectMin(), b = a + n->rectSize();
+      for (eng::Vec2 corner : {a, b, eng::Vec2{a.x, b.y}, eng::Vec2{b.x, a.y}}) {
+        const eng::Vec3 p = m.transformPoint({corner.x, corner.y, 0});
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      }
+    }
+    if (lo.x > hi.x) return {};
+    made->setAnchoredPosition(made->anchoredPosition() + centre - (lo + hi) * 0.5f);
+    return hi - lo;
   }
 
   bool place(const Look& look, eng::Node* made, eng::Vec2 centre) {
@@ -248,14 +278,19 @@ eng::Picture composeSheet(const std::vector<eng::Picture>& cells) {
   return sheet;
 }
 
-bool writeSheet(LookCamera& camera, const std::vector<Look>& looks, const fs::path& file) {
-  bool ok = true;
+std::vector<eng::Picture> shootCells(LookCamera& camera, const std::vector<Look>& looks, bool& ok) {
   std::vector<eng::Picture> cells;
   for (const Look& look : looks) {
     eng::Picture cell;
     ok = camera.shoot(look, cell) && ok;
     if (cell.isValid()) cells.push_back(std::move(cell));
   }
+  return cells;
+}
+
+bool writeSheet(LookCamera& camera, const std::vector<Look>& looks, const fs::path& file) {
+  bool ok = true;
+  const std::vector<eng::Picture> cells = shootCells(camera, looks, ok);
   if (cells.empty() || !savePng(file, composeSheet(cells))) {
     eng::logError("contact sheet: cannot write ", file.string());
     return false;
@@ -292,4 +327,11 @@ int renderContactSheets(eng::Engine& engine, const std::filesystem::path& outDir
   }
   ok = writeSheet(camera, rocketLooks(engine.resources()), outDir / (std::string(kRocketSheet) + ".png")) && ok;
   return ok ? 0 : 1;
+}
+
+std::vector<eng::Picture> renderCategoryCells(eng::Engine& engine, int category) {
+  LookCamera camera(engine);
+  if (!camera.ready()) return {};
+  bool ok = true;
+  return shootCells(camera, categoryLooks(engine.resources(), category), ok);
 }

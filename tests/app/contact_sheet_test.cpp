@@ -11,6 +11,8 @@
 #include <string>
 
 #include "app/game_content.h"
+#include "catalog/catalog.h"
+#include "catalog/catalog_entries.h"
 #include "engine/runtime/engine.h"
 #include "tests/engine/scratch_folder.h"
 
@@ -67,6 +69,31 @@ TEST_F(ContactSheetTest, WritesOneDrawnSheetPerCategoryAndOneForTheRockets) {
   }
   // a sheet holds the cells of its own category: sixty constellations draw more than the weather
   EXPECT_GT(drawnPixels(out / "zodiac.png"), drawnPixels(out / "strange.png"));
+}
+
+/// Pixels of the cell's upper half that are not sky: the look sits above the label.
+long drawnAboveLabel(const eng::Picture& cell) {
+  long drawn = 0;
+  for (int y = 0; y < cell.height / 2; ++y) {
+    for (int x = 0; x < cell.width; ++x) {
+      const std::uint8_t* p = &cell.rgb[(static_cast<size_t>(y) * cell.width + x) * 3];
+      if (p[0] != kSkyR || p[1] != kSkyG || p[2] != kSkyB) ++drawn;
+    }
+  }
+  return drawn;
+}
+
+// Every entry shows its look, also one that places itself (the shooting star starts in a
+// corner of the play field, out of its cell).
+TEST_F(ContactSheetTest, EveryCatalogEntrysCellShowsItsLook) {
+  for (int category = Category::kAlien; category <= Category::kStrange; ++category) {
+    const auto& row = catalogRows[static_cast<size_t>(category - 1)];
+    const std::vector<eng::Picture> cells = renderCategoryCells(engine_, category);
+    ASSERT_EQ(cells.size(), row.size()) << "category " << category;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      EXPECT_GT(drawnAboveLabel(cells[i]), 0) << row[i].no << "/" << row[i].no2 << " " << row[i].en;
+    }
+  }
 }
 
 TEST_F(ContactSheetTest, AnOutputFolderThatCannotBeMadeFails) {
