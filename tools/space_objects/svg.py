@@ -20,6 +20,15 @@ class Defs:
                           f'<stop offset="1" stop-color="{outer}"/></radialGradient>')
         return f"url(#{gid})"
 
+    def radial_fade(self, colour, opacity=0.75):
+        """A glow: the colour in the middle fading to clear at the edge."""
+        gid = f"g{len(self.items) + 1}"
+        self.items.append(f'<radialGradient id="{gid}" cx="50%" cy="50%" r="50%">'
+                          f'<stop offset="0" stop-color="{colour}" stop-opacity="{opacity}"/>'
+                          f'<stop offset="0.45" stop-color="{colour}" stop-opacity="{opacity * 0.6:g}"/>'
+                          f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>')
+        return f"url(#{gid})"
+
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
         gid = f"g{len(self.items) + 1}"
         body = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)

@@ -86,10 +86,21 @@ def car_body(fill, d, roof=None, window="#bff0ff"):
     return fins + [body, win, win2, nose_light]
 
 
-def siren(x, y, colour, glow):
-    out = [rect(x - 14, y - 14, 28, 18, colour, rx=7, sw=5)]
+# The cars with flashing lights get room above the roof, so that a light's glow is drawn whole
+# rather than cut flat by the picture's edge. The room is above only: the wheels stay on the
+# picture's bottom edge, where a car lands.
+LIGHT_ROOM = 34
+
+
+def light_picture(shapes, d):
+    return picture((0, -LIGHT_ROOM, CAR_W, CAR_H + LIGHT_ROOM), shapes, d)
+
+
+def siren(x, y, colour, glow, d):
+    out = [rect(x - 14, y - 14, 28, 18, colour, rx=7, sw=5), shine(x - 5, y - 9, 5, 2.5, 0.8)]
     if glow:
-        out.insert(0, circle(x, y - 6, 30, colour, stroke=None, opacity=0.35))
+        halo = d.radial_fade(colour)
+        out.insert(0, circle(x, y - 5, 32, halo, stroke=None))
     return out
 
 
@@ -98,9 +109,9 @@ def ambulance(phase):
     s = car_body(d.radial("#ffffff", "#f4f4fa", "#c8cad8"), d)
     s += [rect(30, 72, 172, 10, "#ff4d5e", stroke=None), rect(140, 64, 40, 40, "#ffffff", rx=6, sw=4),
           rect(155, 68, 10, 32, "#ff4d5e", stroke=None), rect(144, 79, 32, 10, "#ff4d5e", stroke=None)]
-    s += siren(118, 26, "#ff3b4f" if phase == 0 else "#ffb0b8", phase == 0)
+    s += siren(118, 26, "#ff3b4f" if phase == 0 else "#ffb0b8", phase == 0, d)
     s += wheels()
-    return picture((0, 0, CAR_W, CAR_H), s, d)
+    return light_picture(s, d)
 
 
 def police(phase):
@@ -108,9 +119,9 @@ def police(phase):
     s = car_body(d.linear([(0, "#ffffff"), (0.55, "#f0f0f6"), (0.56, "#2e2b45"), (1, "#1c1a2e")]), d)
     s += [polygon([(150, 70), (155, 82), (168, 82), (158, 90), (162, 102), (150, 94), (138, 102), (142, 90), (132, 82),
                    (145, 82)], "#ffd84d", sw=3.5)]
-    s += siren(104, 26, "#ff3b4f" if phase == 0 else "#4d8bff", True)
+    s += siren(104, 26, "#ff3b4f" if phase == 0 else "#4d8bff", True, d)
     s += wheels()
-    return picture((0, 0, CAR_W, CAR_H), s, d)
+    return light_picture(s, d)
 
 
 def fire_truck(phase):
@@ -120,9 +131,9 @@ def fire_truck(phase):
                                                                for i in range(9)]
     s = s[:2] + ladder + s[2:]
     s += [rect(30, 84, 174, 8, "#ffffff", stroke=None), circle(160, 78, 9, "#ffd84d", sw=3.5)]
-    s += siren(50, 8, "#ffe14d" if phase == 0 else "#ff8a3d", phase == 0)
+    s += siren(50, 8, "#ffe14d" if phase == 0 else "#ff8a3d", phase == 0, d)
     s += wheels()
-    return picture((0, 0, CAR_W, CAR_H), s, d)
+    return light_picture(s, d)
 
 
 def taxi():
@@ -165,12 +176,30 @@ def shark():
 
 
 def dust_cart():
+    """A cab in front and a big bin behind it, with rubbish poking out of the top: a banana skin
+    and a fish bone."""
     d = Defs()
-    s = car_body(d.radial("#c8f5b8", "#4fbf5a", "#2b8a3a"), d)
-    s += [path("M138 20 L208 20 L212 100 L138 100 Z", d.radial("#e8fff0", "#8ad98a", "#3f9f4f"), sw=6)]
-    s += [line(150 + 14 * i, 32, 150 + 14 * i, 88, "#2b8a3a", 4) for i in range(5)]
-    s += [polygon([(164, 42), (178, 52), (170, 66), (158, 60)], "#ffe14d", sw=3),
-          path("M158 72 L186 72 L182 86 L162 86 Z", "#ff9a3c", sw=3)]
+    s = [polygon([(198, 50), (226, 30), (222, 72)], "#3fbf5a", sw=6),
+         polygon([(198, 98), (226, 118), (220, 84)], "#3fbf5a", sw=6)]
+    # the rubbish, its lower end hidden behind the bin's front wall: a banana skin's three
+    # flaps and a fish bone, drawn as thick strokes so they read from afar
+    flaps = "M124 50 Q106 40 102 24 M124 50 Q124 26 130 6 M124 50 Q140 36 150 30"
+    s += [path(flaps, stroke=INK, sw=15), path(flaps, stroke="#ffe14d", sw=8),
+          circle(130, 7, 3.5, "#8a5a32", stroke=None)]
+    spine = "M160 52 L190 16"
+    ribs = "".join(f"M{175 + 30 * k - 12:.1f} {52 - 36 * k - 6:.1f} L{175 + 30 * k + 6:.1f} {52 - 36 * k + 10:.1f} "
+                   for k in (-0.2, 0.05, 0.3))
+    s += [path(spine + ribs, stroke=INK, sw=11), path(spine + ribs, stroke="#ffffff", sw=5),
+          path("M184 22 Q184 6 198 2 Q206 14 196 26 Z", "#ffffff", sw=5), circle(195, 12, 2.6, INK, stroke=None)]
+    # the bin and the cab in front of it
+    s += [rect(96, 44, 108, 68, d.radial("#d8ffc8", "#3fbf5a", "#1f8a3a"), rx=12, sw=7),
+          rect(104, 52, 92, 7, "#ffffff", rx=3.5, stroke=None, opacity=0.5)]
+    s += [line(120 + 22 * i, 66, 120 + 22 * i, 100, "#1f8a3a", 5) for i in range(4)]
+    s += [path("M18 98 Q14 72 32 66 L46 64 Q54 40 76 40 L98 40 L98 110 L36 110 Q20 110 18 98 Z",
+               d.radial("#ffffff", "#f2f4fa", "#c4c8d8"), sw=7),
+          path("M52 64 Q58 48 72 48 L88 48 L88 64 Z", d.radial("#ffffff", "#bff0ff", "#6ab8e0"), sw=5),
+          rect(20, 80, 76, 10, "#3fbf5a", stroke=None), circle(26, 86, 7, "#fff3a0", sw=3.5),
+          rect(66, 30, 20, 12, "#ff9a3c", rx=5, sw=4)]
     s += wheels()
     return picture((0, 0, CAR_W, CAR_H), s, d)
 
@@ -250,7 +279,8 @@ def steam_engine(boiler, trim):
          rect(130, 26, 28, 24, "#bff0ff", rx=4, sw=4),
          rect(10, 36, 110, 50, fill, rx=22, sw=7), circle(20, 60, 14, "#f2d36a", sw=5),
          path("M2 96 L22 80 L30 96 Z", "#c0c4d0", sw=4), rect(8, 84, 168, 10, "#3a3550", rx=4, sw=4),
-         circle(74, 46, 6, "#f2d36a", sw=3)]
+         circle(74, 46, 6, "#f2d36a", sw=3), path("M98 38 L98 84", stroke="#f2d36a", sw=5),
+         shine(62, 44, 20, 4, 0.6), eye(50, 58, 0.8), smile(40, 70, 12, 5, 3), blush(62, 70, 0.6)]
     s += [circle(x, 100, r, "#ff4d5e", sw=5) for x, r in ((40, 14), (80, 14), (146, 14))]
     s += [line(40, 100, 146, 100, "#c0c4d0", 5)]
     return picture((0, 0, TOP_W, TOP_H), s, d)
@@ -275,9 +305,9 @@ TRAINS = [
     ("train_doctor_yellow", lambda: bullet_engine(("#fffbd0", "#ffe14d", "#e0b400"), "#2f6fe0"),
      lambda: bullet_car(("#fffbd0", "#ffe14d", "#e0b400"), "#2f6fe0"),
      lambda: bullet_engine(("#fffbd0", "#ffe14d", "#e0b400"), "#2f6fe0", nose_right=True)),
-    ("train_steam", lambda: steam_engine(("#8a86a0", "#3a3550", "#1e1b2c"), "#3a3550"),
-     lambda: steam_car(("#a0d8ff", "#4c8fe0", "#2a5aa8"), "#3a3550"),
-     lambda: steam_car(("#8a86a0", "#3a3550", "#1e1b2c"), "#3a3550", coal=True)),
+    ("train_steam", lambda: steam_engine(("#d0ffc0", "#34c05a", "#17853a"), "#34c05a"),
+     lambda: steam_car(("#a0d8ff", "#4c8fe0", "#2a5aa8"), "#e8342c"),
+     lambda: steam_car(("#d0ffc0", "#34c05a", "#17853a"), "#34c05a", coal=True)),
     ("train_red_steam", lambda: steam_engine(("#ffb0a0", "#e8342c", "#a01818"), "#e8342c"),
      lambda: steam_car(("#fff0b0", "#ffcc33", "#d09000"), "#e8342c"),
      lambda: steam_car(("#ffb0a0", "#e8342c", "#a01818"), "#e8342c", coal=True)),
@@ -319,10 +349,13 @@ def saucers():
 
 def cars():
     fire_at = [CAR_W / 2 - 22, -4]
+    # a light car's picture is taller above: its middle, and so the flame, sits lower on it
+    light_fire_at = [fire_at[0], fire_at[1] - LIGHT_ROOM / 2]
     comp = {"type": "RocketCar", "looks": [ART + n for n, _ in CARS],
             "lightLooks": [ART + n + "_b" if i < CAR_LIGHT_LOOKS else None for i, (n, _) in enumerate(CARS)],
             "lightIntervals": [0.35, 0.3, 0.4, 0, 0, 0, 0, 0, 0],
-            "flamePlaces": [fire_at] * len(CARS), "cruiseTimeMin": 4, "cruiseTimeMax": 7, "speedChangeMin": 1.5,
+            "flamePlaces": [light_fire_at if i < CAR_LIGHT_LOOKS else fire_at for i in range(len(CARS))],
+            "cruiseTimeMin": 4, "cruiseTimeMax": 7, "speedChangeMin": 1.5,
             "speedChangeMax": 3.5, "destinations": [n for n, _ in CAR_DESTINATIONS],
             "destinationVariants": [v for _, v in CAR_DESTINATIONS],
             "speaker": ".", "bobHeight": 14, "bobTime": 1.3, "flames": ".", "sizeRect": ".",
