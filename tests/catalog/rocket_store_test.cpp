@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct PlaceCase {
   const char* label;
-  eng::Vec2 v;
+  eng::Vec2 offset;
   bool isRigid;
 };
 
@@ -160,18 +160,18 @@ TEST_P(MakeRocketPlacement, SitsUnturnedAtTheShiftedCentreAndCollidesOnlyWhenRig
   RocketStage stage(kFixtureAssets);
   ASSERT_TRUE(stage.started());
   RocketStore::setType(99);
-  BuiltRocket built = RocketBuilder::build(kReady, kCustom, stage.panel(), c.v, c.isRigid);
+  BuiltRocket built = RocketBuilder::build(kReady, kCustom, stage.panel(), c.offset, c.isRigid);
   ASSERT_NE(built.rocket, nullptr);
-  eng::Node* r = built.rocket;
+  eng::Node* rocket = built.rocket;
   // the template is 200 x 400, placed at (30, 40), turned by 30° and doubled
-  EXPECT_EQ(r->anchoredPosition(), c.v.scaled({200, 400}));
-  EXPECT_FLOAT_EQ(r->localPosition().z, 0);
-  EXPECT_EQ(r->localScale(), (eng::Vec3{1, 1, 1}));
-  EXPECT_NEAR(r->localRotation().w, 1, 1e-6);
-  auto* body = r->getComponent<eng::TriggerBody>();
+  EXPECT_EQ(rocket->anchoredPosition(), c.offset.scaled({200, 400}));
+  EXPECT_FLOAT_EQ(rocket->localPosition().z, 0);
+  EXPECT_EQ(rocket->localScale(), (eng::Vec3{1, 1, 1}));
+  EXPECT_NEAR(rocket->localRotation().w, 1, 1e-6);
+  auto* body = rocket->getComponent<eng::TriggerBody>();
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->simulated, c.isRigid);
-  auto* contacts = r->getComponent<RocketContacts>();
+  auto* contacts = rocket->getComponent<RocketContacts>();
   ASSERT_NE(contacts, nullptr);
   EXPECT_EQ(contacts->enabled(), c.isRigid) << "a rocket on show hears no contacts";
 }
