@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kSoundSwallow = 0;
+constexpr int kSoundWhirl = 1;
 
 }  // namespace
 
@@ -30,7 +31,10 @@ void BlackHole::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
   if (soundOn && hum && hum->clip) hum->play();
 }
 
-void BlackHole::touch(eng::Collider*) { fastSpinLeft = touchTime; }
+void BlackHole::touch(eng::Collider*) {
+  fastSpinLeft = touchTime;
+  if (screenInfo) screenInfo->playCuttingOff(sounds, kSoundWhirl);
+}
 
 void BlackHole::hitByRocket(eng::Collider*, eng::Vec2, float) {
   if (swallowed) return;

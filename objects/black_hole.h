@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The black hole: it turns, pulls the rocket towards it every frame, hums on its own speaker,
-// and swallows the rocket the first time it touches it. A touch makes it spin faster a while.
+// and swallows the rocket the first time it touches it. A touch makes it spin faster a while,
+// with a whirl.
 
 #include "engine/core/transform3d.h"
 #include "objects/space_object.h"

@@ -27,6 +27,7 @@ void BouncingBall::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
 
 void BouncingBall::touch(eng::Collider*) {
   if (state == SingleReaction::kIdle) state = SingleReaction::kRequested;
+  if (screenInfo) screenInfo->playCuttingOff(sounds, kSoundBounce);
 }
 
 void BouncingBall::hitByRocket(eng::Collider* c, eng::Vec2, float) { touch(c); }
@@ -96,7 +97,7 @@ void BouncingBall::hitEdge(int axis) {
   }
   node()->setLocalScale(s);
   --bouncesLeft;
-  if (screenInfo) screenInfo->playCuttingOff(sounds, 0);
+  if (screenInfo) screenInfo->playCuttingOff(sounds, kSoundBounce);
 }
 
 void BouncingBall::comeBack(float dt) {

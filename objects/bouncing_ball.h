@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A ball that, when touched, bounces ten times off the screen edges, squashing at every
-// bounce, and then rolls back to where it was touched. It keeps its place on the screen while
-// it travels.
+// A ball that, when touched, bounces ten times off the screen edges, squashing and sounding at
+// every bounce, and then rolls back to where it was touched. It keeps its place on the screen
+// while it travels. Every touch is answered with the bounce's sound, even one it does not heed.
 
 #include <memory>
 #include <vector>
@@ -20,6 +20,7 @@ class BouncingBall : public SpaceObject {
   static constexpr float kAngleMin = 35, kAngleMax = 55;
   /// Distance at which the return snaps to its place.
   static constexpr float kArriveDistance = 1;
+  static constexpr int kSoundBounce = 0;
 
   float speedPerSec = 900;
   float squash = 0.7f;

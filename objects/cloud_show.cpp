@@ -34,6 +34,10 @@ void CloudShow::setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) {
   showing = true;
 }
 
+void CloudShow::touchPassedThrough(eng::Collider*) {
+  if (screenInfo) screenInfo->playCuttingOff(sounds, kSoundTouch);
+}
+
 eng::Vec2 CloudShow::scrollBy(eng::Vec2) { return rect->anchoredPosition(); }
 
 bool CloudShow::advance(float dt, float duration) {

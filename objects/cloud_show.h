@@ -2,7 +2,8 @@
 #pragma once
 // What the three weather clouds share: a fixed place on the screen, a timed show that fades the
 // cloud in, waits, plays the weather and fades it out, and the end of the object with the show.
-// Touches and the rocket pass them by; the world's scroll does not move them.
+// Touches and the rocket pass them by, though a touch is answered with a soft puff; the world's
+// scroll does not move them.
 
 #include <vector>
 
@@ -19,10 +20,12 @@ class CloudShow : public SpaceObject {
   /// The first weather step; each family numbers its further steps from here.
   static constexpr int kWeather = 3;
   static constexpr int kOver = 99;
-  /// Sound entries: the arrival (one of the first two at random), then the weather's start.
+  /// Sound entries: the arrival (one of the first two at random), the weather's start, and the
+  /// puff that answers a touch.
   static constexpr int kSoundArrivalA = 0;
   static constexpr int kSoundArrivalB = 1;
   static constexpr int kSoundWeather = 2;
+  static constexpr int kSoundTouch = 3;
 
   /// Seconds of the fade-in, of the wait before the weather, of the fade-out.
   float fadeInTime = 1;
@@ -56,6 +59,7 @@ class CloudShow : public SpaceObject {
 
   void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider*) override {}
+  void touchPassedThrough(eng::Collider*) override;
   void hitByRocket(eng::Collider*, eng::Vec2, float) override {}
   bool hasEnded() override { return ended; }
   void frameStep() override;

@@ -55,7 +55,9 @@ Constellation::StarAnimation* Constellation::restartOrAdd(eng::Collider* c, bool
   return &e;
 }
 
-void Constellation::touch(eng::Collider* c) { restartOrAdd(c, false); }
+void Constellation::touch(eng::Collider* c) {
+  if (restartOrAdd(c, false) && screenInfo) screenInfo->playOneShot(sounds, kSoundTwinkle);
+}
 
 void Constellation::hitByRocket(eng::Collider* c, eng::Vec2, float) {
   const std::size_t before = animations.size();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A constellation: a figure of stars, each a child node with its own collider, joined by lines.
-// A touched star twinkles (a quick swell to three times its size and a slow shrink); a star
-// the rocket flies through tumbles (it swells and turns 0, 1 or 2 full times about each axis)
-// and sounds by its size. Any number of stars animate at once.
+// A touched star twinkles (a quick swell to three times its size and a slow shrink) with a
+// twinkling sound; a star the rocket flies through tumbles (it swells and turns 0, 1 or 2 full
+// times about each axis) and chimes by its size. Any number of stars animate at once.
 
 #include <cstdint>
 #include <string_view>
@@ -44,6 +44,8 @@ class Constellation : public SpaceObject {
   /// Local sound of a star hit by the rocket, by its name's prefix: "StarL" 0, "StarM" 1,
   /// "StarS" 2; -1 (silent) for any other name.
   static int soundIndexOf(std::string_view starName);
+  /// Local sound of a touched star's twinkle, the same for every star.
+  static constexpr int kSoundTwinkle = 3;
 
   static void describe(eng::Schema<Constellation>& s) { SpaceObject::describeBase(s); }
 

@@ -9,6 +9,6 @@ void HiddenPartPlanet::frameStep() {
   if (reactions.state >= HiddenPart::kReveal) {
     revealStep(dt);
   } else {
-    reactions.step(*this, node(), dt, true);
+    reactions.step(*this, node(), dt, RoundReactions::kPlanetFirstSound);
   }
 }

@@ -28,7 +28,7 @@ void KnockableBody::hitByRocket(eng::Collider*, eng::Vec2 rocketPos, float speed
   const float len = std::hypot(away.x, away.y);
   push = len > 0 ? away * (1 / len) : eng::Vec2{};
   pushSpeed = speed;
-  if (screenInfo) screenInfo->playOneShot(sounds, 0);
+  if (screenInfo) screenInfo->playOneShot(sounds, kSoundKnock);
 }
 
 void KnockableBody::frameStep() {
@@ -39,5 +39,5 @@ void KnockableBody::frameStep() {
     node()->setAnchoredPosition(node()->anchoredPosition() +
                                 push * (pushSpeed * knockStrength * dt));
   }
-  if (reactions.state != 0) reactions.step(*this, node(), dt, false);
+  if (reactions.state != 0) reactions.step(*this, node(), dt, kSoundFirstReaction);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A round body the rocket knocks away: the push fades frame by frame. A touch plays the four
-// reactions, silently.
+// A round body the rocket knocks away with a knock: the push fades frame by frame. A touch plays
+// the four reactions with the round planets' sounds.
 
 #include <memory>
 #include <vector>
@@ -16,6 +16,9 @@ class KnockableBody : public SpaceObject {
   static constexpr float kPushKeep = 0.95f;
   /// Below this length the push has died away.
   static constexpr float kPushRest = 0.01f;
+  /// Local sounds: the knock, then the four reactions' from the pulse on.
+  static constexpr int kSoundKnock = 0;
+  static constexpr int kSoundFirstReaction = 1;
 
   std::vector<std::shared_ptr<eng::Sprite>> looks;
   float knockStrength = 1;  // knock strength factor

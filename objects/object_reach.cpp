@@ -10,7 +10,11 @@ SpaceObject* ObjectReach::pokeAt(eng::Vec2 worldPoint) {
   if (found.empty()) return nullptr;
   eng::Collider* c = found.front();
   SpaceObject* owner = SpaceObject::owning(c->node());
-  if (!owner || owner->ignoresTouches) return nullptr;
+  if (!owner) return nullptr;
+  if (owner->ignoresTouches) {
+    owner->touchPassedThrough(c);
+    return nullptr;
+  }
   owner->touch(c);
   return owner;
 }

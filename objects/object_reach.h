@@ -13,8 +13,8 @@ class SpaceObject;
 class ObjectReach {
  public:
   /// A touch begins at this world point: the first collider there is taken, and its space
-  /// object, unless it refuses touches, gets touch(collider). The poked object, or null when
-  /// the touch is left to steer the rocket.
+  /// object gets touch(collider), or touchPassedThrough(collider) when it refuses touches. The
+  /// poked object, or null when the touch is left to steer the rocket.
   static SpaceObject* pokeAt(eng::Vec2 worldPoint);
   /// The rocket entered collider c: its space object gets hitByRocket(c, rocketPos, speed). False
   /// when c belongs to no space object (the flight controller's own contact).

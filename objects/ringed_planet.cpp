@@ -65,5 +65,5 @@ void RingedPlanet::frameStep() {
     placeRing(std::fmod(t * 360 / turnPeriod, 360.0f));
   }
   if (reactions.state == 0) return;
-  reactions.step(*this, node(), eng::gameTime().deltaTime, true);
+  reactions.step(*this, node(), eng::gameTime().deltaTime, RoundReactions::kPlanetFirstSound);
 }

@@ -85,7 +85,10 @@ void RocketCar::lightsStep(float dt) {
   image->sprite = image->sprite == mainPicture ? lightPicture : mainPicture;
 }
 
-void RocketCar::touch(eng::Collider*) { touchStop(); }
+void RocketCar::touch(eng::Collider*) {
+  touchStop();
+  if (screenInfo) screenInfo->playCuttingOff(sounds, hornSound());
+}
 
 void RocketCar::setRunning(bool on) {
   if (speaker && !on && running) {

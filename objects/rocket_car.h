@@ -3,7 +3,8 @@
 // The rocket cars: each cruises a few seconds, makes its destination, spirals in, circles to its
 // landing angle and lands on the destination's surface. The service cars (looks 0 to 2) flash
 // their lights and loop a siren that grows louder near the middle of the screen; the others play
-// their own sound once. A touch stops a car for three seconds, a second touch lets it go on.
+// their own sound once. A touch stops a car for three seconds, a second touch lets it go on;
+// each touch is answered with the horn.
 
 #include <memory>
 #include <vector>
@@ -45,6 +46,9 @@ class RocketCar : public DestinationVehicle {
   int look = 0;
 
   static void describe(eng::Schema<RocketCar>& s);
+
+  /// The local sound of the horn: the sound table holds each look's own sound, then the horn.
+  int hornSound() const { return static_cast<int>(looks.size()); }
 
   void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   void touch(eng::Collider* c) override;

@@ -152,23 +152,28 @@ void RocketTrain::moveCars(eng::Vec2 v, eng::Vec2 p, eng::Vec2 before) {
 }
 
 void RocketTrain::touch(eng::Collider*) {
+  // Every touch is heard: the horn (or whistle) when it sounds or moves on, the brakes when it
+  // stops, the chuffs when it puffs.
+  int sound = isSteamTrain ? kSoundWhistle : kSoundHorn;
   if (stopLeft > 0) {
     stopLeft = 0;
-    return;
+  } else {
+    touchChoices = mode == kArrived ? 1 : (isSteamTrain ? 3 : 2);
+    std::uniform_int_distribution<int> pick(0, touchChoices - 1);
+    switch (pick(eng::runtime().random)) {
+      case 0:
+        break;
+      case 1:
+        touchStop();
+        sound = kSoundBrake;
+        break;
+      default:
+        if (smoke) smoke->startShow();
+        sound = kSoundArrival;
+        break;
+    }
   }
-  touchChoices = mode == kArrived ? 1 : (isSteamTrain ? 3 : 2);
-  std::uniform_int_distribution<int> pick(0, touchChoices - 1);
-  switch (pick(eng::runtime().random)) {
-    case 0:
-      if (screenInfo) screenInfo->playCuttingOff(sounds, isSteamTrain ? kSoundWhistle : kSoundHorn);
-      break;
-    case 1:
-      touchStop();
-      break;
-    default:
-      if (smoke) smoke->startShow();
-      break;
-  }
+  if (screenInfo) screenInfo->playCuttingOff(sounds, sound);
 }
 
 void RocketTrain::prepareParking() {

@@ -3,7 +3,8 @@
 // The rocket trains: an engine and 2 to 4 coupled cars that cruise, make a destination, spiral
 // in, circle it once and park above it. Each car follows the rear coupling of the one before,
 // so the chain bends through turns without coming apart. A touch sounds the horn (or the steam
-// whistle), stops the train a while, or, for the steam trains, puffs smoke.
+// whistle), stops the train a while with a hiss of its brakes, or, for the steam trains, puffs
+// smoke with a chuff; a touch that lets a stopped train go on sounds the horn.
 
 #include <memory>
 #include <vector>
@@ -43,10 +44,12 @@ class RocketTrain : public DestinationVehicle {
   static constexpr float kParkGap = 50;
   /// Looks from this one on are steam trains.
   static constexpr int kFirstSteamLook = 2;
-  /// Sound entries.
+  /// Sound entries: the arrival's chuffs (which a smoke show plays too), the horn, the steam
+  /// whistle, and the brakes of a touch stop.
   static constexpr int kSoundArrival = 0;
   static constexpr int kSoundHorn = 1;
   static constexpr int kSoundWhistle = 2;
+  static constexpr int kSoundBrake = 3;
 
   std::vector<TrainLooks> looks;
   eng::Node* engineCar = nullptr;

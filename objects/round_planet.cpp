@@ -42,5 +42,5 @@ void RoundPlanet::hitByRocket(eng::Collider*, eng::Vec2, float) { reactions.hitB
 
 void RoundPlanet::frameStep() {
   if (!running || reactions.state == 0) return;
-  reactions.step(*this, node(), eng::gameTime().deltaTime, true);
+  reactions.step(*this, node(), eng::gameTime().deltaTime, RoundReactions::kPlanetFirstSound);
 }

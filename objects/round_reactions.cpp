@@ -37,7 +37,7 @@ bool RoundReactions::owns() const {
   return (state >= kPulse && state <= kJelly) || (state % 10 == 1 && state >= 11 && state <= 41);
 }
 
-void RoundReactions::step(SpaceObject& object, eng::Node* rect, float dt, bool withSound) {
+void RoundReactions::step(SpaceObject& object, eng::Node* rect, float dt, int firstSound) {
   if (!owns()) return;
   if (state <= kJelly) {
     clock = 0;
@@ -61,7 +61,8 @@ void RoundReactions::step(SpaceObject& object, eng::Node* rect, float dt, bool w
         period = kJellyPeriod;
         break;
     }
-    if (withSound && object.screenInfo) object.screenInfo->playOneShot(object.sounds, state - 1);
+    if (object.screenInfo)
+      object.screenInfo->playOneShot(object.sounds, firstSound + state - kPulse);
     state = state * kRunOffset + 1;
     return;
   }

@@ -25,6 +25,8 @@ struct RoundReactions {
   static constexpr float kJellyEnd = 1.998f, kJellyPeriod = 0.666f, kJellyAmount = 0.666f;
   /// Share of the swing that has died away when a reaction ends.
   static constexpr float kDecay = 0.9f;
+  /// A planet's sound table starts with the four reactions' sounds, the pulse's first.
+  static constexpr std::int32_t kPlanetFirstSound = 0;
 
   std::int32_t state = 0;         // 0 idle, 1…4 chosen, 11/21/31/41 running
   std::int32_t lastReaction = 0;  // the last reaction chosen
@@ -40,9 +42,10 @@ struct RoundReactions {
   void touch(eng::Node* rect);
   /// A rocket hit: a pulse, only when idle. Returns whether it acted.
   bool hitByRocket(eng::Node* rect);
-  /// One frame of the reaction on `rect`; plays the reaction's sound through `object` when
-  /// `withSound`. Does nothing when idle or in a state it does not own.
-  void step(SpaceObject& object, eng::Node* rect, float dt, bool withSound);
+  /// One frame of the reaction on `rect`; as a reaction starts it plays its sound through
+  /// `object`, the pulse's being local sound `firstSound` and the others following it. Does
+  /// nothing when idle or in a state it does not own.
+  void step(SpaceObject& object, eng::Node* rect, float dt, int firstSound);
   /// Whether state is a chosen or running reaction of this cycle.
   bool owns() const;
 };

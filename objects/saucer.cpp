@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kSoundArrival = 0;
+constexpr int kSoundSpin = 1;
 /// The spin has settled once it is this close to upright, degrees.
 constexpr float kUprightSlack = 1;
 
@@ -47,6 +48,7 @@ void Saucer::touch(eng::Collider*) {
   std::uniform_int_distribution<int> sign(0, 1);
   spinSign = sign(eng::runtime().random) ? 1.0f : -1.0f;
   spinSpeed = std::min(spinSpeed + kSpinStep, kMaxSpin);
+  if (screenInfo) screenInfo->playCuttingOff(sounds, kSoundSpin);
 }
 
 void Saucer::spinStep(float dt) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flying saucers: they cruise across until they are left behind. A touch (or the rocket)
-// sets one spinning for three seconds, faster with every touch; then it coasts and settles
-// upright again.
+// sets one spinning for three seconds, faster with every touch and with a whoosh; then it coasts
+// and settles upright again.
 
 #include <memory>
 #include <vector>

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kSoundAppear = 0;
+constexpr int kSoundTouch = 1;
 
 /// Start angles of the sweep from the right and from the left corner.
 constexpr float kStartFromRight = 80, kStartFromLeft = 100;
@@ -92,6 +93,10 @@ void ShootingStar::applyAngle() {
   const float mirror = rect->localScale().y < 0 ? -1.0f : 1.0f;
   faceNode->setLocalEulerAngles({0, 0, -angle * mirror});
   faceNode->setLocalScale({1, mirror, 1});
+}
+
+void ShootingStar::touchPassedThrough(eng::Collider*) {
+  if (screenInfo) screenInfo->playOneShot(sounds, kSoundTouch);
 }
 
 eng::Vec2 ShootingStar::scrollBy(eng::Vec2) { return rect->anchoredPosition(); }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shooting star: from a bottom corner of the play field it sweeps a quarter circle across
-// the screen, then fades out and ends. It stays at its screen place and takes no touch or hit.
+// the screen, then fades out and ends. It stays at its screen place and takes no touch or hit,
+// though a touch is answered with a twinkle.
 
 #include <memory>
 #include <vector>
@@ -48,6 +49,7 @@ class ShootingStar : public SpaceObject {
 
   void setUp(ScreenInfo* info, eng::Node* parent, eng::Vec2 pos) override;
   bool hasEnded() override { return ended; }
+  void touchPassedThrough(eng::Collider* c) override;
   void frameStep() override;
   /// It keeps its screen place: no shift.
   eng::Vec2 scrollBy(eng::Vec2 v) override;

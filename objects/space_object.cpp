@@ -33,6 +33,8 @@ void SpaceObject::setRunning(bool on) { running = on; }
 
 void SpaceObject::beforeRemoval() {}
 
+void SpaceObject::touchPassedThrough(eng::Collider*) {}
+
 void SpaceObject::setNumbers(std::int32_t no, std::int32_t no2) {
   catalogNo = no;
   variant = no2;

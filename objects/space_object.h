@@ -81,6 +81,9 @@ class SpaceObject : public eng::Component {
   virtual void setRunning(bool on);
   /// The last call before the object is destroyed.
   virtual void beforeRemoval();
+  /// A touch began on collider c of an object that lets touches through to steer the rocket
+  /// (ignoresTouches): it may answer with a sound, so that every touch is heard, but nothing else.
+  virtual void touchPassedThrough(eng::Collider* c);
 
   // --- non-virtual operations ---
   /// The catalog number and the variant the object stands for.

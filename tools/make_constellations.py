@@ -25,8 +25,9 @@ FIGURE_EXTENT = 560
 LINE_THICKNESS = 8
 LINE_SPRITE = "objects/seiza/line"
 # Local sounds 0, 1, 2 (large, medium, small star hit): the soft, bright and tiny star chimes, a
-# C major chord from low to high, so any run through a figure plays a little tune.
-CHIMES = ["obj_star_chime_l", "obj_star_chime_m", "obj_star_chime_s"]
+# C major chord from low to high, so any run through a figure plays a little tune; then 3, the
+# twinkle a touched star answers with.
+SOUNDS = ["obj_star_chime_l", "obj_star_chime_m", "obj_star_chime_s", "obj_star_twinkle"]
 
 
 def read_json(name):
@@ -93,7 +94,7 @@ def template(no, figure):
     height = max(abs(s[1]) for s in stars) * 2 + margin
     return {"name": f"{no:03d}", "size": [half_up(width), half_up(height)],
             "components": [{"type": "Constellation", "sizeRect": ".",
-                            "sounds": CHIMES}],
+                            "sounds": SOUNDS}],
             "children": [line_node(stars[i], stars[j], names[i], names[j]) for i, j in figure["lines"]]
             + [star_node(s, n) for s, n in zip(stars, names)]}
 

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     Points, PokeTest,
     testing::Values(PokeCase{"Body", {205, 5}, {"touch:Drifter"}, true},
                     PokeCase{"PartTwoLevelsDown", {200, 62}, {"touch:Tip"}, true},
-                    PokeCase{"RefusesTouches", {-200, 0}, {}, false},
+                    PokeCase{"RefusesTouchesYetHearsThem", {-200, 0}, {"passed:Drifter"}, false},
                     PokeCase{"ColliderWithoutOwner", {-1500, 300}, {}, false},
                     PokeCase{"EmptySpace", {0, 500}, {}, false}),
     [](const testing::TestParamInfo<PokeCase>& i) { return std::string(i.param.name); });

@@ -23,7 +23,8 @@
 
 namespace objects_test {
 
-/// What the drifters heard, in order ("touch:Tip", "hit:Drifter@10,0/250", "destroy:1").
+/// What the drifters heard, in order ("touch:Tip", "passed:Drifter", "hit:Drifter@10,0/250",
+/// "destroy:1").
 inline std::vector<std::string>& drifterLog() {
   static std::vector<std::string> log;
   return log;
@@ -40,6 +41,9 @@ class testDrifter : public SpaceObject {
     s.field("speed", &testDrifter::speed);
   }
   void touch(eng::Collider* c) override { drifterLog().push_back("touch:" + c->node()->name()); }
+  void touchPassedThrough(eng::Collider* c) override {
+    drifterLog().push_back("passed:" + c->node()->name());
+  }
   void hitByRocket(eng::Collider* c, eng::Vec2 rocketPos, float speed) override {
     drifterLog().push_back("hit:" + c->node()->name() + "@" + std::to_string(int(rocketPos.x)) +
                            "," + std::to_string(int(rocketPos.y)) + "/" +

@@ -104,6 +104,10 @@ def art():
     }
 
 
+# What a cloud answers a touch with, though the touch passes through it to steer the rocket.
+TOUCH_SOUND = "obj_cloud_puff"
+
+
 def cloud_base(no, family, fields, sounds, children, size):
     """size: the rectangle, centred on the cloud's place, that the whole show stays inside."""
     comp = dict({"type": family, "endsByItself": True, "ignoresTouches": True, "sizeRect": "cloud",
@@ -112,7 +116,8 @@ def cloud_base(no, family, fields, sounds, children, size):
 
 
 def cloud_node(sprite, pos=(0, 0), size=(CLOUD_W, CLOUD_H), name="cloud"):
-    # The collider lets a photo name the cloud; touches pass through it (ignoresTouches).
+    # The collider lets a photo name the cloud; touches pass through it to steer the rocket
+    # (ignoresTouches) and are answered with TOUCH_SOUND.
     return node(name, pos, size, [image(ART + sprite), {"type": "BoxCollider", "size": [size[0] * 0.8, size[1] * 0.7]}])
 
 
@@ -125,7 +130,7 @@ def rain():
               "drops": [f"rains/drop{i}" for i in range(len(xs))]}
     children = [node("rains", (0, 0), (300, 400), children=drops), cloud_node("rain_cloud")]
     return cloud_base(17, "RainCloud", fields,
-                      ["obj_cloud_arrive", "obj_cloud_arrive2", "obj_rain"], children, (340, 900))
+                      ["obj_cloud_arrive", "obj_cloud_arrive2", "obj_rain", TOUCH_SOUND], children, (340, 900))
 
 
 def rainbow():
@@ -141,7 +146,7 @@ def rainbow():
                 node("cloud2", (-2 * r + 20, -40), (200, 120), [image(ART + "rainbow_cloud_small")]),
                 cloud_node("rainbow_cloud", (0, -20))]
     return cloud_base(18, "RainbowCloud", fields,
-                      ["obj_cloud_arrive", "obj_cloud_arrive2", "obj_rainbow"], children,
+                      ["obj_cloud_arrive", "obj_cloud_arrive2", "obj_rainbow", TOUCH_SOUND], children,
                       (2 * (2 * r + 100), 2 * r + 200))
 
 
@@ -156,7 +161,7 @@ def thunder():
               "bolts": [f"bolts/bolt{i}" for i in range(len(bolts))], "flashCurves": flashes}
     children = [node("bolts", (0, 0), (300, 300), children=bolts), cloud_node("thunder_cloud")]
     return cloud_base(20, "ThunderCloud", fields,
-                      ["obj_cloud_arrive", "obj_thunder_rumble", "obj_thunder_crack"], children,
+                      ["obj_cloud_arrive", "obj_thunder_rumble", "obj_thunder_crack", TOUCH_SOUND], children,
                       (340, 560))
 
 
@@ -174,6 +179,11 @@ def recipes():
         "obj_cloud_arrive2": {"voices": [{"duration": 0.6, "wave": "triangle", "arpeggio": {"notes": ["E5", "G5", "C6"],
                                                                                             "rate": 8},
                                           "volume": 0.3, "envelope": env(0.05, 0.2, 0.5, 0.3)}]},
+        # A soft poof of air with a little falling tone.
+        TOUCH_SOUND: {"seed": 2, "voices": [{"duration": 0.18, "wave": "noise", "pitch": 900, "volume": 0.2,
+                                             "envelope": env(0.03, 0.1, 0.4, 0.25)},
+                                            {"duration": 0.2, "wave": "sine", "pitch": "G5", "sweep": {"semitones": -7},
+                                             "volume": 0.2, "envelope": env(0.02, 0.1, 0.5, 0.2)}]},
         "obj_rain": {"seed": 3, "voices": [{"duration": 1.0, "wave": "noise", "pitch": 6000, "volume": 0.12,
                                             "envelope": env(0.15, 0.3, 0.7, 0.45)}] +
                      [{"start": 0.15 * i, "duration": 0.05, "wave": "sine", "pitch": ["C7", "G6", "E7", "A6"][i % 4],

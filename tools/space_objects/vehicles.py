@@ -235,6 +235,7 @@ CARS = [("car_ambulance", ambulance), ("car_police", police), ("car_fire_truck",
         ("car_pirates", pirates), ("car_shark", shark), ("car_dust_cart", dust_cart), ("car_whale", whale),
         ("car_koi", koi)]
 CAR_LIGHT_LOOKS = 3
+# Each look's own sound, by look; the car's table then ends with the horn every touch sounds.
 CAR_SOUNDS = ["obj_siren_ambulance", "obj_siren_police", "obj_siren_fire", "obj_car_taxi", "obj_car_pirates",
               "obj_car_shark", "obj_car_dust_cart", "obj_car_whale", "obj_car_koi"]
 # Where each car lands: a planet with room for it (catalog number, sub-number). The fire
@@ -340,7 +341,7 @@ def art():
 
 def saucers():
     comp = {"type": "Saucer", "looks": [ART + k for k in UFOS], "bobHeight": 18, "bobTime": 1.6,
-            "flames": ".", "sizeRect": ".", "sounds": ["obj_ufo_arrive"]}
+            "flames": ".", "sizeRect": ".", "sounds": ["obj_ufo_arrive", "obj_ufo_whoosh"]}
     return {"name": "obj_014", "size": [UFO_W, UFO_H],
             "components": [image(ART + "ufo_silver"), {"type": "CircleCollider", "radius": 90}, comp,
                            {"type": "RocketFlames", "recFire": ["fire"]}],
@@ -359,7 +360,7 @@ def cars():
             "speedChangeMax": 3.5, "destinations": [n for n, _ in CAR_DESTINATIONS],
             "destinationVariants": [v for _, v in CAR_DESTINATIONS],
             "speaker": ".", "bobHeight": 14, "bobTime": 1.3, "flames": ".", "sizeRect": ".",
-            "sounds": CAR_SOUNDS}
+            "sounds": CAR_SOUNDS + ["obj_car_horn"]}
     return {"name": "obj_015", "size": [CAR_W, CAR_H],
             "components": [image(ART + "car_ambulance"), {"type": "BoxCollider", "size": [CAR_W, CAR_H]}, comp,
                            {"type": "RocketFlames", "recFire": ["fire"]},
@@ -380,7 +381,7 @@ def trains():
             "cruiseTimeMin": 4, "cruiseTimeMax": 7, "speedChangeMin": 2, "speedChangeMax": 4,
             "destinations": [n for n, _ in TRAIN_DESTINATIONS], "destinationVariants": [v for _, v in TRAIN_DESTINATIONS],
             "flames": ".", "sizeRect": "cars/top",
-            "sounds": ["obj_train_arrive", "obj_train_horn", "obj_train_whistle"]}
+            "sounds": ["obj_train_arrive", "obj_train_horn", "obj_train_whistle", "obj_train_brake"]}
     # The smoke rises from the engine's chimney and turns with it.
     puffs = [node(f"smoke{i}", (-44, 62), (80, 70), [image(ART + "smoke_puff")]) for i in range(5)]
     # The flame part takes the look's flame picture at its own size; the flame component scales it.
@@ -421,6 +422,12 @@ def recipes():
                                        "volume": 0.25, "envelope": _env(0.05, 0.2, 0.7, 0.3)},
                                       {"duration": 0.9, "wave": "triangle", "arpeggio": {"notes": ["G6", "C7"], "rate": 14},
                                        "volume": 0.1, "envelope": _env(0.1, 0.2, 0.6, 0.3)}]},
+        # A touched saucer spins off with a whoosh: air rising in pitch over a soft gliding tone.
+        "obj_ufo_whoosh": {"seed": 6, "voices": [{"duration": 0.4, "wave": "noise", "pitch": 1200,
+                                                  "sweep": {"semitones": 12}, "volume": 0.2,
+                                                  "envelope": _env(0.15, 0.1, 0.8, 0.3)},
+                                                 {"duration": 0.4, "wave": "sine", "pitch": "E5", "sweep": {"to": "B5"},
+                                                  "volume": 0.15, "envelope": _env(0.1, 0.1, 0.7, 0.3)}]},
         "obj_siren_ambulance": _siren(["B5", "G5"], 0.8, "sine"),
         "obj_siren_police": _siren(["E6", "C6"], 0.5, "square"),
         "obj_siren_fire": _siren(["D6", "A5"], 0.4, "triangle"),
@@ -442,6 +449,9 @@ def recipes():
         "obj_car_koi": {"voices": [{"start": 0.14 * i, "duration": 0.12, "wave": "sine", "pitch": n, "volume": 0.22,
                                     "envelope": _env(0.005, 0.08, 0.4, 0.1)}
                                    for i, n in enumerate(["C6", "G5", "C6", "E6"])]},
+        # Every touch of a car: a friendly two-tone beep-beep.
+        "obj_car_horn": {"voices": [{"start": 0.2 * i, "duration": 0.12, "wave": "triangle", "chord": ["F4", "A4"],
+                                     "volume": 0.3, "envelope": _env(0.01, 0.04, 0.8, 0.06)} for i in range(2)]},
         "obj_train_arrive": {"voices": [{"start": 0.22 * i, "duration": 0.12, "wave": "noise", "pitch": 800,
                                          "volume": 0.2, "envelope": _env(0.005, 0.06, 0.3, 0.06)} for i in range(4)] +
                              [{"duration": 0.9, "wave": "sine", "pitch": "C4", "sweep": {"to": "G4"}, "volume": 0.2,
@@ -454,4 +464,11 @@ def recipes():
                                                      "volume": 0.18, "envelope": _env(0.05, 0.1, 0.9, 0.2)},
                                                     {"duration": 0.9, "wave": "noise", "pitch": 9000, "volume": 0.07,
                                                      "envelope": _env(0.05, 0.1, 0.8, 0.2)}]},
+        # A touch stop: the brakes let out their air over a soft thump.
+        "obj_train_brake": {"seed": 8, "voices": [{"duration": 0.35, "wave": "noise", "pitch": 4000,
+                                                   "sweep": {"semitones": -12}, "volume": 0.18,
+                                                   "envelope": _env(0.03, 0.15, 0.5, 0.3)},
+                                                  {"duration": 0.12, "wave": "triangle", "pitch": "G4",
+                                                   "sweep": {"semitones": -3}, "volume": 0.12,
+                                                   "envelope": _env(0.01, 0.08, 0.3, 0.1)}]},
     }
