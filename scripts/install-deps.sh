@@ -1,13 +1,18 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Plomet builds and runs with (as root, or through sudo), and those
-# of the extra lists named (e.g. packages-fuzz.txt for the fuzz build's clang).
-#   scripts/install-deps.sh [EXTRA_LIST...]
+# of the extra lists named (e.g. packages-fuzz.txt for the fuzz build's clang); with --only, the
+# packages of the lists named alone (packages-web.txt for the browser build).
+#   scripts/install-deps.sh [--only] [EXTRA_LIST...]
 # Nothing is fetched when every package is already installed; without root and without sudo it
 # says what a grown-up with root should run.
 set -e
 here=$(dirname "$0")
 lists="$here/packages.txt"
+if [ "$1" = "--only" ]; then
+  lists=""
+  shift
+fi
 for extra in "$@"; do lists="$lists $here/$extra"; done
 # shellcheck disable=SC2086
 packages=$(cat $lists | grep -v '^#' | tr '\n' ' ')

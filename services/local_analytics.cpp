@@ -82,9 +82,12 @@ std::optional<LocalAnalytics::Clock::time_point> LocalAnalytics::fromUtcTicks(
   const std::int64_t ticks = value & ~(kUtcMark | (std::int64_t{1} << 63));
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
   const Ticks sinceEpoch(ticks - kTicksAtUnixEpoch);
-  // The clock holds a few centuries either side of 1970; a time beyond them is unreadable
-  // rather than wrapped round into some other time.
-  constexpr Ticks kClockSpan = std::chrono::duration_cast<Ticks>(Clock::duration::max());
+  // A clock finer than the ticks (nanoseconds) holds a few centuries either side of 1970; a time
+  // beyond them is unreadable rather than wrapped round into some other time. A coarser clock
+  // (microseconds) holds every time the ticks can tell.
+  constexpr Ticks kClockSpan = std::ratio_less_v<Clock::period, Ticks::period>
+                                   ? std::chrono::duration_cast<Ticks>(Clock::duration::max())
+                                   : Ticks::max();
   if (sinceEpoch > kClockSpan || sinceEpoch < -kClockSpan) return std::nullopt;
   return Clock::time_point(std::chrono::duration_cast<Clock::duration>(sinceEpoch));
 }

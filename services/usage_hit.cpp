@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/usage_hit.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +12,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
+#include "engine/web/url_escape.h"
 #include "engine/web/web_client.h"
 #include "services/service_settings.h"
 
@@ -21,12 +20,7 @@ namespace {
 constexpr int kTimeDigits = 17;
 
 // One query item as data: "&", "=" and the rest cannot change the query's shape.
-std::string escaped(const std::string& item) {
-  char* out = curl_easy_escape(nullptr, item.c_str(), static_cast<int>(item.size()));
-  std::string result = out ? out : "";
-  curl_free(out);
-  return result;
-}
+std::string escaped(const std::string& item) { return eng::percentEncoded(item); }
 }  // namespace
 
 void UsageHit::describe(eng::Schema<UsageHit>&) {}

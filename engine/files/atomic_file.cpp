@@ -71,6 +71,15 @@ void AtomicWriteBatch::discard() {
 }
 
 bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+  // A browser's files belong to this page alone, so nothing can take the name between the look
+  // and the move; its C library has neither renameat2 nor hard links.
+  if (::access(to.c_str(), F_OK) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+#else
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   // EINVAL: the file system has no such rename (some network and FUSE ones). A link takes the
   // name only if it is free, just as well; the temporary's name then goes.
@@ -78,6 +87,7 @@ bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesyst
   if (::link(from.c_str(), to.c_str()) != 0) return false;
   ::unlink(from.c_str());
   return true;
+#endif
 }
 
 bool AtomicWriteBatch::add(const std::filesystem::path& path, std::string_view bytes,
@@ -107,8 +117,9 @@ bool AtomicWriteBatch::add(const std::filesystem::path& path, std::string_view b
     discard();
     return false;
   }
-#ifdef SYNC_FILE_RANGE_WRITE
-  // Only a head start for the flush in commit(); that flush is what makes the file durable.
+#if defined(SYNC_FILE_RANGE_WRITE) && !defined(__EMSCRIPTEN__)
+  // Only a head start for the flush in commit(); that flush is what makes the file durable. (A
+  // browser's C library names the call but has no disk to start on.)
   if (durability == Durability::durable) ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
   failed_ = false;

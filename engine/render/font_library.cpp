@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/render/font_library.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
@@ -15,33 +12,6 @@ namespace {
 // The largest CJK fonts are some tens of megabytes.
 constexpr std::size_t kMaxFontBytes = 128u << 20;
 }  // namespace
-
-std::string FontLibrary::findSystemFont() {
-  if (!FcInit()) return {};
-  std::string found;
-  for (const char* family : kFamilies) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) continue;
-    FcChar8* matchedFamily = nullptr;
-    FcChar8* file = nullptr;
-    // fontconfig always answers with something; only take it if it is the family we asked for.
-    bool same = false;
-    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &matchedFamily) == FcResultMatch; ++i) {
-      if (std::strcmp(reinterpret_cast<char*>(matchedFamily), family) == 0) same = true;
-    }
-    if (same && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-      found = reinterpret_cast<char*>(file);
-    }
-    FcPatternDestroy(match);
-    if (!found.empty()) break;
-  }
-  return found;
-}
 
 FontLibrary::FontLibrary(std::string configuredFile) {
   if (!TTF_WasInit() && TTF_Init() != 0) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's font, found through fontconfig (Motoya L Maruberi, VL Gothic as fallback) or given
-// as a file by the configuration, opened at each pixel size in use, with glyph textures cached.
+// The game's font, found through fontconfig (Motoya L Maruberi, VL Gothic as fallback), bundled
+// with a browser page, or given as a file by the configuration, opened at each pixel size in
+// use, with glyph textures cached.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -45,7 +46,8 @@ class FontLibrary {
   GlyphTexture glyph(SDL_Renderer* renderer, int pixelSize, char32_t codepoint);
   void releaseTextures();
 
-  /// Path of the first installed family of kFamilies, or empty.
+  /// Path of the first installed family of kFamilies (in a browser: the font the page brings),
+  /// or empty.
   static std::string findSystemFont();
 
  private:

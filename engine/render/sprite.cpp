@@ -4,12 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
+#include "engine/core/threads.h"
 #include "engine/files/atomic_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_raster_cache.h"
@@ -202,21 +201,13 @@ void Sprite::makeRastersSideBySide(const std::vector<Renderer::RasterRequest>& r
     return sum;
   };
   std::stable_sort(jobs.begin(), jobs.end(), [&](const auto& a, const auto& b) { return pixels(a) > pixels(b); });
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < jobs.size(); i = next++) {
-      for (const Renderer::RasterRequest& r : jobs[i]) {
-        if (SDL_Surface* made = r.sprite->rasterise(r.width, r.height)) {
-          r.sprite->prepared_.push_back({r.width, r.height, made});
-        }
+  runSideBySide(jobs.size(), std::min(processorCount(), 8u), [&](size_t i) {
+    for (const Renderer::RasterRequest& r : jobs[i]) {
+      if (SDL_Surface* made = r.sprite->rasterise(r.width, r.height)) {
+        r.sprite->prepared_.push_back({r.width, r.height, made});
       }
     }
-  };
-  const size_t threads = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-  std::vector<std::thread> helpers;
-  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& helper : helpers) helper.join();
+  });
 }
 
 void Sprite::dropUnusedRasters() {

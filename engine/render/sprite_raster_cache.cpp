@@ -29,7 +29,7 @@ SpriteRasterCache::SpriteRasterCache(std::filesystem::path folder) : folder_(std
 std::filesystem::path SpriteRasterCache::entryPath(std::string_view bytes, int w, int h) const {
   char name[80];
   std::snprintf(name, sizeof name, "%016llx-%zu-%dx%d-v%d.raster",
-                static_cast<unsigned long long>(fnv1a64(std::as_bytes(std::span(bytes)))), bytes.size(), w, h,
+                static_cast<unsigned long long>(fnv1a64(std::as_bytes(std::span(bytes.data(), bytes.size())))), bytes.size(), w, h,
                 kCacheFormat);
   return folder_ / name;
 }

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <regex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
+
+#include "engine/core/threads.h"
 
 namespace eng {
 namespace {
@@ -94,7 +94,7 @@ std::optional<SvgRoot> svgRoot(std::string_view svg) {
 }
 
 SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
-  const unsigned processors = std::clamp(std::thread::hardware_concurrency(), 1u, kMostBands);
+  const unsigned processors = std::min(processorCount(), kMostBands);
   const int bands = static_cast<int>(
       std::min<long long>(processors, static_cast<long long>(width) * height / kPixelsPerBand));
   const std::optional<SvgRoot> root = bands > 1 ? svgRoot(svg) : std::nullopt;
@@ -134,16 +134,8 @@ SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
     }
     SDL_FreeSurface(made);
   };
-  std::vector<std::thread> helpers;
-  for (int b = 1; b < bands; ++b) {
-    try {
-      helpers.emplace_back(makeBand, b);
-    } catch (const std::system_error&) {
-      makeBand(b);  // no thread to be had: this one makes the band
-    }
-  }
-  makeBand(0);
-  for (std::thread& helper : helpers) helper.join();
+  runSideBySide(static_cast<std::size_t>(bands), static_cast<unsigned>(bands),
+                [&](std::size_t b) { makeBand(static_cast<int>(b)); });
   if (std::find(failed.begin(), failed.end(), 1) != failed.end()) {
     SDL_FreeSurface(whole);
     return rasteriseWhole(svg, width, height);

@@ -3,7 +3,9 @@
 
 namespace eng {
 
-BackgroundWorker::BackgroundWorker() : thread_([this] { run(); }) {}
+BackgroundWorker::BackgroundWorker(bool ownThread) {
+  if (ownThread) thread_ = std::thread([this] { run(); });
+}
 
 BackgroundWorker::~BackgroundWorker() {
   {
@@ -11,10 +13,16 @@ BackgroundWorker::~BackgroundWorker() {
     stopping_ = true;
   }
   wake_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void BackgroundWorker::post(Job job) {
+  if (!thread_.joinable()) {
+    Continuation then = job();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (then) done_.push_back(std::move(then));
+    return;
+  }
   {
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.push_back(std::move(job));

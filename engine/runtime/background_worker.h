@@ -4,6 +4,8 @@
 // A job runs on the worker and hands back what is left to do on the main thread, which runs in
 // the frame loop's deliverCompleted(). Jobs run one after another in the order given; the
 // worker finishes every job it was given before it goes, so quitting during a save completes it.
+// Where no thread can be started (a browser page without threads) a job runs as it is posted
+// and only its continuation waits for deliverCompleted(), as it would with a thread.
 
 #include <condition_variable>
 #include <deque>
@@ -11,6 +13,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/core/threads.h"
 
 namespace eng {
 
@@ -20,7 +24,9 @@ class BackgroundWorker {
   using Continuation = std::function<void()>;
   using Job = std::function<Continuation()>;
 
-  BackgroundWorker();
+  /// `ownThread` false runs every job on the posting thread, as happens where threads are
+  /// unavailable (threadsAvailable()).
+  explicit BackgroundWorker(bool ownThread = threadsAvailable());
   ~BackgroundWorker();
   BackgroundWorker(const BackgroundWorker&) = delete;
   BackgroundWorker& operator=(const BackgroundWorker&) = delete;

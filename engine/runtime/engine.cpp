@@ -400,23 +400,31 @@ void Engine::runFrame(double seconds) {
   if (worker_) worker_->deliverCompleted(renderer_->headless());
 }
 
+bool Engine::step() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double seconds =
+      lastStep_ ? static_cast<double>(now - *lastStep_) / SDL_GetPerformanceFrequency() : 0.0;
+  lastStep_ = now;
+  runFrame(seconds);
+  return !quitRequested();
+}
+
+#ifndef __EMSCRIPTEN__
 int Engine::runLoop() {
-  Uint64 frequency = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
-  while (!quitRequested()) {
-    Uint64 now = SDL_GetPerformanceCounter();
-    double seconds = static_cast<double>(now - last) / frequency;
-    last = now;
-    runFrame(seconds);
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  for (;;) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (!step()) break;
     if (inBackground_) {
       SDL_Delay(50);  // nothing to show: do not spin
       continue;
     }
     // Pace to 60 frames per second when vsync does not.
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
   }
   return exitCode_;
 }
+#endif
 
 }  // namespace eng

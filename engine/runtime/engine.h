@@ -5,6 +5,7 @@
 // nodes go and a requested scene loads.
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -74,8 +75,18 @@ class Engine {
 
   /// One frame of `seconds` (ignored with a fixed frame time).
   void runFrame(double seconds);
-  /// Runs frames at 60 per second until quit is requested; returns the exit code.
+  /// One frame of the game as it is played: the time since the last step (none at the first),
+  /// then the frame. False once quit has been requested. A desktop loop calls it 60
+  /// times a second; a browser page calls it once for every picture the screen shows.
+  bool step();
+  /// Runs steps until quit is requested and returns the exit code. In a browser the page's
+  /// own frames drive the steps instead: this never returns, and everything the caller made
+  /// stays alive for the page's whole life.
   int runLoop();
+#ifdef __EMSCRIPTEN__
+  /// One step from the page's frame; once quit is asked for, the steps end and what is unsaved is saved.
+  void stepInBrowser();
+#endif
   void requestQuit(int exitCode = 0) { quit_ = true; exitCode_ = exitCode; }
   bool quitRequested() const { return quit_ || runtime_.quitRequested; }
 
@@ -126,6 +137,7 @@ class Engine {
   int exitCode_ = 0;
   bool inBackground_ = false;
   bool newSceneToDraw_ = false;  // its first draw makes the missing rasters side by side
+  std::optional<std::uint64_t> lastStep_;  // performance counter at the last step
   std::unordered_map<long long, int> fingerIds_;  // SDL finger → small id
 };
 

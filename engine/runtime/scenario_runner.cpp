@@ -267,24 +267,38 @@ void ScenarioRunner::frames(int count) {
 }
 
 Node* ScenarioRunner::findNode(const std::string& pattern, bool activeOnly) const {
+  return findNode(engine_.runtime().scenes, pattern, activeOnly);
+}
+
+Node* ScenarioRunner::findNode(const SceneManager& scenes, const std::string& pattern, bool activeOnly) {
+  const std::vector<Node*> found = findNodes(scenes, pattern, activeOnly, 1);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Node*> ScenarioRunner::findNodes(const SceneManager& scenes, const std::string& pattern,
+                                             bool activeOnly, std::size_t most) {
   std::regex re = patternRegex(pattern);
-  Node* found = nullptr;
-  for (Node* root : engine_.runtime().scenes.roots()) {
+  std::vector<Node*> found;
+  for (Node* root : scenes.roots()) {
     visitAll(root, [&](Node* n) {
-      if (found || (activeOnly && !n->activeInHierarchy())) return;
-      if (std::regex_match(n->path(), re)) found = n;
+      if (found.size() >= most || (activeOnly && !n->activeInHierarchy())) return;
+      if (std::regex_match(n->path(), re)) found.push_back(n);
     });
-    if (found) break;
+    if (found.size() >= most) break;
   }
   return found;
 }
 
+Vec2 ScenarioRunner::screenCentre(Runtime& runtime, const Node& node) {
+  const Renderer& r = *runtime.renderer;
+  ScreenMapping m = currentMapping(runtime.scenes, r.width(), r.height());
+  Vec2 centreLocal = node.rectMin() + node.rectSize() * 0.5f;
+  Vec3 rendererPos = (m.worldToRenderer() * node.worldMatrix()).transformPoint({centreLocal.x, centreLocal.y, 0});
+  return m.rendererToScreen(rendererPos.xy());
+}
+
 void ScenarioRunner::tapAt(Node* node, int finger) {
-  auto& r = engine_.renderer();
-  ScreenMapping m = currentMapping(engine_.runtime().scenes, r.width(), r.height());
-  Vec2 centreLocal = node->rectMin() + node->rectSize() * 0.5f;
-  Vec3 rendererPos = (m.worldToRenderer() * node->worldMatrix()).transformPoint({centreLocal.x, centreLocal.y, 0});
-  Vec2 screen = m.rendererToScreen(rendererPos.xy());
+  const Vec2 screen = screenCentre(engine_.runtime(), *node);
   engine_.runtime().input.queueDown(finger, screen);
   frames(1);
   engine_.runtime().input.queueUp(finger, screen);

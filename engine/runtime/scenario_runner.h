@@ -21,10 +21,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/math.h"
+
 namespace eng {
 
 class Engine;
 class Node;
+class Runtime;
+class SceneManager;
 
 struct ScenarioOptions {
   std::filesystem::path outDir;
@@ -53,6 +57,13 @@ class ScenarioRunner {
 
   /// First node (in draw order) whose name or path suffix matches the pattern.
   Node* findNode(const std::string& pattern, bool activeOnly) const;
+  static Node* findNode(const SceneManager& scenes, const std::string& pattern, bool activeOnly);
+  /// Every such node (up to `most`), in draw order.
+  static std::vector<Node*> findNodes(const SceneManager& scenes, const std::string& pattern, bool activeOnly,
+                                      std::size_t most);
+  /// Where the centre of the node's rectangle is on the running game's screen, in pixels from
+  /// the bottom left: where a finger touches it.
+  static Vec2 screenCentre(Runtime& runtime, const Node& node);
 
  private:
   bool runStep(const nlohmann::json& step, std::string& failure);

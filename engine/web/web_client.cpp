@@ -6,6 +6,9 @@
 #include <exception>
 
 #include "engine/core/log.h"
+#ifndef __EMSCRIPTEN__
+#include "engine/web/curl_worker.h"
+#endif
 
 namespace eng {
 namespace {
@@ -17,7 +20,11 @@ constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
 WebClient::WebClient(bool offline) : offline_(offline) {}
 
 // The worker reports into finished_, so it is joined before the queues go.
+#ifdef __EMSCRIPTEN__
+WebClient::~WebClient() = default;
+#else
 WebClient::~WebClient() { worker_.reset(); }
+#endif
 
 void WebClient::get(std::string url, double timeoutSeconds, Callback onDone) {
   const std::uint64_t id = nextId_++;
@@ -30,6 +37,9 @@ void WebClient::get(std::string url, double timeoutSeconds, Callback onDone) {
     finished(id, WebResponse::failure(concat("invalid time-out ", timeoutSeconds, " s")));
     return;
   }
+#ifdef __EMSCRIPTEN__
+  finished(id, WebResponse::failure("no web requests in a browser"));
+#else
   const double seconds = std::min(timeoutSeconds, kLongestTimeoutSeconds);
   const long timeoutMs = std::max(1L, static_cast<long>(std::lround(seconds * 1000)));
   if (!worker_) {
@@ -39,6 +49,7 @@ void WebClient::get(std::string url, double timeoutSeconds, Callback onDone) {
   }
   ++sentCount_;
   worker_->enqueue(id, std::move(url), timeoutMs);
+#endif
 }
 
 void WebClient::finished(std::uint64_t id, WebResponse response) {

@@ -2,7 +2,8 @@
 #pragma once
 // HTTP GET for the game's small web calls (usage hit, remote settings). Requests run on a
 // worker thread; their results wait until the frame loop calls deliverCompleted(), so every
-// callback runs on the main thread. With "offline" nothing touches the network.
+// callback runs on the main thread. With "offline" nothing touches the network, and a browser
+// build has no transport at all (its services are off): every request fails without one.
 
 #include <cstdint>
 #include <functional>
@@ -13,10 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/web/curl_worker.h"
 #include "engine/web/web_response.h"
 
 namespace eng {
+
+class CurlWorker;
 
 class WebClient {
  public:
@@ -55,7 +57,9 @@ class WebClient {
   std::map<std::uint64_t, Callback> waiting_;  // main thread only
   std::mutex finishedMutex_;
   std::vector<std::pair<std::uint64_t, WebResponse>> finished_;
+#ifndef __EMSCRIPTEN__
   std::unique_ptr<CurlWorker> worker_;  // started by the first online request
+#endif
 };
 
 }  // namespace eng

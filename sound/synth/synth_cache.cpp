@@ -15,7 +15,7 @@
 
 namespace synth {
 namespace {
-std::span<const std::byte> bytesOf(std::string_view text) { return std::as_bytes(std::span(text)); }
+std::span<const std::byte> bytesOf(std::string_view text) { return std::as_bytes(std::span(text.data(), text.size())); }
 
 std::uint64_t hashWord(std::uint64_t hash, std::uint32_t word) {
   std::array<std::byte, 4> bytes{};

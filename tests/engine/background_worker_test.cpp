@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Slow work runs off the main thread, one job after another in the order given; what a job
 // leaves for the main thread runs only when the frame loop delivers it; and a worker that goes
-// (the game quits) finishes every job it was given first.
+// (the game quits) finishes every job it was given first. Where no thread can be started (a
+// browser page without threads) a job runs as it is posted, and what it leaves still waits.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,24 @@ TEST(BackgroundWorker, GoingFinishesEveryJobGiven) {
     }
   }
   EXPECT_EQ(*done, 3);
+}
+
+TEST(BackgroundWorker, WithoutAThreadJobsRunAsPostedAndReportInTheFrameLoop) {
+  BackgroundWorker worker(/*ownThread=*/false);
+  const std::thread::id main = std::this_thread::get_id();
+  std::vector<int> ran, told;
+  for (int i = 0; i < 3; ++i) {
+    worker.post([&, i]() -> BackgroundWorker::Continuation {
+      EXPECT_EQ(std::this_thread::get_id(), main);
+      ran.push_back(i);
+      return [&told, i] { told.push_back(i); };
+    });
+    EXPECT_EQ(ran.size(), static_cast<std::size_t>(i + 1)) << "the job ran when it was posted";
+  }
+  worker.finishAll();
+  EXPECT_TRUE(told.empty()) << "results wait for the frame loop";
+  worker.deliverCompleted(true);
+  EXPECT_EQ(told, (std::vector<int>{0, 1, 2}));
 }
 
 }  // namespace
