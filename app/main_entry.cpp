@@ -18,6 +18,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/files/base_folders.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/start_failure.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/option_help.h"
@@ -144,7 +145,8 @@ int plometMain(int argc, char** argv) {
   else config.cacheDir = eng::userCacheFolder("plomet");
   if (options.has("cache-size")) config.cacheMaxBytes = std::stoull(options.get("cache-size")) << 20;
   keepPhotoSettings() = {.enabled = options.get("keep_photos", "on") == "on",
-                         .picturesFolder = options.path("pictures_dir")};
+                         .picturesFolder = options.path("pictures_dir"),
+                         .behindGate = eng::Platform::kInBrowser};
   // The desktop matches the window to plomet.desktop by its class; sound servers show the name.
   SDL_SetHint(SDL_HINT_APP_NAME, "Plomet");
   setenv("SDL_VIDEO_X11_WMCLASS", "plomet", 0);

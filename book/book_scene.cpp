@@ -373,9 +373,16 @@ void BookScene::PushCollectionSlot(std::string_view arg) {
 }
 
 void BookScene::PushKeepPhoto() {
-  if (!keepPhotoSettings().enabled || selectNo < 0 || selectNo >= static_cast<int>(worklst.size()))
-    return;
-  const BookEntry& p = worklst[static_cast<std::size_t>(selectNo)];
+  if (!keepPhotoSettings().enabled) return;
+  const int chosen = selectNo;
+  if (keepPhotoSettings().behindGate) ParentalGate::guard([this, chosen] { keepChosen(chosen); });
+  else keepChosen(chosen);
+}
+
+void BookScene::keepChosen(int chosen) {
+  // The window may have moved on while the gate was open.
+  if (chosen != selectNo || chosen < 0 || chosen >= static_cast<int>(worklst.size())) return;
+  const BookEntry& p = worklst[static_cast<std::size_t>(chosen)];
   const bool kept =
       keepPhoto(p, keptPhotoFolder(keepPhotoSettings().picturesFolder)).has_value();
   // Off and on again, so a sign still fading starts over.

@@ -138,6 +138,8 @@ class BookScene : public SceneController {
   CollectionPage::Slot* collectionSlot(std::string_view arg);
   /// Erases the picture `chosen` (an index into worklst) once the gate let it through.
   void eraseChosen(int chosen);
+  /// Copies the picture `chosen` out of the game (see KeepPhotoSettings) once it may.
+  void keepChosen(int chosen);
   /// Lays the open collection page out again over the pictures as they are now.
   void reopenCollection();
 

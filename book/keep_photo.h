@@ -18,6 +18,8 @@ struct KeepPhotoSettings {
   bool enabled = true;
   /// The folder given by a grown-up; empty for the user's pictures folder.
   std::filesystem::path picturesFolder;
+  /// Where a kept copy leaves the game (a browser's download), a grown-up answers the gate first.
+  bool behindGate = false;
 };
 
 /// The settings in force: set once at start from the grown-ups' configuration.

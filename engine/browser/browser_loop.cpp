@@ -10,9 +10,7 @@
 namespace eng {
 namespace {
 
-void stepOnce(void* engine) {
-  static_cast<Engine*>(engine)->stepInBrowser();
-}
+void stepOnce(void* engine) { static_cast<Engine*>(engine)->stepInBrowser(); }
 
 }  // namespace
 
@@ -22,9 +20,11 @@ void Engine::stepInBrowser() {
   emscripten_cancel_main_loop();
   if (worker_) worker_->deliverCompleted(true);
   if (preferences_ && preferences_->hasUnsavedChanges()) preferences_->save();
-  EM_ASM({
-    if (Module.onGameEnded) Module.onGameEnded($0);
-  }, exitCode_);
+  EM_ASM(
+      {
+        if (Module.onGameEnded) Module.onGameEnded($0);
+      },
+      exitCode_);
 }
 
 int Engine::runLoop() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a test driving the page may ask the running game, so that it touches the game as a finger
-// would, where the scenarios would tap: the scene shown, and where nodes are, by the scenarios'
-// node patterns. Called from the page's JavaScript between frames.
+// would, where the scenarios would tap: the scene shown, where nodes are and what a text says,
+// by the scenarios' node patterns. Called from the page's JavaScript between frames.
 #include <emscripten.h>
 
 #include <limits>
@@ -11,6 +11,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scenario_runner.h"
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
 
 namespace {
 std::string answer;  // the last answer, alive until the next question
@@ -31,11 +32,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* plomet_node_positions(const char* pa
   if (!runtime || !runtime->renderer || !pattern) return answer.c_str();
   const float width = static_cast<float>(runtime->renderer->width());
   const float height = static_cast<float>(runtime->renderer->height());
-  for (const eng::Node* node : eng::ScenarioRunner::findNodes(runtime->scenes, pattern, true,
-                                                               std::numeric_limits<std::size_t>::max())) {
+  for (const eng::Node* node : eng::ScenarioRunner::findNodes(
+           runtime->scenes, pattern, true, std::numeric_limits<std::size_t>::max())) {
     const eng::Vec2 centre = eng::ScenarioRunner::screenCentre(*runtime, *node);
     if (!answer.empty()) answer += ';';
     answer += std::to_string(centre.x / width) + " " + std::to_string(1 - centre.y / height);
   }
+  return answer.c_str();
+}
+
+/// The text shown by the first active node matching the pattern, or "" when none shows one.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* plomet_node_text(const char* pattern) {
+  eng::Runtime* runtime = eng::Runtime::current();
+  answer.clear();
+  const eng::Node* node =
+      runtime && pattern ? eng::ScenarioRunner::findNode(runtime->scenes, pattern, true) : nullptr;
+  if (const eng::Text* text = node ? node->getComponent<eng::Text>() : nullptr) answer = text->text;
   return answer.c_str();
 }

@@ -22,8 +22,15 @@ struct Platform {
   /// none, so it is taken from the window: the 1334-pixel-high design counts as density 2.
   float density = 2;
   SafeArea safeArea;
-  /// "desktop", "android" or "ios": what the build runs on.
-  std::string name = "desktop";
+  /// Whether this build runs in a web page, where the files the game hands out leave as
+  /// downloads and there is nothing to quit to.
+#ifdef __EMSCRIPTEN__
+  static constexpr bool kInBrowser = true;
+#else
+  static constexpr bool kInBrowser = false;
+#endif
+  /// "desktop", "browser", "android" or "ios": what the build runs on.
+  std::string name = kInBrowser ? "browser" : "desktop";
   /// A parents' switch: the back key on the title does not quit.
   bool noQuit = false;
 

@@ -46,7 +46,8 @@ std::optional<WallTime> parseLocalDateTime(std::string_view text) {
   }
   // The clock counts nanoseconds: years past 2262 (or before 1677) do not fit in it.
   constexpr auto kReach = std::chrono::duration_cast<std::chrono::seconds>(WallTime::duration::max()).count();
-  if (seconds > kReach || seconds < -kReach) return std::nullopt;
+  const long long counted = seconds;  // a C library's time_t may be narrower than the reach
+  if (counted > kReach || counted < -kReach) return std::nullopt;
   return std::chrono::system_clock::from_time_t(seconds);
 }
 

@@ -13,7 +13,7 @@
 namespace eng {
 namespace {
 
-constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
+[[maybe_unused]] constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;  // a browser sends nothing
 
 }  // namespace
 
@@ -26,7 +26,7 @@ WebClient::~WebClient() = default;
 WebClient::~WebClient() { worker_.reset(); }
 #endif
 
-void WebClient::get(std::string url, double timeoutSeconds, Callback onDone) {
+void WebClient::get([[maybe_unused]] std::string url, double timeoutSeconds, Callback onDone) {
   const std::uint64_t id = nextId_++;
   waiting_.emplace(id, std::move(onDone));
   if (offline_) {

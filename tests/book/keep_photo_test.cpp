@@ -179,6 +179,21 @@ TEST_F(KeepPhoto, AFolderThatCannotBeWrittenShowsTheCrossAndWritesNothing) {
   EXPECT_TRUE(kept().empty());
 }
 
+TEST_F(KeepPhoto, WhereTheCopyLeavesTheGameAGrownUpAnswersTheGateFirst) {
+  keepPhotoSettings().behindGate = true;
+  openPicture();
+  book().PushKeepPhoto();
+  EXPECT_TRUE(kept().empty()) << "nothing leaves before the gate is answered";
+  ParentalGate* gate = ParentalGate::find();
+  ASSERT_TRUE(gate && gate->isOpen());
+  gate->PushGateClose();
+  EXPECT_TRUE(kept().empty()) << "a closed gate keeps nothing";
+  book().PushKeepPhoto();
+  answerGate();
+  EXPECT_EQ(kept(), std::set<std::string>{"Plomet 2024-03-01 10.00.00 Dolly Ribbon.jpg"});
+  EXPECT_TRUE(shows("panelDetail/Window/keepFlash"));
+}
+
 TEST_F(KeepPhoto, SwitchedOffByTheGrownUpsTheButtonIsGoneAndDoesNothing) {
   keepPhotoSettings().enabled = false;
   openPicture();

@@ -2,12 +2,12 @@
 // A query item is written exactly as libcurl escapes it, so that the addresses the game sends
 // stay the same in every build, the browser's (which has no libcurl) included.
 
+#include "engine/web/url_escape.h"
+
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "engine/web/url_escape.h"
 
 namespace eng {
 namespace {

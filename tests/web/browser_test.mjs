@@ -6,14 +6,14 @@
 // the flight and the book go to OUT (default build-web/browser-test) to be looked at.
 //  - threads (a cross-origin isolated page): no console error, the first frame, the settings, a
 //    custom rocket built and launched with a flick, a flight steered by a finger, a photograph
-//    taken and saved, the book showing it and a research request from it; then a reload, after
-//    which all of that is still there;
+//    taken and saved, the book showing it, kept as a download past the grown-ups' gate and
+//    asked for research; then a reload, after which all of that is still there;
 //  - without threads (a page served without isolation): a photograph saved and in the book;
 //  - the headless scenarios replayed in the page.
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { Browser } from './chromium.mjs';
-import { Game, point, repo, screen, serve, sleep } from './game_page.mjs';
+import { Game, launch, point, repo, serve, sleep, steerToAnObject } from './game_page.mjs';
 
 const site = resolve(process.argv[2] || join(repo, 'build-web/game/site'));
 const out = resolve(process.argv[3] || join(repo, 'build-web/browser-test'));
@@ -30,59 +30,8 @@ const check = (ok, what) => {
   if (!ok) ++failures;
 };
 
-// From the title to the flight, in a rocket of the choice's own (custom: built in the factory).
-async function launch(game, { custom }) {
-  await game.tap('SpaceButton');
-  await game.waitForScene('s02_Choice');
-  if (custom) {
-    await game.tap('RightButton');
-    await sleep(700);
-  }
-  await game.tap('StartButton');
-  if (custom) {
-    await game.waitForScene('s03_Factory');
-    for (const part of ['bodyButton1', 'tab_wing', 'wingButton2', 'tab_skirts', 'skirtsButton3']) await game.tap(part);
-    await game.tap('OkButton');
-  }
-  await game.waitForScene('s04_Launch');
-  await game.tap('StartButton');
-  // The countdown, then the finger that shows how to light the engine: a flick upwards.
-  await game.where('imgFinger', 10000);
-  await sleep(300);
-  await game.drag([point(0.5, 0.62), point(0.5, 0.55), point(0.5, 0.43)]);
-  await game.waitForScene('s05_Game', 20000);
-}
-
 // Names of photographs that show something (the object pairs after the date), and of any.
 const named = (file) => /^PIC_V02_[0-9]{12}_[0-9]+\.jpg$/.test(file);
-
-// The rocket flies towards a finger held on the screen: steer it until a space object is in the
-// middle of the screen (the viewfinder), then let go. False when none came within the time.
-async function steerToAnObject(game, seconds) {
-  const centre = point(0.5, 0.42);
-  const inMiddle = ({ x, y }) => Math.abs(x - centre.x) < 0.15 * screen.width && Math.abs(y - centre.y) < 0.12 * screen.height;
-  let down = false;
-  for (const until = Date.now() + seconds * 1000; Date.now() < until; await sleep(100)) {
-    const objects = await game.positions('objects/*');
-    const distance = ({ x, y }) => Math.hypot(x - centre.x, y - centre.y);
-    const nearest = objects.sort((a, b) => distance(a) - distance(b))[0];
-    if (nearest && inMiddle(nearest)) {
-      if (down) await game.touch('touchEnd', []);
-      return true;
-    }
-    // Towards the nearest object, or straight on while there is none; clear of the buttons.
-    const along = nearest ? { x: (nearest.x - centre.x) / distance(nearest), y: (nearest.y - centre.y) / distance(nearest) }
-                          : { x: 0, y: -1 };
-    const finger = {
-      x: Math.min(Math.max(centre.x + along.x * 0.3 * screen.width, 0.1 * screen.width), 0.9 * screen.width),
-      y: Math.min(Math.max(centre.y + along.y * 0.3 * screen.height, 0.12 * screen.height), 0.78 * screen.height),
-    };
-    await game.touch(down ? 'touchMove' : 'touchStart', [finger]);
-    down = true;
-  }
-  if (down) await game.touch('touchEnd', []);
-  return false;
-}
 
 // Photographs of space objects, each saved, until one shows an object of the catalog; then the
 // book.
@@ -127,6 +76,17 @@ async function withThreads(browser, server) {
   await sleep(1500);
   await game.screenshot('book.png');
   await game.tap(`lstParent/${saved.find(named)}`);
+  // Keeping the photograph is a way out of the game: past the gate, it downloads the JPEG.
+  await game.page.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: out, eventsEnabled: true });
+  await game.page.evaluate("window.plometDownloads = []; Module.onDownload = (name, size) => plometDownloads.push([name, size])");
+  await game.tap('btnKeepPhoto');
+  check((await game.page.evaluate('plometDownloads.length')) === 0, 'keeping the photograph asks the gate first');
+  await game.answerGate();
+  await game.page.waitFor('plometDownloads.length === 1', { timeout: 5000, what: 'the download' });
+  const [[downloaded, size]] = await game.page.evaluate('plometDownloads');
+  check(/^Plomet [0-9-]+ [0-9.]+ .+\.jpg$/.test(downloaded) && size > 10000 &&
+        (await game.page.evaluate("Module.FS.readdir('/downloads/Plomet').length")) === 2,
+        `past the gate it is downloaded as "${downloaded}" (${size} bytes) and no copy stays`);
   await game.tap('btnResearch');
   await game.waitForScene('s05_Game', 20000);
   const asked = await game.preferences();

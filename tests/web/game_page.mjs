@@ -80,6 +80,19 @@ export class Game {
     }
   }
 
+  // The text a node of the game shows, or "".
+  text(pattern) {
+    return this.page.evaluate(`Module.ccall('plomet_node_text', 'string', ['string'], [${JSON.stringify(pattern)}])`);
+  }
+
+  // A grown-up answers the gate's sum ("9 × 8 =") on its keys.
+  async answerGate() {
+    await this.where('parentalGate/Window/Question');
+    const [a, b] = (await this.text('parentalGate/Window/Question')).match(/[0-9]+/g).map(Number);
+    for (const digit of String(a * b)) await this.tap(`parentalGate/Window/Key${digit}`);
+    await this.tap('parentalGate/Window/KeyOk');
+  }
+
   touch(type, points) {
     return this.page.send('Input.dispatchTouchEvent', {
       type, touchPoints: points.map((p, id) => ({ x: p.x, y: p.y, id, radiusX: 8, radiusY: 8, force: 1 })),
@@ -125,4 +138,55 @@ export class Game {
   settled() { return this.page.evaluate('Module.storageSettled()'); }
 
   errors() { return this.page.consoleLines().filter(([level]) => level === 'error').map(([, text]) => text); }
+}
+
+// From the title to the flight, in a rocket of the choice's own (custom: built in the factory).
+export async function launch(game, { custom }) {
+  await game.tap('SpaceButton');
+  await game.waitForScene('s02_Choice');
+  if (custom) {
+    await game.tap('RightButton');
+    await sleep(700);
+  }
+  await game.tap('StartButton');
+  if (custom) {
+    await game.waitForScene('s03_Factory');
+    for (const part of ['bodyButton1', 'tab_wing', 'wingButton2', 'tab_skirts', 'skirtsButton3']) await game.tap(part);
+    await game.tap('OkButton');
+  }
+  await game.waitForScene('s04_Launch');
+  await game.tap('StartButton');
+  // The countdown, then the finger that shows how to light the engine: a flick upwards.
+  await game.where('imgFinger', 10000);
+  await sleep(300);
+  await game.drag([point(0.5, 0.62), point(0.5, 0.55), point(0.5, 0.43)]);
+  await game.waitForScene('s05_Game', 20000);
+}
+
+// The rocket flies towards a finger held on the screen: steer it until a space object is in the
+// middle of the screen (the viewfinder), then let go. False when none came within the time.
+export async function steerToAnObject(game, seconds) {
+  const centre = point(0.5, 0.42);
+  const inMiddle = ({ x, y }) => Math.abs(x - centre.x) < 0.15 * screen.width && Math.abs(y - centre.y) < 0.12 * screen.height;
+  let down = false;
+  for (const until = Date.now() + seconds * 1000; Date.now() < until; await sleep(100)) {
+    const objects = await game.positions('objects/*');
+    const distance = ({ x, y }) => Math.hypot(x - centre.x, y - centre.y);
+    const nearest = objects.sort((a, b) => distance(a) - distance(b))[0];
+    if (nearest && inMiddle(nearest)) {
+      if (down) await game.touch('touchEnd', []);
+      return true;
+    }
+    // Towards the nearest object, or straight on while there is none; clear of the buttons.
+    const along = nearest ? { x: (nearest.x - centre.x) / distance(nearest), y: (nearest.y - centre.y) / distance(nearest) }
+                          : { x: 0, y: -1 };
+    const finger = {
+      x: Math.min(Math.max(centre.x + along.x * 0.3 * screen.width, 0.1 * screen.width), 0.9 * screen.width),
+      y: Math.min(Math.max(centre.y + along.y * 0.3 * screen.height, 0.12 * screen.height), 0.78 * screen.height),
+    };
+    await game.touch(down ? 'touchMove' : 'touchStart', [finger]);
+    down = true;
+  }
+  if (down) await game.touch('touchEnd', []);
+  return false;
 }

@@ -3,6 +3,8 @@
 // threads allowed, calls inside calls (a sprite's bands inside sprites rasterised side by side)
 // finish too, and the helpers really run beside the caller.
 
+#include "engine/core/threads.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,8 +12,6 @@
 #include <set>
 #include <thread>
 #include <vector>
-
-#include "engine/core/threads.h"
 
 namespace eng {
 namespace {
@@ -25,7 +25,8 @@ TEST(RunSideBySide, EveryTaskRunsOnce) {
     std::vector<std::atomic<int>> runs(c.tasks);
     runSideBySide(c.tasks, c.most, [&](std::size_t i) { ++runs[i]; });
     for (std::size_t i = 0; i < c.tasks; ++i) {
-      EXPECT_EQ(runs[i], 1) << "task " << i << " of " << c.tasks << " on up to " << c.most << " threads";
+      EXPECT_EQ(runs[i], 1) << "task " << i << " of " << c.tasks << " on up to " << c.most
+                            << " threads";
     }
   }
 }
