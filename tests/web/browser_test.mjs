@@ -101,8 +101,9 @@ async function withThreads(browser, server) {
         'the custom rocket is still there');
   check(kept.DICRESEARCHER === 1 && kept.DICRESEARCHNO1 === asked.DICRESEARCHNO1 &&
         kept.DICRESEARCHNO2 === asked.DICRESEARCHNO2, 'the research request is still there');
-  check(JSON.stringify(await game.files('Save')) === JSON.stringify(saved) &&
-        (await game.files('SaveThum')).length === 1, 'the photograph is still there');
+  const after = await game.files('Save');
+  check(JSON.stringify(after) === JSON.stringify(saved) && (await game.files('SaveThum')).length === saved.length,
+        `the photographs are still there (${after.join(', ')})`);
   await game.tapAt(point(0.5, 0.5));
   await game.waitForScene('s01_Title');
   await game.tap('panelBody/BookButton');
