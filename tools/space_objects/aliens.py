@@ -432,22 +432,38 @@ def mop_head():
     a.part("feet", (60, 196, 100, 34), lambda d: [ellipse(84, 214, 20, 12, "#ff8a3d", sw=5),
                                                   ellipse(136, 214, 20, 12, "#ff8a3d", sw=5)])
 
+    def strands(tops, y_top, length, sway):
+        """Wavy strands hanging from y_top, two waves each, the outer ones splayed out."""
+        out = []
+        for i, x in enumerate(tops):
+            spread = (x - 110) * 0.2
+            y_end = y_top + length - (i % 3) * 10 - (i % 2) * 6
+            w = sway if i % 2 else -sway
+            mx, my = x + spread / 2, (y_top + y_end) / 2
+            out.append(f"M{x:.1f} {y_top:.1f} Q{x + w:.1f} {(y_top + my) / 2:.1f} {mx:.1f} {my:.1f} "
+                       f"Q{mx - w:.1f} {(my + y_end) / 2:.1f} {x + spread:.1f} {y_end:.1f}")
+        return " ".join(out)
+
     def hair(d):
-        pts = []
-        for i in range(30):
-            r = 96 if i % 2 == 0 else 78
-            ang = i * math.pi / 15
-            pts.append((110 + r * math.cos(ang), 112 + r * 0.95 * math.sin(ang)))
-        out = [polygon(pts, d.radial("#f4e0ff", "#c08aff", "#8050d0"), sw=7)]
-        for i in range(10):
-            ang = i * math.pi / 5 + 0.3
-            out.append(path(f"M{110 + 30 * math.cos(ang):.1f} {112 + 30 * math.sin(ang):.1f} Q"
-                            f"{110 + 60 * math.cos(ang + 0.3):.1f} {112 + 60 * math.sin(ang + 0.3):.1f} "
-                            f"{110 + 70 * math.cos(ang):.1f} {112 + 70 * math.sin(ang):.1f}", stroke="#8050d0", sw=4))
-        return out
-    a.part("hair", (10, 16, 200, 196), hair, pivot=(0.5, 0.1))
+        # a shaggy mop: a crown of curly tufts over strands so close that they make one mass,
+        # its round ends a ragged fringe; thin lines and curls show the hair
+        mass = strands([36 + 10 * i for i in range(15)], 96, 104, 7)
+        lines = strands([50 + 15 * i for i in range(9)], 118, 70, 6)
+        tufts = [(110 + 70 * math.cos(a), 100 - 64 * math.sin(a), 22 + 4 * (k % 3))
+                 for k, a in enumerate([0.05 + 0.378 * j for j in range(9)])]
+        tufts.append((110, 96, 62))
+        curl = "M{x:.1f} {y:.1f} q-10 -2 -7 -11 q5 -8 12 -2 q6 6 -1 10"
+        curls = " ".join(curl.format(x=x, y=y) for x, y in ((68, 60), (110, 40), (152, 60), (84, 82), (138, 84)))
+        fill = d.radial("#d0fff6", "#45dccd", "#23a094")
+        # both outlines first, then both colours: no outline runs between the crown and the mass
+        return ([path(mass, stroke=INK, sw=26)] + [circle(x, y, r, INK, stroke=INK, sw=14) for x, y, r in tufts] +
+                [path(mass, stroke="#34c8bb", sw=17)] + [circle(x, y, r, fill, stroke=None) for x, y, r in tufts] +
+                [path(lines, stroke="#1a8a80", sw=5), path(curls, stroke="#1a8a80", sw=5),
+                 shine(80, 58, 20, 9, 0.55)])
+    a.part("hair", (6, 4, 208, 208), hair, pivot=(0.5, 0.1))
     a.part("eyes", (70, 100, 80, 40), lambda d: [circle(94, 120, 10, "#ffffff", sw=4), circle(126, 120, 10, "#ffffff", sw=4),
-                                                 circle(95, 122, 5, INK, stroke=None), circle(127, 122, 5, INK, stroke=None)])
+                                                 circle(95, 122, 5, INK, stroke=None), circle(127, 122, 5, INK, stroke=None),
+                                                 smile(110, 133, 12, 4, 3)])
     a.draw("eyes_peek", (70, 100, 80, 40), lambda d: [big_eye(94, 120, 1.0), big_eye(126, 120, 1.0)])
     a.anime("shake shake", "hair", 1.2, **roll(-15, 15, wave(5, 1.2)))
     a.anime("eyes peek out", "eyes", 1.2, **merge(swap([a.sprite("eyes"), a.sprite("eyes_peek")], steps((0, 1), (1.1, 0))),
@@ -544,29 +560,86 @@ def apollo():
 ALIENS = [dolly_ribbon, peppy_jeppy, simba, tulipa, poopy, teru_teru, seahorse, frilly, stripey, elder, jack,
           octavia, pitter_patter, thwomp, moya, leelo, thumbster, mop_head, blue_pants, chikuwa, triangle_man, apollo]
 
-# The little planets aliens stand on.
+# The little planets aliens stand on, each with a colour and a ground of its own.
 PLANET_R = 80
-PLANETS = [("planet_mint", ("#e6fff4", "#6ad6a8", "#2a9a70")), ("planet_lilac", ("#f4ecff", "#b49aff", "#6a50d0")),
-           ("planet_peach", ("#fff0e0", "#ffb07a", "#e0703a")), ("planet_sky", ("#eaf8ff", "#7ac8ff", "#2f7fe0")),
-           ("planet_rose", ("#ffeef4", "#ff8ab0", "#d04a7a"))]
 
 
-def planet_art(colours):
+def _meadow(c, r):
+    out = []
+    for x, y in ((-0.45, 0.1), (0.3, 0.35), (-0.1, 0.6), (0.5, -0.15)):
+        gx, gy = c + x * r, c + y * r
+        out.append(path(f"M{gx - 9:.1f} {gy:.1f} L{gx - 5:.1f} {gy - 10:.1f} L{gx:.1f} {gy:.1f} L{gx + 5:.1f} {gy - 10:.1f} "
+                        f"L{gx + 9:.1f} {gy:.1f}", stroke="#1f8a4a", sw=3.5))
+    for x, y, petal in ((-0.2, -0.25, "#ffffff"), (0.15, 0.05, "#ffe14d"), (-0.45, 0.45, "#ff8ab0")):
+        fx, fy = c + x * r, c + y * r
+        out += [circle(fx, fy, 6.5, petal, sw=2.5), circle(fx, fy, 2.6, "#ff9a3c", stroke=None)]
+    return out
+
+
+def _craters(c, r):
+    out = []
+    for x, y, rr in ((-0.35, 0.15, 0.2), (0.32, -0.12, 0.15), (0.12, 0.5, 0.12), (-0.05, -0.45, 0.09)):
+        cx, cy, cr = c + x * r, c + y * r, rr * r
+        out += [ellipse(cx, cy, cr, cr * 0.82, "#6a3fc8", sw=3),
+                path(f"M{cx - cr * 0.7:.1f} {cy + cr * 0.3:.1f} Q{cx:.1f} {cy + cr * 0.95:.1f} {cx + cr * 0.7:.1f} "
+                     f"{cy + cr * 0.3:.1f}", stroke="#e6dcff", sw=3)]
+    return out
+
+
+def _dunes(c, r):
+    out = []
+    for k, y in enumerate((-0.45, -0.1, 0.25, 0.6)):
+        yy = c + y * r
+        half = r * math.sqrt(max(0.0, 1 - (y + 0.06) ** 2)) - 6
+        out.append(path(f"M{c - half:.1f} {yy:.1f} Q{c - half / 2:.1f} {yy - 9:.1f} {c:.1f} {yy:.1f} "
+                        f"T{c + half:.1f} {yy:.1f}", stroke="#c8501a" if k % 2 else "#fff0c8", sw=6))
+    return out
+
+
+def _islands(c, r):
+    out = []
+    for x, y, rx, ry in ((-0.35, -0.2, 0.3, 0.2), (0.35, 0.3, 0.25, 0.17)):
+        ix, iy = c + x * r, c + y * r
+        out += [ellipse(ix, iy, rx * r, ry * r, "#ffe08a", sw=3.5),
+                ellipse(ix, iy - 2, rx * r * 0.7, ry * r * 0.6, "#5ad46a", stroke=None)]
+    out.append(path(f"M{c - 0.25 * r:.1f} {c + 0.45 * r:.1f} q6 -6 12 0 t12 0 M{c + 0.1 * r:.1f} {c - 0.5 * r:.1f} "
+                    f"q6 -6 12 0 t12 0", stroke="#ffffff", sw=3.5))
+    return out
+
+
+def _sprinkles(c, r):
+    out = []
+    for k, (x, y, a) in enumerate(((-0.4, -0.1, 30), (0.1, -0.4, -40), (0.42, 0.05, 70), (-0.15, 0.35, -10),
+                                   (0.3, 0.5, 45), (-0.5, 0.4, 80), (0.05, 0.05, -70))):
+        sx, sy = c + x * r, c + y * r
+        dx, dy = 7 * math.cos(math.radians(a)), 7 * math.sin(math.radians(a))
+        colour = ("#ffffff", "#ffe14d", "#7af0ff", "#a0ff7a")[k % 4]
+        out += [line(sx - dx, sy - dy, sx + dx, sy + dy, INK, 8), line(sx - dx, sy - dy, sx + dx, sy + dy, colour, 4)]
+    return out
+
+
+PLANETS = [("planet_mint", ("#e6ffe0", "#4fd07a", "#1f9a50"), _meadow),
+           ("planet_lilac", ("#f0e6ff", "#a47aff", "#5a36c8"), _craters),
+           ("planet_peach", ("#fff0d0", "#ff9a4a", "#d8601a"), _dunes),
+           ("planet_sky", ("#e6f8ff", "#3aa8ff", "#1a5ad8"), _islands),
+           ("planet_rose", ("#ffe6f2", "#ff6aa8", "#d0306a"), _sprinkles)]
+
+
+def planet_art(colours, ground):
     from svg import Defs, picture
     d = Defs()
     r = PLANET_R
     size = 2 * r + 8
     c = size / 2
-    shapes = [circle(c, c, r, d.radial(*colours), sw=7), shine(c - r * 0.4, c - r * 0.45, r * 0.2, r * 0.12)]
-    for i, (dx, dy, rr) in enumerate([(-0.35, 0.2, 0.16), (0.3, -0.1, 0.12), (0.15, 0.45, 0.1)]):
-        shapes.append(circle(c + dx * r, c + dy * r, rr * r, colours[2], stroke=None, opacity=0.35))
+    shapes = [circle(c, c, r, d.radial(*colours), sw=7)] + ground(c, r)
+    shapes += [shine(c - r * 0.4, c - r * 0.5, r * 0.2, r * 0.11), circle(c, c, r, "none", sw=7)]
     return picture((0, 0, size, size), shapes, d)
 
 
 def build():
     art, templates, recipes = {}, {}, {}
-    for name, colours in PLANETS:
-        art[ART + name] = planet_art(colours)
+    for name, colours, ground in PLANETS:
+        art[ART + name] = planet_art(colours, ground)
     for make in ALIENS:
         a = make()
         art.update(a.art)
