@@ -6,8 +6,6 @@
 
 class Angles {
  public:
-  /// A full turn in radians, in single precision.
-  static constexpr float kTwoPi = 6.2831855f;
   /// One correction each way towards (−180, 180]: 600 stays 240.
   static float wrap180(float degrees);
   /// The direction of v in degrees, through wrap180.

@@ -6,8 +6,8 @@
 namespace {
 
 template <typename V, typename Weight>
-V ease(V s, V e, float t, Weight weight) {
-  return s + (e - s) * weight(t);
+V ease(V from, V to, float t, Weight weight) {
+  return from + (to - from) * weight(t);
 }
 
 float smoothWeight(float t) { return std::clamp(t * t * (3 - 2 * t), 0.0f, 1.0f); }
@@ -16,12 +16,30 @@ float easeOutWeight(float t) { return std::clamp((2 - t) * t, 0.0f, 1.0f); }
 
 }  // namespace
 
-float Easing::smooth(float s, float e, float t) { return ease(s, e, t, smoothWeight); }
-eng::Vec2 Easing::smooth(eng::Vec2 s, eng::Vec2 e, float t) { return ease(s, e, t, smoothWeight); }
-eng::Vec3 Easing::smooth(eng::Vec3 s, eng::Vec3 e, float t) { return ease(s, e, t, smoothWeight); }
-float Easing::easeIn(float s, float e, float t) { return ease(s, e, t, easeInWeight); }
-eng::Vec2 Easing::easeIn(eng::Vec2 s, eng::Vec2 e, float t) { return ease(s, e, t, easeInWeight); }
-eng::Vec3 Easing::easeIn(eng::Vec3 s, eng::Vec3 e, float t) { return ease(s, e, t, easeInWeight); }
-float Easing::easeOut(float s, float e, float t) { return ease(s, e, t, easeOutWeight); }
-eng::Vec2 Easing::easeOut(eng::Vec2 s, eng::Vec2 e, float t) { return ease(s, e, t, easeOutWeight); }
-eng::Vec3 Easing::easeOut(eng::Vec3 s, eng::Vec3 e, float t) { return ease(s, e, t, easeOutWeight); }
+float Easing::smooth(float from, float to, float t) {
+  return ease(from, to, t, smoothWeight);
+}
+eng::Vec2 Easing::smooth(eng::Vec2 from, eng::Vec2 to, float t) {
+  return ease(from, to, t, smoothWeight);
+}
+eng::Vec3 Easing::smooth(eng::Vec3 from, eng::Vec3 to, float t) {
+  return ease(from, to, t, smoothWeight);
+}
+float Easing::easeIn(float from, float to, float t) {
+  return ease(from, to, t, easeInWeight);
+}
+eng::Vec2 Easing::easeIn(eng::Vec2 from, eng::Vec2 to, float t) {
+  return ease(from, to, t, easeInWeight);
+}
+eng::Vec3 Easing::easeIn(eng::Vec3 from, eng::Vec3 to, float t) {
+  return ease(from, to, t, easeInWeight);
+}
+float Easing::easeOut(float from, float to, float t) {
+  return ease(from, to, t, easeOutWeight);
+}
+eng::Vec2 Easing::easeOut(eng::Vec2 from, eng::Vec2 to, float t) {
+  return ease(from, to, t, easeOutWeight);
+}
+eng::Vec3 Easing::easeOut(eng::Vec3 from, eng::Vec3 to, float t) {
+  return ease(from, to, t, easeOutWeight);
+}

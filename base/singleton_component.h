@@ -13,12 +13,12 @@ template <typename T>
 class SingletonComponent : public eng::Component {
  public:
   /// The registered instance; searched for in the scenes when none is registered yet. Null,
-  /// with the log line "<type>is nothing", when there is none.
-  static T* Instance() {
+  /// with a log line, when there is none.
+  static T* current() {
     if (instance && eng::Runtime::isAlive(instance)) return instance;
     instance = nullptr;
     if (eng::Runtime* rt = eng::Runtime::current()) instance = rt->scenes.findComponent<T>();
-    if (!instance) eng::logInfo(typeName(), "is nothing");
+    if (!instance) eng::logInfo(typeName(), ": none in the scenes");
     return instance;
   }
 

@@ -272,7 +272,7 @@ void book(eng::Engine& engine, int frames) {
     scroll->setScroll(scroll->maxScroll() * static_cast<float>(f) / static_cast<float>(scrolling));
     timer.frame();
   }
-  if (!s06->worklst.empty()) s06->PushItem(std::to_string(s06->worklst.front().sno));
+  if (!s06->worklst.empty()) s06->PushItem(std::to_string(s06->worklst.front().index));
   for (int f = scrolling; f < frames && timer.inTime(); ++f) timer.frame();
   timer.report("book of 10,000 pictures");
 }

@@ -166,15 +166,15 @@ void BookScene::update() {
 }
 
 bool BookScene::isShown(const BookEntry& p, int sortNo) {
-  return p.isDisp && !p.isErase && sortNo >= 0 && sortNo < Category::kCount &&
-         p.filter[static_cast<std::size_t>(sortNo)];
+  return p.shown && !p.erased && sortNo >= 0 && sortNo < Category::kCount &&
+         p.inCategory[static_cast<std::size_t>(sortNo)];
 }
 
 void BookScene::makeThumList() {
   list_.clear();
   std::stable_sort(
       worklst.begin(), worklst.end(),
-      [](const BookEntry& a, const BookEntry& b) { return a.dt > b.dt; });
+      [](const BookEntry& a, const BookEntry& b) { return a.date > b.date; });
   makeThumList2();
 }
 
@@ -238,7 +238,7 @@ void BookScene::PushItem(std::string_view arg) {
   const int sno = Parse::numberOr(arg, kNotANumber);
   if (sno == kNotANumber) return;
   auto found =
-      std::find_if(worklst.begin(), worklst.end(), [sno](const auto& p) { return p.sno == sno; });
+      std::find_if(worklst.begin(), worklst.end(), [sno](const auto& p) { return p.index == sno; });
   if (found == worklst.end()) {
     selectNo = -1;
     return;
@@ -249,10 +249,10 @@ void BookScene::PushItem(std::string_view arg) {
     imgDetail->clearPicture();
     PictureStore::showFile(imgDetail, PictureStore::fullPath(p.file));
   }
-  setCaption(txtTitle1, p.str[0]);
-  setCaption(txtTitle2, p.str[1]);
-  setCaption(txtTitle3, p.str[2]);
-  if (txtTimeDetail) txtTimeDetail->setText(dateLine(p.dt, Language::isJapanese()));
+  setCaption(txtTitle1, p.captionLines[0]);
+  setCaption(txtTitle2, p.captionLines[1]);
+  setCaption(txtTitle3, p.captionLines[2]);
+  if (txtTimeDetail) txtTimeDetail->setText(dateLine(p.date, Language::isJapanese()));
   setActive(btnResearch, false);
   researchbtnDispTime = kResearchButtonDelay;
   if (csSummary) csSummary->forceActive(false);
@@ -263,8 +263,8 @@ void BookScene::PushItem(std::string_view arg) {
 void BookScene::PushResearch() {
   if (selectNo < 0 || selectNo >= static_cast<int>(worklst.size())) return;
   const BookEntry& p = worklst[static_cast<std::size_t>(selectNo)];
-  if (p.no_no2.empty()) return;
-  ResearchRequest::set(p.no_no2.front().x, p.no_no2.front().y);
+  if (p.subjects.empty()) return;
+  ResearchRequest::set(p.subjects.front().x, p.subjects.front().y);
   isUpdateDisable = SceneFlow::fadeTo(SceneNames::kGame);
 }
 
@@ -283,7 +283,7 @@ void BookScene::eraseChosen(int chosen) {
   if (chosen >= 0 && chosen < static_cast<int>(worklst.size())) {
     BookEntry& p = worklst[static_cast<std::size_t>(chosen)];
     PictureStore::remove(p.file);
-    p.isErase = true;
+    p.erased = true;
     makeThumList2();
     reopenCollection();
   }
@@ -369,7 +369,7 @@ void BookScene::PushCollectionSlotTouch(std::string_view arg) {
 void BookScene::PushCollectionSlot(std::string_view arg) {
   const CollectionPage::Slot* slot = collectionSlot(arg);
   if (!slot || slot->picture < 0 || slot->picture >= static_cast<int>(worklst.size())) return;
-  PushItem(std::to_string(worklst[static_cast<std::size_t>(slot->picture)].sno));
+  PushItem(std::to_string(worklst[static_cast<std::size_t>(slot->picture)].index));
 }
 
 void BookScene::PushKeepPhoto() {

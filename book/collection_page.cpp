@@ -59,8 +59,8 @@ std::string CollectionPage::slotName(int no, int no2) {
 }
 
 std::size_t CollectionPage::countedSubjects(const BookEntry& p) {
-  if (Language::isJapanese()) return p.no_no2.size();
-  return std::min<std::size_t>(p.no_no2.size(), Captions::kLines);
+  if (Language::isJapanese()) return p.subjects.size();
+  return std::min<std::size_t>(p.subjects.size(), Captions::kLines);
 }
 
 void CollectionPage::open(const std::vector<BookEntry>& pictures, int category) {
@@ -70,9 +70,9 @@ void CollectionPage::open(const std::vector<BookEntry>& pictures, int category) 
   std::map<std::pair<int, int>, int> newest;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const BookEntry& p = pictures[i];
-    if (p.isErase || !p.isDisp) continue;
+    if (p.erased || !p.shown) continue;
     for (std::size_t k = 0; k < countedSubjects(p); ++k) {
-      if (const auto place = findCatalogPlace(p.no_no2[k].x, p.no_no2[k].y))
+      if (const auto place = findCatalogPlace(p.subjects[k].x, p.subjects[k].y))
         newest.emplace(std::pair{place->category, place->slot}, static_cast<int>(i));
     }
   }

@@ -20,8 +20,8 @@ constexpr std::string_view kKeptNameStart = "Plomet ";
 constexpr std::size_t kMaxPictureBytes = 64u * 1024 * 1024;
 
 std::string subjectName(const BookEntry& p) {
-  if (p.no_no2.empty()) return Captions::galaxyName();
-  int no = p.no_no2.front().x, no2 = p.no_no2.front().y, charCount = 0;
+  if (p.subjects.empty()) return Captions::galaxyName();
+  int no = p.subjects.front().x, no2 = p.subjects.front().y, charCount = 0;
   std::string name, name2;
   Catalog::objectName(no, no2, name, name2, charCount);
   return name.empty() ? Captions::galaxyName() : name;
@@ -72,7 +72,7 @@ std::optional<std::filesystem::path> keepPhoto(const BookEntry& p,
     eng::logError("keep photo: cannot make the folder: ", ec.message());
     return std::nullopt;
   }
-  return eng::writeNewFileAtomically(folder, keptPhotoStem(p.dt, subjectName(p)),
+  return eng::writeNewFileAtomically(folder, keptPhotoStem(p.date, subjectName(p)),
                                      PictureNames::kExtension, *bytes);
 }
 

@@ -24,7 +24,7 @@ void ThumbList::clear() {
   shown_.clear();
   slotOf_.clear();
   if (pictures_) {
-    for (auto& p : *pictures_) p.g = {};
+    for (auto& p : *pictures_) p.listItem = {};
   }
   pictures_ = nullptr;
   if (setup_.view) setup_.view->setScroll(0);
@@ -105,11 +105,11 @@ void ThumbList::bind(Item& item, int picture, int loadTurn) {
   eng::Node* n = item.node.get();
   BookEntry& p = (*pictures_)[static_cast<std::size_t>(picture)];
   item.picture = picture;
-  p.g = n;
+  p.listItem = n;
   n->setName(p.file);
   n->setActive(true);
   if (auto* button = n->getComponent<ListItemButton>()) {
-    button->args = std::to_string(p.sno);
+    button->args = std::to_string(p.index);
     button->target = setup_.target;
     // A pulse cut short when the item left the view must not finish for its next picture.
     button->pulsing = false;
@@ -129,7 +129,7 @@ void ThumbList::bind(Item& item, int picture, int loadTurn) {
 }
 
 void ThumbList::release(Item& item) {
-  if (item.picture >= 0 && pictures_) (*pictures_)[static_cast<std::size_t>(item.picture)].g = {};
+  if (item.picture >= 0 && pictures_) (*pictures_)[static_cast<std::size_t>(item.picture)].listItem = {};
   item.picture = -1;
   eng::Node* n = item.node.get();
   if (!n) return;

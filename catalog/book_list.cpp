@@ -18,22 +18,21 @@ std::vector<PhotoSubject> namedSubjects(const std::vector<Vector2Int>& pairs) {
   return subjects;
 }
 
-BookEntry makeRecord(int sno, const PictureFile& picture,
-                                 const PictureDate& previousOpening) {
+BookEntry makeRecord(int index, const PictureFile& picture, const PictureDate& previousOpening) {
   const PictureName& read = picture.read;
   BookEntry record;
-  record.sno = sno;
+  record.index = index;
   record.file = picture.file;
   std::vector<PhotoSubject> subjects = namedSubjects(read.subjects);
-  record.filter[Category::kAll] = true;
+  record.inCategory[Category::kAll] = true;
   for (const PhotoSubject& s : subjects) {
     const int category = Catalog::categoryOf(s.no, s.no2);
-    if (category > 0 && category < Category::kCount) record.filter[category] = true;
-    record.no_no2.push_back({s.no, s.no2});
+    if (category > 0 && category < Category::kCount) record.inCategory[category] = true;
+    record.subjects.push_back({s.no, s.no2});
   }
   record.title = Captions::listTitle(subjects);
-  record.str = Captions::commentary(subjects);
-  record.dt = read.date;
+  record.captionLines = Captions::commentary(subjects);
+  record.date = read.date;
   record.isNew = read.date >= previousOpening;
   return record;
 }

@@ -15,20 +15,22 @@
 /// One picture of the book's list.
 struct BookEntry {
   /// Position in reading order within one list.
-  int sno = 0;
-  bool isDisp = true;
-  bool isErase = false;
+  int index = 0;
+  /// Whether the book lists this picture.
+  bool shown = true;
+  /// Erased from the book (its files are gone) while the list is still open.
+  bool erased = false;
   /// [0] always; [c] when a subject is of category c.
-  std::array<bool, Category::kCount> filter{};
+  std::array<bool, Category::kCount> inCategory{};
   /// The named subjects, (no, no2), in file order.
-  std::vector<Vector2Int> no_no2;
+  std::vector<Vector2Int> subjects;
   /// The book's list item of this picture.
-  eng::NodeHandle g;
+  eng::NodeHandle listItem;
   /// File name without folder.
   std::string file;
   std::string title;
-  std::array<std::string, Captions::kLines> str;
-  PictureDate dt;
+  std::array<std::string, Captions::kLines> captionLines;
+  PictureDate date;
   /// Taken at or after the book's previous opening.
   bool isNew = false;
 };

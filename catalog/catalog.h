@@ -63,7 +63,7 @@ class Catalog {
   // --- collection tally ---
   /// Appends (found, total) for each category 1-6 over the photographed pairs, and returns a
   /// tip message.
-  static std::string tally(const std::vector<Vector2Int>& codeLst, std::vector<Vector2Int>& retLst);
+  static std::string tally(const std::vector<Vector2Int>& subjects, std::vector<Vector2Int>& foundAndTotal);
   /// One of eight tips in the game's language, with line breaks in place.
   static std::string randomTip();
   /// All the tips of the game's language, with line breaks in place, in a fixed order.
@@ -79,7 +79,7 @@ class Catalog {
                        std::mt19937& numberRandom, std::mt19937& variantRandom);
   /// Uniform in [min, max) from the generator's 53-bit real; min, without a draw, for a range
   /// of at most one value.
-  static int randomRange(int min, int max, std::mt19937& rand);
+  static int randomRange(int min, int max, std::mt19937& generator);
   /// True for a catalog kind. Numbers without variants get no2 = -1.
   static bool isKnownKind(int& no, int& no2);
 };

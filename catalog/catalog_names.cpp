@@ -58,7 +58,7 @@ void Catalog::englishName(int no, int& no2, std::string& name, std::string& name
 int Catalog::categoryOf(int no, int no2) {
   const int category = catalogCategoryOf(no);
   if (category < 0) {
-    eng::logInfo("<color=red>Warn! no is null=", no, ",", no2, "</color>");
+    eng::logInfo("catalog: no category for object ", no, "/", no2);
   }
   return category;
 }

@@ -35,15 +35,15 @@ constexpr Vector2Int kFloatingDraws[] = {
 constexpr int kVariantBlindNumbers[] = {kGemNo, 24, 25};
 
 template <typename Table>
-int drawFrom(const Table& table, std::mt19937& rand) {
-  return Catalog::randomRange(0, static_cast<int>(std::size(table)), rand);
+int drawFrom(const Table& table, std::mt19937& generator) {
+  return Catalog::randomRange(0, static_cast<int>(std::size(table)), generator);
 }
 
 // A variant of a number with variants. The diamond, the last gem, is not drawn here: it only
 // comes within a group of gems.
-int drawVariant(int no, std::mt19937& rand) {
+int drawVariant(int no, std::mt19937& generator) {
   const int variants = catalogVariantCount(no);
-  return Catalog::randomRange(0, no == kGemNo ? variants - 1 : variants, rand);
+  return Catalog::randomRange(0, no == kGemNo ? variants - 1 : variants, generator);
 }
 
 Vector2Int fromDrawTable(Vector2Int drawn, std::mt19937& variantRandom) {
@@ -86,11 +86,11 @@ bool isRecentPick(Vector2Int pick, const std::vector<Vector2Int>& recent) {
 
 }  // namespace
 
-int Catalog::randomRange(int min, int max, std::mt19937& rand) {
+int Catalog::randomRange(int min, int max, std::mt19937& generator) {
   if (max - min <= 1) return min;
   // The 53-bit real of the reference Mersenne Twister: 27 bits of a, then 26 of b.
-  const double a = static_cast<double>(rand() >> 5);
-  const double b = static_cast<double>(rand() >> 6);
+  const double a = static_cast<double>(generator() >> 5);
+  const double b = static_cast<double>(generator() >> 6);
   const double u = (a * 67108864.0 + b) / 9007199254740992.0;
   return static_cast<int>(std::floor(u * (max - min))) + min;
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <random>
-#include <string_view>
 #include <vector>
 
 #include "base/language.h"
@@ -15,8 +14,6 @@
 #include "engine/runtime/runtime.h"
 
 namespace {
-
-constexpr const char* kLineBreakMark = "[KAIGYO]";
 
 // Japanese tips carry their reading aids as written; the rule for names does not apply.
 constexpr std::array<const char*, 8> kTipsJa = {
@@ -34,42 +31,32 @@ constexpr std::array<const char*, 8> kTipsEn = {
     "Wish upon a shooting star",
     "Let's chase the rocket service vehicles!",
     "Is it true that there is a pink Earth?!",
-    "Look for the floating gems[KAIGYO]scattered all around!",
-    "What happens[KAIGYO]when you enter a black hole?",
+    "Look for the floating gems\nscattered all around!",
+    "What happens\nwhen you enter a black hole?",
     "Floating Candies! Yummy!!",
-    "How many amusing constellations[KAIGYO]have you found?",
+    "How many amusing constellations\nhave you found?",
 };
 
 // The developer table lists the rows in this order of categories.
-constexpr std::array<int, 6> kDebugDicCategories = {
-    Category::kFloating,   Category::kConstellation,  Category::kPlanet,
-    Category::kVehicle, Category::kStrange, Category::kAlien};
-
-std::string withLineBreaks(std::string_view text) {
-  const std::string_view mark = kLineBreakMark;
-  std::string out;
-  for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark)) {
-    out.append(text.substr(0, at)).push_back('\n');
-    text.remove_prefix(at + mark.size());
-  }
-  return out.append(text);
-}
+constexpr std::array<int, 6> kZeroCountCategories = {
+    Category::kFloating, Category::kConstellation, Category::kPlanet,
+    Category::kVehicle,  Category::kStrange,       Category::kAlien};
 
 }  // namespace
 
-std::string Catalog::tally(const std::vector<Vector2Int>& codeLst,
-                                                std::vector<Vector2Int>& retLst) {
+std::string Catalog::tally(const std::vector<Vector2Int>& subjects,
+                           std::vector<Vector2Int>& foundAndTotal) {
   std::array<std::vector<bool>, catalogRows.size()> found;
   for (std::size_t row = 0; row < catalogRows.size(); ++row) {
     found[row].assign(catalogRows[row].size(), false);
   }
-  for (const Vector2Int& code : codeLst) {
-    if (const auto place = findCatalogPlace(code.x, code.y)) {
+  for (const Vector2Int& subject : subjects) {
+    if (const auto place = findCatalogPlace(subject.x, subject.y)) {
       found[place->category - 1][place->slot] = true;
     }
   }
   for (const auto& row : found) {
-    retLst.push_back({static_cast<int>(std::count(row.begin(), row.end(), true)), static_cast<int>(row.size())});
+    foundAndTotal.push_back({static_cast<int>(std::count(row.begin(), row.end(), true)), static_cast<int>(row.size())});
   }
   return Catalog::randomTip();
 }
@@ -80,23 +67,23 @@ std::string Catalog::randomTip() {
   if (eng::Runtime* rt = eng::Runtime::current()) {
     pick = std::uniform_int_distribution<std::size_t>(0, tips.size() - 1)(rt->random);
   }
-  return withLineBreaks(tips[pick]);
+  return tips[pick];
 }
 
 std::vector<std::string> Catalog::tips() {
   std::vector<std::string> all;
-  for (const char* tip : Language::isJapanese() ? kTipsJa : kTipsEn) all.push_back(withLineBreaks(tip));
+  for (const char* tip : Language::isJapanese() ? kTipsJa : kTipsEn) all.push_back(tip);
   return all;
 }
 
 nlohmann::ordered_map<int, int> Catalog::zeroCounts() {
-  nlohmann::ordered_map<int, int> dic;
-  for (int category : kDebugDicCategories) {
+  nlohmann::ordered_map<int, int> counts;
+  for (int category : kZeroCountCategories) {
     // Each number once, where it first shows in the row, with all its variants in order.
     for (const CatalogEntry& e : catalogRows[category - 1]) {
       const int variants = catalogVariantCount(e.no);
-      for (int v = 0; v < variants; ++v) dic.emplace(Catalog::tallyKey(e.no, v), 0);
+      for (int v = 0; v < variants; ++v) counts.emplace(Catalog::tallyKey(e.no, v), 0);
     }
   }
-  return dic;
+  return counts;
 }

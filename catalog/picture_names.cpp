@@ -55,19 +55,19 @@ std::string PictureNames::subjectCode(const std::vector<PhotoSubject>& subjects)
   return code;
 }
 
-void PictureNames::split(std::string_view fname, bool& isOk, std::string& version, std::string& date,
+void PictureNames::split(std::string_view fileName, bool& ok, std::string& version, std::string& date,
                          std::string& code) {
   std::vector<std::string_view> fields;
   for (std::size_t start = 0;;) {
-    const std::size_t end = fname.find(kFieldSeparator, start);
-    fields.push_back(fname.substr(start, end == std::string_view::npos ? end : end - start));
+    const std::size_t end = fileName.find(kFieldSeparator, start);
+    fields.push_back(fileName.substr(start, end == std::string_view::npos ? end : end - start));
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  isOk = fields.size() >= 4;
-  version = isOk ? std::string(fields[1]) : std::string();
-  date = isOk ? std::string(fields[2]) : std::string();
-  code = isOk ? std::string(fields[3]) : std::string();
+  ok = fields.size() >= 4;
+  version = ok ? std::string(fields[1]) : std::string();
+  date = ok ? std::string(fields[2]) : std::string();
+  code = ok ? std::string(fields[3]) : std::string();
 }
 
 std::vector<Vector2Int> PictureNames::readSubjectCode(std::string_view code) {
@@ -81,20 +81,20 @@ std::vector<Vector2Int> PictureNames::readSubjectCode(std::string_view code) {
   return pairs;
 }
 
-bool PictureNames::isPlainFileName(std::string_view f) {
-  return !f.empty() && f != "." && f != ".." && f.find('/') == std::string_view::npos &&
-         f.find('\\') == std::string_view::npos && f.find('\0') == std::string_view::npos;
+bool PictureNames::isPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
-std::optional<PictureName> PictureNames::read(std::string_view fname) {
+std::optional<PictureName> PictureNames::read(std::string_view fileName) {
   const std::string prefix = std::string(kPrefix) + kFieldSeparator;
   // A name the folder paths refuse could be listed but neither loaded nor erased.
-  if (!isPlainFileName(fname) || !startsWith(fname, prefix) || !endsWith(fname, kExtension))
+  if (!isPlainFileName(fileName) || !startsWith(fileName, prefix) || !endsWith(fileName, kExtension))
     return std::nullopt;
-  bool isOk = false;
+  bool ok = false;
   std::string version, date, code;
-  split(fname, isOk, version, date, code);
-  if (!isOk || version != kVersion) return std::nullopt;
+  split(fileName, ok, version, date, code);
+  if (!ok || version != kVersion) return std::nullopt;
   const auto dt = PictureDate::parse(date);
   if (!dt) return std::nullopt;
   return PictureName{*dt, readSubjectCode(code)};

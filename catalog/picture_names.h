@@ -43,8 +43,8 @@ class PictureNames {
   /// written as 0; a subject whose numbers do not fit in three digits is left out.
   static std::string subjectCode(const std::vector<PhotoSubject>& subjects);
   /// Splits a file name at "_": version, date and code (extension attached). Fewer than four
-  /// fields give three empty strings and isOk = false.
-  static void split(std::string_view fname, bool& isOk, std::string& version, std::string& date,
+  /// fields give three empty strings and ok = false.
+  static void split(std::string_view fileName, bool& ok, std::string& version, std::string& date,
                     std::string& code);
   /// The pairs of a subject code, six characters each while six remain; a piece whose two
   /// three-digit numbers do not both read is skipped.
@@ -52,7 +52,7 @@ class PictureNames {
   /// The date and subjects of a name "PIC_*.jpg" of the current version with a readable date
   /// that is a plain file name; nothing for any other name. This decides what every reader
   /// takes for a picture, so the book lists only what it can load and erase.
-  static std::optional<PictureName> read(std::string_view fname);
+  static std::optional<PictureName> read(std::string_view fileName);
   /// True for a bare, non-empty file name: no folder separator, not "." or "..".
-  static bool isPlainFileName(std::string_view f);
+  static bool isPlainFileName(std::string_view name);
 };

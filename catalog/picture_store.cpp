@@ -30,13 +30,13 @@ fs::path pictureFolder(const char* name) {
   return folder;
 }
 
-fs::path joinPlain(const fs::path& folder, std::string_view f) {
+fs::path joinPlain(const fs::path& folder, std::string_view fileName) {
   if (folder.empty()) return {};
-  if (!PictureNames::isPlainFileName(f)) {
-    eng::logWarning("not a picture file name: ", f);
+  if (!PictureNames::isPlainFileName(fileName)) {
+    eng::logWarning("not a picture file name: ", fileName);
     return {};
   }
-  return folder / f;
+  return folder / fileName;
 }
 
 // Deletes the file at `path` (a link itself, never its target); folders are left alone.
@@ -67,9 +67,13 @@ fs::path PictureStore::fullFolder() { return pictureFolder(PictureStore::kFullFo
 
 fs::path PictureStore::thumbFolder() { return pictureFolder(PictureStore::kThumbFolderName); }
 
-fs::path PictureStore::fullPath(std::string_view f) { return joinPlain(PictureStore::fullFolder(), f); }
+fs::path PictureStore::fullPath(std::string_view fileName) {
+  return joinPlain(PictureStore::fullFolder(), fileName);
+}
 
-fs::path PictureStore::thumbPath(std::string_view f) { return joinPlain(PictureStore::thumbFolder(), f); }
+fs::path PictureStore::thumbPath(std::string_view fileName) {
+  return joinPlain(PictureStore::thumbFolder(), fileName);
+}
 
 std::vector<PictureFile> PictureStore::listPictureFiles() {
   std::vector<PictureFile> pictures;
@@ -94,10 +98,10 @@ std::vector<PictureFile> PictureStore::listPictureFiles() {
 }
 
 void PictureStore::remove(std::string_view name) {
-  const fs::path thum = PictureStore::thumbPath(name);
-  if (!thum.empty()) removeFile(thum);
-  const fs::path data = PictureStore::fullPath(name);
-  if (!data.empty()) removeFile(data);
+  const fs::path thumbFile = PictureStore::thumbPath(name);
+  if (!thumbFile.empty()) removeFile(thumbFile);
+  const fs::path fullFile = PictureStore::fullPath(name);
+  if (!fullFile.empty()) removeFile(fullFile);
 }
 
 void PictureStore::eraseAll() {
@@ -112,10 +116,10 @@ namespace {
 constexpr int kNameTries = 60;
 
 // The two files of the picture `baseName`; false, logged, when the folders cannot be had.
-bool makePicturePaths(const std::string& baseName, fs::path& thum, fs::path& data) {
-  thum = PictureStore::thumbPath(baseName + PictureNames::kExtension);
-  data = PictureStore::fullPath(baseName + PictureNames::kExtension);
-  if (!thum.empty() && !data.empty()) return true;
+bool makePicturePaths(const std::string& baseName, fs::path& thumbFile, fs::path& fullFile) {
+  thumbFile = PictureStore::thumbPath(baseName + PictureNames::kExtension);
+  fullFile = PictureStore::fullPath(baseName + PictureNames::kExtension);
+  if (!thumbFile.empty() && !fullFile.empty()) return true;
   eng::logError("no picture folder: the photograph is not saved");
   return false;
 }
@@ -123,16 +127,16 @@ bool makePicturePaths(const std::string& baseName, fs::path& thum, fs::path& dat
 // A full picture without a thumbnail is out of the book's reach: nothing shows or erases it,
 // and on a full disk it holds the room the next try needs. A thumbnail of the same name that
 // was already there stands for it, though, so then it stays.
-void removeUnthumbnailed(const fs::path& data, const fs::path& thum) {
+void removeUnthumbnailed(const fs::path& fullFile, const fs::path& thumbFile) {
   std::error_code error;
-  if (fs::exists(fs::symlink_status(thum, error))) return;
-  fs::remove(data, error);
-  if (error) eng::logWarning("cannot remove the unfinished picture ", eng::logPath(data));
+  if (fs::exists(fs::symlink_status(thumbFile, error))) return;
+  fs::remove(fullFile, error);
+  if (error) eng::logWarning("cannot remove the unfinished picture ", eng::logPath(fullFile));
 }
 
-bool showPicture(eng::RawImage* img, std::optional<eng::Picture> picture) {
-  if (!img || !picture) return false;
-  img->setPicture(std::move(*picture));
+bool showPicture(eng::RawImage* image, std::optional<eng::Picture> picture) {
+  if (!image || !picture) return false;
+  image->setPicture(std::move(*picture));
   return true;
 }
 
@@ -141,8 +145,8 @@ bool showPicture(eng::RawImage* img, std::optional<eng::Picture> picture) {
 bool PictureStore::save(const eng::Picture& picture, const std::vector<PhotoSubject>& subjects) {
   const std::string code = PictureNames::subjectCode(subjects);
   PictureDate date = PictureDate::now();
-  fs::path thum, data;
-  if (!makePicturePaths(PictureNames::make(date.format(), code), thum, data)) return false;
+  fs::path thumbFile, fullFile;
+  if (!makePicturePaths(PictureNames::make(date.format(), code), thumbFile, fullFile)) return false;
   // The full picture heads for the disk while the thumbnail is encoded. It is moved into place
   // first: the book lists the thumbnails, so a thumbnail only ever stands for a saved full
   // picture. The thumbnail is not flushed: a power cut may leave it missing or empty, never the
@@ -155,34 +159,34 @@ bool PictureStore::save(const eng::Picture& picture, const std::vector<PhotoSubj
   // replaces another, the later one takes the next free second instead.
   for (int tries = 1;; ++tries) {
     eng::AtomicWriteBatch files;
-    if (!files.add(data, *full, eng::Durability::durable, eng::Replace::never)) return false;
+    if (!files.add(fullFile, *full, eng::Durability::durable, eng::Replace::never)) return false;
     if (!thumbnail) thumbnail = eng::encodeJpeg(thumbnailPixels, PictureStore::kJpegQuality);
-    if (!thumbnail || !files.add(thum, *thumbnail, eng::Durability::rebuildable)) return false;
+    if (!thumbnail || !files.add(thumbFile, *thumbnail, eng::Durability::rebuildable)) return false;
     if (files.commit()) return true;
     if (!files.nameTaken()) {
-      if (files.moved() == 1) removeUnthumbnailed(data, thum);
+      if (files.moved() == 1) removeUnthumbnailed(fullFile, thumbFile);
       return false;
     }
     if (tries == kNameTries) break;
     date = date.nextSecond();
-    if (!makePicturePaths(PictureNames::make(date.format(), code), thum, data)) return false;
+    if (!makePicturePaths(PictureNames::make(date.format(), code), thumbFile, fullFile)) return false;
   }
   eng::logError("no free name for the photograph in ", kNameTries, " seconds: it is not saved");
   return false;
 }
 
 int PictureStore::restoreMissingThumbnails() {
-  const fs::path dataFolder = PictureStore::fullFolder(), thumFolder = PictureStore::thumbFolder();
-  if (dataFolder.empty() || thumFolder.empty()) return 0;
+  const fs::path fullDir = PictureStore::fullFolder(), thumbDir = PictureStore::thumbFolder();
+  if (fullDir.empty() || thumbDir.empty()) return 0;
   std::vector<std::string> missing;
   std::error_code error;
-  for (fs::directory_iterator it(dataFolder, error), end; !error && it != end;
+  for (fs::directory_iterator it(fullDir, error), end; !error && it != end;
        it.increment(error)) {
     std::string name = it->path().filename().string();
     std::error_code statError;
     if (!PictureNames::read(name) || !it->is_regular_file(statError)) continue;
     // An empty thumbnail is what a power cut leaves of one most often; the list skips it.
-    const std::uintmax_t size = fs::file_size(thumFolder / name, statError);
+    const std::uintmax_t size = fs::file_size(thumbDir / name, statError);
     if (!statError && size > 0) continue;
     missing.push_back(std::move(name));
   }
@@ -196,33 +200,33 @@ int PictureStore::restoreMissingThumbnails() {
   return made;
 }
 
-std::optional<eng::Picture> PictureStore::remakeThumbnail(std::string_view f) {
-  const fs::path data = PictureStore::fullPath(f), thum = PictureStore::thumbPath(f);
-  if (data.empty() || thum.empty()) return std::nullopt;
-  const auto full = eng::loadPictureFile(data, PictureStore::kThumbWidth, PictureStore::kThumbHeight);
+std::optional<eng::Picture> PictureStore::remakeThumbnail(std::string_view fileName) {
+  const fs::path fullFile = PictureStore::fullPath(fileName), thumbFile = PictureStore::thumbPath(fileName);
+  if (fullFile.empty() || thumbFile.empty()) return std::nullopt;
+  const auto full = eng::loadPictureFile(fullFile, PictureStore::kThumbWidth, PictureStore::kThumbHeight);
   if (!full) return std::nullopt;  // the loader has said why; the full picture stays as it is
   eng::Picture thumbnail = eng::scaleBilinear(*full, PictureStore::kThumbWidth, PictureStore::kThumbHeight);
-  if (!eng::savePictureJpeg(thum, thumbnail, PictureStore::kJpegQuality)) return std::nullopt;
+  if (!eng::savePictureJpeg(thumbFile, thumbnail, PictureStore::kJpegQuality)) return std::nullopt;
   return thumbnail;
 }
 
-std::optional<eng::Picture> PictureStore::load(std::string_view f, bool inThumbFolder) {
-  const fs::path path = inThumbFolder ? PictureStore::thumbPath(f) : fs::path(f);
+std::optional<eng::Picture> PictureStore::load(std::string_view fileName, bool inThumbFolder) {
+  const fs::path path = inThumbFolder ? PictureStore::thumbPath(fileName) : fs::path(fileName);
   if (path.empty()) return std::nullopt;
   // A thumbnail never needs more than its cell: a large file decodes at a reduced scale.
   if (inThumbFolder) return eng::loadPictureFile(path, PictureStore::kThumbWidth, PictureStore::kThumbHeight);
   return eng::loadPictureFile(path);
 }
 
-bool PictureStore::showThumb(eng::RawImage* img, std::string_view f) {
-  if (!img) return false;
-  std::optional<eng::Picture> thumbnail = PictureStore::load(f);
+bool PictureStore::showThumb(eng::RawImage* image, std::string_view fileName) {
+  if (!image) return false;
+  std::optional<eng::Picture> thumbnail = PictureStore::load(fileName);
   // Thumbnails are not flushed as they are saved: one that a power cut damaged is made again.
-  if (!thumbnail) thumbnail = PictureStore::remakeThumbnail(f);
-  return showPicture(img, std::move(thumbnail));
+  if (!thumbnail) thumbnail = PictureStore::remakeThumbnail(fileName);
+  return showPicture(image, std::move(thumbnail));
 }
 
-bool PictureStore::showFile(eng::RawImage* img, const fs::path& path) {
+bool PictureStore::showFile(eng::RawImage* image, const fs::path& path) {
   if (path.empty()) return false;
-  return showPicture(img, eng::loadPictureFile(path));
+  return showPicture(image, eng::loadPictureFile(path));
 }

@@ -29,9 +29,10 @@ class PictureStore {
   static std::filesystem::path fullFolder();
   /// "<data dir>/SaveThum", created when missing; empty outside a run.
   static std::filesystem::path thumbFolder();
-  /// A bare file name joined to its folder; empty when `f` is not a plain name (a path, "..").
-  static std::filesystem::path fullPath(std::string_view f);
-  static std::filesystem::path thumbPath(std::string_view f);
+  /// A bare file name joined to its folder; empty when `fileName` is not a plain name (a path,
+  /// "..").
+  static std::filesystem::path fullPath(std::string_view fileName);
+  static std::filesystem::path thumbPath(std::string_view fileName);
   /// The pictures of the thumbnail folder: regular, non-empty files "PIC_*.jpg" of the current
   /// version with a readable date, in name order.
   static std::vector<PictureFile> listPictureFiles();
@@ -53,16 +54,16 @@ class PictureStore {
   /// returns how many were made. The book calls it as it opens, so such a photograph shows up
   /// and can be erased.
   static int restoreMissingThumbnails();
-  /// Makes and saves the thumbnail `f` again from its full picture and returns it; nothing when
-  /// the full picture cannot be loaded or the thumbnail not saved.
-  static std::optional<eng::Picture> remakeThumbnail(std::string_view f);
-  /// The picture of file `f`: in the thumbnail folder when `inThumbFolder` (decoded at a
-  /// reduced scale when the file is much larger than a thumbnail), else at the path `f`.
+  /// Makes and saves the thumbnail `fileName` again from its full picture and returns it;
+  /// nothing when the full picture cannot be loaded or the thumbnail not saved.
+  static std::optional<eng::Picture> remakeThumbnail(std::string_view fileName);
+  /// The picture of file `fileName`: in the thumbnail folder when `inThumbFolder` (decoded at a
+  /// reduced scale when the file is much larger than a thumbnail), else at the path `fileName`.
   /// Nothing when it cannot be read or decoded.
-  static std::optional<eng::Picture> load(std::string_view f, bool inThumbFolder = true);
-  /// Shows the thumbnail `f` in `img`, made again from its full picture when it does not load
-  /// (see remakeThumbnail); a picture that still does not load leaves `img` as it was.
-  static bool showThumb(eng::RawImage* img, std::string_view f);
-  /// Shows the picture at the full path `path` in `img`, likewise.
-  static bool showFile(eng::RawImage* img, const std::filesystem::path& path);
+  static std::optional<eng::Picture> load(std::string_view fileName, bool inThumbFolder = true);
+  /// Shows the thumbnail `fileName` in `image`, made again from its full picture when it does
+  /// not load (see remakeThumbnail); a picture that still does not load leaves `image` as it was.
+  static bool showThumb(eng::RawImage* image, std::string_view fileName);
+  /// Shows the picture at the full path `path` in `image`, likewise.
+  static bool showFile(eng::RawImage* image, const std::filesystem::path& path);
 };

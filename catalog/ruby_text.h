@@ -23,9 +23,9 @@ struct GlyphQuad;
 
 /// One marked group: its base characters, by code-point index in the plain string, and its reading.
 struct RubySpan {
-  int num1 = 0;  // first base character
-  int num2 = 0;  // last base character (num1 - 1 for an empty base)
-  std::string txt;
+  int firstChar = 0;  // first base character
+  int lastChar = 0;   // last base character (firstChar - 1 for an empty base)
+  std::string reading;
 };
 
 class RubyText : public eng::Component {
@@ -35,23 +35,23 @@ class RubyText : public eng::Component {
   static constexpr const char* kLabelTemplate = "reading_aid";
 
   /// Height of the labels above the glyph centres, as a multiple of the text's font size.
-  float fontSizeSpace = 0.8f;
+  float labelLift = 0.8f;
 
-  std::array<eng::NodeHandle, kMaxGroups> ruby_txt{};
-  std::array<RubySpan, kMaxGroups> ruby_d{};
+  std::array<eng::NodeHandle, kMaxGroups> labels{};
+  std::array<RubySpan, kMaxGroups> groups{};
   /// Centre of each character's cell, by code-point index, in the text node's local units.
-  std::array<eng::Vec2, kMaxGlyphs> mojipos{};
+  std::array<eng::Vec2, kMaxGlyphs> charCentres{};
   /// Marked groups (and labels) in use.
-  int ruby_alot = 0;
+  int groupCount = 0;
 
   static void describe(eng::Schema<RubyText>& s);
 
-  /// The plain string of a marked one; records each group in ruby_d after the ruby_alot already
-  /// there (the caller resets it). Malformed markup is left as it is; groups past kMaxGroups
-  /// lose their reading but not their base.
-  std::string cut_ruby(std::string_view txt1);
+  /// The plain string of a marked one; records each group in `groups` after the `groupCount`
+  /// already there (the caller resets it). Malformed markup is left as it is; groups past
+  /// kMaxGroups lose their reading but not their base.
+  std::string plainText(std::string_view marked);
   /// Moves the labels over the given character cells (the text's current layout).
-  void ModifyVertices(const std::vector<eng::GlyphQuad>& glyphs);
+  void placeLabels(const std::vector<eng::GlyphQuad>& glyphs);
 
   void onEnable() override;
   void onDisable() override;
@@ -59,6 +59,6 @@ class RubyText : public eng::Component {
 
  private:
   void removeLabels();
-  /// Characters of the current layout with a centre in mojipos.
+  /// Characters of the current layout with a centre in charCentres.
   int glyphCount_ = 0;
 };

@@ -28,7 +28,7 @@ bool canContinueTo(const std::string& scene) {
 }
 
 void fadeOutTo(const std::string& scene) {
-  if (SceneFade* fade = SceneFade::Instance()) {
+  if (SceneFade* fade = SceneFade::current()) {
     fade->LoadLevel(scene, kFadeInterval);
   } else {
     // Without its fade manager the switch still happens, only without the white fade.

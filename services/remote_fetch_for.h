@@ -13,7 +13,7 @@ inline constexpr float kRemoteSettingsWaitSeconds = 3.0f;
 /// remote settings component (then only the caller's own time-out ends the wait).
 template <typename T>
 bool fetchRemoteSettingsFor(T* component, void (T::*onEnd)()) {
-  auto* remote = RemoteSettings::Instance();
+  auto* remote = RemoteSettings::current();
   if (!remote) return false;
   eng::NodeHandle self(component->node());
   remote->fetch([self, onEnd] {

@@ -42,7 +42,7 @@ void RemoteSettings::awake() {
 
 const RemoteSettingValues& RemoteSettings::values() {
   static const RemoteSettingValues defaults;
-  const RemoteSettings* remote = Instance();
+  const RemoteSettings* remote = current();
   return remote ? remote->active_ : defaults;
 }
 

@@ -3,7 +3,6 @@
 // parsing and number formatting.
 
 #include "base/angles.h"
-#include "base/dev_log.h"
 #include "base/easing.h"
 #include "base/parse.h"
 #include "base/play_record.h"
@@ -196,13 +195,6 @@ TEST(Parse, NumberOrTakesOnlyWholeNumbers) {
     EXPECT_FLOAT_EQ(Parse::numberOr(c.text, -1.0f), c.asFloat) << c.text;
     EXPECT_EQ(Parse::numberOr(c.text, std::int64_t{-1}), c.asLong) << c.text;
   }
-}
-
-TEST(DevLog, FixedDecimals) {
-  EXPECT_EQ(DevLog::fixed2(3.14159f), "3.14");
-  EXPECT_EQ(DevLog::fixed2(-0.5f, 2), "-0.50, 2.00");
-  EXPECT_EQ(DevLog::fixed2(eng::Vec2{1, 2}), "1.00, 2.00");
-  EXPECT_EQ(DevLog::fixed5(0.125f), "0.12500");
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ class Book : public BookSceneTest {
     ASSERT_EQ(saveMixedBook(), kNewestFirst);
     open(language);
   }
-  std::string snoOf(const std::string& file) { return std::to_string(record(file)->sno); }
-  void openDetail(const std::string& file) { book().PushItem(snoOf(file)); }
+  std::string indexOf(const std::string& file) { return std::to_string(record(file)->index); }
+  void openDetail(const std::string& file) { book().PushItem(indexOf(file)); }
   std::vector<std::string> listed() {
     std::vector<std::string> files;
     for (const auto& p : book().worklst) files.push_back(p.file);

@@ -116,9 +116,9 @@ class ErasedBook : public BookSceneTest {
   }
   void eraseNewest() {
     const auto newest = std::find_if(book().worklst.begin(), book().worklst.end(),
-                                     [](const auto& p) { return !p.isErase; });
+                                     [](const auto& p) { return !p.erased; });
     ASSERT_NE(newest, book().worklst.end());
-    book().PushItem(std::to_string(newest->sno));
+    book().PushItem(std::to_string(newest->index));
     book().PushErase2();
     answerGate();
     frames(2);

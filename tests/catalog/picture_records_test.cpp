@@ -32,8 +32,8 @@ TEST(PictureRecords, OnePictureGivesItsTitleCaptionFilterAndTally) {
     const char* language;
     std::string code;
     std::string title;
-    Lines str;
-    Pairs noNo2;
+    Lines captionLines;
+    Pairs subjects;
     std::vector<int> categories;  // filter flags set besides [0]
     Pairs tally;
   } cases[] = {
@@ -70,14 +70,14 @@ TEST(PictureRecords, OnePictureGivesItsTitleCaptionFilterAndTally) {
     const std::string label = std::string(c.language) + " " + c.code;
     EXPECT_EQ(r.file, pictureName(c.code)) << label;
     EXPECT_EQ(r.title, c.title) << label;
-    EXPECT_EQ(r.str, c.str) << label;
-    EXPECT_EQ(r.no_no2, c.noNo2) << label;
+    EXPECT_EQ(r.captionLines, c.captionLines) << label;
+    EXPECT_EQ(r.subjects, c.subjects) << label;
     for (int category = 0; category < Category::kCount; ++category) {
       const bool expected = category == 0 || std::count(c.categories.begin(), c.categories.end(), category);
-      EXPECT_EQ(r.filter[category], expected) << label << " category " << category;
+      EXPECT_EQ(r.inCategory[category], expected) << label << " category " << category;
     }
-    EXPECT_EQ(r.dt, (PictureDate{2024, 5, 1, 13, 45, 1})) << label;
-    EXPECT_TRUE(r.isNew && r.isDisp && !r.isErase && r.sno == 0 && !r.g) << label;
+    EXPECT_EQ(r.date, (PictureDate{2024, 5, 1, 13, 45, 1})) << label;
+    EXPECT_TRUE(r.isNew && r.shown && !r.erased && r.index == 0 && !r.listItem) << label;
     Pairs tally;
     FoundTally::appendSubjects(tally);
     EXPECT_EQ(tally, c.tally) << label;
@@ -145,8 +145,8 @@ TEST(PictureRecords, SerialNumbersFollowTheListAndOtherVersionsAreNeitherListedN
   run.addThumbnail("PIC_V01_240501134501_015000.jpg");
   const auto list = BookList::make(PictureDate{});
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].sno, 0);
-  EXPECT_EQ(list[1].sno, 1);
+  EXPECT_EQ(list[0].index, 0);
+  EXPECT_EQ(list[1].index, 1);
   int unique = -1, total = -1;
   FoundTally::counts(unique, total);
   EXPECT_EQ(unique, 2);

@@ -33,9 +33,9 @@ class CutRuby : public ::testing::TestWithParam<CutCase> {};
 TEST_P(CutRuby, GivesThePlainTextAndTheGroups) {
   const CutCase& c = GetParam();
   RubyText ruby;
-  EXPECT_EQ(ruby.cut_ruby(c.marked), c.plain);
+  EXPECT_EQ(ruby.plainText(c.marked), c.plain);
   std::vector<Group> got;
-  for (int j = 0; j < ruby.ruby_alot; ++j) got.push_back({ruby.ruby_d[j].num1, ruby.ruby_d[j].num2, ruby.ruby_d[j].txt});
+  for (int j = 0; j < ruby.groupCount; ++j) got.push_back({ruby.groups[j].firstChar, ruby.groups[j].lastChar, ruby.groups[j].reading});
   EXPECT_EQ(got, c.groups);
 }
 
@@ -72,18 +72,18 @@ TEST(CutRubyLimits, GroupsPastTheLimitKeepTheirBaseButNoReading) {
     plain += "星";
   }
   RubyText ruby;
-  EXPECT_EQ(ruby.cut_ruby(marked), plain);
-  ASSERT_EQ(ruby.ruby_alot, RubyText::kMaxGroups);
-  EXPECT_EQ(ruby.ruby_d[RubyText::kMaxGroups - 1].num1, RubyText::kMaxGroups - 1);
+  EXPECT_EQ(ruby.plainText(marked), plain);
+  ASSERT_EQ(ruby.groupCount, RubyText::kMaxGroups);
+  EXPECT_EQ(ruby.groups[RubyText::kMaxGroups - 1].firstChar, RubyText::kMaxGroups - 1);
 }
 
 TEST(CutRubyLimits, GroupsAreAddedAfterThoseAlreadyCounted) {
   RubyText ruby;
-  ruby.cut_ruby("[月:つき]");
-  ruby.cut_ruby("[星:ほし]");
-  ASSERT_EQ(ruby.ruby_alot, 2);
-  EXPECT_EQ(ruby.ruby_d[0].txt, "つき");
-  EXPECT_EQ(ruby.ruby_d[1].txt, "ほし");
+  ruby.plainText("[月:つき]");
+  ruby.plainText("[星:ほし]");
+  ASSERT_EQ(ruby.groupCount, 2);
+  EXPECT_EQ(ruby.groups[0].reading, "つき");
+  EXPECT_EQ(ruby.groups[1].reading, "ほし");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 namespace ruby_test {
 
 inline constexpr const char* kWordPath = "Canvas/Panel/Word";
-inline constexpr float kFontSizeSpace = 0.8f;
+inline constexpr float kLabelLift = 0.8f;
 
 class RubyScene {
  public:
@@ -31,7 +31,7 @@ class RubyScene {
         {"components",
          {{{"type", "Text"}, {"text", marked}, {"fontSize", fontSize}, {"color", "#202020"},
            {"alignment", "MiddleCenter"}, {"wrap", false}},
-          {{"type", "RubyText"}, {"fontSizeSpace", kFontSizeSpace}}}}};
+          {{"type", "RubyText"}, {"labelLift", kLabelLift}}}}};
     nlohmann::json nodes = nlohmann::json::array();
     nodes.push_back({{"name", "Main Camera"},
                      {"components", {{{"type", "Camera"}, {"orthoSize", 5}, {"background", "#ffffff"}}}}});

@@ -30,7 +30,7 @@ TEST_P(RubyLabels, SitCentredOverTheirBaseAndLiftedByTheFontSize) {
   EXPECT_EQ(scene.text().text, c.plain);
   std::vector<eng::Node*> labels = scene.labels();
   ASSERT_EQ(labels.size(), c.labels.size());
-  float lift = ruby_test::kFontSizeSpace * 40;
+  float lift = ruby_test::kLabelLift * 40;
   for (size_t j = 0; j < labels.size(); ++j) {
     SCOPED_TRACE(c.labels[j].reading);
     EXPECT_EQ(RubyScene::reading(labels[j]), c.labels[j].reading);
@@ -59,7 +59,7 @@ TEST(RubyText, DisablingRemovesTheLabelsAndEnablingAgainFindsNoMarkup) {
   ASSERT_EQ(scene.labels().size(), 1u);
   scene.ruby().setEnabled(false);
   EXPECT_TRUE(scene.labels().empty());
-  EXPECT_EQ(scene.ruby().ruby_alot, 0);
+  EXPECT_EQ(scene.ruby().groupCount, 0);
   scene.ruby().setEnabled(true);
   scene.headless.frames(1);
   EXPECT_TRUE(scene.labels().empty());

@@ -79,7 +79,7 @@ TEST_F(SceneFlowTest, SecondSwitchInTheSameFrameIsDroppedButRecorded) {
 TEST_F(SceneFlowTest, FadeIsWhiteAtItsPeakAndGoneAfterwards) {
   double before = meanBrightness();
   SceneFlow::fadeTo(SceneNames::kChoice);
-  SceneFade* fade = SceneFade::Instance();
+  SceneFade* fade = SceneFade::current();
   ASSERT_NE(fade, nullptr);
   // Run to the frame the fade covers the screen completely.
   for (int i = 0; i < 60 && fade->fadeAlpha < 1; ++i) frames(1);
