@@ -67,11 +67,11 @@ std::optional<Result> measure(int count) {
   r.peakMb = statusMb("VmHWM") - before;
 
   auto* book = engine.runtime().scenes.findComponent<BookScene>();
-  auto* scroll = book ? book->lstViewPort->getComponent<eng::ScrollView>() : nullptr;
+  auto* scroll = book ? book->listViewport->getComponent<eng::ScrollView>() : nullptr;
   if (!scroll) return std::nullopt;
   scrollThrough(engine, *scroll);
   r.heldMb = statusMb("VmRSS") - before;
-  r.items = book->thumList().itemCount();
+  r.items = book->thumbList().itemCount();
   return r;
 }
 

@@ -71,7 +71,7 @@ std::vector<double> measure(int count) {
   engine.drawAndReadBack();
   r.pagePeakMb = statusMb("VmHWM") - before;
 
-  auto* scroll = book->collectionViewPort->getComponent<eng::ScrollView>();
+  auto* scroll = book->collectionViewport->getComponent<eng::ScrollView>();
   if (!scroll) return {};
   scrollThrough(engine, *scroll);
   r.pageHeldMb = statusMb("VmRSS") - before;

@@ -261,7 +261,7 @@ void book(eng::Engine& engine, int frames) {
   auto* s06 = rt.scenes.findComponent<BookScene>();
   timer.frame();  // the opening frame
   s06 = rt.scenes.findComponent<BookScene>();
-  auto* scroll = s06 ? s06->lstViewPort->getComponent<eng::ScrollView>() : nullptr;
+  auto* scroll = s06 ? s06->listViewport->getComponent<eng::ScrollView>() : nullptr;
   if (!scroll) {
     std::fprintf(stderr, "the book did not open\n");
     return;
@@ -272,7 +272,7 @@ void book(eng::Engine& engine, int frames) {
     scroll->setScroll(scroll->maxScroll() * static_cast<float>(f) / static_cast<float>(scrolling));
     timer.frame();
   }
-  if (!s06->worklst.empty()) s06->PushItem(std::to_string(s06->worklst.front().index));
+  if (!s06->pictures.empty()) s06->PushItem(std::to_string(s06->pictures.front().index));
   for (int f = scrolling; f < frames && timer.inTime(); ++f) timer.frame();
   timer.report("book of 10,000 pictures");
 }

@@ -26,37 +26,37 @@
 
 void BookScene::describe(eng::Schema<BookScene>& s) {
   describeCommon(s);
-  s.field("lstPanel", &BookScene::lstPanel)
-      .field("lstViewPort", &BookScene::lstViewPort)
-      .field("lstParent", &BookScene::lstParent)
-      .field("prehabListItem", &BookScene::prehabListItem)
-      .field("imgNoPictureText", &BookScene::imgNoPictureText)
-      .field("panelSort", &BookScene::panelSort)
-      .field("sortItems", &BookScene::sortItems)
-      .field("sortItemArrow", &BookScene::sortItemArrow)
-      .field("panelDetail", &BookScene::panelDetail)
-      .field("imgDetail", &BookScene::imgDetail)
-      .field("txtTitle1", &BookScene::txtTitle1)
-      .field("txtTitle2", &BookScene::txtTitle2)
-      .field("txtTitle3", &BookScene::txtTitle3)
-      .field("txtTimeDetail", &BookScene::txtTimeDetail)
-      .field("btnResearch", &BookScene::btnResearch)
-      .field("panelDelete", &BookScene::panelDelete)
-      .field("csSummary", &BookScene::csSummary)
+  s.field("listPanel", &BookScene::listPanel)
+      .field("listViewport", &BookScene::listViewport)
+      .field("listContent", &BookScene::listContent)
+      .field("listItemTemplate", &BookScene::listItemTemplate)
+      .field("noPictureText", &BookScene::noPictureText)
+      .field("filterPanel", &BookScene::filterPanel)
+      .field("filterItems", &BookScene::filterItems)
+      .field("filterMarker", &BookScene::filterMarker)
+      .field("detailPanel", &BookScene::detailPanel)
+      .field("detailImage", &BookScene::detailImage)
+      .field("detailLine1", &BookScene::detailLine1)
+      .field("detailLine2", &BookScene::detailLine2)
+      .field("detailLine3", &BookScene::detailLine3)
+      .field("detailDate", &BookScene::detailDate)
+      .field("researchButton", &BookScene::researchButton)
+      .field("eraseConfirm", &BookScene::eraseConfirm)
+      .field("summary", &BookScene::summary)
       .field("newOpenSound", &BookScene::newOpenSound)
       .field("listColumns", &BookScene::listColumns)
       .field("listCell", &BookScene::listCell)
-      .field("panelCollection", &BookScene::panelCollection)
-      .field("collectionViewPort", &BookScene::collectionViewPort)
-      .field("collectionParent", &BookScene::collectionParent)
-      .field("prehabCollectionSlot", &BookScene::prehabCollectionSlot)
-      .field("prehabCollectionHeader", &BookScene::prehabCollectionHeader)
+      .field("collectionPanel", &BookScene::collectionPanel)
+      .field("collectionViewport", &BookScene::collectionViewport)
+      .field("collectionContent", &BookScene::collectionContent)
+      .field("collectionSlotTemplate", &BookScene::collectionSlotTemplate)
+      .field("collectionHeaderTemplate", &BookScene::collectionHeaderTemplate)
       .field("collectionColumns", &BookScene::collectionColumns)
       .field("collectionCell", &BookScene::collectionCell)
       .field("collectionHeaderHeight", &BookScene::collectionHeaderHeight)
       .field("collectionLookSize", &BookScene::collectionLookSize)
       .field("notYetSound", &BookScene::notYetSound)
-      .field("btnKeepPhoto", &BookScene::btnKeepPhoto)
+      .field("keepButton", &BookScene::keepButton)
       .field("keepFlash", &BookScene::keepFlash)
       .field("keepCross", &BookScene::keepCross)
       .field("keepSound", &BookScene::keepSound);
@@ -88,65 +88,65 @@ bool isOpen(const eng::Node* n) { return n && n->activeSelf(); }
 
 void BookScene::start() {
   controllerStart({.bgmNo = MusicNumbers::kBook});
-  if (lstViewPort) {
-    lstViewPortOffesetMinY = lstViewPort->offsetMin().y;
-    scroll_ = lstViewPort->getComponent<eng::ScrollView>();
+  if (listViewport) {
+    listViewportBottom = listViewport->offsetMin().y;
+    scroll_ = listViewport->getComponent<eng::ScrollView>();
   }
   layOutList();
-  if (csSummary) csSummary->Init(scrInfo);
+  if (summary) summary->Init(scrInfo);
 
-  sortNo = Category::kAll;
-  if (sortItemArrow) {
-    sortItemArrowPos = sortItemArrow->anchoredPosition();
-    sortItemArrowPos2 = {-sortItemArrowPos.x, sortItemArrowPos.y};
+  filterCategory = Category::kAll;
+  if (filterMarker) {
+    markerPosition = filterMarker->anchoredPosition();
+    markerPositionWide = {-markerPosition.x, markerPosition.y};
   }
-  setActive(panelSort, false);
-  setActive(panelDetail, false);
-  setActive(panelDelete, false);
-  setActive(panelCollection, false);
+  setActive(filterPanel, false);
+  setActive(detailPanel, false);
+  setActive(eraseConfirm, false);
+  setActive(collectionPanel, false);
   setActive(keepFlash, false);
   setActive(keepCross, false);
-  setActive(btnKeepPhoto, keepPhotoSettings().enabled);
-  if (collectionViewPort) collectionScroll_ = collectionViewPort->getComponent<eng::ScrollView>();
+  setActive(keepButton, keepPhotoSettings().enabled);
+  if (collectionViewport) collectionScroll_ = collectionViewport->getComponent<eng::ScrollView>();
   CollectionLayout layout;
   layout.columns = std::max(1, collectionColumns);
   layout.cell = collectionCell;
   layout.headerHeight = collectionHeaderHeight;
-  collection_.setup({.content = collectionParent,
+  collection_.setup({.content = collectionContent,
                      .view = collectionScroll_,
-                     .slotTemplate = prehabCollectionSlot,
-                     .headerTemplate = prehabCollectionHeader,
+                     .slotTemplate = collectionSlotTemplate,
+                     .headerTemplate = collectionHeaderTemplate,
                      .target = node(),
                      .info = &scrInfo,
                      .lookSize = collectionLookSize,
                      .layout = layout});
-  if (csSummary) csSummary->enableCollection(node());
+  if (summary) summary->enableCollection(node());
 
   ThumbGrid grid;
   grid.columns = std::max(1, listColumns);
   grid.cell = listCell;
-  list_.setup({.content = lstParent,
+  list_.setup({.content = listContent,
                .view = scroll_,
-               .itemTemplate = prehabListItem,
+               .itemTemplate = listItemTemplate,
                .target = node(),
                .grid = grid});
   // The game's badge goes off, the pictures since the previous opening are new, and only then
   // does this opening become the previous one.
   BookBadge::setStatus(false);
   PictureStore::restoreMissingThumbnails();  // a photograph whose save was cut short still shows
-  worklst = BookList::make(BookBadge::lastOpened());
+  pictures = BookList::make(BookBadge::lastOpened());
   BookBadge::markOpened();
-  makeThumList();
+  rebuildList();
 }
 
 void BookScene::layOutList() {
-  if (lstViewPort) {
-    lstViewPort->setOffsetMin({0, lstViewPortOffesetMinY + scrInfo.AdSize2Per});
-    lstViewPort->setOffsetMax({0, 0});
+  if (listViewport) {
+    listViewport->setOffsetMin({0, listViewportBottom + scrInfo.AdSize2Per});
+    listViewport->setOffsetMax({0, 0});
   }
-  if (lstPanel && panelBody) {
+  if (listPanel && panelBody) {
     const eng::Vec2 body = panelBody->rectSize();
-    lstPanel->setRectSize({body.x, lstPanel->anchoredPosition().y + body.y / 2});
+    listPanel->setRectSize({body.x, listPanel->anchoredPosition().y + body.y / 2});
   }
 }
 
@@ -157,69 +157,69 @@ void BookScene::onBannerChanged() {
 
 void BookScene::update() {
   if (!controllerUpdate()) return;
-  if (researchbtnDispTime > 0) {
-    researchbtnDispTime -= eng::gameTime().deltaTime;
-    if (researchbtnDispTime <= 0) setActive(btnResearch, true);
+  if (researchButtonWait > 0) {
+    researchButtonWait -= eng::gameTime().deltaTime;
+    if (researchButtonWait <= 0) setActive(researchButton, true);
   }
   list_.refresh();
   collection_.refresh(eng::gameTime().deltaTime);
 }
 
-bool BookScene::isShown(const BookEntry& p, int sortNo) {
-  return p.shown && !p.erased && sortNo >= 0 && sortNo < Category::kCount &&
-         p.inCategory[static_cast<std::size_t>(sortNo)];
+bool BookScene::isShown(const BookEntry& p, int category) {
+  return p.shown && !p.erased && category >= 0 && category < Category::kCount &&
+         p.inCategory[static_cast<std::size_t>(category)];
 }
 
-void BookScene::makeThumList() {
+void BookScene::rebuildList() {
   list_.clear();
   std::stable_sort(
-      worklst.begin(), worklst.end(),
+      pictures.begin(), pictures.end(),
       [](const BookEntry& a, const BookEntry& b) { return a.date > b.date; });
-  makeThumList2();
+  showFilteredList();
 }
 
-void BookScene::makeThumList2() {
+void BookScene::showFilteredList() {
   std::vector<int> shown;
-  for (std::size_t i = 0; i < worklst.size(); ++i) {
-    if (isShown(worklst[i], sortNo)) shown.push_back(static_cast<int>(i));
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    if (isShown(pictures[i], filterCategory)) shown.push_back(static_cast<int>(i));
   }
   const bool none = shown.empty();
-  list_.show(worklst, std::move(shown));
-  setActive(imgNoPictureText, none);
+  list_.show(pictures, std::move(shown));
+  setActive(noPictureText, none);
 }
 
-void BookScene::placeArrow() {
-  if (!sortItemArrow || sortNo >= static_cast<int>(sortItems.size()) || !sortItems[sortNo]) return;
-  sortItemArrow->setParent(sortItems[sortNo], false);
-  const bool longEntry = sortNo == Category::kFloating || sortNo == Category::kConstellation;
-  sortItemArrow->setAnchoredPosition(!Language::isJapanese() && longEntry ? sortItemArrowPos2
-                                                                              : sortItemArrowPos);
+void BookScene::placeMarker() {
+  if (!filterMarker || filterCategory >= static_cast<int>(filterItems.size()) || !filterItems[filterCategory]) return;
+  filterMarker->setParent(filterItems[filterCategory], false);
+  const bool longEntry = filterCategory == Category::kFloating || filterCategory == Category::kConstellation;
+  filterMarker->setAnchoredPosition(!Language::isJapanese() && longEntry ? markerPositionWide
+                                                                          : markerPosition);
 }
 
 void BookScene::PushSort() {
-  placeArrow();
-  setActive(panelSort, true);
+  placeMarker();
+  setActive(filterPanel, true);
 }
 
-void BookScene::PushSortWinClose() { setActive(panelSort, false); }
+void BookScene::PushSortWinClose() { setActive(filterPanel, false); }
 
 void BookScene::PushSortItem(std::string_view arg) {
-  const int no = Parse::numberOr(arg, Category::kAll);
-  if (no < 0 || no >= Category::kCount) return;  // no such category: nothing changes
-  const bool isNewFilter = no != sortNo;
-  sortNo = no;
-  placeArrow();
-  makeThumList2();
+  const int category = Parse::numberOr(arg, Category::kAll);
+  if (category < 0 || category >= Category::kCount) return;  // no such category: nothing changes
+  const bool isNewFilter = category != filterCategory;
+  filterCategory = category;
+  placeMarker();
+  showFilteredList();
   // Another category is another list: it opens at its top, not at the old list's offset.
   if (isNewFilter && scroll_) scroll_->setScroll(0);
 }
 
-std::string BookScene::dateLine(const PictureDate& dt, bool japanese) {
+std::string BookScene::dateLine(const PictureDate& date, bool japanese) {
   char buf[64];
   if (japanese)
-    std::snprintf(buf, sizeof buf, "さつえい：%04d/%02d/%02d", dt.year, dt.month, dt.day);
+    std::snprintf(buf, sizeof buf, "さつえい：%04d/%02d/%02d", date.year, date.month, date.day);
   else
-    std::snprintf(buf, sizeof buf, "shooting date:%02d/%02d/%04d", dt.month, dt.day, dt.year);
+    std::snprintf(buf, sizeof buf, "shooting date:%02d/%02d/%04d", date.month, date.day, date.year);
   return buf;
 }
 
@@ -235,77 +235,77 @@ void BookScene::setCaption(eng::Text* text, const std::string& marked) {
 void BookScene::PushItem(std::string_view arg) {
   if (scroll_ && scroll_->pressStoppedCoasting()) return;  // that touch only stopped the list
   constexpr int kNotANumber = std::numeric_limits<int>::min();
-  const int sno = Parse::numberOr(arg, kNotANumber);
-  if (sno == kNotANumber) return;
+  const int index = Parse::numberOr(arg, kNotANumber);
+  if (index == kNotANumber) return;
   auto found =
-      std::find_if(worklst.begin(), worklst.end(), [sno](const auto& p) { return p.index == sno; });
-  if (found == worklst.end()) {
-    selectNo = -1;
+      std::find_if(pictures.begin(), pictures.end(), [index](const auto& p) { return p.index == index; });
+  if (found == pictures.end()) {
+    openPicture = -1;
     return;
   }
-  selectNo = static_cast<int>(found - worklst.begin());
+  openPicture = static_cast<int>(found - pictures.begin());
   const BookEntry& p = *found;
-  if (imgDetail) {
-    imgDetail->clearPicture();
-    PictureStore::showFile(imgDetail, PictureStore::fullPath(p.file));
+  if (detailImage) {
+    detailImage->clearPicture();
+    PictureStore::showFile(detailImage, PictureStore::fullPath(p.file));
   }
-  setCaption(txtTitle1, p.captionLines[0]);
-  setCaption(txtTitle2, p.captionLines[1]);
-  setCaption(txtTitle3, p.captionLines[2]);
-  if (txtTimeDetail) txtTimeDetail->setText(dateLine(p.date, Language::isJapanese()));
-  setActive(btnResearch, false);
-  researchbtnDispTime = kResearchButtonDelay;
-  if (csSummary) csSummary->forceActive(false);
-  setActive(panelDetail, true);
+  setCaption(detailLine1, p.captionLines[0]);
+  setCaption(detailLine2, p.captionLines[1]);
+  setCaption(detailLine3, p.captionLines[2]);
+  if (detailDate) detailDate->setText(dateLine(p.date, Language::isJapanese()));
+  setActive(researchButton, false);
+  researchButtonWait = kResearchButtonDelay;
+  if (summary) summary->forceActive(false);
+  setActive(detailPanel, true);
   if (p.isNew && snd) snd->PlaySoundSE2(newOpenSound);
 }
 
 void BookScene::PushResearch() {
-  if (selectNo < 0 || selectNo >= static_cast<int>(worklst.size())) return;
-  const BookEntry& p = worklst[static_cast<std::size_t>(selectNo)];
+  if (openPicture < 0 || openPicture >= static_cast<int>(pictures.size())) return;
+  const BookEntry& p = pictures[static_cast<std::size_t>(openPicture)];
   if (p.subjects.empty()) return;
   ResearchRequest::set(p.subjects.front().x, p.subjects.front().y);
   isUpdateDisable = SceneFlow::fadeTo(SceneNames::kGame);
 }
 
-void BookScene::PushErase() { setActive(panelDelete, true); }
+void BookScene::PushErase() { setActive(eraseConfirm, true); }
 
 void BookScene::PushErase2() {
   // An erased photograph cannot come back: a grown-up answers the gate first. A wrong answer
   // leaves the picture open in the detail window.
-  setActive(panelDelete, false);
-  const int chosen = selectNo;
+  setActive(eraseConfirm, false);
+  const int chosen = openPicture;
   ParentalGate::guard([this, chosen] { eraseChosen(chosen); });
 }
 
 void BookScene::eraseChosen(int chosen) {
-  if (chosen != selectNo) return;  // the window moved on while the gate was open
-  if (chosen >= 0 && chosen < static_cast<int>(worklst.size())) {
-    BookEntry& p = worklst[static_cast<std::size_t>(chosen)];
+  if (chosen != openPicture) return;  // the window moved on while the gate was open
+  if (chosen >= 0 && chosen < static_cast<int>(pictures.size())) {
+    BookEntry& p = pictures[static_cast<std::size_t>(chosen)];
     PictureStore::remove(p.file);
     p.erased = true;
-    makeThumList2();
+    showFilteredList();
     reopenCollection();
   }
-  setActive(panelDetail, false);
-  if (imgDetail) imgDetail->clearPicture();
-  if (csSummary) csSummary->forceActive(!collection_.isOpen());
+  setActive(detailPanel, false);
+  if (detailImage) detailImage->clearPicture();
+  if (summary) summary->forceActive(!collection_.isOpen());
 }
 
-void BookScene::PushBackDeleteWinClose() { setActive(panelDelete, false); }
+void BookScene::PushBackDeleteWinClose() { setActive(eraseConfirm, false); }
 
 void BookScene::PushBack2() {
-  setActive(panelDetail, false);
-  if (imgDetail) imgDetail->clearPicture();
-  if (csSummary) csSummary->forceActive(!collection_.isOpen());
+  setActive(detailPanel, false);
+  if (detailImage) detailImage->clearPicture();
+  if (summary) summary->forceActive(!collection_.isOpen());
 }
 
 void BookScene::PushBack() {
   if (ParentalGate* gate = ParentalGate::find(); gate && gate->isOpen())
     gate->close();
-  else if (isOpen(panelDelete))
+  else if (isOpen(eraseConfirm))
     PushBackDeleteWinClose();
-  else if (isOpen(panelDetail))
+  else if (isOpen(detailPanel))
     PushBack2();
   else if (collection_.isOpen())
     PushCollectionClose();
@@ -314,34 +314,34 @@ void BookScene::PushBack() {
 }
 
 void BookScene::PushSummary() {
-  if (!csSummary) return;
-  csSummary->summaryDisp = !csSummary->summaryDisp;
-  csSummary->setting();
+  if (!summary) return;
+  summary->summaryDisp = !summary->summaryDisp;
+  summary->setting();
 }
 
 void BookScene::PushCollection(std::string_view arg) {
   const int category = arg.empty() ? Category::kAll : Parse::numberOr(arg, -1);
   if (category < Category::kAll || category >= Category::kCount) return;
   collectionCategory_ = category;
-  if (csSummary) {
-    csSummary->summaryDisp = false;
-    csSummary->setting();
-    csSummary->forceActive(false);
+  if (summary) {
+    summary->summaryDisp = false;
+    summary->setting();
+    summary->forceActive(false);
   }
-  setActive(panelCollection, true);
-  collection_.open(worklst, category);
+  setActive(collectionPanel, true);
+  collection_.open(pictures, category);
 }
 
 void BookScene::PushCollectionClose() {
   collection_.close();
-  setActive(panelCollection, false);
-  if (csSummary) csSummary->forceActive(true);
+  setActive(collectionPanel, false);
+  if (summary) summary->forceActive(true);
 }
 
 void BookScene::reopenCollection() {
   if (!collection_.isOpen()) return;
   const float scroll = collectionScroll_ ? collectionScroll_->scroll() : 0;
-  collection_.open(worklst, collectionCategory_);
+  collection_.open(pictures, collectionCategory_);
   if (collectionScroll_) collectionScroll_->setScroll(scroll);
 }
 
@@ -368,21 +368,21 @@ void BookScene::PushCollectionSlotTouch(std::string_view arg) {
 
 void BookScene::PushCollectionSlot(std::string_view arg) {
   const CollectionPage::Slot* slot = collectionSlot(arg);
-  if (!slot || slot->picture < 0 || slot->picture >= static_cast<int>(worklst.size())) return;
-  PushItem(std::to_string(worklst[static_cast<std::size_t>(slot->picture)].index));
+  if (!slot || slot->picture < 0 || slot->picture >= static_cast<int>(pictures.size())) return;
+  PushItem(std::to_string(pictures[static_cast<std::size_t>(slot->picture)].index));
 }
 
 void BookScene::PushKeepPhoto() {
   if (!keepPhotoSettings().enabled) return;
-  const int chosen = selectNo;
+  const int chosen = openPicture;
   if (keepPhotoSettings().behindGate) ParentalGate::guard([this, chosen] { keepChosen(chosen); });
   else keepChosen(chosen);
 }
 
 void BookScene::keepChosen(int chosen) {
   // The window may have moved on while the gate was open.
-  if (chosen != selectNo || chosen < 0 || chosen >= static_cast<int>(worklst.size())) return;
-  const BookEntry& p = worklst[static_cast<std::size_t>(chosen)];
+  if (chosen != openPicture || chosen < 0 || chosen >= static_cast<int>(pictures.size())) return;
+  const BookEntry& p = pictures[static_cast<std::size_t>(chosen)];
   const bool kept =
       keepPhoto(p, keptPhotoFolder(keepPhotoSettings().picturesFolder)).has_value();
   // Off and on again, so a sign still fading starts over.

@@ -33,32 +33,38 @@ class BookScene : public SceneController {
   /// on the picture does not start a game by accident.
   static constexpr float kResearchButtonDelay = 1.5f;
 
-  eng::Node* lstPanel = nullptr;
-  eng::Node* lstViewPort = nullptr;
-  eng::Node* lstParent = nullptr;
-  eng::TemplateRef prehabListItem;
-  eng::Node* imgNoPictureText = nullptr;
-  eng::Node* panelSort = nullptr;
+  /// The list: its panel, its scrolling view and content, and what an item is made from; the
+  /// line shown instead when no picture passes the filter.
+  eng::Node* listPanel = nullptr;
+  eng::Node* listViewport = nullptr;
+  eng::Node* listContent = nullptr;
+  eng::TemplateRef listItemTemplate;
+  eng::Node* noPictureText = nullptr;
+  /// The filter window and the marker beside its chosen entry.
+  eng::Node* filterPanel = nullptr;
   /// The filter entries, index = category.
-  std::vector<eng::Node*> sortItems;
-  eng::Node* sortItemArrow = nullptr;
-  eng::Node* panelDetail = nullptr;
-  eng::RawImage* imgDetail = nullptr;
-  eng::Text* txtTitle1 = nullptr;
-  eng::Text* txtTitle2 = nullptr;
-  eng::Text* txtTitle3 = nullptr;
-  eng::Text* txtTimeDetail = nullptr;
-  eng::Node* btnResearch = nullptr;
-  eng::Node* panelDelete = nullptr;
-  ResearchSummary* csSummary = nullptr;
+  std::vector<eng::Node*> filterItems;
+  eng::Node* filterMarker = nullptr;
+  /// The detail window: the picture, its three caption lines and its date, the research
+  /// button, and the window that asks before erasing.
+  eng::Node* detailPanel = nullptr;
+  eng::RawImage* detailImage = nullptr;
+  eng::Text* detailLine1 = nullptr;
+  eng::Text* detailLine2 = nullptr;
+  eng::Text* detailLine3 = nullptr;
+  eng::Text* detailDate = nullptr;
+  eng::Node* researchButton = nullptr;
+  eng::Node* eraseConfirm = nullptr;
+  ResearchSummary* summary = nullptr;
+  /// Played when a picture taken since the previous opening opens.
   std::shared_ptr<const eng::AudioClip> newOpenSound;
   /// The collection page: its window, its scrolling view and content, and what a slot and a
   /// group's header are made from.
-  eng::Node* panelCollection = nullptr;
-  eng::Node* collectionViewPort = nullptr;
-  eng::Node* collectionParent = nullptr;
-  eng::TemplateRef prehabCollectionSlot;
-  eng::TemplateRef prehabCollectionHeader;
+  eng::Node* collectionPanel = nullptr;
+  eng::Node* collectionViewport = nullptr;
+  eng::Node* collectionContent = nullptr;
+  eng::TemplateRef collectionSlotTemplate;
+  eng::TemplateRef collectionHeaderTemplate;
   int collectionColumns = 4;
   eng::Vec2 collectionCell{180, 250};
   float collectionHeaderHeight = 110;
@@ -66,7 +72,7 @@ class BookScene : public SceneController {
   /// Played when a slot still to be found is tapped.
   std::shared_ptr<const eng::AudioClip> notYetSound;
   /// The detail window's keep button, its flash over the picture and its cross for a failure.
-  eng::Node* btnKeepPhoto = nullptr;
+  eng::Node* keepButton = nullptr;
   eng::Node* keepFlash = nullptr;
   eng::Node* keepCross = nullptr;
   std::shared_ptr<const eng::AudioClip> keepSound;
@@ -76,16 +82,19 @@ class BookScene : public SceneController {
 
   // runtime
   /// The pictures, newest first.
-  std::vector<BookEntry> worklst;
-  int sortNo = 0;
-  eng::Vec2 sortItemArrowPos;
+  std::vector<BookEntry> pictures;
+  /// The category the list is filtered by (Category::kAll: none).
+  int filterCategory = 0;
+  eng::Vec2 markerPosition;
   /// The marker's place for the English filters with longer entries: further right, at the
   /// entry's other top corner, so that it stands beside the icon there too.
-  eng::Vec2 sortItemArrowPos2;
-  float lstViewPortOffesetMinY = 0;
-  /// Index in worklst of the picture in the detail window, -1 when none.
-  int selectNo = -1;
-  float researchbtnDispTime = 0;
+  eng::Vec2 markerPositionWide;
+  /// The list view's bottom inset as the scene gives it, before the banner's lift.
+  float listViewportBottom = 0;
+  /// Index in `pictures` of the picture in the detail window, -1 when none.
+  int openPicture = -1;
+  /// Seconds left before the research button shows.
+  float researchButtonWait = 0;
 
   static void describe(eng::Schema<BookScene>& s);
   void start() override;
@@ -112,16 +121,16 @@ class BookScene : public SceneController {
   /// Copies the photograph in the detail window into the family's pictures folder.
   void PushKeepPhoto();
 
-  /// Rebuilds the list from worklst, newest first.
-  void makeThumList();
+  /// Rebuilds the list from `pictures`, newest first.
+  void rebuildList();
   /// Shows the pictures of the current filter that are not erased.
-  void makeThumList2();
+  void showFilteredList();
   /// The detail window's date line of a picture in the current language.
-  static std::string dateLine(const PictureDate& dt, bool japanese);
-  /// Whether a picture belongs in the list under filter `sortNo`.
-  static bool isShown(const BookEntry& p, int sortNo);
+  static std::string dateLine(const PictureDate& date, bool japanese);
+  /// Whether a picture belongs in the list under the filter `category`.
+  static bool isShown(const BookEntry& p, int category);
 
-  const ThumbList& thumList() const { return list_; }
+  const ThumbList& thumbList() const { return list_; }
   const CollectionPage& collectionPage() const { return collection_; }
 
  protected:
@@ -131,12 +140,12 @@ class BookScene : public SceneController {
  private:
   /// The list's place between the header and the banner; again whenever the banner changes.
   void layOutList();
-  void placeArrow();
+  void placeMarker();
   static void setCaption(eng::Text* text, const std::string& marked);
 
   /// The collection slot of an argument "<no>_<no2>", when it is on the page.
   CollectionPage::Slot* collectionSlot(std::string_view arg);
-  /// Erases the picture `chosen` (an index into worklst) once the gate let it through.
+  /// Erases the picture `chosen` (an index into `pictures`) once the gate let it through.
   void eraseChosen(int chosen);
   /// Copies the picture `chosen` out of the game (see KeepPhotoSettings) once it may.
   void keepChosen(int chosen);

@@ -34,10 +34,10 @@ KeepPhotoSettings& keepPhotoSettings() {
   return settings;
 }
 
-std::string keptPhotoStem(const PictureDate& dt, std::string_view subject) {
+std::string keptPhotoStem(const PictureDate& date, std::string_view subject) {
   char stamp[48];
-  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d.%02d.%02d", dt.year, dt.month, dt.day,
-                dt.hour, dt.minute, dt.second);
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d.%02d.%02d", date.year, date.month, date.day,
+                date.hour, date.minute, date.second);
   std::string stem = std::string(kKeptNameStart) + stamp;
   std::string name;
   for (char c : subject) {

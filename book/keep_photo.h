@@ -28,7 +28,7 @@ KeepPhotoSettings& keepPhotoSettings();
 /// The name of the kept copy without its extension, "Plomet yyyy-mm-dd hh.mm.ss <name>";
 /// characters a file name cannot carry in a file manager (slashes, control characters)
 /// become spaces.
-std::string keptPhotoStem(const PictureDate& dt, std::string_view subjectName);
+std::string keptPhotoStem(const PictureDate& date, std::string_view subjectName);
 
 /// The folder kept photos go to: "Plomet" in the given pictures folder, or in the user's.
 /// Empty when neither is known.

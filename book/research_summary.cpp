@@ -18,13 +18,13 @@
 #include "widgets/swell_button.h"
 
 void ResearchSummary::describe(eng::Schema<ResearchSummary>& s) {
-  s.field("mySnd", &ResearchSummary::mySnd)
-      .field("panelSummary", &ResearchSummary::panelSummary)
-      .field("summaryHideY", &ResearchSummary::summaryHideY)
-      .field("txtMsg", &ResearchSummary::txtMsg)
-      .field("gageMax", &ResearchSummary::gageMax)
-      .field("sizeGages", &ResearchSummary::sizeGages)
-      .field("txtCounts", &ResearchSummary::txtCounts)
+  s.field("sound", &ResearchSummary::sound)
+      .field("panel", &ResearchSummary::panel)
+      .field("hiddenY", &ResearchSummary::hiddenY)
+      .field("tipText", &ResearchSummary::tipText)
+      .field("gaugeWidth", &ResearchSummary::gaugeWidth)
+      .field("gauges", &ResearchSummary::gauges)
+      .field("foundCounts", &ResearchSummary::foundCounts)
       .field("collectionButtons", &ResearchSummary::collectionButtons)
       .field("closer", &ResearchSummary::closer)
       .message("summaryButton", &ResearchSummary::summaryButton)
@@ -35,21 +35,21 @@ void ResearchSummary::describe(eng::Schema<ResearchSummary>& s) {
 }
 PLOMET_COMPONENT(ResearchSummary);
 
-bool ResearchSummary::isPanelOn() const { return panelSummary && panelSummary->activeSelf(); }
+bool ResearchSummary::isPanelOn() const { return panel && panel->activeSelf(); }
 
-void ResearchSummary::Init(const ScreenInfo& _scrInfo) {
-  snd = _scrInfo.csMainSound;
+void ResearchSummary::Init(const ScreenInfo& screen) {
+  soundPlayer_ = screen.csMainSound;
   summaryDisp = false;
-  summaryPosD = {0, 0};
-  summaryPosH = {0, summaryHideY};
-  if (!panelSummary) {
-    eng::logWarning("summaryCtrl on ", node()->path(), " has no panel");
+  shownPosition = {0, 0};
+  hiddenPosition = {0, hiddenY};
+  if (!panel) {
+    eng::logWarning("ResearchSummary on ", node()->path(), " has no panel");
   } else {
-    panelSummary->setActive(true);
-    panelSummary->setAnchoredPosition(hiddenPlace());
+    panel->setActive(true);
+    panel->setAnchoredPosition(hiddenPlace());
   }
   if (closer) closer->setActive(false);
-  if (mySnd) mySnd->stop();
+  if (sound) sound->stop();
 }
 
 void ResearchSummary::summaryButton() {
@@ -64,12 +64,12 @@ void ResearchSummary::closeByOutsideTap() {
 }
 
 void ResearchSummary::PushBtnSound() {
-  if (snd) snd->PlaySoundSE(SoundPlayer::_SE_BUTTON);
+  if (soundPlayer_) soundPlayer_->PlaySoundSE(SoundPlayer::_SE_BUTTON);
 }
 
-void ResearchSummary::forceActive(bool tf) {
-  if (panelSummary && panelSummary->activeSelf() != tf) {
-    panelSummary->setActive(tf);
+void ResearchSummary::forceActive(bool on) {
+  if (panel && panel->activeSelf() != on) {
+    panel->setActive(on);
     setting();
   }
 }
@@ -77,64 +77,64 @@ void ResearchSummary::forceActive(bool tf) {
 void ResearchSummary::setting() {
   if (closer) closer->setActive(isPanelOn() && summaryDisp);
   if (!isPanelOn() || !summaryDisp) {
-    if (mySnd) mySnd->stop();
+    if (sound) sound->stop();
     return;
   }
   // The panel's own source is no part of the sound player, so it asks the effects switch itself.
-  if (mySnd && SoundSwitches::isOn(SoundSwitches::effects())) mySnd->play();
+  if (sound && SoundSwitches::isOn(SoundSwitches::effects())) sound->play();
   setData();
 }
 
 void ResearchSummary::setData() {
   std::vector<Vector2Int> foundAndTotal;
   const std::string tip = FoundTally::summary(foundAndTotal);
-  if (txtMsg) {
+  if (tipText) {
     // Off and on again, so that the reading aids are rebuilt from the new marked text.
-    txtMsg->node()->setActive(false);
-    txtMsg->setText(tip);
-    txtMsg->node()->setActive(true);
+    tipText->node()->setActive(false);
+    tipText->setText(tip);
+    tipText->node()->setActive(true);
   }
   for (std::size_t k = 0; k < foundAndTotal.size(); ++k) {
     const Vector2Int& pair = foundAndTotal[k];
-    if (k < sizeGages.size() && sizeGages[k]) {
+    if (k < gauges.size() && gauges[k]) {
       const float share = pair.y > 0 ? static_cast<float>(pair.x) / static_cast<float>(pair.y) : 0;
-      sizeGages[k]->setSizeDelta({gageMax * share, sizeGages[k]->sizeDelta().y});
+      gauges[k]->setSizeDelta({gaugeWidth * share, gauges[k]->sizeDelta().y});
     }
-    if (k < txtCounts.size() && txtCounts[k]) txtCounts[k]->setText(std::to_string(pair.x));
+    if (k < foundCounts.size() && foundCounts[k]) foundCounts[k]->setText(std::to_string(pair.x));
   }
 }
 
-void ResearchSummary::setBottom(float sz) {
-  summaryPosD = {0, sz};
-  summaryPosH = {0, summaryHideY + sz};
-  if (panelSummary) panelSummary->setAnchoredPosition(restingPlace());
+void ResearchSummary::setBottom(float lift) {
+  shownPosition = {0, lift};
+  hiddenPosition = {0, hiddenY + lift};
+  if (panel) panel->setAnchoredPosition(restingPlace());
 }
 
 eng::Vec2 ResearchSummary::hiddenPlace() const {
-  const eng::Node* parent = panelSummary ? panelSummary->parent() : nullptr;
-  if (!parent) return summaryPosH;
+  const eng::Node* parent = panel ? panel->parent() : nullptr;
+  if (!parent) return hiddenPosition;
   const eng::Node* screen = parent;
   while (screen && !screen->getComponent<eng::Canvas>()) screen = screen->parent();
-  if (!screen) return summaryPosH;
+  if (!screen) return hiddenPosition;
   // The panel's top edge and one unit of its anchored y, both in the canvas's own units.
   const eng::Mat4 toScreen = screen->worldMatrix().inverse();
-  const eng::Mat4 panelToScreen = toScreen * panelSummary->worldMatrix();
+  const eng::Mat4 panelToScreen = toScreen * panel->worldMatrix();
   const eng::Mat4 parentToScreen = toScreen * parent->worldMatrix();
-  const float top = panelSummary->rectMin().y + panelSummary->rectSize().y;
+  const float top = panel->rectMin().y + panel->rectSize().y;
   const float unit = parentToScreen.transformPoint({0, 1, 0}).y - parentToScreen.transformPoint({0, 0, 0}).y;
-  if (unit <= 0) return summaryPosH;
+  if (unit <= 0) return hiddenPosition;
   const float topWhenHidden = panelToScreen.transformPoint({0, top, 0}).y +
-                              (summaryPosH.y - panelSummary->anchoredPosition().y) * unit;
+                              (hiddenPosition.y - panel->anchoredPosition().y) * unit;
   const float overlap = topWhenHidden - screen->rectMin().y;
-  if (overlap <= 0) return summaryPosH;
-  return {summaryPosH.x, summaryPosH.y - overlap / unit};
+  if (overlap <= 0) return hiddenPosition;
+  return {hiddenPosition.x, hiddenPosition.y - overlap / unit};
 }
 
 void ResearchSummary::update() {
-  if (!panelSummary) return;
+  if (!panel) return;
   const float step = std::clamp(kSlideRate * eng::gameTime().deltaTime, 0.0f, 1.0f);
-  const eng::Vec2 at = panelSummary->anchoredPosition();
-  panelSummary->setAnchoredPosition(at + (restingPlace() - at) * step);
+  const eng::Vec2 at = panel->anchoredPosition();
+  panel->setAnchoredPosition(at + (restingPlace() - at) * step);
 }
 
 void ResearchSummary::enableCollection(eng::Node* target) {

@@ -24,19 +24,19 @@ class ResearchSummary : public eng::Component {
   /// Share of the remaining distance the panel covers per second of frame time.
   static constexpr float kSlideRate = 8;
 
-  AudioSourceNode* mySnd = nullptr;
+  AudioSourceNode* sound = nullptr;
   /// The sliding panel; switching it off hides the whole summary.
-  eng::Node* panelSummary = nullptr;
+  eng::Node* panel = nullptr;
   /// Anchored y of the panel when hidden.
-  float summaryHideY = 0;
+  float hiddenY = 0;
   /// The tip; carries the reading aids.
-  eng::Text* txtMsg = nullptr;
+  eng::Text* tipText = nullptr;
   /// Width of a full gauge.
-  float gageMax = 0;
+  float gaugeWidth = 0;
   /// Gauges and found counts in the order aliens, vehicles, floating things, planets,
   /// constellations, strange phenomena.
-  std::vector<eng::Node*> sizeGages;
-  std::vector<eng::Text*> txtCounts;
+  std::vector<eng::Node*> gauges;
+  std::vector<eng::Text*> foundCounts;
   /// Buttons over the rows and an "all" button that open the collection page; hidden unless
   /// the scene has one (enableCollection).
   std::vector<eng::Node*> collectionButtons;
@@ -46,8 +46,8 @@ class ResearchSummary : public eng::Component {
   eng::Node* closer = nullptr;
 
   // runtime
-  eng::Vec2 summaryPosD;
-  eng::Vec2 summaryPosH;
+  eng::Vec2 shownPosition;
+  eng::Vec2 hiddenPosition;
   /// The panel is to be shown; the scene controllers toggle it directly.
   bool summaryDisp = false;
 
@@ -56,7 +56,7 @@ class ResearchSummary : public eng::Component {
 
   /// Hidden at its resting place, switched on, silent; keeps the scene's sound player for the
   /// panel's own buttons.
-  void Init(const ScreenInfo& _scrInfo);
+  void Init(const ScreenInfo& screen);
   /// Shows or hides the panel (for a button on the panel itself).
   void summaryButton();
   /// A tap outside the shown panel: the button sound, then the panel hides.
@@ -64,7 +64,7 @@ class ResearchSummary : public eng::Component {
   /// The button sound for the panel's own buttons.
   void PushBtnSound();
   /// Switches the whole panel on or off when it is not so already, then applies the state.
-  void forceActive(bool tf);
+  void forceActive(bool on);
   /// Sound and contents after the state: both only while switched on and shown, the sound
   /// only with sound effects on.
   void setting();
@@ -72,15 +72,15 @@ class ResearchSummary : public eng::Component {
   void setData();
   /// Shows the collection buttons and sends their taps to `target`'s handlers.
   void enableCollection(eng::Node* target);
-  /// Lifts both resting places by `sz` (the banner's height) and goes to the current one.
-  void setBottom(float sz);
+  /// Lifts both resting places by `lift` (the banner's height) and goes to the current one.
+  void setBottom(float lift);
 
  private:
   bool isPanelOn() const;
-  eng::Vec2 restingPlace() const { return summaryDisp ? summaryPosD : hiddenPlace(); }
-  /// summaryPosH, lowered as far as needed to put the panel's top edge below the screen's
+  eng::Vec2 restingPlace() const { return summaryDisp ? shownPosition : hiddenPlace(); }
+  /// hiddenPosition, lowered as far as needed to put the panel's top edge below the screen's
   /// bottom edge: a banner lift or a tall screen must not leave a strip of it peeking.
   eng::Vec2 hiddenPlace() const;
 
-  SoundPlayer* snd = nullptr;
+  SoundPlayer* soundPlayer_ = nullptr;
 };

@@ -115,9 +115,9 @@ void ThumbList::bind(Item& item, int picture, int loadTurn) {
     button->pulsing = false;
     n->setLocalScale(button->restScale);
   }
-  if (eng::Node* img = n->find("Image")) {
-    if (auto* raw = img->getComponent<eng::RawImage>()) raw->clearPicture();
-    if (auto* loader = img->getComponent<DelayedPictureLoad>()) {
+  if (eng::Node* image = n->find("Image")) {
+    if (auto* raw = image->getComponent<eng::RawImage>()) raw->clearPicture();
+    if (auto* loader = image->getComponent<DelayedPictureLoad>()) {
       loader->setEnabled(true);
       loader->arm(loadTurn, p.file, kLoadInterval);
     }
@@ -135,8 +135,8 @@ void ThumbList::release(Item& item) {
   if (!n) return;
   n->setActive(false);
   n->setName(kFreeItemName);
-  if (eng::Node* img = n->find("Image")) {
-    if (auto* raw = img->getComponent<eng::RawImage>()) raw->clearPicture();
-    if (auto* loader = img->getComponent<DelayedPictureLoad>()) loader->setEnabled(false);
+  if (eng::Node* image = n->find("Image")) {
+    if (auto* raw = image->getComponent<eng::RawImage>()) raw->clearPicture();
+    if (auto* loader = image->getComponent<DelayedPictureLoad>()) loader->setEnabled(false);
   }
 }

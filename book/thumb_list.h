@@ -30,7 +30,7 @@ class ThumbList {
     eng::Node* content = nullptr;
     eng::ScrollView* view = nullptr;
     eng::TemplateRef itemTemplate;
-    /// Receives the items' taps (PushItem with the picture's sno).
+    /// Receives the items' taps (PushItem with the picture's index).
     eng::Node* target = nullptr;
     ThumbGrid grid;
   };
@@ -40,7 +40,7 @@ class ThumbList {
   void clear();
   /// Shows the pictures `shown` (indices into `pictures`, in list order). Items of pictures
   /// still shown keep their thumbnails; the scroll offset stays within the new ends. The list
-  /// keeps pointing into `pictures` (records' `g` name their items) until clear().
+  /// keeps pointing into `pictures` (records' `listItem` name their items) until clear().
   void show(std::vector<BookEntry>& pictures, std::vector<int> shown);
   /// Binds items to the cells in view and frees the rest; call once per frame.
   void refresh();

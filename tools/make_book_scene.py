@@ -57,7 +57,7 @@ def gauge(name, pos, width):
 
 def summary_panel():
     rows = []
-    gages, counts = [], []
+    gauges, counts = [], []
     for k, cat in enumerate(CATEGORIES):
         y = ROW_TOP - k * ROW_STEP
         track_x = -250 + GAUGE_TRACK_W / 2
@@ -66,7 +66,7 @@ def summary_panel():
         rows.append(gauge(f"Track{k}", [track_x, y], GAUGE_TRACK_W))
         rows.append({"name": f"Count{k}", "pos": [270, y], "size": [130, 64],
                      "components": [text("0", 44, "MiddleLeft")]})
-        gages.append(f"Panel/Track{k}/Gage")
+        gauges.append(f"Panel/Track{k}/Gage")
         counts.append(f"Panel/Count{k}")
     # A tap anywhere on a category's row opens that category's collection page; the buttons
     # show only in a scene that has the page, which also names their target.
@@ -97,9 +97,9 @@ def summary_panel():
         "size": [SUMMARY_W, SUMMARY_H],
         "components": [
             {"type": "AudioSourceNode", "clip": "se_summary", "volume": 0.8},
-            {"type": "ResearchSummary", "mySnd": ".", "panelSummary": "Panel",
-             "summaryHideY": SUMMARY_HIDE_Y, "txtMsg": "Panel/Msg", "gageMax": GAUGE_MAX,
-             "sizeGages": gages, "txtCounts": counts, "collectionButtons": collection_buttons,
+            {"type": "ResearchSummary", "sound": ".", "panel": "Panel",
+             "hiddenY": SUMMARY_HIDE_Y, "tipText": "Panel/Msg", "gaugeWidth": GAUGE_MAX,
+             "gauges": gauges, "foundCounts": counts, "collectionButtons": collection_buttons,
              "closer": "Closer"}],
         "children": [closer, {"name": "Panel", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
                       "pivot": [0.5, 0], "pos": [0, SUMMARY_HIDE_Y], "size": [SUMMARY_W, SUMMARY_H],
@@ -284,25 +284,25 @@ def book_scene():
         "panelBody": BODY, "panelAd": "Canvas/panelAd",
         # the summary rests on the bottom edge, so it moves up clear of the banner
         "liftOnBanner": [f"{BODY}/summaryPanel"],
-        "lstPanel": f"{BODY}/lstPanel", "lstViewPort": f"{BODY}/lstPanel/lstViewPort",
-        "lstParent": f"{BODY}/lstPanel/lstViewPort/lstParent", "prehabListItem": "book/listItem",
+        "listPanel": f"{BODY}/lstPanel", "listViewport": f"{BODY}/lstPanel/lstViewPort",
+        "listContent": f"{BODY}/lstPanel/lstViewPort/lstParent", "listItemTemplate": "book/listItem",
         "listColumns": COLUMNS, "listCell": CELL,
-        "imgNoPictureText": f"{BODY}/imgNoPictureText",
-        "panelSort": f"{BODY}/panelSort", "sortItems": sort_items,
-        "sortItemArrow": f"{sort_items[0]}/Arrow",
-        "panelDetail": f"{BODY}/panelDetail", "imgDetail": f"{detail}/imgDetail",
-        "txtTitle1": f"{detail}/txtTitle1", "txtTitle2": f"{detail}/txtTitle2",
-        "txtTitle3": f"{detail}/txtTitle3", "txtTimeDetail": f"{detail}/txtTimeDetail",
-        "btnResearch": f"{detail}/btnResearch", "panelDelete": f"{BODY}/panelDelete",
-        "csSummary": f"{BODY}/summaryPanel", "newOpenSound": "se_fanfare",
-        "panelCollection": f"{BODY}/panelCollection",
-        "collectionViewPort": f"{BODY}/panelCollection/Window/ViewPort",
-        "collectionParent": f"{BODY}/panelCollection/Window/ViewPort/Content",
-        "prehabCollectionSlot": "book/collectionSlot", "prehabCollectionHeader": "book/collectionHeader",
+        "noPictureText": f"{BODY}/imgNoPictureText",
+        "filterPanel": f"{BODY}/panelSort", "filterItems": sort_items,
+        "filterMarker": f"{sort_items[0]}/Arrow",
+        "detailPanel": f"{BODY}/panelDetail", "detailImage": f"{detail}/imgDetail",
+        "detailLine1": f"{detail}/txtTitle1", "detailLine2": f"{detail}/txtTitle2",
+        "detailLine3": f"{detail}/txtTitle3", "detailDate": f"{detail}/txtTimeDetail",
+        "researchButton": f"{detail}/btnResearch", "eraseConfirm": f"{BODY}/panelDelete",
+        "summary": f"{BODY}/summaryPanel", "newOpenSound": "se_fanfare",
+        "collectionPanel": f"{BODY}/panelCollection",
+        "collectionViewport": f"{BODY}/panelCollection/Window/ViewPort",
+        "collectionContent": f"{BODY}/panelCollection/Window/ViewPort/Content",
+        "collectionSlotTemplate": "book/collectionSlot", "collectionHeaderTemplate": "book/collectionHeader",
         "collectionColumns": COLLECTION_COLUMNS, "collectionCell": COLLECTION_CELL,
         "collectionHeaderHeight": COLLECTION_HEADER_H, "collectionLookSize": LOOK,
         "notYetSound": "se_not_yet",
-        "btnKeepPhoto": f"{detail}/btnKeepPhoto", "keepFlash": f"{detail}/keepFlash",
+        "keepButton": f"{detail}/btnKeepPhoto", "keepFlash": f"{detail}/keepFlash",
         "keepCross": f"{detail}/keepCross", "keepSound": "se_keep_photo"}
     return {"nodes": [
         {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": "#1d2b6e"}]},

@@ -61,14 +61,14 @@ class BookSceneTest : public ::testing::Test {
   /// File names of the list's items on screen, in sibling order.
   std::vector<std::string> heldItems() {
     std::vector<std::string> names;
-    for (const auto& child : book().lstParent->children()) {
+    for (const auto& child : book().listContent->children()) {
       if (child->activeSelf()) names.push_back(child->name());
     }
     return names;
   }
   /// The record of a picture by its file name; null when the list has none.
   const BookEntry* record(const std::string& file) {
-    for (const auto& p : book().worklst) {
+    for (const auto& p : book().pictures) {
       if (p.file == file) return &p;
     }
     return nullptr;

@@ -49,7 +49,7 @@ class Book : public BookSceneTest {
   void openDetail(const std::string& file) { book().PushItem(indexOf(file)); }
   std::vector<std::string> listed() {
     std::vector<std::string> files;
-    for (const auto& p : book().worklst) files.push_back(p.file);
+    for (const auto& p : book().pictures) files.push_back(p.file);
     return files;
   }
 };
@@ -58,7 +58,7 @@ TEST_F(Book, ListsNewestFirstAndMarksThePicturesSinceThePreviousOpening) {
   openMixed();
   EXPECT_EQ(listed(), kNewestFirst);  // the junk beside the pictures is passed over
   EXPECT_EQ(heldItems(), kNewestFirst);
-  for (const auto& p : book().worklst) {
+  for (const auto& p : book().pictures) {
     const bool takenSince = p.file == kVehicleAlien || p.file == kAlien2;
     EXPECT_EQ(p.isNew, takenSince) << p.file;
     EXPECT_EQ(shows("lstPanel/lstViewPort/lstParent/" + p.file + "/imgNew"), takenSince) << p.file;
@@ -68,14 +68,14 @@ TEST_F(Book, ListsNewestFirstAndMarksThePicturesSinceThePreviousOpening) {
 
   reopen();
   EXPECT_EQ(listed(), kNewestFirst);
-  EXPECT_TRUE(std::none_of(book().worklst.begin(), book().worklst.end(),
+  EXPECT_TRUE(std::none_of(book().pictures.begin(), book().pictures.end(),
                            [](const auto& p) { return p.isNew; }));
 }
 
 TEST_F(Book, WithoutPicturesTheNoticeShows) {
   writeJunk();
   open();
-  EXPECT_TRUE(book().worklst.empty());
+  EXPECT_TRUE(book().pictures.empty());
   EXPECT_TRUE(heldItems().empty());
   EXPECT_TRUE(shows("imgNoPictureText"));
 }
@@ -83,7 +83,7 @@ TEST_F(Book, WithoutPicturesTheNoticeShows) {
 TEST_F(Book, EachFilterShowsItsCategoryAndNothingErased) {
   openMixed();
   struct Case {
-    int sortNo;
+    int filterCategory;
     std::vector<std::string> shown;
   };
   const std::vector<Case> cases = {
@@ -93,24 +93,24 @@ TEST_F(Book, EachFilterShowsItsCategoryAndNothingErased) {
       {Category::kStrange, {kStrangeShot}},
   };
   for (const Case& c : cases) {
-    book().PushSortItem(std::to_string(c.sortNo));
+    book().PushSortItem(std::to_string(c.filterCategory));
     frames(1);
-    EXPECT_EQ(book().sortNo, c.sortNo);
-    EXPECT_EQ(heldItems(), c.shown) << "filter " << c.sortNo;
-    EXPECT_FALSE(shows("imgNoPictureText")) << "filter " << c.sortNo;
+    EXPECT_EQ(book().filterCategory, c.filterCategory);
+    EXPECT_EQ(heldItems(), c.shown) << "filter " << c.filterCategory;
+    EXPECT_FALSE(shows("imgNoPictureText")) << "filter " << c.filterCategory;
   }
   // Not a category: "x" means 0, a number past the last category changes nothing.
   book().PushSortItem("2");
   book().PushSortItem("9");
-  EXPECT_EQ(book().sortNo, Category::kVehicle);
+  EXPECT_EQ(book().filterCategory, Category::kVehicle);
   book().PushSortItem("x");
-  EXPECT_EQ(book().sortNo, Category::kAll);
+  EXPECT_EQ(book().filterCategory, Category::kAll);
 }
 
 TEST_F(Book, ANewFilterStartsAtTheTopOfItsList) {
   for (const Shot& shot : longBook()) ASSERT_FALSE(saveShot(shot, 16).empty());
   open();
-  auto* scroll = book().lstViewPort->getComponent<eng::ScrollView>();
+  auto* scroll = book().listViewport->getComponent<eng::ScrollView>();
   ASSERT_NE(scroll, nullptr);
   ASSERT_GT(scroll->maxScroll(), 0) << "the whole book is longer than the view";
   scroll->setScroll(scroll->maxScroll());
@@ -132,7 +132,7 @@ TEST_F(Book, CardTitlesKeepAMarginFromTheCardEdges) {
     openMixed(language);
     frames(2);
     int titles = 0;
-    for (const auto& item : book().lstParent->children()) {
+    for (const auto& item : book().listContent->children()) {
       if (!item->activeSelf()) continue;
       eng::Node* title = item->find("txtTitle");
       ASSERT_NE(title, nullptr);
@@ -154,18 +154,18 @@ TEST_F(Book, FilterMarkerSitsOnTheChosenEntryFurtherRightForLongEnglishEntries) 
   openMixed();
   book().PushSort();
   EXPECT_TRUE(shows("panelSort"));
-  const eng::Vec2 home = book().sortItemArrowPos;
+  const eng::Vec2 home = book().markerPosition;
   ASSERT_LT(home.x, 0) << "the marker's home is the entry's left corner";
   for (const char* language : {"ja", "en"}) {
     rt().platform->language = language;
     for (int k = 0; k < Category::kCount; ++k) {
       book().PushSortItem(std::to_string(k));
       const bool shifted = std::string(language) == "en" && (k == 3 || k == 5);
-      EXPECT_EQ(book().sortItemArrow->parent(), book().sortItems[k]) << language << " " << k;
+      EXPECT_EQ(book().filterMarker->parent(), book().filterItems[k]) << language << " " << k;
       // Further right means the entry's other top corner: a smaller shift would put the
       // marker on the icon in the middle of the entry.
       const eng::Vec2 want = shifted ? eng::Vec2{-home.x, home.y} : home;
-      EXPECT_EQ(book().sortItemArrow->anchoredPosition(), want) << language << " " << k;
+      EXPECT_EQ(book().filterMarker->anchoredPosition(), want) << language << " " << k;
     }
   }
   EXPECT_TRUE(shows("panelSort"));  // choosing keeps the window open
@@ -187,9 +187,9 @@ TEST_F(Book, DetailShowsThePictureItsCaptionAndItsDate) {
     reopen();  // captions are made in the language of the opening
     openDetail(kVehicleAlien);
     EXPECT_TRUE(shows("panelDetail"));
-    EXPECT_TRUE(book().imgDetail->hasPicture());
-    EXPECT_EQ(book().txtTimeDetail->text, c.date);
-    std::string caption = book().txtTitle1->text + book().txtTitle2->text + book().txtTitle3->text;
+    EXPECT_TRUE(book().detailImage->hasPicture());
+    EXPECT_EQ(book().detailDate->text, c.date);
+    std::string caption = book().detailLine1->text + book().detailLine2->text + book().detailLine3->text;
     EXPECT_NE(caption.find(c.subject), std::string::npos) << caption;
     EXPECT_EQ(caption.find('['), std::string::npos) << "reading aids shown as markup: " << caption;
   }
@@ -199,16 +199,16 @@ TEST_F(Book, APictureWhoseFullFileIsGoneOpensEmptyNotWithThePreviousOne) {
   openMixed();
   fs::remove(PictureStore::fullPath(kPlanet));
   openDetail(kVehicleAlien);
-  ASSERT_TRUE(book().imgDetail->hasPicture());
+  ASSERT_TRUE(book().detailImage->hasPicture());
   book().PushBack2();
   openDetail(kPlanet);
   EXPECT_TRUE(shows("panelDetail"));
-  EXPECT_FALSE(book().imgDetail->hasPicture());
+  EXPECT_FALSE(book().detailImage->hasPicture());
 }
 
 TEST_F(Book, ResearchButtonWaitsAndTheSummaryStepsAsideWhileAPictureIsOpen) {
   openMixed();
-  eng::Node* summaryPanel = book().csSummary->panelSummary;
+  eng::Node* summaryPanel = book().summary->panel;
   for (int round = 0; round < 2; ++round) {  // every opening waits again
     openDetail(kVehicleAlien);
     EXPECT_FALSE(summaryPanel->activeSelf());
@@ -244,7 +244,7 @@ TEST_F(Book, ItemArgumentsThatNameNoPictureChangeNothing) {
     book().PushItem(arg);
     EXPECT_FALSE(shows("panelDetail")) << arg;
   }
-  EXPECT_EQ(book().selectNo, -1);
+  EXPECT_EQ(book().openPicture, -1);
 }
 
 TEST_F(Book, ResearchStartsAGameWithThePicturesFirstSubject) {
@@ -279,7 +279,7 @@ TEST_F(Book, ErasingRemovesBothFilesAndTheItemAndTheLastOfAFilterLeavesTheNotice
   EXPECT_TRUE(shows("imgNoPictureText"));
   EXPECT_FALSE(shows("panelDelete"));
   EXPECT_FALSE(shows("panelDetail"));
-  EXPECT_TRUE(book().csSummary->panelSummary->activeSelf());
+  EXPECT_TRUE(book().summary->panel->activeSelf());
 
   book().PushSortItem(std::to_string(Category::kAll));
   frames(1);
@@ -331,18 +331,18 @@ TEST_F(Book, BackClosesTheEraseWindowThenTheDetailThenLeaves) {
 
 TEST_F(Book, SummaryButtonShowsAndHidesThePanel) {
   openMixed();
-  ResearchSummary& summary = *book().csSummary;
+  ResearchSummary& summary = *book().summary;
   book().PushSummary();
   EXPECT_TRUE(summary.summaryDisp);
   frames(120);
-  EXPECT_NEAR(summary.panelSummary->anchoredPosition().y, summary.summaryPosD.y, 1);
+  EXPECT_NEAR(summary.panel->anchoredPosition().y, summary.shownPosition.y, 1);
   book().PushSummary();
   frames(120);
   // Hidden: at its hidden place, or lower where the banner lift would leave its top in sight.
-  EXPECT_LE(summary.panelSummary->anchoredPosition().y, summary.summaryPosH.y + 1);
-  eng::Node* root = summary.panelSummary->parent();
+  EXPECT_LE(summary.panel->anchoredPosition().y, summary.hiddenPosition.y + 1);
+  eng::Node* root = summary.panel->parent();
   const float lift = root->anchoredPosition().y;
-  EXPECT_LE(lift + summary.panelSummary->anchoredPosition().y + summary.panelSummary->rectSize().y, 1)
+  EXPECT_LE(lift + summary.panel->anchoredPosition().y + summary.panel->rectSize().y, 1)
       << "the panel's top stays below the bottom edge";
 }
 

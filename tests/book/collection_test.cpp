@@ -64,7 +64,7 @@ class Collection : public BookSceneTest {
   std::string fileOfSlot(int no, int no2) {
     const CollectionPage::Slot* s = slot(no, no2);
     if (!s || s->picture < 0) return {};
-    return book().worklst[static_cast<std::size_t>(s->picture)].file;
+    return book().pictures[static_cast<std::size_t>(s->picture)].file;
   }
   std::vector<Vector2Int> summaryCounts() {
     std::vector<Vector2Int> counts;
@@ -133,7 +133,7 @@ TEST_F(Collection, AFoundSlotOpensItsPictureAndAnUnfoundOneOnlyWiggles) {
 
   book().PushCollectionSlot("21_0");
   ASSERT_TRUE(shows("panelDetail"));
-  EXPECT_EQ(book().worklst[static_cast<std::size_t>(book().selectNo)].file,
+  EXPECT_EQ(book().pictures[static_cast<std::size_t>(book().openPicture)].file,
             "PIC_V02_240301100000_021000006001.jpg");
   // Erasing it hands the slot to the older picture of the same alien; the page stays open.
   book().PushErase2();

@@ -127,7 +127,7 @@ class KeepPhoto : public BookSceneTest {
     file_ = saveShot({"240301100000", {{21, 0}, {6, 1}}, 0x557733});
     ASSERT_FALSE(file_.empty());
     open("en");
-    book().PushItem(std::to_string(book().worklst.front().index));
+    book().PushItem(std::to_string(book().pictures.front().index));
     ASSERT_TRUE(shows("panelDetail"));
   }
   std::set<std::string> kept() {

@@ -32,12 +32,12 @@ class LongBook : public BookSceneTest {
       ASSERT_FALSE(files_.back().empty());
     }
     open();
-    scroll_ = book().lstViewPort->getComponent<eng::ScrollView>();
+    scroll_ = book().listViewport->getComponent<eng::ScrollView>();
     ASSERT_NE(scroll_, nullptr);
   }
   int heldWithThumbnail() {
     int n = 0;
-    for (const auto& child : book().lstParent->children()) {
+    for (const auto& child : book().listContent->children()) {
       eng::Node* img = child->find("Image");
       if (img && img->getComponent<eng::RawImage>()->hasPicture()) ++n;
     }
@@ -45,7 +45,7 @@ class LongBook : public BookSceneTest {
   }
   int thumbnailsOfFreeItems() {
     int n = 0;
-    for (const auto& child : book().lstParent->children()) {
+    for (const auto& child : book().listContent->children()) {
       if (child->activeSelf()) continue;
       if (child->find("Image")->getComponent<eng::RawImage>()->hasPicture()) ++n;
     }
@@ -61,10 +61,10 @@ TEST_F(LongBook, HoldsItemsOnlyNearTheViewAndReusesThemToTheEnd) {
   const float reach = scroll_->viewHeight() * (1 + 2 * ThumbList::kMarginShare);
   const int bound = 3 * (static_cast<int>(std::ceil(reach / 300)) + 1);
   ASSERT_LT(bound, kPictures / 4);
-  EXPECT_GT(book().thumList().itemCount(), 0);
-  EXPECT_LE(book().thumList().itemCount(), bound);
+  EXPECT_GT(book().thumbList().itemCount(), 0);
+  EXPECT_LE(book().thumbList().itemCount(), bound);
   EXPECT_EQ(heldItems().front(), files_.back());
-  EXPECT_EQ(book().lstParent->rectSize().y, 20 + (kPictures / 3) * 300 + 160);
+  EXPECT_EQ(book().listContent->rectSize().y, 20 + (kPictures / 3) * 300 + 160);
 
   // Thumbnails come in turns: not all at the first frame, all once their turns have passed.
   EXPECT_LT(heldWithThumbnail(), static_cast<int>(heldItems().size()));
@@ -74,7 +74,7 @@ TEST_F(LongBook, HoldsItemsOnlyNearTheViewAndReusesThemToTheEnd) {
   for (float at = 0; at < scroll_->maxScroll(); at += 700) {  // page by page to the end
     scroll_->setScroll(at);
     frames(2);
-    EXPECT_LE(book().thumList().itemCount(), bound) << at;
+    EXPECT_LE(book().thumbList().itemCount(), bound) << at;
     EXPECT_EQ(thumbnailsOfFreeItems(), 0) << at;
   }
   scroll_->setScroll(scroll_->maxScroll());
@@ -115,9 +115,9 @@ class ErasedBook : public BookSceneTest {
     open();
   }
   void eraseNewest() {
-    const auto newest = std::find_if(book().worklst.begin(), book().worklst.end(),
+    const auto newest = std::find_if(book().pictures.begin(), book().pictures.end(),
                                      [](const auto& p) { return !p.erased; });
-    ASSERT_NE(newest, book().worklst.end());
+    ASSERT_NE(newest, book().pictures.end());
     book().PushItem(std::to_string(newest->index));
     book().PushErase2();
     answerGate();
@@ -132,9 +132,9 @@ TEST_F(ErasedBook, EveryItemMovesIntoItsNewCellAfterEachErase) {
   for (int erased = 1; erased <= 16; ++erased) {
     eraseNewest();
     const int left = kCount - erased;
-    EXPECT_EQ(book().lstParent->rectSize().y, grid.contentHeight(left)) << erased;
+    EXPECT_EQ(book().listContent->rectSize().y, grid.contentHeight(left)) << erased;
     int slot = 0;
-    for (const auto& child : book().lstParent->children()) {
+    for (const auto& child : book().listContent->children()) {
       if (!child->activeSelf()) continue;
       EXPECT_EQ(child->anchoredPosition(), grid.slotCentre(slot))
           << child->name() << " after " << erased << " erases";
@@ -143,14 +143,14 @@ TEST_F(ErasedBook, EveryItemMovesIntoItsNewCellAfterEachErase) {
     EXPECT_GT(slot, 0);
   }
   // The last nine all stand inside the list, down to the oldest.
-  auto* scroll = book().lstViewPort->getComponent<eng::ScrollView>();
+  auto* scroll = book().listViewport->getComponent<eng::ScrollView>();
   scroll->setScroll(scroll->maxScroll());
   frames(2);
   const std::vector<std::string> held = heldItems();
   ASSERT_EQ(held.size(), 9u);
-  for (const auto& child : book().lstParent->children()) {
+  for (const auto& child : book().listContent->children()) {
     if (!child->activeSelf()) continue;
-    EXPECT_GE(child->anchoredPosition().y, -book().lstParent->rectSize().y) << child->name();
+    EXPECT_GE(child->anchoredPosition().y, -book().listContent->rectSize().y) << child->name();
   }
 }
 
