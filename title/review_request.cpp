@@ -39,15 +39,15 @@ std::optional<system_clock::time_point> ReviewRequest::parseStamp(const std::str
 }
 
 bool ReviewRequest::decide(system_clock::time_point now, bool hasReviewAddress) {
-  const int a = Prefs::getInt(kKeyHowManyGames, 1);
+  const int a = Prefs::getInt(kStartCountKey, 1);
   bool show = false;
   if (a > kFirstRequestAbove && hasReviewAddress) {
-    const std::string last = Prefs::getString(kKeyLastCallReviewDate, "");
+    const std::string last = Prefs::getString(kLastRequestKey, "");
     // A date that does not read counts as the earliest possible one: the request comes.
     const auto lastTime = last.empty() ? std::nullopt : parseStamp(last);
     show = !lastTime || now - *lastTime >= kQuietTime;
-    if (show) Prefs::setString(kKeyLastCallReviewDate, stamp(now));
+    if (show) Prefs::setString(kLastRequestKey, stamp(now));
   }
-  Prefs::setInt(kKeyHowManyGames, a + 1);
+  Prefs::setInt(kStartCountKey, a + 1);
   return show;
 }

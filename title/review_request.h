@@ -9,8 +9,9 @@
 #include <string>
 
 struct ReviewRequest {
-  static constexpr const char* kKeyHowManyGames = "HOWMANYGAMES";
-  static constexpr const char* kKeyLastCallReviewDate = "LASTCALLREVIEWDATE";
+  /// Preferences: the counted title starts and the time of the last request.
+  static constexpr const char* kStartCountKey = "HOWMANYGAMES";
+  static constexpr const char* kLastRequestKey = "LASTCALLREVIEWDATE";
   /// From this many counted starts on (the counter starts at 1), the request may come.
   static constexpr int kFirstRequestAbove = 2;
   static constexpr std::chrono::minutes kQuietTime{4320};

@@ -7,11 +7,11 @@
 #include "engine/scene/node.h"
 
 void SwingingStar::describe(eng::Schema<SwingingStar>& s) {
-  s.field("recT", &SwingingStar::recT)
+  s.field("arm", &SwingingStar::arm)
       .field("fromDegZ", &SwingingStar::fromDegZ)
       .field("toDegZ", &SwingingStar::toDegZ)
-      .field("timeMove", &SwingingStar::timeMove)
-      .field("timeWait", &SwingingStar::timeWait)
+      .field("swingSeconds", &SwingingStar::swingSeconds)
+      .field("restSeconds", &SwingingStar::restSeconds)
       .field("startOnSceneStart", &SwingingStar::startOnSceneStart);
   s.message("dispStart", &SwingingStar::dispStart);
 }
@@ -23,36 +23,36 @@ void SwingingStar::start() {
 
 void SwingingStar::dispStart() {
   status = kSwingIn;
-  tm = 0;
-  q1 = eng::Quat::fromEulerDegrees({0, 0, fromDegZ});
-  q2 = eng::Quat{};
-  q3 = eng::Quat::fromEulerDegrees({0, 0, toDegZ});
-  if (recT) recT->setLocalRotation(q1);
+  progress = 0;
+  fromTurn = eng::Quat::fromEulerDegrees({0, 0, fromDegZ});
+  restTurn = eng::Quat{};
+  toTurn = eng::Quat::fromEulerDegrees({0, 0, toDegZ});
+  if (arm) arm->setLocalRotation(fromTurn);
 }
 
 void SwingingStar::update() {
-  const float dt = eng::gameTime().deltaTime;
+  const float deltaTime = eng::gameTime().deltaTime;
   auto swing = [&](eng::Quat from, eng::Quat to, int next) {
-    tm += timeMove > 0 ? dt / timeMove : 1;
-    if (recT) recT->setLocalRotation(eng::Quat::nlerp(from, to, std::clamp(tm, 0.0f, 1.0f)));
-    if (tm >= 1) {
+    progress += swingSeconds > 0 ? deltaTime / swingSeconds : 1;
+    if (arm) arm->setLocalRotation(eng::Quat::nlerp(from, to, std::clamp(progress, 0.0f, 1.0f)));
+    if (progress >= 1) {
       status = next;
-      tm = 0;
+      progress = 0;
     }
   };
   switch (status) {
     case kSwingIn:
-      swing(q1, q2, kRest);
+      swing(fromTurn, restTurn, kRest);
       break;
     case kRest:
-      tm += timeWait > 0 ? dt / timeWait : 1;
-      if (tm >= 1) {
+      progress += restSeconds > 0 ? deltaTime / restSeconds : 1;
+      if (progress >= 1) {
         status = kSwingOut;
-        tm = 0;
+        progress = 0;
       }
       break;
     case kSwingOut:
-      swing(q2, q3, kSwingIn);
+      swing(restTurn, toTurn, kSwingIn);
       break;
     default:
       break;

@@ -15,18 +15,18 @@ class SwingingStar : public eng::Component {
   static constexpr int kRest = 1;
   static constexpr int kSwingOut = 2;
 
-  eng::Node* recT = nullptr;
+  eng::Node* arm = nullptr;
   float fromDegZ = 0;
   float toDegZ = 0;
-  float timeMove = 1;
-  float timeWait = 1;
+  float swingSeconds = 1;
+  float restSeconds = 1;
   /// Starts the swing as the scene starts.
   bool startOnSceneStart = false;
 
   // runtime
   int status = kIdle;
-  float tm = 0;
-  eng::Quat q1, q2, q3;
+  float progress = 0;
+  eng::Quat fromTurn, restTurn, toTurn;
 
   static void describe(eng::Schema<SwingingStar>& s);
   void start() override;

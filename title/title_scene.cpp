@@ -27,18 +27,18 @@
 
 void TitleScene::describe(eng::Schema<TitleScene>& s) {
   describeCommon(s);
-  s.field("btnTarvic", &TitleScene::btnTarvic)
-      .field("btnLine", &TitleScene::btnLine)
-      .field("btnPictureBook", &TitleScene::btnPictureBook)
-      .field("winSetting", &TitleScene::winSetting)
-      .field("winCredit", &TitleScene::winCredit)
-      .field("winDicReset", &TitleScene::winDicReset)
-      .field("winLine", &TitleScene::winLine)
-      .field("winReviewDialog", &TitleScene::winReviewDialog)
-      .field("sldSE", &TitleScene::sldSE)
-      .field("sldBGM", &TitleScene::sldBGM)
-      .field("sldTestMode", &TitleScene::sldTestMode)
-      .field("commonDialog", &TitleScene::commonDialog);
+  s.field("makerButton", &TitleScene::makerButton)
+      .field("shareButton", &TitleScene::shareButton)
+      .field("pictureBookButton", &TitleScene::pictureBookButton)
+      .field("settingsWindow", &TitleScene::settingsWindow)
+      .field("creditsWindow", &TitleScene::creditsWindow)
+      .field("resetWindow", &TitleScene::resetWindow)
+      .field("shareWindow", &TitleScene::shareWindow)
+      .field("reviewWindow", &TitleScene::reviewWindow)
+      .field("effectsSwitch", &TitleScene::effectsSwitch)
+      .field("musicSwitch", &TitleScene::musicSwitch)
+      .field("devModeSwitch", &TitleScene::devModeSwitch)
+      .field("noticeDialog", &TitleScene::noticeDialog);
   s.message("PushSpace", &TitleScene::PushSpace)
       .message("PushDic", &TitleScene::PushDic)
       .message("PushBack", &TitleScene::PushBack)
@@ -80,39 +80,39 @@ bool isOpen(const eng::Node* n) { return n && n->activeSelf(); }
 void TitleScene::start() {
   controllerStart({.bgmNo = MusicNumbers::kTitle});
 
-  isSound = SoundSwitches::effects();
-  if (snd) snd->setSound(isSound);
-  isBgm = SoundSwitches::music();
-  if (sldSE) sldSE->place(SoundSwitches::isOn(isSound));
-  if (sldBGM) sldBGM->place(SoundSwitches::isOn(isBgm));
-  if (sldTestMode) {
-    sldTestMode->node()->setActive(DevMode::kOfferedOnTitle);
-    sldTestMode->place(DevMode::isOn());
+  effectsSetting = SoundSwitches::effects();
+  if (snd) snd->setSound(effectsSetting);
+  musicSetting = SoundSwitches::music();
+  if (effectsSwitch) effectsSwitch->place(SoundSwitches::isOn(effectsSetting));
+  if (musicSwitch) musicSwitch->place(SoundSwitches::isOn(musicSetting));
+  if (devModeSwitch) {
+    devModeSwitch->node()->setActive(DevMode::kOfferedOnTitle);
+    devModeSwitch->place(DevMode::isOn());
   }
 
-  setActive(winSetting, false);
-  setActive(winCredit, false);
-  setActive(winDicReset, false);
-  setActive(winLine, false);
-  setActive(winReviewDialog, false);
-  setActive(commonDialog, false);
+  setActive(settingsWindow, false);
+  setActive(creditsWindow, false);
+  setActive(resetWindow, false);
+  setActive(shareWindow, false);
+  setActive(reviewWindow, false);
+  setActive(noticeDialog, false);
   // A button that has nowhere to go is not shown; the picture-book site waits for the
   // remote settings.
-  setActive(btnTarvic, !LinkSettings::current().maker.empty());
-  setActive(btnPictureBook, false);
+  setActive(makerButton, !LinkSettings::current().maker.empty());
+  setActive(pictureBookButton, false);
 
   FirstObjects::queueOnce();
 
-  fetchFirebaseRemoteConfigTimer = 0;
-  isFetchFirebaseRemoteConfigProcessing = true;
-  fetchRemoteSettingsFor(this, &TitleScene::FirebaseRemoteConfigFetchEnd);
+  settingsWaited = 0;
+  waitingForSettings = true;
+  fetchRemoteSettingsFor(this, &TitleScene::endSettingsWait);
 }
 
 void TitleScene::update() {
   if (!controllerUpdate()) return;
-  if (isFetchFirebaseRemoteConfigProcessing) {
-    fetchFirebaseRemoteConfigTimer += eng::gameTime().deltaTime;
-    if (fetchFirebaseRemoteConfigTimer > fetchFirebaseRemoteConfigTimeout) FirebaseRemoteConfigFetchEnd();
+  if (waitingForSettings) {
+    settingsWaited += eng::gameTime().deltaTime;
+    if (settingsWaited > kRemoteSettingsWaitSeconds) endSettingsWait();
   }
 }
 
@@ -120,20 +120,20 @@ void TitleScene::PushSpace() { isUpdateDisable = SceneFlow::fadeTo(SceneNames::k
 
 void TitleScene::PushDic() { isUpdateDisable = SceneFlow::fadeTo(SceneNames::kBook); }
 
-void TitleScene::PushSetting() { setActive(winSetting, true); }
-void TitleScene::PushSettingWinClose() { setActive(winSetting, false); }
+void TitleScene::PushSetting() { setActive(settingsWindow, true); }
+void TitleScene::PushSettingWinClose() { setActive(settingsWindow, false); }
 
-void TitleScene::PushCredit() { setActive(winCredit, true); }
-void TitleScene::PushCreditWinClose() { setActive(winCredit, false); }
+void TitleScene::PushCredit() { setActive(creditsWindow, true); }
+void TitleScene::PushCreditWinClose() { setActive(creditsWindow, false); }
 
 void TitleScene::PushDicReset() {
-  setActive(winSetting, false);
-  setActive(winDicReset, true);
+  setActive(settingsWindow, false);
+  setActive(resetWindow, true);
 }
 
 void TitleScene::PushDicResetWinClose() {
-  setActive(winDicReset, false);
-  setActive(winSetting, true);
+  setActive(resetWindow, false);
+  setActive(settingsWindow, true);
 }
 
 void TitleScene::PushDicResetRun() {
@@ -143,17 +143,17 @@ void TitleScene::PushDicResetRun() {
 }
 
 void TitleScene::PushSE() {
-  isSound = SoundSwitches::toggled(isSound);
-  SoundSwitches::setEffects(isSound);
-  if (snd) snd->setSound(isSound);
+  effectsSetting = SoundSwitches::toggled(effectsSetting);
+  SoundSwitches::setEffects(effectsSetting);
+  if (snd) snd->setSound(effectsSetting);
   PushBtnSound();  // heard only when the effects were just switched on
-  if (sldSE) sldSE->slide(SoundSwitches::isOn(isSound));
+  if (effectsSwitch) effectsSwitch->slide(SoundSwitches::isOn(effectsSetting));
 }
 
 void TitleScene::PushBGM() {
-  isBgm = SoundSwitches::toggled(isBgm);
+  musicSetting = SoundSwitches::toggled(musicSetting);
   if (asBgm) {
-    if (SoundSwitches::isOn(isBgm)) {
+    if (SoundSwitches::isOn(musicSetting)) {
       // Carry on where the music stopped; a source that never played starts from the top.
       asBgm->unPause();
       if (!asBgm->isPlaying()) asBgm->play();
@@ -161,16 +161,16 @@ void TitleScene::PushBGM() {
       asBgm->pause();
     }
   }
-  SoundSwitches::setMusic(isBgm);
-  SoundSwitches::applyMusicVolume(asBgm, isBgm);
+  SoundSwitches::setMusic(musicSetting);
+  SoundSwitches::applyMusicVolume(asBgm, musicSetting);
   PushBtnSound();
-  if (sldBGM) sldBGM->slide(SoundSwitches::isOn(isBgm));
+  if (musicSwitch) musicSwitch->slide(SoundSwitches::isOn(musicSetting));
 }
 
 void TitleScene::PushTestMode() {
   DevMode::set(!DevMode::isOn());
   PushBtnSound();
-  if (sldTestMode) sldTestMode->slide(DevMode::isOn());
+  if (devModeSwitch) devModeSwitch->slide(DevMode::isOn());
   if (AdPacer* ads = AdPacer::findOrMake()) {
     if (DevMode::isOn()) ads->hideBanner();
     else ads->showBanner();
@@ -187,43 +187,25 @@ void TitleScene::PushPictureBook() {
   if (!site.empty()) ParentalGate::openUrl(site);
 }
 
-void TitleScene::PushLine() { setActive(winLine, true); }
-void TitleScene::PushLineWinClose() { setActive(winLine, false); }
+void TitleScene::PushLine() { setActive(shareWindow, true); }
+void TitleScene::PushLineWinClose() { setActive(shareWindow, false); }
 
-void TitleScene::PushLW_COPY() {
-  eng::logInfo("LINE WIN: COPY!");
-  ShareLinks::copyRecommendation();
-}
-void TitleScene::PushLW_LIntro() {
-  eng::logInfo("LINE WIN: INTRO!");
-  ShareLinks::recommendOnLine();
-}
-void TitleScene::PushLW_LFriend() {
-  eng::logInfo("LINE WIN: LINE FRIEND!");
-  ShareLinks::addMakerOnLine();
-}
-void TitleScene::PushLW_TW() {
-  eng::logInfo("LINE WIN: Twitter!");
-  ShareLinks::followOnTwitter();
-}
-void TitleScene::PushLW_FB() {
-  eng::logInfo("LINE WIN: Facebook!");
-  ShareLinks::followOnFacebook();
-}
-void TitleScene::PushLW_INSTA() {
-  eng::logInfo("LINE WIN: Insta!");
-  ShareLinks::followOnInstagram();
-}
+void TitleScene::PushLW_COPY() { ShareLinks::copyRecommendation(); }
+void TitleScene::PushLW_LIntro() { ShareLinks::recommendOnLine(); }
+void TitleScene::PushLW_LFriend() { ShareLinks::addMakerOnLine(); }
+void TitleScene::PushLW_TW() { ShareLinks::followOnTwitter(); }
+void TitleScene::PushLW_FB() { ShareLinks::followOnFacebook(); }
+void TitleScene::PushLW_INSTA() { ShareLinks::followOnInstagram(); }
 
 void TitleScene::PushReviewDialogOpen() {
-  setActive(winReviewDialog, true);
-  if (!winReviewDialog) return;
+  setActive(reviewWindow, true);
+  if (!reviewWindow) return;
   // The desktop has one kind of store text; the other store's stays hidden.
-  setActive(winReviewDialog->find("PanelWin/TextGooglePlay"), true);
-  setActive(winReviewDialog->find("PanelWin/TextAppStore"), false);
+  setActive(reviewWindow->find("PanelWin/TextGooglePlay"), true);
+  setActive(reviewWindow->find("PanelWin/TextAppStore"), false);
 }
 
-void TitleScene::PushReviewDialogClose() { setActive(winReviewDialog, false); }
+void TitleScene::PushReviewDialogClose() { setActive(reviewWindow, false); }
 
 void TitleScene::PushReviewYes() {
   PushReviewDialogClose();
@@ -231,48 +213,42 @@ void TitleScene::PushReviewYes() {
   if (!review.empty()) ParentalGate::openUrl(review);
 }
 
-void TitleScene::FirebaseRemoteConfigFetchEnd() {
-  if (!isFetchFirebaseRemoteConfigProcessing) return;
-  isFetchFirebaseRemoteConfigProcessing = false;
-  ReviewDialog();
+void TitleScene::endSettingsWait() {
+  if (!waitingForSettings) return;
+  waitingForSettings = false;
+  offerReview();
   if (Language::isJapanese() && RemoteSettings::values().pictureBookButton) {
-    setActive(btnPictureBook, !LinkSettings::current().pictureBook.empty());
+    setActive(pictureBookButton, !LinkSettings::current().pictureBook.empty());
   }
   showNoticeDialog();
 }
 
-void TitleScene::ReviewDialog() {
+void TitleScene::offerReview() {
   if (ReviewRequest::decide(now(), !LinkSettings::current().review.empty())) PushReviewDialogOpen();
 }
 
 void TitleScene::showNoticeDialog() {
-  if (eng::gameTime().realTime >= kNoticeWithinSeconds || !commonDialog) return;
-  const std::string text = noticeSettingsText();
-  if (text.empty()) return;
+  if (eng::gameTime().realTime >= kNoticeWithinSeconds || !noticeDialog) return;
   // Text that is not a JSON object shows nothing.
-  auto settings = NoticeDialog::Settings::parse(text);
-  auto* dialog = commonDialog->getComponent<NoticeDialog>();
+  auto settings = NoticeDialog::Settings::parse(RemoteSettings::values().noticeDialog);
+  auto* dialog = noticeDialog->getComponent<NoticeDialog>();
   if (!settings || !settings->shown || !dialog) return;
-  dialog->setUp(*settings, [this] { CommonDialogClosed(); });
-  commonDialog->setActive(true);
+  dialog->setUp(*settings, nullptr);
+  noticeDialog->setActive(true);
   dialog->show();
 }
 
-std::string TitleScene::noticeSettingsText() {
-  return RemoteSettings::values().noticeDialog;
-}
-
-bool TitleScene::closeSubWin() {
+bool TitleScene::closeOpenWindow() {
   // The gate first: closing it is the same as a wrong answer, nothing happens.
   if (auto* gate = ParentalGate::find(); gate && gate->isOpen()) {
     gate->close();
     return true;
   }
-  if (isOpen(winDicReset)) {
+  if (isOpen(resetWindow)) {
     PushDicResetWinClose();
     return true;
   }
-  for (eng::Node* win : {winCredit, winSetting, winLine}) {
+  for (eng::Node* win : {creditsWindow, settingsWindow, shareWindow}) {
     if (isOpen(win)) {
       win->setActive(false);
       return true;
@@ -282,7 +258,7 @@ bool TitleScene::closeSubWin() {
 }
 
 void TitleScene::PushBack() {
-  if (closeSubWin()) return;
+  if (closeOpenWindow()) return;
   eng::Runtime& rt = eng::runtime();
   if (rt.platform && rt.platform->noQuit) return;
   isUpdateDisable = true;

@@ -10,7 +10,6 @@
 // grown-ups set noquit).
 
 #include <chrono>
-#include <string>
 
 #include "frame/scene_controller.h"
 #include "services/remote_fetch_for.h"
@@ -22,29 +21,33 @@ class Text;
 
 class TitleScene : public SceneController {
  public:
-  static constexpr float fetchFirebaseRemoteConfigTimeout = kRemoteSettingsWaitSeconds;
   /// The notice dialog shows only this soon after the game started.
   static constexpr double kNoticeWithinSeconds = 30;
   static constexpr const char* kMakerQuery = "?utm_source=app&utm_campaign=bnr&utm_medium=plometand";
 
-  eng::Node* btnTarvic = nullptr;
-  eng::Node* btnLine = nullptr;
-  eng::Node* btnPictureBook = nullptr;
-  eng::Node* winSetting = nullptr;
-  eng::Node* winCredit = nullptr;
-  eng::Node* winDicReset = nullptr;
-  eng::Node* winLine = nullptr;
-  eng::Node* winReviewDialog = nullptr;
-  SlidingKnob* sldSE = nullptr;
-  SlidingKnob* sldBGM = nullptr;
-  SlidingKnob* sldTestMode = nullptr;
-  eng::Node* commonDialog = nullptr;
+  /// The buttons to the maker's site, the share window and the picture-book site.
+  eng::Node* makerButton = nullptr;
+  eng::Node* shareButton = nullptr;
+  eng::Node* pictureBookButton = nullptr;
+  /// The small windows over the title.
+  eng::Node* settingsWindow = nullptr;
+  eng::Node* creditsWindow = nullptr;
+  eng::Node* resetWindow = nullptr;
+  eng::Node* shareWindow = nullptr;
+  eng::Node* reviewWindow = nullptr;
+  /// The settings' switches: sound effects, music and the developer mode.
+  SlidingKnob* effectsSwitch = nullptr;
+  SlidingKnob* musicSwitch = nullptr;
+  SlidingKnob* devModeSwitch = nullptr;
+  eng::Node* noticeDialog = nullptr;
 
   // runtime
-  int isSound = 0;
-  int isBgm = 0;
-  bool isFetchFirebaseRemoteConfigProcessing = false;
-  float fetchFirebaseRemoteConfigTimer = 0;
+  /// The stored sound-effect and music switches (SoundSwitches' values).
+  int effectsSetting = 0;
+  int musicSetting = 0;
+  /// Waiting for the remote settings, and for how many seconds so far.
+  bool waitingForSettings = false;
+  float settingsWaited = 0;
 
   static void describe(eng::Schema<TitleScene>& s);
   void start() override;
@@ -80,12 +83,11 @@ class TitleScene : public SceneController {
 
   /// The end of the wait for the remote settings; runs once per start, whichever comes first
   /// of the fetch's end and the time-out.
-  void FirebaseRemoteConfigFetchEnd();
+  void endSettingsWait();
   /// Asks for a review when its time has come.
-  void ReviewDialog();
-  void CommonDialogClosed() {}
+  void offerReview();
   /// Closes the open window for the back key; false when none was open.
-  bool closeSubWin();
+  bool closeOpenWindow();
 
  protected:
   void PushBack() override;
@@ -93,6 +95,5 @@ class TitleScene : public SceneController {
  private:
   /// The notice dialog from the remote settings, if they ask for one.
   void showNoticeDialog();
-  static std::string noticeSettingsText();
   static std::chrono::system_clock::time_point now();
 };

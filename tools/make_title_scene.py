@@ -233,8 +233,8 @@ def decorations():
         {"name": "ShootingStar", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
          "pos": [-250, 0], "size": [200, 600],
          "components": [image("title/shooting_star"),
-                        {"type": "SwingingStar", "recT": f"{BODY}/ShootingStar", "fromDegZ": 75, "toDegZ": -75,
-                         "timeMove": 1.4, "timeWait": 2.6, "startOnSceneStart": True}]},
+                        {"type": "SwingingStar", "arm": f"{BODY}/ShootingStar", "fromDegZ": 75, "toDegZ": -75,
+                         "swingSeconds": 1.4, "restSeconds": 2.6, "startOnSceneStart": True}]},
         node("Logo", [0, 430], [680, 182], [image("title/logo")]),
     ]
 
@@ -261,13 +261,13 @@ def title_scene():
         "panelBody": BODY, "panelAd": "Canvas/panelAd",
         # the buttons in the lower half move up clear of the banner
         "liftOnBanner": [f"{BODY}/{b[0]}" for b in LOWER_BUTTONS],
-        "btnTarvic": f"{BODY}/btnTarvic", "btnLine": f"{BODY}/btnLine",
-        "btnPictureBook": f"{BODY}/btnPictureBook",
-        "winSetting": f"{BODY}/winSetting", "winCredit": f"{BODY}/winCredit",
-        "winDicReset": f"{BODY}/winDicReset", "winLine": f"{BODY}/winLine",
-        "winReviewDialog": f"{BODY}/winReviewDialog",
-        "sldSE": f"{setting}/RowSE", "sldBGM": f"{setting}/RowBGM", "sldTestMode": f"{setting}/RowTestMode",
-        "commonDialog": f"{BODY}/commonDialog"}
+        "makerButton": f"{BODY}/btnTarvic", "shareButton": f"{BODY}/btnLine",
+        "pictureBookButton": f"{BODY}/btnPictureBook",
+        "settingsWindow": f"{BODY}/winSetting", "creditsWindow": f"{BODY}/winCredit",
+        "resetWindow": f"{BODY}/winDicReset", "shareWindow": f"{BODY}/winLine",
+        "reviewWindow": f"{BODY}/winReviewDialog",
+        "effectsSwitch": f"{setting}/RowSE", "musicSwitch": f"{setting}/RowBGM", "devModeSwitch": f"{setting}/RowTestMode",
+        "noticeDialog": f"{BODY}/commonDialog"}
     return {"nodes": [
         {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": "#1d2b6e"}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [

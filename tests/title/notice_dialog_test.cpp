@@ -37,11 +37,11 @@ class Notice : public TitleSceneTest {
     ASSERT_NE(eng::instantiatePersistentTemplate({"RemoteSettings"}), nullptr);
     rt().time.realTime = startedSecondsAgo;
     open(language, allLinks());
-    for (int i = 0; i < 600 && title().isFetchFirebaseRemoteConfigProcessing; ++i) {
+    for (int i = 0; i < 600 && title().waitingForSettings; ++i) {
       engine_.runFrame(0);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    ASSERT_FALSE(title().isFetchFirebaseRemoteConfigProcessing);
+    ASSERT_FALSE(title().waitingForSettings);
   }
   std::string textOf(const std::string& path) { return node(path)->getComponent<eng::Text>()->text; }
 
@@ -53,7 +53,7 @@ const char* kFrame = "commonDialog/CommonDialog/Frame";
 TEST_F(Notice, OneButtonDialogFromTheServerClosesWithItsButton) {
   openServed({{"CommonDialog_contents",
                json{{"isDisplay", true}, {"caption", "New planets!"}, {"button1Text", "OK"}}.dump()}});
-  EXPECT_LT(title().fetchFirebaseRemoteConfigTimer, TitleScene::fetchFirebaseRemoteConfigTimeout);
+  EXPECT_LT(title().settingsWaited, kRemoteSettingsWaitSeconds);
   ASSERT_TRUE(shows("commonDialog/CommonDialog"));
   EXPECT_EQ(textOf(std::string(kFrame) + "/Caption"), "New planets!");
   EXPECT_TRUE(shows(std::string(kFrame) + "/1Button"));

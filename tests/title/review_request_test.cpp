@@ -49,26 +49,26 @@ TEST_F(ReviewDecision, ComesOnTheThirdStartThenRestsThreeDays) {
   open();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.games) + " " + (c.lastReview ? c.lastReview : "-"));
-    Prefs::setInt(ReviewRequest::kKeyHowManyGames, c.games ? c.games : 1);
-    Prefs::setString(ReviewRequest::kKeyLastCallReviewDate, c.lastReview ? c.lastReview : "");
+    Prefs::setInt(ReviewRequest::kStartCountKey, c.games ? c.games : 1);
+    Prefs::setString(ReviewRequest::kLastRequestKey, c.lastReview ? c.lastReview : "");
     EXPECT_EQ(ReviewRequest::decide(kNow, c.hasAddress), c.shows);
-    EXPECT_EQ(Prefs::getInt(ReviewRequest::kKeyHowManyGames, 0), (c.games ? c.games : 1) + 1);
-    const std::string stored = Prefs::getString(ReviewRequest::kKeyLastCallReviewDate, "");
+    EXPECT_EQ(Prefs::getInt(ReviewRequest::kStartCountKey, 0), (c.games ? c.games : 1) + 1);
+    const std::string stored = Prefs::getString(ReviewRequest::kLastRequestKey, "");
     EXPECT_EQ(stored, c.shows ? ReviewRequest::stamp(kNow) : std::string(c.lastReview ? c.lastReview : ""));
   }
 }
 
 TEST_F(ReviewDecision, TheTitleShowsItOnceTheWaitEndsAndYesOpensTheReviewPage) {
-  Prefs::setInt(ReviewRequest::kKeyHowManyGames, 3);
+  Prefs::setInt(ReviewRequest::kStartCountKey, 3);
   open("ja", allLinks());
   EXPECT_FALSE(shows("winReviewDialog"));  // not before the remote wait has ended
   pastRemoteWait();
   EXPECT_TRUE(shows("winReviewDialog"));
   EXPECT_TRUE(shows("winReviewDialog/PanelWin/TextGooglePlay"));
   EXPECT_FALSE(shows("winReviewDialog/PanelWin/TextAppStore"));
-  EXPECT_EQ(Prefs::getInt(ReviewRequest::kKeyHowManyGames, 0), 4);
+  EXPECT_EQ(Prefs::getInt(ReviewRequest::kStartCountKey, 0), 4);
   pastRemoteWait();  // the wait ends once per start
-  EXPECT_EQ(Prefs::getInt(ReviewRequest::kKeyHowManyGames, 0), 4);
+  EXPECT_EQ(Prefs::getInt(ReviewRequest::kStartCountKey, 0), 4);
 
   title().PushReviewYes();
   EXPECT_FALSE(shows("winReviewDialog"));

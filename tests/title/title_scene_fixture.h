@@ -87,7 +87,7 @@ class TitleSceneTest : public ::testing::Test {
     frames(2);
   }
   /// Runs past the wait for the remote settings.
-  void pastRemoteWait() { frames(static_cast<int>(TitleScene::fetchFirebaseRemoteConfigTimeout * 60) + 2); }
+  void pastRemoteWait() { frames(static_cast<int>(kRemoteSettingsWaitSeconds * 60) + 2); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine_.runFrame(0);
   }

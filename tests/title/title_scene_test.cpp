@@ -45,7 +45,7 @@ TEST_F(Title, TheEffectsSwitchClicksOnlyWhenSwitchedOnAndSlidesItsKnob) {
   open();
   title().PushSetting();
   ASSERT_TRUE(shows("winSetting"));
-  SlidingKnob* sld = title().sldSE;
+  SlidingKnob* sld = title().effectsSwitch;
   EXPECT_FLOAT_EQ(knobX(sld), sld->startEnd.x);  // on at first start
   soundsStarted();
 
@@ -79,8 +79,8 @@ TEST_F(Title, StoredSwitchesAreShownAtStart) {
   SoundSwitches::setEffects(SoundSwitches::kOff);
   SoundSwitches::setMusic(SoundSwitches::kOff);
   open();
-  EXPECT_FLOAT_EQ(knobX(title().sldSE), title().sldSE->finishEnd.x);
-  EXPECT_FLOAT_EQ(knobX(title().sldBGM), title().sldBGM->finishEnd.x);
+  EXPECT_FLOAT_EQ(knobX(title().effectsSwitch), title().effectsSwitch->finishEnd.x);
+  EXPECT_FLOAT_EQ(knobX(title().musicSwitch), title().musicSwitch->finishEnd.x);
   EXPECT_FALSE(title().asBgm->isPlaying());
   EXPECT_FALSE(shows("winSetting/Window/RowTestMode"));  // the shipped game has no test mode
 }
