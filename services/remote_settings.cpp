@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/remote_settings.h"
 
+#include "base/dev_mode.h"
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
@@ -14,6 +15,10 @@ namespace {
 using json = nlohmann::json;
 // A cached answer larger than any real one is not read.
 constexpr std::size_t kMaxCacheBytes = 1 << 20;
+// The kept answer: where it came from, when (seconds since 1970, UTC), and its values.
+constexpr const char* kSourceMember = "source";
+constexpr const char* kFetchedAtMember = "fetchedAt";
+constexpr const char* kValuesMember = "values";
 }  // namespace
 
 void RemoteSettings::describe(eng::Schema<RemoteSettings>&) {}
@@ -26,18 +31,39 @@ void RemoteSettings::awake() {
   }
   eng::runtime().scenes.markPersistent(node()->root());
   active_ = RemoteSettingValues{};
+  const ServiceSettings& settings = ServiceSettings::current();
+  refreshAsked_ = settings.refreshRemoteConfig;
   const std::filesystem::path cache = cacheFile();
-  if (cache.empty()) return;
-  if (auto text = eng::readWholeFile(cache, kMaxCacheBytes)) {
-    const json stored = json::parse(*text, nullptr, false);
-    if (stored.is_object()) {
-      active_ = RemoteSettingValues::fromAnswer(stored);
-      eng::logInfo("remote settings: the last fetched values apply");
-    } else {
-      eng::logWarning("remote settings: the kept values in ", eng::logPath(cache),
-                      " are unreadable; the defaults apply");
-    }
+  // Without an address the maker has no say: what was once fetched stops applying.
+  if (cache.empty() || settings.remoteConfigUrl.empty()) return;
+  auto text = eng::readWholeFile(cache, kMaxCacheBytes);
+  if (!text) return;
+  const json stored = json::parse(*text, nullptr, false);
+  if (!stored.is_object()) {
+    eng::logWarning("remote settings: the kept values in ", eng::logPath(cache),
+                    " are unreadable; the defaults apply");
+    return;
   }
+  const auto values = stored.find(kValuesMember);
+  if (values == stored.end()) {
+    // Kept by an older version: the values alone, of the one address there was; their age is
+    // not known, so the next visit fetches.
+    active_ = RemoteSettingValues::fromAnswer(stored);
+    eng::logInfo("remote settings: the last fetched values apply");
+    return;
+  }
+  const auto source = stored.find(kSourceMember);
+  if (source == stored.end() || !source->is_string() || *source != settings.remoteConfigUrl) {
+    eng::logInfo("remote settings: the kept values came from another address; the defaults apply");
+    return;
+  }
+  active_ = RemoteSettingValues::fromAnswer(*values);
+  keptSource_ = settings.remoteConfigUrl;
+  const auto fetchedAt = stored.find(kFetchedAtMember);
+  if (fetchedAt != stored.end() && fetchedAt->is_number_integer()) {
+    keptAt_ = eng::WallTime(std::chrono::seconds(fetchedAt->get<std::int64_t>()));
+  }
+  eng::logInfo("remote settings: the last fetched values apply");
 }
 
 const RemoteSettingValues& RemoteSettings::values() {
@@ -52,6 +78,13 @@ std::filesystem::path RemoteSettings::cacheFile() const {
   return rt->preferences->file().parent_path() / kCacheFileName;
 }
 
+bool RemoteSettings::keptAnswerIsFresh(const std::string& url) const {
+  if (!keptAt_ || keptSource_ != url) return false;
+  const eng::WallTime current = now();
+  // A clock set back before the fetch cannot say how old the answer is: fetch.
+  return current >= *keptAt_ && current - *keptAt_ < kFreshFor;
+}
+
 void RemoteSettings::fetch(std::function<void()> onEnd) {
   eng::Runtime& rt = eng::runtime();
   const std::string url = ServiceSettings::current().usableUrl(ServiceSettings::current().remoteConfigUrl);
@@ -60,17 +93,28 @@ void RemoteSettings::fetch(std::function<void()> onEnd) {
     finish(std::move(onEnd));
     return;
   }
-  ++fetchesRunning_;
-  rt.web->get(url, fetchTimeoutSeconds, [this, onEnd](const eng::WebResponse& response) {
+  if (fetching_) {
+    if (onEnd) waiting_.push_back(std::move(onEnd));
+    return;
+  }
+  if (!refreshAsked_ && !DevMode::isOn() && keptAnswerIsFresh(url)) {
+    eng::logInfo("remote settings: fetched less than ", kFreshFor.count(), " hours ago; the values stay");
+    finish(std::move(onEnd));
+    return;
+  }
+  refreshAsked_ = false;
+  fetching_ = true;
+  if (onEnd) waiting_.push_back(std::move(onEnd));
+  rt.web->get(url, fetchTimeoutSeconds, [this, url](const eng::WebResponse& response) {
     // The component may have gone with the run; then nobody waits for the answer.
     if (!eng::Runtime::isAlive(this)) return;
-    --fetchesRunning_;
-    fetched(response);
-    finish(onEnd);
+    fetching_ = false;
+    fetched(url, response);
+    for (auto& onEnd : std::exchange(waiting_, {})) finish(std::move(onEnd));
   });
 }
 
-void RemoteSettings::fetched(const eng::WebResponse& response) {
+void RemoteSettings::fetched(const std::string& url, const eng::WebResponse& response) {
   if (!response.ok) {
     eng::logInfo("remote settings: the fetch failed: ",
                  response.error.empty() ? "status " + std::to_string(response.status) : response.error);
@@ -82,8 +126,13 @@ void RemoteSettings::fetched(const eng::WebResponse& response) {
       eng::logInfo("remote settings: fetched");
       json accepted;
       active_ = RemoteSettingValues::fromAnswer(answer, &accepted);
+      keptSource_ = url;
+      keptAt_ = now();
+      const std::int64_t fetchedAt =
+          std::chrono::duration_cast<std::chrono::seconds>(keptAt_->time_since_epoch()).count();
+      const json kept = {{kSourceMember, url}, {kFetchedAtMember, fetchedAt}, {kValuesMember, accepted}};
       const std::filesystem::path cache = cacheFile();
-      if (!cache.empty()) eng::writeFileAtomically(cache, accepted.dump(2) + "\n");
+      if (!cache.empty()) eng::writeFileAtomically(cache, kept.dump(2) + "\n");
     }
   }
   eng::logInfo("remote settings in force:\n", active_.summary());

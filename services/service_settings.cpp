@@ -9,6 +9,7 @@ ServiceSettings ServiceSettings::fromOptions(const eng::Options& options) {
   s.analyticsLocal = options.get("analytics", "off") == "local";
   s.adsDir = options.path("ads_dir");
   s.remoteConfigUrl = options.get("remote_config_url");
+  s.refreshRemoteConfig = options.flag("refresh-remote-config");
   s.accessLogUrl = options.get("access_log_url");
   s.offline = options.flag("offline");
   return s;

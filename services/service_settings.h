@@ -18,6 +18,8 @@ struct ServiceSettings {
   /// Folder of the house ads' pictures; empty means the installed assets/ads.
   std::filesystem::path adsDir;
   std::string remoteConfigUrl;
+  /// A grown-up asked for the remote settings afresh this run, however recent the kept ones.
+  bool refreshRemoteConfig = false;
   /// Events and user properties go to a JSON-lines file in the data folder; never sent.
   bool analyticsLocal = false;
   std::string accessLogUrl;
@@ -26,7 +28,8 @@ struct ServiceSettings {
   /// The address to use, or empty when it is unset or the game is offline.
   std::string usableUrl(const std::string& url) const { return offline ? std::string() : url; }
 
-  /// Reads "ads", "ads_dir", "remote_config_url", "analytics", "access_log_url" and "offline"
+  /// Reads "ads", "ads_dir", "remote_config_url", "refresh-remote-config", "analytics",
+  /// "access_log_url" and "offline"
   /// (the option table has already refused values these settings do not take).
   static ServiceSettings fromOptions(const eng::Options& options);
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "base/dev_mode.h"
 #include "services/remote_settings.h"
 #include "tests/engine/loopback_http_server.h"
 #include "tests/engine/scratch_folder.h"
@@ -144,8 +145,114 @@ TEST_F(RemoteConfigRun, WithoutAnAddressNothingIsFetched) {
 
 TEST_F(RemoteConfigRun, ACorruptCacheMeansTheDefaults) {
   std::ofstream(cache()) << "{\"Interstitial_retryInterval\": ";
-  auto run = start("");
+  auto run = start(server_.url("/config"), true);
   EXPECT_EQ(remote_->active().interstitialRetrySeconds, 50);
+}
+
+// The clock the kept answer's age is read on, moved by hand.
+class FreshnessRun : public RemoteConfigRun {
+ protected:
+  void SetUp() override {
+    clock() = eng::WallTime(std::chrono::hours(24 * 365 * 56));
+    RemoteSettings::now = [] { return clock(); };
+    server_.route("/config", json{{"Interstitial_retryInterval", 30}}.dump());
+    server_.route("/other", json{{"Interstitial_retryInterval", 40}}.dump());
+  }
+  void TearDown() override {
+    RemoteSettings::now = &eng::wallClockNow;
+    DevMode::set(false);
+  }
+  static eng::WallTime& clock() {
+    static eng::WallTime t;
+    return t;
+  }
+  int requests() const { return static_cast<int>(server_.requests().size()); }
+};
+
+TEST_F(FreshnessRun, AFetchedAnswerStandsForTwelveHoursUnlessAskedAgain) {
+  struct Case {
+    const char* name;
+    std::chrono::minutes later;  // after the first fetch
+    bool restart;
+    bool refreshAsked;
+    bool developerMode;
+    bool fetches;
+  };
+  using std::chrono::hours, std::chrono::minutes;
+  const Case cases[] = {
+      {"the next visit", minutes(1), false, false, false, false},
+      {"a restart the same evening", hours(5), true, false, false, false},
+      {"a minute short of twelve hours", hours(12) - minutes(1), false, false, false, false},
+      {"twelve hours on", hours(12), false, false, false, true},
+      {"a grown-up asks again", minutes(1), true, true, false, true},
+      {"the developer mode", minutes(1), false, false, true, true},
+      {"a clock set back", -hours(1), true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(cache());
+    const eng::WallTime first = clock();
+    auto run = start(server_.url("/config"));
+    EXPECT_EQ(fetchAndCountEnds(*run), 1);
+    const int before = requests();
+    if (c.restart) {
+      run.reset();
+      ServiceSettings settings;
+      settings.remoteConfigUrl = server_.url("/config");
+      settings.refreshRemoteConfig = c.refreshAsked;
+      run = std::make_unique<ServiceRun>(folder_.path(), settings);
+      remote_ = run->make<RemoteSettings>("RemoteSettings");
+      ASSERT_NE(remote_, nullptr);
+      EXPECT_EQ(remote_->active().interstitialRetrySeconds, 30) << "the kept answer applies at once";
+    }
+    DevMode::set(c.developerMode);
+    clock() = first + c.later;
+    EXPECT_EQ(fetchAndCountEnds(*run), 1);
+    EXPECT_EQ(requests() - before, c.fetches ? 1 : 0);
+    // Asking again is for one fetch, not for every visit of the run.
+    DevMode::set(false);
+    EXPECT_EQ(fetchAndCountEnds(*run), 1);
+    EXPECT_EQ(requests() - before, c.fetches ? 1 : 0);
+    EXPECT_EQ(remote_->active().interstitialRetrySeconds, 30);
+    clock() = first + hours(48);
+  }
+}
+
+TEST_F(FreshnessRun, KeptValuesApplyOnlyToTheAddressTheyCameFrom) {
+  {
+    auto run = start(server_.url("/config"));
+    fetchAndCountEnds(*run);
+  }
+  {
+    auto run = start("");
+    EXPECT_EQ(remote_->active().interstitialRetrySeconds, 50) << "the address was taken out";
+  }
+  {
+    auto run = start(server_.url("/other"));
+    EXPECT_EQ(remote_->active().interstitialRetrySeconds, 50) << "another address";
+    const int before = requests();
+    fetchAndCountEnds(*run);
+    EXPECT_EQ(requests() - before, 1) << "another address is asked at once";
+    EXPECT_EQ(remote_->active().interstitialRetrySeconds, 40);
+  }
+  // A cache an older version kept (the values alone) still applies while an address is set,
+  // and the next visit fetches.
+  std::ofstream(cache()) << json{{"Interstitial_retryInterval", 20}}.dump();
+  auto run = start(server_.url("/config"));
+  EXPECT_EQ(remote_->active().interstitialRetrySeconds, 20);
+  const int before = requests();
+  fetchAndCountEnds(*run);
+  EXPECT_EQ(requests() - before, 1);
+}
+
+TEST_F(FreshnessRun, VisitsDuringAFetchWaitForThatOne) {
+  auto run = start(server_.url("/config"));
+  int ends = 0;
+  for (int visit = 0; visit < 3; ++visit) remote_->fetch([&ends] { ++ends; });
+  EXPECT_TRUE(run->framesUntil([&] { return ends == 3; }));
+  run->frames(30);
+  EXPECT_EQ(ends, 3);
+  EXPECT_EQ(requests(), 1);
 }
 
 }  // namespace

@@ -90,6 +90,16 @@ TEST_F(Notice, BrokenNoticeTextShowsNothing) {
   EXPECT_FALSE(shows("commonDialog"));
 }
 
+TEST_F(Notice, VisitsToTheTitleAskTheServerOnceAndKeepItsValues) {
+  openServed({{"PictureBookButton_on", true}}, "ja");
+  for (int visit = 0; visit < 3; ++visit) {
+    restart();
+    pastRemoteWait();
+    EXPECT_TRUE(shows("btnPictureBook"));
+  }
+  EXPECT_EQ(server_.requests().size(), 1u);
+}
+
 TEST_F(Notice, ThePictureBookButtonShowsInJapaneseOnly) {
   openServed({{"PictureBookButton_on", true}}, "en");
   EXPECT_FALSE(shows("btnPictureBook"));
