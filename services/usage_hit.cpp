@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/usage_hit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <string_view>
 
 #include "base/language.h"
 #include "engine/core/log.h"
@@ -39,6 +41,10 @@ void UsageHit::send() {
   if (base.empty() || !rt.web || !claimHour()) return;
   const std::string url = hitUrl(base, Language::isJapanese(), UsageHitFacts::installationId(),
                                  UsageHitFacts::country(), UsageHitFacts::versionCode());
+  if (url.empty()) {
+    eng::logWarning("usage hit: access_log_url is not a web address that can be sent to; nothing is sent");
+    return;
+  }
   eng::logInfo("usage hit: ", url);
   rt.web->get(url, kTimeoutSeconds, [this](const eng::WebResponse& response) {
     if (eng::Runtime::isAlive(this)) answered(response);
@@ -55,10 +61,29 @@ void UsageHit::answered(const eng::WebResponse& response) {
 
 std::string UsageHit::hitUrl(const std::string& base, bool japanese, const std::string& id,
                              const std::string& country, const std::string& app) {
-  std::string site = base;
-  while (!site.empty() && site.back() == '/') site.pop_back();
-  return site + (japanese ? kJapanesePath : kEnglishPath) + "?" + escaped(id) + "&" + escaped(country) +
-         "&" + escaped(app);
+  // Blanks and control characters make no address.
+  for (char c : base) {
+    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return {};
+  }
+  // The address may have a query and a fragment of its own: the hit's path goes onto its path,
+  // the items after its query, and the fragment, which is never sent to a server, is dropped.
+  std::string_view address = base;
+  address = address.substr(0, address.find('#'));
+  std::string_view query;
+  if (const std::size_t mark = address.find('?'); mark != std::string_view::npos) {
+    query = address.substr(mark + 1);
+    address = address.substr(0, mark);
+  }
+  const std::size_t hostAt = address.find("://");
+  if (hostAt == std::string_view::npos) return {};
+  const std::size_t pathAt = std::min(address.find('/', hostAt + 3), address.size());
+  if (pathAt == hostAt + 3) return {};  // no host
+  std::string url(address);
+  while (url.size() > pathAt && url.back() == '/') url.pop_back();
+  url += japanese ? kJapanesePath : kEnglishPath;
+  url += "?";
+  if (!query.empty()) url.append(query).append("&");
+  return url + escaped(id) + "&" + escaped(country) + "&" + escaped(app);
 }
 
 bool UsageHit::claimHour() {

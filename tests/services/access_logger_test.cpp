@@ -30,6 +30,30 @@ TEST(AccessLogTime, SeventeenDigitsOfLocalTimeRoundTrip) {
   }
 }
 
+TEST(AccessLogAddress, TheItemsJoinTheAddressesOwnQueryAndTheFragmentIsDropped) {
+  struct Case {
+    const char* base;
+    bool japanese;
+    const char* url;  // empty: no address to send to
+  };
+  const Case cases[] = {
+      {"https://maker.example", false, "https://maker.example/apps_settings/and/ad/PlometEN?kid&JP&10203"},
+      {"https://maker.example/", true, "https://maker.example/apps_settings/and/ad/PlometJP?kid&JP&10203"},
+      {"https://maker.example/site//", false, "https://maker.example/site/apps_settings/and/ad/PlometEN?kid&JP&10203"},
+      {"https://maker.example/site?x=1#frag", false,
+       "https://maker.example/site/apps_settings/and/ad/PlometEN?x=1&kid&JP&10203"},
+      {"https://maker.example/site#frag?y=2", false,
+       "https://maker.example/site/apps_settings/and/ad/PlometEN?kid&JP&10203"},
+      {"http://maker.example:8080/a%20b?q=a%26b", true,
+       "http://maker.example:8080/a%20b/apps_settings/and/ad/PlometJP?q=a%26b&kid&JP&10203"},
+      {"https://maker example/", false, ""},
+      {"https://", false, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UsageHit::hitUrl(c.base, c.japanese, "kid", "JP", "10203"), c.url) << c.base;
+  }
+}
+
 class AccessLog : public ::testing::Test {
  protected:
   void SetUp() override {
