@@ -21,6 +21,16 @@ class NoticeDialog : public eng::Component {
     kQuit = 3,           // quit the game
   };
 
+  /// Longest caption shown, in characters (a letter with its accents, or a kana with its
+  /// voicing mark, is one): what the dialog holds at its smallest type; more is cut off.
+  static constexpr std::size_t kMaxCaptionCharacters = 400;
+  /// Longest button label shown, in characters.
+  static constexpr std::size_t kMaxLabelCharacters = 24;
+
+  /// `text` cut to at most `count` characters, the cut marked with "…"; the text itself when
+  /// it is short enough.
+  static std::string capped(const std::string& text, std::size_t count);
+
   /// The dialog's settings, read from the JSON text of the remote setting; each member has
   /// the field name of its own, but `shown` is "isDisplay" there.
   struct Settings {
@@ -43,7 +53,8 @@ class NoticeDialog : public eng::Component {
 
   static void describe(eng::Schema<NoticeDialog>& s);
 
-  /// Fills the texts and shows the one- or two-button row (two when button2Text is set).
+  /// Fills the texts, capped to what the frame holds, and shows the one- or two-button row (two
+  /// when button2Text is set).
   void setUp(const Settings& newSettings, std::function<void()> onClose);
   void show();
   void ActionButton1();

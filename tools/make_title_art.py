@@ -158,7 +158,7 @@ WINDOWS = {
     "window_credit": (700, 1120),
     "window_share": (660, 700),
     "window_review": (640, 600),
-    "window_dialog": (640, 560),
+    "window_dialog": (640, 640),
 }
 
 

@@ -5,6 +5,7 @@ every scene with a way out of the game can hold. The output is committed."""
 
 import generated_files
 from make_book_scene import compact_text  # one JSON layout for every generated scene
+from make_title_art import WINDOWS as WINDOW_SIZES  # each window's frame is drawn at its size
 
 GENERATOR = generated_files.generator_name(__file__)
 
@@ -144,25 +145,34 @@ def credits_text(japanese):
     return "\n".join(lines)
 
 
-CREDIT_VIEW = [620, 840]
-CREDIT_TEXT_H = 2300
+CREDIT_WINDOW = WINDOW_SIZES["window_credit"]
+CREDIT_ICON_Y, CREDIT_ICON = 470, 110
+CREDIT_CLOSE_Y, CREDIT_CLOSE = -480, 130
+CREDIT_MARGIN = 20
+# The view fills the room between the icon and the close button, with a margin to each, so no
+# line scrolls under the button.
+CREDIT_VIEW_TOP = CREDIT_ICON_Y - CREDIT_ICON / 2 - CREDIT_MARGIN
+CREDIT_VIEW_BOTTOM = CREDIT_CLOSE_Y + CREDIT_CLOSE / 2 + CREDIT_MARGIN
+CREDIT_VIEW = [620, CREDIT_VIEW_TOP - CREDIT_VIEW_BOTTOM]
 
 
 def credit_window():
     view = f"{BODY}/winCredit/Window/Viewport"
+    # as tall as the credits' lines, so the view scrolls to their last line and no further
     content = {"name": "Content", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-               "size": [0, CREDIT_TEXT_H],
+               "size": [0, CREDIT_VIEW[1]],
+               "components": [{"type": "HeightFromText", "text": f"{view}/Content/txtCredit", "margin": 24}],
                "children": [{"name": "txtCredit", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-20, 0],
                              "components": text(credits_text(True), 26, "UpperLeft",
                                                 english=credits_text(False))}]}
-    viewport = node("Viewport", [0, -10], CREDIT_VIEW,
+    viewport = node("Viewport", [0, (CREDIT_VIEW_TOP + CREDIT_VIEW_BOTTOM) / 2], CREDIT_VIEW,
                     [{"type": "Image", "color": "#00000000", "raycastTarget": True},
                      {"type": "Mask", "showMaskGraphic": False},
                      {"type": "ScrollView", "content": f"{view}/Content"}], [content])
-    return window("winCredit", "title/window_credit", [700, 1120], [
-        node("Icon", [0, 470], [110, 110], [image("title/button_credit")]),
+    return window("winCredit", "title/window_credit", CREDIT_WINDOW, [
+        node("Icon", [0, CREDIT_ICON_Y], [CREDIT_ICON, CREDIT_ICON], [image("title/button_credit")]),
         viewport,
-        push_button("CloseButton", "ui/button_yes", "PushCreditWinClose", [0, -480], 130)])
+        push_button("CloseButton", "ui/button_yes", "PushCreditWinClose", [0, CREDIT_CLOSE_Y], CREDIT_CLOSE)])
 
 
 # --- share window -------------------------------------------------------------------------------
@@ -204,17 +214,29 @@ def review_window():
 # --- notice dialog -----------------------------------------------------------------------------
 def dialog_button(name, handler, pos):
     b = push_button(name, "title/dialog_button", handler, pos, [280, 120], target=f"{BODY}/commonDialog")
+    # a long label shrinks to stay on the button
+    label = dict(text("", 34, color="#ffffff", wrap=False)[0], minFontSize=16)
     b["children"] = [{"name": "Text", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-24, 0],
-                      "components": text("", 34, color="#ffffff", wrap=False)}]
+                      "components": [label]}]
     return b
 
 
+# The caption's box holds the longest caption the dialog takes (400 characters of Japanese) at
+# its smallest type, clear of the buttons below it.
+DIALOG_FRAME = WINDOW_SIZES["window_dialog"]
+CAPTION_BOX = [570, 380]
+CAPTION_FONT, CAPTION_MIN_FONT = 34, 20
+BUTTON_ROW_Y = -215
+
+
 def notice_dialog():
-    frame = node("Frame", [0, 0], [640, 560], [image("title/window_dialog", True)], [
-        node("Caption", [0, 80], [560, 300], text("", 34)),
-        node("1Button", [0, -170], [600, 130], children=[dialog_button("Button", "ActionButton1", [0, 0])]),
-        node("2Button", [0, -170], [600, 130], children=[dialog_button("Button1", "ActionButton1", [-150, 0]),
-                                                          dialog_button("Button2", "ActionButton2", [150, 0])],
+    caption = node("Caption", [0, 80], CAPTION_BOX, [dict(text("", CAPTION_FONT)[0], minFontSize=CAPTION_MIN_FONT)])
+    frame = node("Frame", [0, 0], DIALOG_FRAME, [image("title/window_dialog", True)], [
+        caption,
+        node("1Button", [0, BUTTON_ROW_Y], [600, 130], children=[dialog_button("Button", "ActionButton1", [0, 0])]),
+        node("2Button", [0, BUTTON_ROW_Y], [600, 130],
+             children=[dialog_button("Button1", "ActionButton1", [-150, 0]),
+                       dialog_button("Button2", "ActionButton2", [150, 0])],
              active=False)])
     return {"name": "commonDialog", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
             "components": [{"type": "NoticeDialog"}],

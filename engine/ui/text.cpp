@@ -52,52 +52,20 @@ int Text::shownFontSize() {
   return laidOutSize_;
 }
 
-int Text::fittingSize(FontLibrary* fonts, const std::u32string& cps, float width) const {
-  const int largest = std::clamp(fontSize, 1, 512);
-  const int smallest = std::clamp(minFontSize, 1, largest);
-  for (int px = largest;; --px) {
-    float widest = 0, line = 0;
-    for (char32_t c : cps) {
-      if (c == U'\n') {
-        line = 0;
-        continue;
-      }
-      line += fonts ? fonts->metrics(px, c).advance : px * 0.6f;
-      widest = std::max(widest, line);
-    }
-    if (widest <= width || px <= smallest) return px;
-  }
-}
-
-void Text::layoutIfNeeded(FontLibrary* fonts) {
-  Vec2 size = node()->rectSize();
-  std::string key = text + '\x1f' + std::to_string(fontSize) + '\x1f' + std::to_string(minFontSize) + '\x1f' +
-                    alignment + '\x1f' +
-                    std::to_string(lineSpacing) + '\x1f' + (wrap ? "w" : "") + '\x1f' +
-                    std::to_string(size.x) + 'x' + std::to_string(size.y);
-  if (key == laidOutKey_) return;
-  laidOutKey_ = key;
-  glyphs_.clear();
-  std::u32string cps = decodeUtf8(text);
-  const bool shrinks = minFontSize > 0;
-  int px = shrinks && size.x > 0 ? fittingSize(fonts, cps, size.x) : std::clamp(fontSize, 1, 512);
-  laidOutSize_ = px;
-  float lineHeight = (fonts ? fonts->lineHeight(px) : static_cast<float>(px)) * lineSpacing;
-
-  // Break into lines of (index, advance).
-  struct Item { int index; char32_t cp; float advance; };
-  std::vector<std::vector<Item>> lines(1);
+std::vector<std::vector<Text::LineItem>> Text::breakLines(FontLibrary* fonts, const std::u32string& cps, int px,
+                                                         float width) const {
+  std::vector<std::vector<LineItem>> lines(1);
   float lineWidth = 0;
   for (int i = 0; i < static_cast<int>(cps.size()); ++i) {
     char32_t c = cps[i];
     if (c == U'\n') { lines.emplace_back(); lineWidth = 0; continue; }
     float adv = fonts ? fonts->metrics(px, c).advance : px * 0.6f;
-    if (wrap && !shrinks && size.x > 0 && lineWidth + adv > size.x && !lines.back().empty()) {
+    if (wrap && width > 0 && lineWidth + adv > width && !lines.back().empty()) {
       auto& cur = lines.back();
-      std::vector<Item> carry;
+      std::vector<LineItem> carry;
       if (!breaksAnywhere(c) && c != U' ') {
         // Move the word being written to the next line, if it started on this one.
-        auto space = std::find_if(cur.rbegin(), cur.rend(), [](const Item& it) {
+        auto space = std::find_if(cur.rbegin(), cur.rend(), [](const LineItem& it) {
           return it.cp == U' ' || breaksAnywhere(it.cp);
         });
         if (space != cur.rend() && space != cur.rbegin()) {
@@ -115,10 +83,55 @@ void Text::layoutIfNeeded(FontLibrary* fonts) {
     lines.back().push_back({i, c, adv});
     lineWidth += adv;
   }
+  return lines;
+}
+
+float Text::linesHeight() {
+  Runtime* rt = Runtime::current();
+  layoutIfNeeded(rt ? rt->fonts : nullptr);
+  return laidOutHeight_;
+}
+
+int Text::fittingSize(FontLibrary* fonts, const std::u32string& cps, Vec2 size) const {
+  const int largest = std::clamp(fontSize, 1, 512);
+  const int smallest = std::clamp(minFontSize, 1, largest);
+  for (int px = largest;; --px) {
+    if (px <= smallest) return px;
+    const auto lines = breakLines(fonts, cps, px, size.x);
+    float widest = 0;
+    for (const auto& line : lines) {
+      float w = 0;
+      for (const LineItem& it : line) w += it.advance;
+      widest = std::max(widest, w);
+    }
+    const float lineHeight = (fonts ? fonts->lineHeight(px) : static_cast<float>(px)) * lineSpacing;
+    // A wrapped text fits when its lines fill no more than the rect's height; an unwrapped one
+    // when its widest line fits the width.
+    const bool fits = widest <= size.x && (!wrap || lineHeight * static_cast<float>(lines.size()) <= size.y);
+    if (fits) return px;
+  }
+}
+
+void Text::layoutIfNeeded(FontLibrary* fonts) {
+  Vec2 size = node()->rectSize();
+  std::string key = text + '\x1f' + std::to_string(fontSize) + '\x1f' + std::to_string(minFontSize) + '\x1f' +
+                    alignment + '\x1f' +
+                    std::to_string(lineSpacing) + '\x1f' + (wrap ? "w" : "") + '\x1f' +
+                    std::to_string(size.x) + 'x' + std::to_string(size.y);
+  if (key == laidOutKey_) return;
+  laidOutKey_ = key;
+  glyphs_.clear();
+  std::u32string cps = decodeUtf8(text);
+  const bool shrinks = minFontSize > 0 && size.x > 0;
+  int px = shrinks ? fittingSize(fonts, cps, size) : std::clamp(fontSize, 1, 512);
+  laidOutSize_ = px;
+  float lineHeight = (fonts ? fonts->lineHeight(px) : static_cast<float>(px)) * lineSpacing;
+  const std::vector<std::vector<LineItem>> lines = breakLines(fonts, cps, px, size.x);
 
   Alignment align = parseAlignment(alignment);
   Vec2 rectMin = node()->rectMin();
   float blockHeight = lineHeight * static_cast<float>(lines.size());
+  laidOutHeight_ = blockHeight;
   float top = rectMin.y + size.y - (size.y - blockHeight) * (1 - align.y);
   for (size_t l = 0; l < lines.size(); ++l) {
     float w = 0;

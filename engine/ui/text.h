@@ -28,8 +28,9 @@ class Text : public Graphic {
   std::string alignment = "UpperLeft";
   float lineSpacing = 1;
   bool wrap = true;
-  /// Above 0: a line wider than the rect shrinks the whole text, down to this font size, until
-  /// every line fits (lines are not wrapped then). 0 keeps fontSize always.
+  /// Above 0: a text too big for its rect shrinks, down to this font size, until it fits: an
+  /// unwrapped one until every line fits the width, a wrapped one until its wrapped lines also
+  /// fit the height. 0 keeps fontSize always.
   int minFontSize = 0;
 
   Text() { raycastTarget = false; }
@@ -41,15 +42,27 @@ class Text : public Graphic {
   const std::vector<GlyphQuad>& glyphs();
   /// The font size the text is laid out and drawn at: fontSize, or less when shrunk to fit.
   int shownFontSize();
+  /// How tall its lines are, laid out in the current rect.
+  float linesHeight();
   /// Called each time the text is laid out again, e.g. to place reading aids over characters.
   std::function<void(Text&)> onLayout;
 
  private:
+  struct LineItem {
+    int index;
+    char32_t cp;
+    float advance;
+  };
   void layoutIfNeeded(FontLibrary* fonts);
-  /// The largest size from fontSize down to minFontSize at which every line fits `width`.
-  int fittingSize(FontLibrary* fonts, const std::u32string& cps, float width) const;
+  /// The text broken into lines at `px`: at '\n' and, when wrapping, before a word (or any CJK
+  /// character) that would pass `width`.
+  std::vector<std::vector<LineItem>> breakLines(FontLibrary* fonts, const std::u32string& cps, int px,
+                                                float width) const;
+  /// The largest size from fontSize down to minFontSize at which the text fits `size`.
+  int fittingSize(FontLibrary* fonts, const std::u32string& cps, Vec2 size) const;
   std::vector<GlyphQuad> glyphs_;
   int laidOutSize_ = 0;
+  float laidOutHeight_ = 0;
   std::string laidOutKey_;
 };
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/render/font_library.h"
+#include "engine/ui/text.h"
 #include "services/notice_dialog.h"
 #include "tests/title/title_scene_fixture.h"
 
@@ -29,10 +31,107 @@ TEST(NoticeDialogSettings, ReadsItsMembersAndKeepsDefaultsForWrongTypes) {
   EXPECT_EQ(s->button2Url, "https://x.example/");
 }
 
+std::string repeated(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+std::size_t characters(const std::string& s) { return eng::decodeUtf8(s).size(); }
+
+TEST(NoticeDialogCap, CutsByCharactersAndKeepsMarksWithTheirLetter) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t count;
+    std::string expected;
+  };
+  const std::string kana400 = repeated("あ", 400);
+  const Case cases[] = {
+      {"short", "Hello", 5, "Hello"},
+      {"one over", "Hello!", 5, "Hell…"},
+      {"kana at the cap", kana400, 400, kana400},
+      {"kana over the cap", kana400 + "い", 400, repeated("あ", 399) + "…"},
+      // か with a combining voicing mark is one character, ガ
+      {"voicing marks", repeated("か\u3099", 4), 3, repeated("か\u3099", 2) + "…"},
+      {"accents", "e\u0301e\u0301e\u0301", 3, "e\u0301e\u0301e\u0301"},
+      {"joined emoji", repeated("👩\u200D👧", 3), 2, "👩\u200D👧…"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NoticeDialog::capped(c.text, c.count), c.expected) << c.name;
+  }
+}
+
 class Dialog : public TitleSceneTest {
  public:
   NoticeDialog& dialog() { return *node("commonDialog")->getComponent<NoticeDialog>(); }
+  eng::Node* frame() { return node("commonDialog/CommonDialog/Frame"); }
+  // The rect of `n` in the frame's units.
+  std::pair<eng::Vec2, eng::Vec2> inFrame(eng::Node* n) {
+    const eng::Vec2 centre = n->anchoredPosition();
+    const eng::Vec2 half = n->rectSize() * 0.5f;
+    return {centre - half, centre + half};
+  }
 };
+
+TEST_F(Dialog, EveryCaptionStaysInsideItsBoxAboveTheButtons) {
+  struct Case {
+    const char* name;
+    std::string caption;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"a line", "New planets to find!", false},
+      {"300 Japanese", repeated("あたらしい ほしが みつかったよ。", 19), false},
+      {"400 kanji and kana", repeated("宇宙の星を見つけた", 45).substr(0, 400 * 3), false},
+      {"900 KB", repeated("うちゅう", 75'000), true},
+      {"long English", repeated("A new planet is waiting for you in the picture book. ", 12), true},
+      {"no spaces", repeated("https://news.example/", 20), true},
+  };
+  open("ja");
+  eng::Node* captionNode = node("commonDialog/CommonDialog/Frame/Caption");
+  auto* caption = captionNode->getComponent<eng::Text>();
+  // The box itself lies in the frame and above both rows of buttons.
+  const auto [boxMin, boxMax] = inFrame(captionNode);
+  const eng::Vec2 frameHalf = frame()->rectSize() * 0.5f;
+  EXPECT_GE(boxMin.x, -frameHalf.x);
+  EXPECT_LE(boxMax.x, frameHalf.x);
+  EXPECT_LE(boxMax.y, frameHalf.y);
+  for (const char* row : {"1Button/Button", "2Button/Button1", "2Button/Button2"}) {
+    eng::Node* button = node(std::string("commonDialog/CommonDialog/Frame/") + row);
+    const float buttonTop = button->parent()->anchoredPosition().y + button->anchoredPosition().y +
+                            button->rectSize().y * 0.5f;
+    EXPECT_GT(boxMin.y, buttonTop) << row;
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NoticeDialog::Settings s;
+    s.shown = true;
+    s.caption = c.caption;
+    s.button1Text = "OK";
+    node("commonDialog")->setActive(true);
+    dialog().setUp(s, nullptr);
+    dialog().show();
+    frames(1);
+    EXPECT_LE(characters(caption->text), NoticeDialog::kMaxCaptionCharacters);
+    EXPECT_EQ(caption->text.ends_with("…"), c.cut);
+    const eng::Vec2 min = captionNode->rectMin();
+    const eng::Vec2 max = min + captionNode->rectSize();
+    float lowest = max.y, highest = min.y, widest = min.x;
+    for (const eng::GlyphQuad& g : caption->glyphs()) {
+      lowest = std::min(lowest, g.min.y);
+      highest = std::max(highest, g.max.y);
+      widest = std::max(widest, g.max.x);
+      EXPECT_GE(g.min.x, min.x - 0.5f);
+    }
+    EXPECT_GE(lowest, min.y - 0.5f) << "at font size " << caption->shownFontSize();
+    EXPECT_LE(highest, max.y + 0.5f);
+    EXPECT_LE(widest, max.x + 0.5f) << "at font size " << caption->shownFontSize();
+    if (c.caption.size() < 40) {
+      EXPECT_EQ(caption->shownFontSize(), caption->fontSize) << "a short caption keeps its full size";
+    }
+  }
+}
 
 TEST_F(Dialog, CloseTypesCallBackAndUnknownTypesOpenLikeTypeTwo) {
   struct Case {
