@@ -207,6 +207,34 @@ def lock():
     return svg(200, 200, body, radial("g", "#fff3a0", "#f2b705"))
 
 
+def gate_clock():
+    """The face of the clock the gate shows while it waits: two bells, twelve marks and a smile."""
+    body = ""
+    for cx in (46, 154):
+        body += f'  <circle cx="{cx}" cy="34" r="24" fill="url(#bell)" stroke="{OUT}" stroke-width="8"/>\n'
+    body += (f'  <path d="M66 176 L52 194 M134 176 L148 194" stroke="{OUT}" stroke-width="10" stroke-linecap="round"/>\n'
+             f'  <circle cx="100" cy="100" r="82" fill="url(#g)" stroke="{OUT}" stroke-width="10"/>\n'
+             f'  <circle cx="100" cy="100" r="64" fill="#ffffff" stroke="{OUT}" stroke-width="4"/>\n')
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        r0, r1 = (48, 60) if k % 3 == 0 else (53, 60)
+        body += (f'  <path d="M{100 + r0 * math.sin(a):.1f} {100 - r0 * math.cos(a):.1f} '
+                 f'L{100 + r1 * math.sin(a):.1f} {100 - r1 * math.cos(a):.1f}" stroke="{OUT}" '
+                 f'stroke-width="{6 if k % 3 == 0 else 4}" stroke-linecap="round"/>\n')
+    body += (f'  <circle cx="84" cy="118" r="5" fill="{OUT}"/>\n  <circle cx="116" cy="118" r="5" fill="{OUT}"/>\n'
+             f'  <path d="M90 134 Q100 142 110 134" fill="none" stroke="{OUT}" stroke-width="4" stroke-linecap="round"/>\n'
+             f'  <path d="M44 70 Q60 40 96 34" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" '
+             f'opacity="0.5"/>\n')
+    return svg(200, 200, body, radial("g", "#9fe3ff", "#2f8fe0") + radial("bell", "#fff3a0", "#f2b705"))
+
+
+def gate_clock_hand():
+    """The clock's one hand, from the face's centre (the picture's centre) up to twelve."""
+    body = (stroke_twice("M100 100 L100 48", 8, "#ff6f6f") +
+            f'  <circle cx="100" cy="100" r="10" fill="#ff6f6f" stroke="{OUT}" stroke-width="5"/>\n')
+    return svg(200, 200, body)
+
+
 def review_stars():
     body = ""
     for cx, cy, r in ((80, 110, 52), (200, 80, 70), (320, 110, 52)):
@@ -275,7 +303,8 @@ def outputs():
     art.update({name: window(w, h) for name, (w, h) in WINDOWS.items()})
     art.update({"window_gate": gate_window(), "key": key(), "answer_box": answer_box(),
                 "dialog_button": dialog_button(), "switch_track": switch_track(), "switch_knob": switch_knob(),
-                "lock": lock(), "review_stars": review_stars(), "shooting_star": shooting_star(), "logo": logo()})
+                "lock": lock(), "gate_clock": gate_clock(), "gate_clock_hand": gate_clock_hand(),
+                "review_stars": review_stars(), "shooting_star": shooting_star(), "logo": logo()})
     return {ART + name + ".svg": generated_files.marked_svg(text, GENERATOR) for name, text in art.items()}
 
 

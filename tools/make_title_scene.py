@@ -322,6 +322,10 @@ def parental_gate():
     keys += [push_button("KeyErase", "title/key_erase", "PushGateErase", [KEY_X[0], KEY_Y[3]], 140, target="."),
              gate_key("0", [KEY_X[1], KEY_Y[3]]),
              push_button("KeyOk", "ui/button_yes", "PushGateOk", [KEY_X[2], KEY_Y[3]], 140, target=".")]
+    # after wrong answers in a row the gate shows a clock in the keypad's place until its hand
+    # has gone round once
+    clock = node("Clock", [0, -150], [440, 440], [image("title/gate_clock")],
+                 [node("Hand", [0, 0], [440, 440], [image("title/gate_clock_hand")])], active=False)
     window_children = [
         node("Lock", [0, 410], [140, 140], [image("title/lock")]),
         push_button("CloseButton", "ui/button_no", "PushGateClose", [250, 410], 120, target="."),
@@ -329,10 +333,15 @@ def parental_gate():
         node("AnswerBox", [190, 250], [200, 120], [image("title/answer_box")],
              [{"name": "Answer", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
                "components": text("?", 84, wrap=False)}]),
-    ] + keys
+        {"name": "Keypad", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0], "children": keys},
+        clock,
+    ]
     return {"name": "parentalGate", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
             "components": [{"type": "ParentalGate", "questionText": "Window/Question",
-                            "answerText": "Window/AnswerBox/Answer", "wrongSound": "se_gate_wrong"}],
+                            "answerText": "Window/AnswerBox/Answer",
+                            "askingParts": ["Window/Question", "Window/AnswerBox", "Window/Keypad"],
+                            "waitingClock": "Window/Clock", "clockHand": "Window/Clock/Hand",
+                            "wrongSound": "se_gate_wrong"}],
             "children": [backdrop(), node("Window", [0, 0], [660, 1040], [image("title/window_gate", True)],
                                           window_children)]}
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -121,6 +123,98 @@ TEST_F(Gate, AsksMultiplicationsOfThreeToNineAndTakesTwoDigits) {
   gate().ask([&] { ++ran; });
   gate().PushGateOk();  // no answer at all
   EXPECT_EQ(ran, 0);
+}
+
+// The clock the gate's waits run on, moved by hand.
+class GateClock : public Gate {
+ public:
+  void SetUp() override {
+    Gate::SetUp();
+    clock() = GateWait::Clock::time_point(std::chrono::seconds(1'800'000'000));
+    ParentalGate::now = [] { return clock(); };
+  }
+  void TearDown() override {
+    ParentalGate::now = &eng::wallClockNow;
+    Gate::TearDown();
+  }
+  static GateWait::Clock::time_point& clock() {
+    static GateWait::Clock::time_point t;
+    return t;
+  }
+  void later(int seconds) {
+    clock() += std::chrono::seconds(seconds);
+    frames(1);
+  }
+  void wrongAnswers(int count) {
+    for (int k = 0; k < count; ++k) {
+      title().PushTarvic();
+      ASSERT_FALSE(gate().isWaiting());
+      answerGate(false);
+    }
+  }
+  bool asks() {
+    return gate().isOpen() && !gate().isWaiting() && shows("parentalGate/Window/Keypad") &&
+           shows("parentalGate/Window/Question") && !shows("parentalGate/Window/Clock");
+  }
+  bool waits() {
+    return gate().isOpen() && gate().isWaiting() && shows("parentalGate/Window/Clock") &&
+           !shows("parentalGate/Window/Keypad") && !shows("parentalGate/Window/Question");
+  }
+  float handDegrees() { return node("parentalGate/Window/Clock/Hand")->localEulerAngles().z; }
+};
+
+TEST_F(GateClock, ThreeWrongAnswersInARowMakeTheGateShowAClockFirst) {
+  open("ja", allLinks());
+  wrongAnswers(3);
+  title().PushTarvic();
+  ASSERT_TRUE(waits());
+  EXPECT_NEAR(handDegrees(), 0, 0.01);
+  // Keys do nothing while it waits.
+  gate().PushGateKey("7");
+  gate().PushGateOk();
+  EXPECT_TRUE(waits());
+  EXPECT_EQ(gate().answer, "");
+  later(5);
+  EXPECT_TRUE(waits());
+  EXPECT_NEAR(std::fabs(handDegrees()), 180, 0.5) << "half way round in half the wait";
+  later(5);
+  ASSERT_TRUE(asks()) << "the question comes once the hand is round";
+  answerGate(true);
+  EXPECT_EQ(wayOut.opened.size(), 1u) << "the action asked for during the wait runs";
+  // The right answer forgot the wrong ones: the next three wait ten seconds again.
+  wrongAnswers(3);
+  title().PushTarvic();
+  later(9);
+  EXPECT_TRUE(waits());
+  later(1);
+  EXPECT_TRUE(asks());
+}
+
+TEST_F(GateClock, TheWaitsGrowAndOutlastANewScene) {
+  open("ja", allLinks());
+  struct Step {
+    int wrongAnswers;
+    int waitSeconds;
+  };
+  for (const Step& step : {Step{3, 10}, Step{3, 30}, Step{3, 60}, Step{3, 60}}) {
+    SCOPED_TRACE(step.waitSeconds);
+    wrongAnswers(step.wrongAnswers);
+    restart();  // leaving the title and coming back forgets nothing
+    title().PushTarvic();
+    ASSERT_TRUE(waits());
+    later(step.waitSeconds - 1);
+    EXPECT_TRUE(waits());
+    later(1);
+    ASSERT_TRUE(asks());
+    gate().close();
+  }
+  // Closing the gate or pressing OK with nothing typed is no guess.
+  for (int k = 0; k < 3; ++k) {
+    title().PushTarvic();
+    gate().PushGateOk();
+  }
+  title().PushTarvic();
+  EXPECT_TRUE(asks());
 }
 
 TEST_F(Gate, SwitchedOffEveryActionRunsAtOnce) {
