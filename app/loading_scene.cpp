@@ -9,20 +9,20 @@
 
 void LoadingScene::describe(eng::Schema<LoadingScene>& s) {
   describeCommon(s);
-  s.field("textLoading", &LoadingScene::textLoading);
+  s.field("loadingText", &LoadingScene::loadingText);
   s.message("goScene", &LoadingScene::goScene);
 }
 PLOMET_COMPONENT(LoadingScene);
 
 void LoadingScene::awake() {
-  if (textLoading) textLoading->setActive(true);
+  if (loadingText) loadingText->setActive(true);
 }
 
 void LoadingScene::start() {
   controllerStart({.bgmNo = MusicNumbers::kLoading, .backKey = false});
   AdPacer* ads = AdPacer::findOrMake();
   if (ads && ads->IsReadyInterstitial()) {
-    ads->callInterstitialAd(this, [this] { StartAdCallBack(); }, [this] { goScene(); });
+    ads->callInterstitialAd(this, [this] { adShown(); }, [this] { goScene(); });
   } else {
     eng::runtime().routines.delayedCall(this, kContinueDelay, [this] { goScene(); });
   }
@@ -30,6 +30,6 @@ void LoadingScene::start() {
 
 void LoadingScene::goScene() { isUpdateDisable = SceneFlow::fadeToPrevious(SceneNames::kTitle); }
 
-void LoadingScene::StartAdCallBack() {
-  if (textLoading) textLoading->setActive(false);
+void LoadingScene::adShown() {
+  if (loadingText) loadingText->setActive(false);
 }

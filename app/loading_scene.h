@@ -10,7 +10,7 @@ class LoadingScene : public SceneController {
   /// Wait before going on when no interstitial is shown, seconds.
   static constexpr float kContinueDelay = 0.3f;
 
-  eng::Node* textLoading = nullptr;
+  eng::Node* loadingText = nullptr;
 
   static void describe(eng::Schema<LoadingScene>& s);
   void awake() override;
@@ -18,5 +18,6 @@ class LoadingScene : public SceneController {
   void update() override { controllerUpdate(); }
 
   void goScene();
-  void StartAdCallBack();
+  /// The interstitial shows: the loading text goes.
+  void adShown();
 };

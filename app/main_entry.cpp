@@ -168,10 +168,10 @@ int plometMain(int argc, char** argv) {
   services::startUp(engine);
   if (!engine.loadFirstScene(first)) return 1;
   if (options.has("script")) {
-    eng::ScenarioOptions so;
-    so.dataDir = config.dataDir;
-    so.outDir = options.has("out") ? fs::path(options.get("out")) : config.dataDir / "out";
-    eng::ScenarioRunner runner(engine, so);
+    eng::ScenarioOptions scenario;
+    scenario.dataDir = config.dataDir;
+    scenario.outDir = options.has("out") ? fs::path(options.get("out")) : config.dataDir / "out";
+    eng::ScenarioRunner runner(engine, scenario);
     return runner.runFile(options.get("script"));
   }
   return engine.runLoop();

@@ -95,7 +95,7 @@ std::optional<PictureName> PictureNames::read(std::string_view fileName) {
   std::string version, date, code;
   split(fileName, ok, version, date, code);
   if (!ok || version != kVersion) return std::nullopt;
-  const auto dt = PictureDate::parse(date);
-  if (!dt) return std::nullopt;
-  return PictureName{*dt, readSubjectCode(code)};
+  const auto parsed = PictureDate::parse(date);
+  if (!parsed) return std::nullopt;
+  return PictureName{*parsed, readSubjectCode(code)};
 }

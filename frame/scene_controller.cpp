@@ -11,7 +11,7 @@ void SceneController::controllerStart(const Settings& settings) {
   settings_ = settings;
   banner = BannerSpace::find();
   SceneSound::attach(snd, asBgm, settings.bgmNo);
-  if (settings.usesTapEffect) touchEffect = ScreenGeometry::getTapEffect();
+  if (settings.usesTapEffect) touchEffect = ScreenGeometry::makeTapEffect();
   scrInfo = ScreenGeometry::makeScreenInfo(cam, cnv, snd, banner);
   for (eng::Node* n : liftOnBanner) {
     if (n) notedPositions_.push_back({n, n->anchoredPosition()});
@@ -21,9 +21,9 @@ void SceneController::controllerStart(const Settings& settings) {
 
 void SceneController::layOut() {
   if (settings_.gameLayout) {
-    ScreenGeometry::setBodyAdSize(panelBody, panelAd, scrInfo.cnvW, scrInfo.AdSize2);
+    ScreenGeometry::fitGameBody(panelBody, panelAd, scrInfo.cnvW, scrInfo.AdSize2);
   } else {
-    ScreenGeometry::setBodyAdSize2(panelBody, panelAd, scrInfo.cnvW, scrInfo.AdSize2, scrInfo.AdSize2Per);
+    ScreenGeometry::fitBody(panelBody, panelAd, scrInfo.cnvW, scrInfo.AdSize2, scrInfo.AdSize2Per);
   }
   for (auto& [handle, start] : notedPositions_) {
     if (eng::Node* n = handle.get()) n->setAnchoredPosition(start + eng::Vec2{0, scrInfo.AdSize2Per});

@@ -13,8 +13,8 @@ PLOMET_COMPONENT(SceneFade);
 
 SceneFade::~SceneFade() {
   eng::Runtime* rt = eng::Runtime::current();
-  if (blackTexture && rt && rt->renderer && rt->renderer->sdl() == textureOwner_) {
-    SDL_DestroyTexture(blackTexture);
+  if (whiteTexel_ && rt && rt->renderer && rt->renderer->sdl() == textureOwner_) {
+    SDL_DestroyTexture(whiteTexel_);
   }
 }
 
@@ -28,38 +28,38 @@ void SceneFade::awake() {
   rt.scenes.markPersistent(node()->root());
   if (!rt.renderer) return;
   textureOwner_ = rt.renderer->sdl();
-  blackTexture = SDL_CreateTexture(textureOwner_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  whiteTexel_ = SDL_CreateTexture(textureOwner_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STATIC, 1, 1);
   const Uint8 white[3] = {255, 255, 255};
-  if (blackTexture) {
-    SDL_UpdateTexture(blackTexture, nullptr, white, 3);
-    SDL_SetTextureBlendMode(blackTexture, SDL_BLENDMODE_BLEND);
+  if (whiteTexel_) {
+    SDL_UpdateTexture(whiteTexel_, nullptr, white, 3);
+    SDL_SetTextureBlendMode(whiteTexel_, SDL_BLENDMODE_BLEND);
   }
 }
 
 void SceneFade::drawOverlay(eng::Renderer& renderer) {
   if (!isFading) return;
-  renderer.drawScreenOverlay(blackTexture, {1, 1, 1, fadeAlpha});
+  renderer.drawScreenOverlay(whiteTexel_, {1, 1, 1, fadeAlpha});
 }
 
-void SceneFade::LoadLevel(const std::string& scene, float interval) {
+void SceneFade::fadeTo(const std::string& scene, float interval) {
   if (isFading) return;
   isFading = true;  // set before the routine's first frame so a second request in the same frame is dropped
-  startRoutine(TransScene(scene, interval / 2));
+  startRoutine(transition(scene, interval / 2));
 }
 
-eng::Routine SceneFade::TransScene(std::string scene, float interval) {
+eng::Routine SceneFade::transition(std::string scene, float half) {
   isFading = true;
   // A zero interval still covers the screen for one frame rather than dividing by zero.
-  auto progress = [interval](float t) { return interval > 0 ? std::clamp(t / interval, 0.0f, 1.0f) : 1.0f; };
+  auto progress = [half](float t) { return half > 0 ? std::clamp(t / half, 0.0f, 1.0f) : 1.0f; };
   float t = 0;
-  while (t <= interval) {
+  while (t <= half) {
     fadeAlpha = progress(t);
     t += eng::gameTime().deltaTime;
     co_await eng::nextFrame();
   }
   eng::runtime().scenes.load(scene);
   t = 0;
-  while (t <= interval) {
+  while (t <= half) {
     fadeAlpha = 1 - progress(t);
     t += eng::gameTime().deltaTime;
     co_await eng::nextFrame();

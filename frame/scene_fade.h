@@ -24,10 +24,11 @@ class SceneFade : public SingletonComponent<SceneFade>, public eng::ScreenOverla
 
   /// Fades to the scene over `interval` seconds in all (half out, half in); a request while
   /// a transition runs is dropped.
-  void LoadLevel(const std::string& scene, float interval);
+  void fadeTo(const std::string& scene, float interval);
 
  private:
-  eng::Routine TransScene(std::string scene, float interval);
-  SDL_Texture* blackTexture = nullptr;  // the overlay picture: one opaque white texel
+  /// Out over `half` seconds, the load, and in over `half` again.
+  eng::Routine transition(std::string scene, float half);
+  SDL_Texture* whiteTexel_ = nullptr;  // the overlay picture: one opaque white texel
   SDL_Renderer* textureOwner_ = nullptr;
 };

@@ -29,7 +29,7 @@ bool canContinueTo(const std::string& scene) {
 
 void fadeOutTo(const std::string& scene) {
   if (SceneFade* fade = SceneFade::current()) {
-    fade->LoadLevel(scene, kFadeInterval);
+    fade->fadeTo(scene, kFadeInterval);
   } else {
     // Without its fade manager the switch still happens, only without the white fade.
     eng::runtime().scenes.load(scene);

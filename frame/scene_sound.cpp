@@ -40,15 +40,15 @@ eng::Node* SceneSound::attach(SoundPlayer*& player, AudioSourceNode*& music, int
   if (!music || !table || musicNo < 0) return object;
 
   const size_t no = static_cast<size_t>(musicNo);
-  if (no < table->bgmVolumes.size()) music->setVolume(table->bgmVolumes[no]);
-  if (table->bgms.empty()) return object;
+  if (no < table->volumes.size()) music->setVolume(table->volumes[no]);
+  if (table->clips.empty()) return object;
 
   bool startAllowed = true;
-  if (no < table->isStopAtSceneStart.size() && table->isStopAtSceneStart[no]) {
+  if (no < table->silencedAtStart.size() && table->silencedAtStart[no]) {
     music->stop();
     startAllowed = false;
   }
-  const std::shared_ptr<const eng::AudioClip> clip = no < table->bgms.size() ? table->bgms[no] : nullptr;
+  const std::shared_ptr<const eng::AudioClip> clip = no < table->clips.size() ? table->clips[no] : nullptr;
   if (!clip) {
     music->stop();
     return object;

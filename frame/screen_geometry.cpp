@@ -29,18 +29,18 @@ PixelSize currentScreen() {
 }
 
 // Sizes the banner placeholder: width 0 lets it stretch with its anchors.
-void sizeAdPanel(eng::Node* panelAd, float AdSize) {
-  if (panelAd) panelAd->setSizeDelta({0, AdSize});
+void sizeAdPanel(eng::Node* adPanel, float bannerHeight) {
+  if (adPanel) adPanel->setSizeDelta({0, bannerHeight});
 }
 
 }  // namespace
 
-ScreenInfo ScreenGeometry::makeScreenInfo(eng::Camera* cam, eng::Canvas* cnv, SoundPlayer* csMainSound,
-                                          const BannerSpace* banner) {
+ScreenInfo ScreenGeometry::makeScreenInfo(eng::Camera* camera, eng::Canvas* canvasComponent,
+                                          SoundPlayer* soundPlayer, const BannerSpace* banner) {
   ScreenInfo si;
-  si.cam = cam;
-  si.cnv = cnv;
-  si.csMainSound = csMainSound;
+  si.cam = camera;
+  si.cnv = canvasComponent;
+  si.csMainSound = soundPlayer;
 
   const PixelSize screen = currentScreen();
   si.scrW = screen.w;
@@ -48,8 +48,8 @@ ScreenInfo ScreenGeometry::makeScreenInfo(eng::Camera* cam, eng::Canvas* cnv, So
   si.WperH = static_cast<float>(si.scrW) / static_cast<float>(si.scrH);
 
   eng::Vec2 canvas;
-  if (cnv) {
-    canvas = cnv->node()->rectSize();
+  if (canvasComponent) {
+    canvas = canvasComponent->node()->rectSize();
   } else {
     eng::logWarning("makeScreenInfo without a canvas; using the canvas this screen would have");
     canvas = eng::Canvas::sizeFor(si.scrW, si.scrH);
@@ -63,7 +63,7 @@ ScreenInfo ScreenGeometry::makeScreenInfo(eng::Camera* cam, eng::Canvas* cnv, So
   si.isJp = Language::isJapanese();
 
   // A missing camera or a non-positive size falls back to the engine's default view.
-  const float o = eng::ScreenMapping::of(cam, si.scrW, si.scrH).orthoSize;
+  const float o = eng::ScreenMapping::of(camera, si.scrW, si.scrH).orthoSize;
   si.Y3dLen = 2 * o;
   si.X3dLen = 2 * o * si.WperH;
   si.X3dLen2 = si.X3dLen / 2;
@@ -76,78 +76,81 @@ ScreenInfo ScreenGeometry::makeScreenInfo(eng::Camera* cam, eng::Canvas* cnv, So
   return si;
 }
 
-void ScreenGeometry::setAdSize(ScreenInfo& si, const BannerSpace* banner) {
-  si.AdSize = banner ? banner->reservedPixels() : 0;
-  si.AdSize2 = si.cnvH * si.AdSize / static_cast<float>(currentScreen().h);
+void ScreenGeometry::setAdSize(ScreenInfo& info, const BannerSpace* banner) {
+  info.AdSize = banner ? banner->reservedPixels() : 0;
+  info.AdSize2 = info.cnvH * info.AdSize / static_cast<float>(currentScreen().h);
 }
 
-eng::Vec2 ScreenGeometry::setBodyAdSize(eng::Node* panelBody, eng::Node* panelAd, float cnvW, float AdSize) {
-  sizeAdPanel(panelAd, AdSize);
-  if (!panelBody) return {};
-  const float k = cnvW / kBodyDesignWidth;
+eng::Vec2 ScreenGeometry::fitGameBody(eng::Node* body, eng::Node* adPanel, float canvasWidth,
+                                       float bannerHeight) {
+  sizeAdPanel(adPanel, bannerHeight);
+  if (!body) return {};
+  const float k = canvasWidth / kBodyDesignWidth;
   if (k < 1) {
-    panelBody->setSizeDelta({kBodyDesignWidth, (kBodyDesignHeight - AdSize) / k});
-    panelBody->setLocalScale({k, k, 1});
+    body->setSizeDelta({kBodyDesignWidth, (kBodyDesignHeight - bannerHeight) / k});
+    body->setLocalScale({k, k, 1});
   } else {
-    panelBody->setSizeDelta({cnvW, kBodyDesignHeight - AdSize});
+    body->setSizeDelta({canvasWidth, kBodyDesignHeight - bannerHeight});
   }
   return {kBodyDesignWidth, kBodyDesignHeight};
 }
 
-eng::Vec2 ScreenGeometry::setBodyAdSize2(eng::Node* panelBody, eng::Node* panelAd, float cnvW, float AdSize,
-                                         float& AdSizePer) {
-  AdSizePer = AdSize;
-  sizeAdPanel(panelAd, AdSize);
-  if (!panelBody) return {};
-  const float k = cnvW / kBodyDesignWidth;
+eng::Vec2 ScreenGeometry::fitBody(eng::Node* body, eng::Node* adPanel, float canvasWidth,
+                                   float bannerHeight, float& bannerInBody) {
+  bannerInBody = bannerHeight;
+  sizeAdPanel(adPanel, bannerHeight);
+  if (!body) return {};
+  const float k = canvasWidth / kBodyDesignWidth;
   if (k < 1) {
-    panelBody->setSizeDelta({kBodyDesignWidth, kBodyDesignHeight / k});
-    panelBody->setLocalScale({k, k, 1});
-    AdSizePer = AdSize / k;
+    body->setSizeDelta({kBodyDesignWidth, kBodyDesignHeight / k});
+    body->setLocalScale({k, k, 1});
+    bannerInBody = bannerHeight / k;
   } else {
-    panelBody->setSizeDelta({cnvW, kBodyDesignHeight});
+    body->setSizeDelta({canvasWidth, kBodyDesignHeight});
   }
   return {kBodyDesignWidth, kBodyDesignHeight};
 }
 
-void ScreenGeometry::scrPointToCnvPoint(float sW, float sH, float cW, float cH, eng::Vec3& v) {
-  v.x = v.x / sW * cW;
-  v.y = v.y / sH * cH;
+void ScreenGeometry::screenToCanvas(float screenWidth, float screenHeight, float canvasWidth,
+                                    float canvasHeight, eng::Vec3& v) {
+  v.x = v.x / screenWidth * canvasWidth;
+  v.y = v.y / screenHeight * canvasHeight;
 }
 
-void ScreenGeometry::scrPointTo3DPoint(const ScreenInfo& scr, eng::Vec3& v) {
-  v.x = scr.X3dLen * v.x / static_cast<float>(scr.scrW) - scr.X3dLen2;
-  v.y = scr.Y3dLen * v.y / static_cast<float>(scr.scrH) - scr.Y3dLen2;
+void ScreenGeometry::screenToWorldAtOrigin(const ScreenInfo& info, eng::Vec3& v) {
+  v.x = info.X3dLen * v.x / static_cast<float>(info.scrW) - info.X3dLen2;
+  v.y = info.Y3dLen * v.y / static_cast<float>(info.scrH) - info.Y3dLen2;
   v.z = 0;
 }
 
-void ScreenGeometry::cnvPointTo3DPoint(const ScreenInfo& scr, eng::Vec3& v, float z) {
-  v.x = v.x / scr.cnvW * scr.X3dLen - scr.X3dLen2;
-  v.y = v.y / scr.cnvH * scr.Y3dLen - scr.Y3dLen2;
+void ScreenGeometry::canvasToWorldAtOrigin(const ScreenInfo& info, eng::Vec3& v, float z) {
+  v.x = v.x / info.cnvW * info.X3dLen - info.X3dLen2;
+  v.y = v.y / info.cnvH * info.Y3dLen - info.Y3dLen2;
   v.z = z;
 }
 
-eng::Vec2 ScreenGeometry::cnvToScr(const ScreenInfo& s, eng::Vec2 v) {
-  const float w = static_cast<float>(s.scrW), h = static_cast<float>(s.scrH);
-  return {(v.x + s.panelSizeW / 2) / s.panelSizeW * w,
-          s.AdSize2 / s.cnvH * h + (h - s.AdSize) * (v.y + s.panelSizeH / 2) / s.panelSizeH};
+eng::Vec2 ScreenGeometry::bodyToScreen(const ScreenInfo& info, eng::Vec2 v) {
+  const float w = static_cast<float>(info.scrW), h = static_cast<float>(info.scrH);
+  return {(v.x + info.panelSizeW / 2) / info.panelSizeW * w,
+          info.AdSize2 / info.cnvH * h +
+              (h - info.AdSize) * (v.y + info.panelSizeH / 2) / info.panelSizeH};
 }
 
-eng::Vec3 ScreenGeometry::scrToWld(const ScreenInfo& scrInfo, eng::Vec2 v) {
+eng::Vec3 ScreenGeometry::scrToWld(const ScreenInfo& info, eng::Vec2 v) {
   const PixelSize screen = currentScreen();
-  const eng::Vec2 world = eng::ScreenMapping::of(scrInfo.cam, screen.w, screen.h).screenToWorld(v);
-  const float z = scrInfo.cam ? scrInfo.cam->node()->worldPosition().z : 0;
+  const eng::Vec2 world = eng::ScreenMapping::of(info.cam, screen.w, screen.h).screenToWorld(v);
+  const float z = info.cam ? info.cam->node()->worldPosition().z : 0;
   return {world.x, world.y, z};
 }
 
-eng::Vec3 ScreenGeometry::cswZ(const ScreenInfo& scrInfo, eng::Vec2 v, float z) {
-  return chgV3z(scrToWld(scrInfo, cnvToScr(scrInfo, v)), z);
+eng::Vec3 ScreenGeometry::bodyToWorld(const ScreenInfo& info, eng::Vec2 v, float z) {
+  return chgV3z(scrToWld(info, bodyToScreen(info, v)), z);
 }
 
-eng::Node* ScreenGeometry::getTapEffect() {
-  eng::Node* te = eng::instantiateTemplate({kTapEffectTemplate}, nullptr);
-  if (!te) return nullptr;
-  te->setActive(false);
-  te->setWorldPosition({0, 0, 0});
-  return te;
+eng::Node* ScreenGeometry::makeTapEffect() {
+  eng::Node* effect = eng::instantiateTemplate({kTapEffectTemplate}, nullptr);
+  if (!effect) return nullptr;
+  effect->setActive(false);
+  effect->setWorldPosition({0, 0, 0});
+  return effect;
 }

@@ -27,36 +27,40 @@ class ScreenGeometry {
 
   /// The scene's record, from the current screen, the canvas's rectangle, the camera's size
   /// and the banner the ad pacer reports (none without one).
-  static ScreenInfo makeScreenInfo(eng::Camera* cam, eng::Canvas* cnv, SoundPlayer* csMainSound,
-                                   const BannerSpace* banner);
+  static ScreenInfo makeScreenInfo(eng::Camera* camera, eng::Canvas* canvas,
+                                   SoundPlayer* soundPlayer, const BannerSpace* banner);
   /// Refreshes AdSize (pixels) and AdSize2 (canvas units) from the ad pacer.
-  static void setAdSize(ScreenInfo& si, const BannerSpace* banner);
+  static void setAdSize(ScreenInfo& info, const BannerSpace* banner);
 
-  /// Game scene layout: the body is shortened by the banner (AdSize in canvas units) and, on a
-  /// canvas narrower than 750, drawn 750 wide and shrunk. Returns the design size, or (0, 0)
-  /// without a body. The ad panel gets the banner's height either way.
-  static eng::Vec2 setBodyAdSize(eng::Node* panelBody, eng::Node* panelAd, float cnvW, float AdSize);
-  /// Layout of the other scenes: the body keeps its full height and AdSizePer gets the banner's
-  /// height in the body's own units, by which the caller lifts its bottom elements.
-  static eng::Vec2 setBodyAdSize2(eng::Node* panelBody, eng::Node* panelAd, float cnvW, float AdSize,
-                                  float& AdSizePer);
+  /// Game scene layout: the body is shortened by the banner (`bannerHeight` in canvas units)
+  /// and, on a canvas narrower than 750, drawn 750 wide and shrunk. Returns the design size, or
+  /// (0, 0) without a body. The ad panel gets the banner's height either way.
+  static eng::Vec2 fitGameBody(eng::Node* body, eng::Node* adPanel, float canvasWidth,
+                               float bannerHeight);
+  /// Layout of the other scenes: the body keeps its full height and `bannerInBody` gets the
+  /// banner's height in the body's own units, by which the caller lifts its bottom elements.
+  static eng::Vec2 fitBody(eng::Node* body, eng::Node* adPanel, float canvasWidth,
+                           float bannerHeight, float& bannerInBody);
 
   // --- conversions ---
-  /// v.xy from a sW x sH screen to a cW x cH canvas (both origin bottom left); z kept.
-  static void scrPointToCnvPoint(float sW, float sH, float cW, float cH, eng::Vec3& v);
+  /// v.xy from a screen of that many pixels to a canvas of that many units (both origin bottom
+  /// left); z kept.
+  static void screenToCanvas(float screenWidth, float screenHeight, float canvasWidth,
+                             float canvasHeight, eng::Vec3& v);
   /// A screen point (pixels) to the world, relative to a camera at the origin; z becomes 0.
-  static void scrPointTo3DPoint(const ScreenInfo& scr, eng::Vec3& v);
+  static void screenToWorldAtOrigin(const ScreenInfo& info, eng::Vec3& v);
   /// A canvas point (origin bottom left) to the world, relative to a camera at the origin.
-  static void cnvPointTo3DPoint(const ScreenInfo& scr, eng::Vec3& v, float z);
+  static void canvasToWorldAtOrigin(const ScreenInfo& info, eng::Vec3& v, float z);
   /// A point of the game's body panel (origin at its centre) to screen pixels; the panel spans
   /// the screen above the banner.
-  static eng::Vec2 cnvToScr(const ScreenInfo& scrInfo, eng::Vec2 v);
+  static eng::Vec2 bodyToScreen(const ScreenInfo& info, eng::Vec2 v);
   /// The camera's screen-to-world transform; z is the camera's.
-  static eng::Vec3 scrToWld(const ScreenInfo& scrInfo, eng::Vec2 v);
+  static eng::Vec3 scrToWld(const ScreenInfo& info, eng::Vec2 v);
+  /// v with its z replaced.
   static eng::Vec3 chgV3z(eng::Vec3 v, float z) { return {v.x, v.y, z}; }
   /// A body-panel point to the world at depth z.
-  static eng::Vec3 cswZ(const ScreenInfo& scrInfo, eng::Vec2 v, float z);
+  static eng::Vec3 bodyToWorld(const ScreenInfo& info, eng::Vec2 v, float z);
 
   /// A hidden tap effect at the world origin, or null (logged) when it cannot be made.
-  static eng::Node* getTapEffect();
+  static eng::Node* makeTapEffect();
 };

@@ -2,8 +2,8 @@
 #include "sound/music_table.h"
 
 void MusicTable::describe(eng::Schema<MusicTable>& s) {
-  s.field("bgms", &MusicTable::bgms)
-      .field("isStopAtSceneStart", &MusicTable::isStopAtSceneStart)
-      .field("bgmVolumes", &MusicTable::bgmVolumes);
+  s.field("clips", &MusicTable::clips)
+      .field("silencedAtStart", &MusicTable::silencedAtStart)
+      .field("volumes", &MusicTable::volumes);
 }
 PLOMET_COMPONENT(MusicTable);

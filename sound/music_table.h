@@ -14,11 +14,11 @@
 class MusicTable : public eng::Component {
  public:
   /// One clip per music number; an entry may be null.
-  std::vector<std::shared_ptr<const eng::AudioClip>> bgms;
+  std::vector<std::shared_ptr<const eng::AudioClip>> clips;
   /// Per music number: stop the music when such a scene starts and do not start it. May be short.
-  std::vector<bool> isStopAtSceneStart;
+  std::vector<bool> silencedAtStart;
   /// Per music number: the music source's volume in such a scene.
-  std::vector<float> bgmVolumes;
+  std::vector<float> volumes;
 
   static void describe(eng::Schema<MusicTable>& s);
 };

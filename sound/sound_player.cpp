@@ -5,34 +5,34 @@
 #include "sound/sound_switches.h"
 
 void SoundPlayer::describe(eng::Schema<SoundPlayer>& s) {
-  s.field("as1", &SoundPlayer::as1)
-      .field("as2", &SoundPlayer::as2)
-      .field("SEs", &SoundPlayer::SEs)
-      .field("isSound", &SoundPlayer::isSound);
+  s.field("overlappingSource", &SoundPlayer::overlappingSource)
+      .field("cuttingSource", &SoundPlayer::cuttingSource)
+      .field("effects", &SoundPlayer::effects)
+      .field("effectsSetting", &SoundPlayer::effectsSetting);
 }
 PLOMET_COMPONENT(SoundPlayer);
 
 void SoundPlayer::awake() {
-  isSound = SoundSwitches::effects();
-  setVol();
+  effectsSetting = SoundSwitches::effects();
+  applyVolume();
 }
 
-void SoundPlayer::setSound(int s) {
-  isSound = s;
-  setVol();
+void SoundPlayer::setSound(int setting) {
+  effectsSetting = setting;
+  applyVolume();
 }
 
-void SoundPlayer::setVol() {
+void SoundPlayer::applyVolume() {
   const float v = isOff() ? 0.0f : 1.0f;
-  if (as1) as1->setVolume(v);
-  if (as2) as2->setVolume(v);
+  if (overlappingSource) overlappingSource->setVolume(v);
+  if (cuttingSource) cuttingSource->setVolume(v);
 }
 
-bool SoundPlayer::isOff() const { return isSound == SoundSwitches::kOff; }
+bool SoundPlayer::isOff() const { return effectsSetting == SoundSwitches::kOff; }
 
 const SoundPlayer::Clip* SoundPlayer::numbered(int n) const {
-  if (n < 0 || n >= static_cast<int>(SEs.size())) return nullptr;
-  return &SEs[static_cast<size_t>(n)];
+  if (n < 0 || n >= static_cast<int>(effects.size())) return nullptr;
+  return &effects[static_cast<size_t>(n)];
 }
 
 void SoundPlayer::PlaySoundSE(int n) {
@@ -44,26 +44,26 @@ void SoundPlayer::PlaySoundSE2(int n) {
 }
 
 void SoundPlayer::PlaySoundSE(const Clip& clip) {
-  if (isOff() || !as1) return;
-  as1->playOneShot(clip);
+  if (isOff() || !overlappingSource) return;
+  overlappingSource->playOneShot(clip);
 }
 
 void SoundPlayer::PlaySoundSE2(const Clip& clip) {
-  if (isOff() || !as2) return;
-  as2->stop();
-  as2->playOneShot(clip);
+  if (isOff() || !cuttingSource) return;
+  cuttingSource->stop();
+  cuttingSource->playOneShot(clip);
 }
 
 void SoundPlayer::PlaySoundSEifStop(const Clip& clip) {
-  if (isOff() || !as1 || as1->isPlaying()) return;
-  as1->playOneShot(clip);
+  if (isOff() || !overlappingSource || overlappingSource->isPlaying()) return;
+  overlappingSource->playOneShot(clip);
 }
 
 void SoundPlayer::PlaySoundSE_Stop() {
-  if (as1) as1->stop();
+  if (overlappingSource) overlappingSource->stop();
 }
 
 void SoundPlayer::allStop() {
   PlaySoundSE_Stop();
-  if (as2) as2->stop();
+  if (cuttingSource) cuttingSource->stop();
 }

@@ -22,29 +22,30 @@ class SoundPlayer : public eng::Component {
   static constexpr int _SE_BUTTON_PEN = 2;
 
   /// Effects that overlap.
-  AudioSourceNode* as1 = nullptr;
+  AudioSourceNode* overlappingSource = nullptr;
   /// Effects that cut each other off.
-  AudioSourceNode* as2 = nullptr;
+  AudioSourceNode* cuttingSource = nullptr;
   /// The numbered effects.
-  std::vector<Clip> SEs;
+  std::vector<Clip> effects;
   /// The effects switch: -1 = off, anything else lets sounds play.
-  int isSound = 0;
+  int effectsSetting = 0;
 
   static void describe(eng::Schema<SoundPlayer>& s);
   void awake() override;
 
   /// Sets the switch and the sources' volume (0 when off, else 1).
-  void setSound(int s);
-  void setVol();
-  bool isSoundOK() const { return isSound == 0; }
+  void setSound(int setting);
+  void applyVolume();
+  bool isSoundOK() const { return effectsSetting == 0; }
 
-  /// Numbered effect on as1, over what plays there; an index outside the table plays nothing.
+  /// Numbered effect on the overlapping source, over what plays there; an index outside the
+  /// table plays nothing.
   void PlaySoundSE(int n);
-  /// Numbered effect on as2, after stopping what plays there.
+  /// Numbered effect on the cutting source, after stopping what plays there.
   void PlaySoundSE2(int n);
   void PlaySoundSE(const Clip& clip);
   void PlaySoundSE2(const Clip& clip);
-  /// Plays on as1 only when nothing sounds there; otherwise the call is dropped.
+  /// Plays on the overlapping source only when nothing sounds there; otherwise the call is dropped.
   void PlaySoundSEifStop(const Clip& clip);
   void PlaySoundSE_Stop();
   void allStop();

@@ -33,7 +33,7 @@ def scene(name, controller, background, emblem, emblem_size, buttons):
                          # buttons in the lower half move up clear of the banner
                          "liftOnBanner": ["Canvas/panelBody/" + b[0] for b in buttons if b[3][1] < 0]}
     if name == "s99_Loading":
-        controller_fields["textLoading"] = "Canvas/panelBody/textLoading"
+        controller_fields["loadingText"] = "Canvas/panelBody/textLoading"
     controller_components = [controller_fields]
     return {"nodes": [
         {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": background}]},

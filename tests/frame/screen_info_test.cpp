@@ -59,7 +59,7 @@ TEST_P(GameBodyLayout, ShortensTheBodyByTheBanner) {
   const LayoutCase& c = GetParam();
   eng::Node body("panelBody"), ad("panelAd");
   body.setLocalScale(kPriorScale);
-  Vec2 design = ScreenGeometry::setBodyAdSize(&body, &ad, c.cnvW, c.adSize);
+  Vec2 design = ScreenGeometry::fitGameBody(&body, &ad, c.cnvW, c.adSize);
   EXPECT_EQ(design, (Vec2{750, 1334}));
   expectNear(body.sizeDelta(), c.bodySize);
   expectNear(body.localScale(), c.bodyScale);
@@ -91,7 +91,7 @@ TEST_P(OtherBodyLayout, KeepsTheHeightAndGivesTheLiftInBodyUnits) {
   eng::Node body("panelBody"), ad("panelAd");
   body.setLocalScale(kPriorScale);
   float adSizePer = -1;
-  Vec2 design = ScreenGeometry::setBodyAdSize2(&body, &ad, c.cnvW, c.adSize, adSizePer);
+  Vec2 design = ScreenGeometry::fitBody(&body, &ad, c.cnvW, c.adSize, adSizePer);
   EXPECT_EQ(design, (Vec2{750, 1334}));
   expectNear(body.sizeDelta(), c.bodySize);
   expectNear(body.localScale(), c.bodyScale);
@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BodyLayout, WithoutABodyStillSizesTheAdPanel) {
   eng::Node ad("panelAd");
-  EXPECT_EQ(ScreenGeometry::setBodyAdSize(nullptr, &ad, 600, 90), (Vec2{0, 0}));
+  EXPECT_EQ(ScreenGeometry::fitGameBody(nullptr, &ad, 600, 90), (Vec2{0, 0}));
   EXPECT_EQ(ad.sizeDelta(), (Vec2{0, 90}));
 
   eng::Node ad2("panelAd");
   float adSizePer = -1;
-  EXPECT_EQ(ScreenGeometry::setBodyAdSize2(nullptr, &ad2, 600, 90, adSizePer), (Vec2{0, 0}));
+  EXPECT_EQ(ScreenGeometry::fitBody(nullptr, &ad2, 600, 90, adSizePer), (Vec2{0, 0}));
   EXPECT_EQ(ad2.sizeDelta(), (Vec2{0, 90}));
   EXPECT_EQ(adSizePer, 90);  // no body, so no shrink to correct for
 }
@@ -292,7 +292,7 @@ TEST_P(Geometry, ScreenToCanvasAgreesWithTheEngine) {
     // scrToCnv keeps the origin at the bottom left; the engine's canvas has it at the centre.
     expectNear(si.scrToCnv(p) - si.cnvWHhalf, eng::Canvas::screenToCanvas(mapping(), p));
     Vec3 v{p.x, p.y, 7};
-    ScreenGeometry::scrPointToCnvPoint(si.scrW, si.scrH, si.cnvW, si.cnvH, v);
+    ScreenGeometry::screenToCanvas(si.scrW, si.scrH, si.cnvW, si.cnvH, v);
     expectNear(v, {si.scrToCnv(p).x, si.scrToCnv(p).y, 7});
   }
 }
@@ -302,10 +302,10 @@ TEST_P(Geometry, ScreenAndCanvasPointsReachTheSameWorldPoint) {
   const Vec2 cameraPos = GetParam().cameraPosition;
   for (Vec2 p : {Vec2{0, 0}, Vec2{33, 470}, Vec2{static_cast<float>(si.scrW), static_cast<float>(si.scrH) / 3}}) {
     Vec3 fromScreen{p.x, p.y, 5};
-    ScreenGeometry::scrPointTo3DPoint(si, fromScreen);
+    ScreenGeometry::screenToWorldAtOrigin(si, fromScreen);
     Vec2 c = si.scrToCnv(p);
     Vec3 fromCanvas{c.x, c.y, 0};
-    ScreenGeometry::cnvPointTo3DPoint(si, fromCanvas, 2.5f);
+    ScreenGeometry::canvasToWorldAtOrigin(si, fromCanvas, 2.5f);
     expectNear(fromScreen.xy(), fromCanvas.xy());
     EXPECT_EQ(fromScreen.z, 0);
     EXPECT_EQ(fromCanvas.z, 2.5f);
@@ -323,7 +323,7 @@ TEST_P(Geometry, CanvasPointsLandWhereTheEngineDrawsThem) {
   ASSERT_TRUE(probe);
   Vec2 canvasPoint = probe->anchoredPosition() + si.cnvWHhalf;  // probe is anchored at the centre
   Vec3 v{canvasPoint.x, canvasPoint.y, 0};
-  ScreenGeometry::cnvPointTo3DPoint(si, v, 0);
+  ScreenGeometry::canvasToWorldAtOrigin(si, v, 0);
   expectNear(v.xy() + GetParam().cameraPosition, probe->worldPosition().xy());
   // A canvas length measured in the world.
   EXPECT_NEAR(si.SizeChange_Canvas_To_3D(100), world_->canvas()->node()->lossyScale().y * 100, 1e-5f);
@@ -337,12 +337,12 @@ TEST_P(Geometry, BodyPanelPointsToScreenAboveTheBanner) {
   si.panelSizeH = 1334 - si.AdSize2;
   const float w = static_cast<float>(si.scrW), h = static_cast<float>(si.scrH);
   const float hw = si.panelSizeW / 2, hh = si.panelSizeH / 2;
-  expectNear(ScreenGeometry::cnvToScr(si, {-hw, -hh}), {0, si.AdSize});
-  expectNear(ScreenGeometry::cnvToScr(si, {hw, hh}), {w, h});
-  expectNear(ScreenGeometry::cnvToScr(si, {0, 0}), {w / 2, si.AdSize + (h - si.AdSize) / 2});
-  expectNear(ScreenGeometry::cnvToScr(si, {hw / 2, -hh / 2}), {w * 0.75f, si.AdSize + (h - si.AdSize) / 4});
+  expectNear(ScreenGeometry::bodyToScreen(si, {-hw, -hh}), {0, si.AdSize});
+  expectNear(ScreenGeometry::bodyToScreen(si, {hw, hh}), {w, h});
+  expectNear(ScreenGeometry::bodyToScreen(si, {0, 0}), {w / 2, si.AdSize + (h - si.AdSize) / 2});
+  expectNear(ScreenGeometry::bodyToScreen(si, {hw / 2, -hh / 2}), {w * 0.75f, si.AdSize + (h - si.AdSize) / 4});
   // And on into the world at a chosen depth.
-  Vec3 topRight = ScreenGeometry::cswZ(si, {hw, hh}, 3);
+  Vec3 topRight = ScreenGeometry::bodyToWorld(si, {hw, hh}, 3);
   expectNear(topRight, {si.maxX + GetParam().cameraPosition.x, si.maxY + GetParam().cameraPosition.y, 3});
 }
 
@@ -370,7 +370,7 @@ class TapEffect : public ::testing::Test {
     world_ = std::make_unique<GeometryEngine>(600, 1334, Vec2{3, -2});
     ASSERT_TRUE(world_->ok());
     si_ = world_->make();
-    te_ = ScreenGeometry::getTapEffect();
+    te_ = ScreenGeometry::makeTapEffect();
     ASSERT_TRUE(te_);
     emitter_ = te_->getComponent<eng::ParticleEmitter>();
     ASSERT_TRUE(emitter_);
@@ -436,8 +436,8 @@ class ObjectSounds : public ::testing::Test {
     ASSERT_TRUE(audio_);
     eng::PcmBuffer pcm{44100, 1, std::vector<float>(4410, 0.1f)};
     for (const char* name : {"zero", "one"}) clips_.push_back(audio_->makeClip(name, pcm));
-    sound_->as1 = speakers_.createChild("as1")->addComponent<AudioSourceNode>();
-    sound_->as2 = speakers_.createChild("as2")->addComponent<AudioSourceNode>();
+    sound_->overlappingSource = speakers_.createChild("as1")->addComponent<AudioSourceNode>();
+    sound_->cuttingSource = speakers_.createChild("as2")->addComponent<AudioSourceNode>();
     si_.csMainSound = sound_;
     si_.objectSounds = true;
     audio_->takeStarts();

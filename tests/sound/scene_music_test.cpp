@@ -23,11 +23,11 @@ nlohmann::json soundObjectScene() {
     "name": "FadeManager", "persistent": true,
     "components": [
       {"type": "AudioSourceNode", "loop": true},
-      {"type": "SoundPlayer", "as1": "FadeManager/SE1", "as2": "FadeManager/SE2"},
+      {"type": "SoundPlayer", "overlappingSource": "FadeManager/SE1", "cuttingSource": "FadeManager/SE2"},
       {"type": "MusicTable",
-       "bgms": ["test_music_a", "test_music_a", "test_music_a", "test_music_b", null],
-       "isStopAtSceneStart": [false, false, true],
-       "bgmVolumes": [0.3, 0.8, 0.5, 0.6, 0.7]}],
+       "clips": ["test_music_a", "test_music_a", "test_music_a", "test_music_b", null],
+       "silencedAtStart": [false, false, true],
+       "volumes": [0.3, 0.8, 0.5, 0.6, 0.7]}],
     "children": [{"name": "SE1", "components": [{"type": "AudioSourceNode"}]},
                  {"name": "SE2", "components": [{"type": "AudioSourceNode"}]}]}]})");
 }
@@ -128,9 +128,9 @@ TEST(SceneMusic, MusicIsMadeOnlyOnceTheFirstFrameIsShown) {
   EXPECT_TRUE(game.startedClips().empty()) << "its start is recorded once, when asked";
 
   ASSERT_NE(snd, nullptr);
-  ASSERT_FALSE(snd->SEs.empty());
-  game.frames(static_cast<int>(snd->SEs.size()) + 40);
-  for (const auto& clip : snd->SEs) EXPECT_TRUE(!clip || clip->loaded()) << clip->name();
+  ASSERT_FALSE(snd->effects.empty());
+  game.frames(static_cast<int>(snd->effects.size()) + 40);
+  for (const auto& clip : snd->effects) EXPECT_TRUE(!clip || clip->loaded()) << clip->name();
 }
 
 TEST(SceneMusic, BgmChangeFollowsTheMusicSwitch) {

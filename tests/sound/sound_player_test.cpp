@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The effects player: overlapping and cutting sources, the numbered table and the switch.
+// The effects player: the overlapping and the cutting source, the numbered table and the switch.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ class MainSoundTest : public ::testing::Test {
     AudioSourceNode* asBgm = nullptr;
     SceneSound::attach(snd, asBgm, -1);
     ASSERT_NE(snd, nullptr);
-    ASSERT_NE(snd->as1, nullptr);
-    ASSERT_NE(snd->as2, nullptr);
+    ASSERT_NE(snd->overlappingSource, nullptr);
+    ASSERT_NE(snd->cuttingSource, nullptr);
     tap = game.rt().resources->clip("test_tap");
     game.startedClips();
   }
@@ -46,7 +46,7 @@ TEST_F(MainSoundTest, NumberedEffectsAreTheGameClips) {
 
 TEST_F(MainSoundTest, NumbersOutsideTheTablePlayNothing) {
   open(SoundSwitches::kOn);
-  const int table = static_cast<int>(snd->SEs.size());
+  const int table = static_cast<int>(snd->effects.size());
   for (int n : {-1, table, table + 5}) {
     snd->PlaySoundSE(n);
     snd->PlaySoundSE2(n);
@@ -61,7 +61,7 @@ TEST_F(MainSoundTest, OverlappingAndCuttingSources) {
   EXPECT_EQ(game.rt().audio->busyCount(), 2);
   snd->PlaySoundSE2(tap);
   snd->PlaySoundSE2(tap);
-  EXPECT_EQ(game.rt().audio->busyCount(), 3);  // two on as1, only the second on as2
+  EXPECT_EQ(game.rt().audio->busyCount(), 3);  // two overlapping, only the second cutting
   EXPECT_EQ(game.startedClips().size(), 4u);
 }
 
@@ -80,8 +80,8 @@ TEST_F(MainSoundTest, AllStopSilencesBothSources) {
   snd->PlaySoundSE(tap);
   snd->PlaySoundSE2(tap);
   snd->allStop();
-  EXPECT_FALSE(snd->as1->isPlaying());
-  EXPECT_FALSE(snd->as2->isPlaying());
+  EXPECT_FALSE(snd->overlappingSource->isPlaying());
+  EXPECT_FALSE(snd->cuttingSource->isPlaying());
 }
 
 // Every way of playing an effect, for the switch-off cases.
@@ -96,8 +96,8 @@ const std::vector<std::pair<const char*, std::function<void(SoundPlayer&, const 
 TEST_F(MainSoundTest, EffectsOffAtCreationPlayNothing) {
   open(SoundSwitches::kOff);
   EXPECT_FALSE(snd->isSoundOK());
-  EXPECT_FLOAT_EQ(snd->as1->volume, 0);
-  EXPECT_FLOAT_EQ(snd->as2->volume, 0);
+  EXPECT_FLOAT_EQ(snd->overlappingSource->volume, 0);
+  EXPECT_FLOAT_EQ(snd->cuttingSource->volume, 0);
   for (const auto& [name, play] : kPlays) {
     play(*snd, tap);
     EXPECT_TRUE(game.startedClips().empty()) << name;
@@ -112,7 +112,7 @@ TEST_F(MainSoundTest, SetSoundSwitchesOffAndOnAgain) {
     EXPECT_TRUE(game.startedClips().empty()) << name;
   }
   snd->setSound(SoundSwitches::kOn);
-  EXPECT_FLOAT_EQ(snd->as1->volume, 1);
+  EXPECT_FLOAT_EQ(snd->overlappingSource->volume, 1);
   snd->PlaySoundSE(tap);
   EXPECT_EQ(game.startedClips().size(), 1u);
 }
