@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/touch_relay.h"
 
-#include "engine/runtime/runtime.h"
+#include "engine/ui/event_system.h"
 #include "engine/scene/messages.h"
 
 void TouchRelay::describe(eng::Schema<TouchRelay>& s) {
@@ -13,12 +13,19 @@ void TouchRelay::describe(eng::Schema<TouchRelay>& s) {
 }
 PLOMET_COMPONENT(TouchRelay);
 
-void TouchRelay::onPointerDown(eng::PointerEvent&) { relay(downMethod()); }
-void TouchRelay::onDrag(eng::PointerEvent&) { relay(dragMethod()); }
-void TouchRelay::onPointerUp(eng::PointerEvent&) { relay(upMethod()); }
+void TouchRelay::onPointerDown(eng::PointerEvent& event) {
+  if (driving_.press(event.pointerId)) relay(downMethod(), event);
+}
+void TouchRelay::onDrag(eng::PointerEvent& event) {
+  if (driving_.move(event.pointerId)) relay(dragMethod(), event);
+}
+void TouchRelay::onPointerUp(eng::PointerEvent& event) {
+  if (driving_.release(event.pointerId)) relay(upMethod(), event);
+}
 
-// The input system's pointer, not the event's: the first finger drives it.
-void TouchRelay::relay(std::string_view method) {
+// The event's own finger, not the input system's pointer, which follows the first finger
+// down and so would report a resting finger instead of the one that moves.
+void TouchRelay::relay(std::string_view method, const eng::PointerEvent& event) {
   if (!target) return;
-  eng::sendMessage(target, method, eng::runtime().input.mousePosition());
+  eng::sendMessage(target, method, event.position);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Relays a touch on its element to a scene controller: down, drag and up call "MDown",
-// "MDrag" and "MOver" on `target` with the pointer's screen position. With
+// "MDrag" and "MOver" on `target` with the finger's screen position. Of several fingers only
+// the one driving is relayed, so a finger resting on the screen never spoils a swipe. With
 // `useOwnMethods`, each non-empty `own…Method` name replaces the default of its event.
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/handler_source.h"
+#include "widgets/driving_finger.h"
 
 class TouchRelay : public eng::Component, public eng::HandlerSource {
  public:
@@ -29,6 +31,8 @@ class TouchRelay : public eng::Component, public eng::HandlerSource {
   void onPointerDown(eng::PointerEvent& event) override;
   void onDrag(eng::PointerEvent& event) override;
   void onPointerUp(eng::PointerEvent& event) override;
+  /// A hidden surface hears no lift: its fingers are forgotten.
+  void onDisable() override { driving_.reset(); }
 
   /// The handler name in use for each event.
   std::string_view downMethod() const { return chosen(ownDownMethod, kDefaultDown); }
@@ -43,5 +47,6 @@ class TouchRelay : public eng::Component, public eng::HandlerSource {
   std::string_view chosen(const std::string& replacement, const char* fallback) const {
     return useOwnMethods && !replacement.empty() ? std::string_view(replacement) : fallback;
   }
-  void relay(std::string_view method);
+  void relay(std::string_view method, const eng::PointerEvent& event);
+  DrivingFinger driving_;
 };

@@ -64,6 +64,59 @@ TEST(Inputter, SendsThePointerPositionInScreenPixels) {
   EXPECT_EQ(calls[3].position, points[2]);
 }
 
+// A child holding a tablet rests a finger on the screen: the finger that moves is relayed.
+struct FingerStep {
+  enum Kind { kDown, kMove, kUp } kind;
+  int finger;
+  eng::Vec2 offset;  // pixels from the pad's centre
+};
+
+struct TwoFingerCase {
+  const char* name;
+  std::vector<FingerStep> steps;
+  std::vector<std::string> calls;
+  std::vector<eng::Vec2> positions;  // of the calls, from the pad's centre
+};
+
+class InputterFingers : public ::testing::TestWithParam<TwoFingerCase> {};
+
+TEST_P(InputterFingers, RelaysTheFingerThatMoves) {
+  UiScene s;
+  ASSERT_TRUE(s.open({element("Pad", {0, 0}, {{{"type", "TouchRelay"}, {"target", kReceiver}}})}));
+  eng::Vec2 centre = s.screenPoint("Canvas/Pad");
+  for (const FingerStep& step : GetParam().steps) {
+    eng::Vec2 at = centre + step.offset;
+    if (step.kind == FingerStep::kDown) s.down(at, step.finger);
+    if (step.kind == FingerStep::kMove) s.move(at, step.finger);
+    if (step.kind == FingerStep::kUp) s.up(at, step.finger);
+  }
+  EXPECT_EQ(s.receiver().names(), GetParam().calls);
+  const auto& calls = s.receiver().calls;
+  ASSERT_EQ(calls.size(), GetParam().positions.size());
+  for (size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i].position, centre + GetParam().positions[i]) << i;
+}
+
+using F = FingerStep;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputterFingers,
+    ::testing::Values(
+        TwoFingerCase{"ARestingFingerGivesWayToASwipe",
+                      {{F::kDown, 1, {-80, -80}}, {F::kDown, 0, {0, 0}}, {F::kMove, 0, {40, 0}},
+                       {F::kUp, 0, {40, 0}}, {F::kUp, 1, {-80, -80}}},
+                      {"MDown", "MDown", "MDrag", "MOver"},
+                      {{-80, -80}, {0, 0}, {40, 0}, {40, 0}}},
+        TwoFingerCase{"AFingerDownDuringASwipeIsIgnored",
+                      {{F::kDown, 0, {0, 0}}, {F::kMove, 0, {40, 0}}, {F::kDown, 1, {-80, -80}},
+                       {F::kMove, 0, {60, 0}}, {F::kUp, 1, {-80, -80}}, {F::kUp, 0, {60, 0}}},
+                      {"MDown", "MDrag", "MDrag", "MOver"},
+                      {{0, 0}, {40, 0}, {60, 0}, {60, 0}}},
+        TwoFingerCase{"AFingerThatGaveWayIsIgnoredWhenItMoves",
+                      {{F::kDown, 1, {-80, -80}}, {F::kDown, 0, {0, 0}}, {F::kUp, 0, {0, 0}},
+                       {F::kMove, 1, {-40, -80}}, {F::kUp, 1, {-40, -80}}},
+                      {"MDown", "MDown", "MOver"},
+                      {{-80, -80}, {0, 0}, {0, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Inputter, ReportsTheHandlersItSendsForScripts) {
   TouchRelay plain, replaced;
   replaced.useOwnMethods = true;
