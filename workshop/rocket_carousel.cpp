@@ -2,8 +2,11 @@
 #include "workshop/rocket_carousel.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/render/renderer.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
 #include "sound/sound_player.h"
 #include "workshop/choice_scene.h"
 #include "workshop/front_place_blink.h"
@@ -125,17 +128,32 @@ void RocketCarousel::MDown(eng::Vec2 v) {
   pressed = true;
 }
 
+float RocketCarousel::sidewaysTravel(eng::Vec2 v) const {
+  const eng::Runtime& rt = eng::runtime();
+  float unitsPerPixel = 1;
+  // The canvas is always as high as the screen.
+  if (rt.renderer && rt.renderer->height() > 0) unitsPerPixel = eng::Canvas::kDesignHeight / rt.renderer->height();
+  return (v.x - pressPos.x) * unitsPerPixel;
+}
+
 void RocketCarousel::MDrag(eng::Vec2 v) {
   if (!pressed) return;
-  float dx = v.x - pressPos.x;
-  if ((v - pressPos).length() > 0 && dx != 0) {
+  float dx = sidewaysTravel(v);
+  if (std::fabs(dx) >= kSwipeDistance) {
     // The front rocket follows the finger.
     roll(dx < 0);
     pressed = false;
   }
 }
 
-void RocketCarousel::MOver(eng::Vec2) {
-  if (pressed && scene) scene->PushStart();
+void RocketCarousel::MOver(eng::Vec2 v) {
+  if (!pressed) return;
   pressed = false;
+  // A quick flick can lift in the frame it moved, before any drag was heard.
+  float dx = sidewaysTravel(v);
+  if (std::fabs(dx) >= kSwipeDistance) {
+    roll(dx < 0);
+  } else if (scene) {
+    scene->PushStart();
+  }
 }

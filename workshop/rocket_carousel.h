@@ -2,7 +2,8 @@
 #pragma once
 // The rocket carousel of the choice scene: three rockets on a turning stage. A sideways swipe
 // or an arrow queues one step; steps run one after another, faster while more are waiting. A
-// tap (or a press moved only up or down) takes the rocket in front.
+// tap (or a press moved only up or down, or sideways by less than a small child's wobble)
+// takes the rocket in front.
 
 #include <array>
 #include <deque>
@@ -22,6 +23,10 @@ class RocketCarousel : public eng::Component {
  public:
   /// Rockets on the carousel.
   static constexpr int kRocketCount = 3;
+  /// Sideways travel, in canvas units, that makes a press a swipe: 3 % of the screen's height
+  /// (about 4 mm on a phone, 7 mm on a tablet), more than the wobble of a small child's tap and
+  /// far less than any swipe across the stage. Canvas units, so it is the same on every screen.
+  static constexpr float kSwipeDistance = 40;
 
   // --- scene data ---
   /// The rocket pictures; at start 0 stands in front, 1 at the left place, 2 at the right.
@@ -80,6 +85,8 @@ class RocketCarousel : public eng::Component {
   void MOver(eng::Vec2 v);
 
  private:
+  /// Sideways travel of the press to screen point v, in canvas units.
+  float sidewaysTravel(eng::Vec2 v) const;
   void placeRocket(eng::Node* rocket, CarouselPath& path, int fromPlace, int toPlace);
   eng::Vec3 placeScale(int place) const;
 };

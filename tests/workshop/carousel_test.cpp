@@ -133,7 +133,7 @@ TEST_F(Carousel, APressTurnsAtMostOneStepAndOnlySideways) {
   carousel->MDrag({300, 380});  // straight up: still armed
   EXPECT_TRUE(carousel->queuedSteps.empty());
   EXPECT_TRUE(carousel->pressed);
-  carousel->MDrag({299, 380});  // the least sideways movement turns
+  carousel->MDrag({299, 380});  // a sideways wobble keeps it armed, a swipe turns
   carousel->MDrag({100, 380});
   ASSERT_EQ(carousel->queuedSteps.size(), 1u);
   EXPECT_TRUE(carousel->queuedSteps.front());  // finger to the left: a left step
