@@ -144,11 +144,13 @@ void AssemblyView::PushType(std::string_view arg) {
   if (n == openCategory) return;
   openCategory = n;
   // A copy being dragged from the panel that closes would never see its finger lift.
+  holding_.reset();
   dropDragCopy();
   showCategory();
 }
 
 void AssemblyView::fitPart(int n) {
+  if (stored) return;
   int* chosen = openCategory == kBody     ? &chosenBody
                 : openCategory == kWing   ? &chosenWing
                 : openCategory == kSkirts ? &chosenSkirt
@@ -163,21 +165,28 @@ void AssemblyView::fitPart(int n) {
   if (scene && scene->snd && fitSound) scene->snd->PlaySoundSE(fitSound);
 }
 
-void AssemblyView::save() { RocketStore::setParts(chosenBody, chosenWing, chosenSkirt); }
+void AssemblyView::save() {
+  RocketStore::setParts(chosenBody, chosenWing, chosenSkirt);
+  stored = true;
+  holding_.reset();
+  dropDragCopy();
+}
 
 void AssemblyView::dropDragCopy() {
   if (eng::Node* copy = dragCopy.get()) copy->destroyImmediate();
   dragCopy = {};
 }
 
-void AssemblyView::partPressed(eng::Vec2 v, int part, eng::Node* picture) {
+void AssemblyView::partPressed(int finger, eng::Vec2 v, int part, eng::Node* picture) {
+  if (stored || !holding_.press(finger)) return;
   pressedPart = part;
   pressedPicture = picture;
   fingerPos = scrInfo ? scrInfo->scrToCnv(v) : v;
   dropDragCopy();
 }
 
-void AssemblyView::partDragged(eng::Vec2 v) {
+void AssemblyView::partDragged(int finger, eng::Vec2 v) {
+  if (!holding_.move(finger)) return;
   const eng::Vec2 at = scrInfo ? scrInfo->scrToCnv(v) : v;
   const eng::Vec2 moved = at - fingerPos;
   fingerPos = at;
@@ -192,7 +201,8 @@ void AssemblyView::partDragged(eng::Vec2 v) {
   copy->setAnchoredPosition(copy->anchoredPosition() + moved);
 }
 
-void AssemblyView::partReleased(eng::Vec2) {
+void AssemblyView::partReleased(int finger, eng::Vec2) {
+  if (!holding_.release(finger)) return;
   if (scene) scene->PushBtnSound();
   fitPart(pressedPart);
   dropDragCopy();

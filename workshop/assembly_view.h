@@ -3,7 +3,8 @@
 // The factory's assembly view: the big rocket with its flames burning, three category tabs
 // (body, wings, skirts) over their part panels, and the part buttons. Touching a part button
 // puts that part on; dragging it pulls a copy along under the finger, and letting go anywhere
-// puts the part on too.
+// puts the part on too. One part is held at a time: while it is dragged, touches of other part
+// buttons are ignored. Once the rocket has been stored for the launch, it no longer changes.
 
 #include <memory>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/node.h"
+#include "widgets/driving_finger.h"
 
 class RocketFlames;
 class FactoryScene;
@@ -65,6 +67,8 @@ class AssemblyView : public eng::Component {
   eng::NodeHandle dragCopy;
   /// The finger's last place on the canvas.
   eng::Vec2 fingerPos;
+  /// The rocket has been stored for the launch: parts are no longer fitted.
+  bool stored = false;
 
   static void describe(eng::Schema<AssemblyView>& s);
   void update() override;
@@ -73,15 +77,16 @@ class AssemblyView : public eng::Component {
   void Init(FactoryScene* factory, ScreenInfo& screen);
   /// A category tab, with its number as text.
   void PushType(std::string_view arg);
-  /// A part button went down at screen point `v`, for part `part` with its picture `picture`.
-  void partPressed(eng::Vec2 v, int part, eng::Node* picture);
+  /// A part button went down under `finger` at screen point `v`, for part `part` with its
+  /// picture `picture`.
+  void partPressed(int finger, eng::Vec2 v, int part, eng::Node* picture);
   /// The finger moved on: a copy of the picture follows it.
-  void partDragged(eng::Vec2 v);
+  void partDragged(int finger, eng::Vec2 v);
   /// The finger lifted anywhere: the pressed part is fitted.
-  void partReleased(eng::Vec2 v);
+  void partReleased(int finger, eng::Vec2 v);
   /// Puts part n of the open category on the rocket.
   void fitPart(int n);
-  /// Stores the rocket on show.
+  /// Stores the rocket on show, for the launch: from now on it stays as stored.
   void save();
 
   /// Finds each rocket base's numbered wings and skirts.
@@ -94,4 +99,6 @@ class AssemblyView : public eng::Component {
  private:
   void dropDragCopy();
   void showPartPictures();
+  /// The finger that holds a part.
+  DrivingFinger holding_;
 };

@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/part_button_relay.h"
 
-#include "engine/runtime/runtime.h"
 #include "workshop/assembly_view.h"
 
 PLOMET_COMPONENT(PartButtonRelay);
 
-// The input system's pointer, not the event's, as every touch relay of the game does.
-void PartButtonRelay::onPointerDown(eng::PointerEvent&) {
-  if (assembly) assembly->partPressed(eng::runtime().input.mousePosition(), part, picture);
+// The event's own finger: the assembly view decides which of several fingers holds a part.
+void PartButtonRelay::onPointerDown(eng::PointerEvent& event) {
+  if (assembly) assembly->partPressed(event.pointerId, event.position, part, picture);
 }
 
-void PartButtonRelay::onDrag(eng::PointerEvent&) {
-  if (assembly) assembly->partDragged(eng::runtime().input.mousePosition());
+void PartButtonRelay::onDrag(eng::PointerEvent& event) {
+  if (assembly) assembly->partDragged(event.pointerId, event.position);
 }
 
-void PartButtonRelay::onPointerUp(eng::PointerEvent&) {
-  if (assembly) assembly->partReleased(eng::runtime().input.mousePosition());
+void PartButtonRelay::onPointerUp(eng::PointerEvent& event) {
+  if (assembly) assembly->partReleased(event.pointerId, event.position);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A part button of the factory: relays its press, drag and release, with the pointer's
+// A part button of the factory: relays its press, drag and release, with the finger and its
 // screen position, to the assembly view together with its part number and picture.
 
 #include "engine/scene/component.h"

@@ -119,8 +119,8 @@ TEST_F(FactoryParts, TheDragCopyGoesWithANewPressATabOrTheRelease) {
   eng::Node* picture = game.rt().scenes.active()->findPath("button/picture");
   eng::Node* drag = game.rt().scenes.active()->findPath("drag");
   auto press = [&] {
-    assembly->partPressed({10, 10}, 1, picture);
-    assembly->partDragged({20, 30});
+    assembly->partPressed(0, {10, 10}, 1, picture);
+    assembly->partDragged(0, {20, 30});
   };
   press();
   ASSERT_EQ(drag->childCount(), 1);
@@ -129,9 +129,48 @@ TEST_F(FactoryParts, TheDragCopyGoesWithANewPressATabOrTheRelease) {
   assembly->PushType("2");  // the open panel changes under the finger
   EXPECT_EQ(drag->childCount(), 0);
   press();
-  assembly->partReleased({90, 90});
+  assembly->partReleased(0, {90, 90});
   EXPECT_EQ(drag->childCount(), 0);
   EXPECT_EQ(assembly->chosenSkirt, 1);  // released anywhere: the part is fitted
+}
+
+// One part at a time: a second finger neither swaps the part being dragged nor, lifting later,
+// fits the part it rested on; once stored for the launch the rocket stays as stored.
+TEST_F(FactoryParts, OnlyTheFingerHoldingAPartFitsIt) {
+  enum Kind { kPress, kDrag, kRelease, kStore };
+  struct Step {
+    Kind kind;
+    int finger = 0, part = 0;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int wing;  // chosen at the end
+    int copies;  // drag copies left after the second step from the end
+  };
+  const Case cases[] = {
+      {"a tap beside a drag", {{kPress, 0, 2}, {kDrag, 0}, {kPress, 1, 1}, {kRelease, 1}, {kRelease, 0}}, 2, 1},
+      {"a tap beside a resting finger", {{kPress, 1, 1}, {kPress, 0, 2}, {kRelease, 0}, {kRelease, 1}}, 2, 0},
+      {"a tap after storing", {{kStore}, {kPress, 0, 2}, {kRelease, 0}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(0, 0, 0);
+    assembly->PushType("1");
+    eng::Node* picture = game.rt().scenes.active()->findPath("button/picture");
+    eng::Node* drag = game.rt().scenes.active()->findPath("drag");
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      const Step& step = c.steps[i];
+      if (step.kind == kPress) assembly->partPressed(step.finger, {10, 10}, step.part, picture);
+      if (step.kind == kDrag) assembly->partDragged(step.finger, {20, 30});
+      if (step.kind == kRelease) assembly->partReleased(step.finger, {90, 90});
+      if (step.kind == kStore) assembly->save();
+      if (i + 2 == c.steps.size()) {
+        EXPECT_EQ(drag->childCount(), c.copies);
+      }
+    }
+    EXPECT_EQ(assembly->chosenWing, c.wing);
+  }
 }
 
 }  // namespace
