@@ -254,9 +254,11 @@ def shooting_star(i, x, y):
 
 
 def smoke():
-    # hidden until ignition, so it draws nothing from the random source before it plays
+    # hidden until ignition, so it draws nothing from the random source before it plays; its
+    # source follows the rocket's foot up while the puffs stay on the sky and scroll away with it
     return dict(active=False, **on_sky("smoke", (0, PAD_TOP + 6), (10, 10), components=[{
         "type": "ParticleEmitter", "sprite": "workshop/smoke_puff", "color": "#ffffff", "playOnAwake": True,
+        "worldSpace": True, "simulationSpace": SKY + "/front",
         "settings": {"rate": 0, "lifetime": [1.6, 2.6], "startSpeed": [50, 170], "direction": 90, "spread": 170,
                      "startSize": [70, 130], "sizeOverLife": {"keys": [[0, 0.6], [0.4, 1.5], [1, 2.3]]},
                      "colorOverLife": {"keys": [[0, 1, 1, 1, 0.95], [0.6, 0.95, 0.96, 1, 0.7], [1, 0.9, 0.92, 1, 0]]},
@@ -309,7 +311,7 @@ def launch():
         "startButton": ui_path + "/StartButton", "finger": ui_path + "/imgFinger",
         "fingerEnd": ui_path + "/imgFingerEnd", "backButton": ui_path + "/BackButton",
         "skipButton": ui_path + "/SkipButton", "music": "bgm_launch", "ignitionSound": "se_ignition",
-        "liftOffSound": "se_liftoff", "countdown": ui_path + "/countDown",
+        "liftOffSound": "se_liftoff", "hintSound": "se_swipe_hint", "countdown": ui_path + "/countDown",
         "shootingStars": [f"{SKY}/front/shootingStar{i}" for i in range(len(SHOOTING_STARS))],
         "smoke": SKY + "/front/smoke",
         "rocketTemplates": READY_ROCKETS, "customRocketTemplates": CUSTOM_ROCKETS,

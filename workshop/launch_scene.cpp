@@ -29,6 +29,7 @@ void LaunchScene::describe(eng::Schema<LaunchScene>& s) {
       .field("music", &LaunchScene::music)
       .field("ignitionSound", &LaunchScene::ignitionSound)
       .field("liftOffSound", &LaunchScene::liftOffSound)
+      .field("hintSound", &LaunchScene::hintSound)
       .field("countdown", &LaunchScene::countdown)
       .field("shootingStars", &LaunchScene::shootingStars)
       .field("smoke", &LaunchScene::smoke)
@@ -67,7 +68,10 @@ void LaunchScene::start() {
   controllerStart({.bgmNo = MusicNumbers::kLaunch, .usesTapEffect = false, .backKey = false});
   buildRocket();
   // The smoke waits hidden, its rate 0 in the scene, until ignition.
-  if (smoke) show(smoke->node(), false);
+  if (smoke) {
+    show(smoke->node(), false);
+    if (rocketHolder) smokeAboveFoot = smoke->node()->anchoredPosition().y - rocketHolder->anchoredPosition().y;
+  }
   if (countdown) countdown->Init(scrInfo);
   for (LaunchShootingStar* s : shootingStars) {
     if (s) s->Init();
@@ -123,12 +127,9 @@ void LaunchScene::PushSkip() { SceneFlow::fadeTo(SceneNames::kGame); }
 void LaunchScene::PushBack() { SceneFlow::fadeToPrevious(SceneNames::kChoice); }
 
 void LaunchScene::MDown(eng::Vec2 v) {
-  if (swipeOpen) {
-    pressPos = v;
-    pressed = true;
-  } else {
-    touchedEarly = true;
-  }
+  pressPos = v;
+  pressed = true;
+  if (!swipeOpen) touchedEarly = true;
 }
 
 void LaunchScene::MDrag(eng::Vec2) {
@@ -136,13 +137,40 @@ void LaunchScene::MDrag(eng::Vec2) {
 }
 
 void LaunchScene::MOver(eng::Vec2 v) {
-  if (!swipeOpen) {
-    touchedEarly = true;
-  } else if (pressed && v.y - pressPos.y > 0) {
-    // Released higher than pressed, by any distance: ignition.
-    swipeOpen = false;
-    status = kIgnition;
+  // Released higher than pressed, by any distance.
+  const bool upwards = pressed && v.y - pressPos.y > 0;
+  if (swipeOpen) {
+    if (upwards) {
+      ignite();
+    } else if (snd && hintSound) {
+      // A tap or a swipe the wrong way: the hint answers, so the child looks at the finger.
+      snd->PlaySoundSE(hintSound);
+    }
+    return;
   }
+  touchedEarly = true;
+  pressed = false;
+  if (upwards && status == kCounting && goShown()) ignite();
+}
+
+bool LaunchScene::goShown() const {
+  return countdown && (countdown->status == Countdown::kGo || countdown->isEnd());
+}
+
+void LaunchScene::ignite() {
+  swipeOpen = false;
+  pressed = false;
+  // A swipe on the go picture comes before the hint: what the hint would have cleared goes.
+  show(skipButton, false);
+  if (countdown) countdown->hide();
+  status = kIgnition;
+}
+
+void LaunchScene::smokeToRocketFoot() {
+  if (!smoke || !rocketHolder) return;
+  // The smoke lives on the sky, which has scrolled down by as much as the view has climbed.
+  float skyY = skyFront ? skyFront->anchoredPosition().y : 0;
+  smoke->node()->setAnchoredPosition({0, rocketHolder->anchoredPosition().y + smokeAboveFoot - skyY});
 }
 
 void LaunchScene::offerSkipAfterTouch() {
@@ -250,6 +278,7 @@ void LaunchScene::step(float dt) {
       if (rocketHolder) {
         rocketHolder->setAnchoredPosition(Easing::easeIn(posRocketFrom, posRocketCenter, std::min(phaseTime, 1.0f)));
       }
+      smokeToRocketFoot();
       if (phaseTime >= 1) {
         phaseTime = 0;
         float stay = timeRocketStayInCenter, toEnd = timeRocketMoveToEnd;
@@ -264,6 +293,7 @@ void LaunchScene::step(float dt) {
       setSmokeRate(100 - 100 * std::min(phaseTime, 1.0f));
       if (rocketHolder) rocketHolder->setAnchoredPosition(posRocketCenter);
       scroll(phaseTime * stayShare);
+      smokeToRocketFoot();
       if (phaseTime >= 1) {
         phaseTime = 0;
         status = kLeave;

@@ -44,6 +44,8 @@ class LaunchScene : public SceneController {
   std::shared_ptr<const eng::AudioClip> ignitionSound;
   /// Heard as the rocket leaves the pad.
   std::shared_ptr<const eng::AudioClip> liftOffSound;
+  /// The swipe hint's voice: answers a touch at the hint that does not ignite.
+  std::shared_ptr<const eng::AudioClip> hintSound;
   Countdown* countdown = nullptr;
   std::vector<LaunchShootingStar*> shootingStars;
   eng::ParticleEmitter* smoke = nullptr;
@@ -67,8 +69,12 @@ class LaunchScene : public SceneController {
   int status = kWaitStart;
   /// The swipe hint is on: a press and a release higher up ignite.
   bool swipeOpen = false;
+  /// The latest press, wherever in the timeline it went down: one held from before the hint
+  /// ignites when it lifts higher once the hint is on.
   bool pressed = false;
   eng::Vec2 pressPos;
+  /// The smoke's height above the rocket's foot, as the scene places it.
+  float smokeAboveFoot = 0;
   /// The screen was touched before the swipe hint: skip is offered.
   bool touchedEarly = false;
   /// Seconds, or share 0..1, of the current phase.
@@ -95,6 +101,11 @@ class LaunchScene : public SceneController {
  private:
   void buildRocket();
   void offerSkipAfterTouch();
+  /// The go picture shows: its arrow already asks for the swipe.
+  bool goShown() const;
+  void ignite();
+  /// Puts the smoke's source at the rocket's foot, wherever the sky has scrolled to.
+  void smokeToRocketFoot();
   void fingerHint(float dt);
   void musicTimer(float dt);
   /// Scrolls the sky to share s (0..1) of its height and starts the stars it reaches.

@@ -19,6 +19,7 @@ void ParticleEmitter::describe(Schema<ParticleEmitter>& s) {
       .field("color", &ParticleEmitter::color)
       .field("playOnAwake", &ParticleEmitter::playOnAwake)
       .field("worldSpace", &ParticleEmitter::worldSpace)
+      .field("simulationSpace", &ParticleEmitter::simulationSpace)
       .message("Play", &ParticleEmitter::play)
       .message("Stop", &ParticleEmitter::stop);
 }
@@ -42,6 +43,7 @@ bool ParticleEmitter::isAlive() const { return simulation_ && simulation_->isAli
 const std::vector<Particle>& ParticleEmitter::particles() { return simulation().particles(); }
 
 Mat4 ParticleEmitter::particleSpaceToWorld() const {
+  if (simulationSpace) return simulationSpace->worldMatrix();
   Node* root = node()->root();
   return root->getComponent<Canvas>() ? root->worldMatrix() : Mat4{};
 }

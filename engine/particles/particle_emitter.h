@@ -7,7 +7,8 @@
 // canvas units under a canvas. Local particles (worldSpace off) move, turn and scale with the
 // node. World-space particles stay where they were emitted when the node moves on; they live
 // in the space of the node's root (the world, or the canvas under a canvas), so the node's own
-// scale does not change them.
+// scale does not change them; with `simulationSpace` set they live in that node's space
+// instead, and are carried along when it moves (smoke left on scrolling ground).
 
 #include <memory>
 #include <optional>
@@ -28,6 +29,8 @@ class ParticleEmitter : public Graphic {
   /// Plays whenever the node becomes active and enabled.
   bool playOnAwake = true;
   bool worldSpace = false;
+  /// With worldSpace: the node whose space the particles live in; null for the root's.
+  Node* simulationSpace = nullptr;
 
   ParticleEmitter();
   static void describe(Schema<ParticleEmitter>& s);

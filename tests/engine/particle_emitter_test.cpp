@@ -131,5 +131,28 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawCase{"SizeInCanvasUnits", true, false, {0, 0}, {0, 0}, 375 + 45, 375 + 60}),
     [](const testing::TestParamInfo<DrawCase>& info) { return info.param.name; });
 
+// Smoke left on scrolling ground: the source moves on, the puffs stay on the ground and ride
+// along when the ground itself moves.
+TEST(ParticleEmitterTest, ParticlesInAnotherNodesSpaceRideWithIt) {
+  test::HeadlessEngine h;
+  json settings = {{"rate", 120}, {"lifetime", 10}, {"startSpeed", 0}, {"startSize", 100}};
+  json smoke = emitterNode(settings, true, true, {-200, 0});
+  smoke["components"][0]["simulationSpace"] = "Canvas/Ground";
+  json nodes = json::parse(R"([{"name": "Canvas", "components": [{"type": "Canvas"}],
+                                "children": [{"name": "Ground", "size": [750, 1334]}]}])");
+  nodes[0]["children"][0]["children"] = json::array({smoke});
+  ASSERT_TRUE(h.open(nodes));
+  h.frames(3);
+  Node* source = h.find("Canvas/Ground/Smoke");
+  source->getComponent<ParticleEmitter>()->stop();
+  source->setAnchoredPosition({200, 0});         // the source moves away: the puffs stay
+  h.find("Canvas/Ground")->setAnchoredPosition({100, 0});  // the ground moves: they go with it
+  Picture frame = h.engine.drawAndReadBack();
+  int middle = frame.height / 2;
+  EXPECT_TRUE(lit(frame, 375 - 100, middle));
+  EXPECT_FALSE(lit(frame, 375 - 200, middle));
+  EXPECT_FALSE(lit(frame, 375 + 300, middle));
+}
+
 }  // namespace
 }  // namespace eng
