@@ -66,7 +66,7 @@ constexpr std::array<CategorySheet, 6> kCategorySheets = {{{Category::kAlien, "a
 
 /// One cell: a space object's look (no, no2) or a rocket with one wing and one skirt kept.
 struct Look {
-  std::string templ;  // empty when the catalog number has no template yet
+  std::string templateName;  // empty when the catalog number has no template yet
   std::string label;
   bool isObject = true;
   int no = 0, no2 = 0;
@@ -80,8 +80,8 @@ std::vector<Look> categoryLooks(const eng::Resources& resources, int category) {
     look.no = e.no;
     look.no2 = e.no2;
     look.label = std::string(e.en) + "\n" + std::to_string(e.no) + "/" + std::to_string(e.no2);
-    const std::string templ = Spawner::templateName(e.no);
-    if (resources.hasTemplate(templ)) look.templ = templ;
+    const std::string name = Spawner::templateName(e.no);
+    if (resources.hasTemplate(name)) look.templateName = name;
     else look.label += " missing";
     looks.push_back(look);
   }
@@ -89,10 +89,10 @@ std::vector<Look> categoryLooks(const eng::Resources& resources, int category) {
 }
 
 /// How many numbered children `prefix`1, `prefix`2, ... the template's root holds.
-int variantCount(const nlohmann::json& templ, const std::string& prefix) {
+int variantCount(const nlohmann::json& templateJson, const std::string& prefix) {
   std::regex numbered(prefix + "[1-9]");
   int count = 0;
-  for (const auto& child : templ.value("children", nlohmann::json::array())) {
+  for (const auto& child : templateJson.value("children", nlohmann::json::array())) {
     if (std::regex_match(child.value("name", std::string()), numbered)) ++count;
   }
   return count;
@@ -173,11 +173,11 @@ class LookCamera {
     const eng::Vec2 lookCentre{0, below * 0.5f};
     eng::Node* made = nullptr;
     bool ok = true;
-    if (!look.templ.empty()) {
-      made = eng::instantiateTemplate({look.templ}, layer_);
+    if (!look.templateName.empty()) {
+      made = eng::instantiateTemplate({look.templateName}, layer_);
       ok = made && place(look, made, lookCentre);
       if (ok) showWeather(made, lookCentre);
-      if (!ok) eng::logError("contact sheet: ", look.templ, " does not build as ", look.label);
+      if (!ok) eng::logError("contact sheet: ", look.templateName, " does not build as ", look.label);
     }
     eng::Vec2 size = made ? made->rectSize() : eng::Vec2{};
     if (ok && made && size.x <= 0 && size.y <= 0) size = frameDrawing(made, lookCentre);
@@ -238,10 +238,10 @@ class LookCamera {
       made->setAnchoredPosition(centre);
       return true;
     }
-    SpaceObject* obj = made->getComponent<SpaceObject>();
-    if (!obj) return false;
-    obj->setNumbers(look.no, look.no2);
-    obj->setUp(&info_, layer_, centre);
+    SpaceObject* object = made->getComponent<SpaceObject>();
+    if (!object) return false;
+    object->setNumbers(look.no, look.no2);
+    object->setUp(&info_, layer_, centre);
     return true;
   }
 

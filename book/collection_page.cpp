@@ -218,14 +218,14 @@ void CollectionPage::showThumbnail(Slot& slot, int loadTurn) {
 void CollectionPage::showLook(Slot& slot) {
   eng::Node* holder = slot.node.get()->find(kLook);
   if (!holder) return;
-  const std::string templ = Spawner::templateName(slot.no);
-  if (!eng::runtime().resources->hasTemplate(templ)) return;  // no look to hint with
-  eng::Node* made = eng::instantiateTemplate({templ}, holder);
+  const std::string name = Spawner::templateName(slot.no);
+  if (!eng::runtime().resources->hasTemplate(name)) return;  // no look to hint with
+  eng::Node* made = eng::instantiateTemplate({name}, holder);
   if (!made) return;
-  SpaceObject* obj = made->getComponent<SpaceObject>();
-  if (obj) {
-    obj->setNumbers(slot.no, slot.no2);
-    obj->setUp(setup_.info, holder, {0, 0});
+  SpaceObject* object = made->getComponent<SpaceObject>();
+  if (object) {
+    object->setNumbers(slot.no, slot.no2);
+    object->setUp(setup_.info, holder, {0, 0});
   }
   makeSilhouette(made);
   const eng::Vec2 size = made->rectSize();
