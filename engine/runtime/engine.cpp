@@ -413,6 +413,11 @@ bool Engine::step() {
 int Engine::runLoop() {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   for (;;) {
+    // Without a window no events are read, but SDL still turns SIGTERM and SIGINT into a quit.
+    if (renderer_->headless() && SDL_QuitRequested()) {
+      requestQuit();
+      break;
+    }
     const Uint64 start = SDL_GetPerformanceCounter();
     if (!step()) break;
     if (inBackground_) {
