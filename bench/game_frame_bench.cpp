@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Frame times of the busiest screens, every frame drawn, on the offscreen software renderer:
-// a scripted flight, the camera screen during a pinch, and the book over 10,000 pictures
-// (opening frame included). Each frame is timed three ways side by side: the update, our draw,
-// and the physical limit of this renderer for the same frame — one SDL_RenderCopy of a
-// full-screen opaque texture plus one SDL_RenderCopy of every sprite our draw sent, at its
-// screen bounds and with its tint and see-through share (a dim star costs a blend a full-strength
-// one does not). The same copies without tint are timed too, for comparison with older figures.
-//   game_frame_bench [FLIGHT_SECONDS] [--clips-in-step]
-// FLIGHT_SECONDS defaults to 60; the pinch and the book take a third each. The sound cache
-// starts empty, so clips are made while the game runs: in the background as a player's run
-// makes them, or with --clips-in-step waited for at each frame as replayable runs do (the cost
-// the frames had when clips were made on the main thread).
+// Frame times of the busiest screens, every frame drawn: a scripted flight, the camera screen
+// during a pinch, and the book over 10,000 pictures, its list scrolling and then a picture in
+// the detail window (each opening frame shown apart). Each frame is timed side by side with its
+// floor: the same frame drawn the cheapest exact way with bare SDL calls (bench/frame_floor.h:
+// every picture from a texture of exactly its drawn size, with the game's own blend modes).
+//   game_frame_bench [FLIGHT_SECONDS] [--screen WxH] [--clips-in-step]
+// FLIGHT_SECONDS defaults to 60; the pinch takes a third of it and each book phase a sixth. The
+// screen defaults to the design's 750x1334 (phones: 1080x2400; a large tablet: 1440x3200). The
+// sound cache starts empty, so clips are made while the game runs: in the background as a
+// player's run makes them, or with --clips-in-step waited for at each frame as replayable runs
+// do (the cost the frames had when clips were made on the main thread).
 // A phase that runs past its time limit stops and reports the frames it has; a single frame
 // that never ends makes the bench say which phase hung and quit, its data folder removed.
 
@@ -30,9 +29,14 @@
 #include "app/game_content.h"
 #include "base/scene_names.h"
 #include "bench/book_bench_support.h"
+#include "bench/frame_floor.h"
 #include "bench/temporary_folder.h"
 #include "book/book_scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/font_library.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/options.h"
+#include "engine/runtime/resources.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/scroll_view.h"
 #include "game/flight_controller.h"
@@ -96,31 +100,23 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
 }
 
-struct Sprite {
-  SDL_Texture* texture;
-  SDL_FRect bounds;
-  SDL_Color tint;
+double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+// What the sprites' and glyphs' textures hold now.
+std::size_t textureBytes(eng::Engine& engine) {
+  return engine.resources().textureBytes() + (engine.runtime().fonts ? engine.runtime().fonts->textureBytes() : 0);
+}
+
+// One line a phase for the summary at the end.
+struct Summary {
+  std::string phase;
+  double p50, p99, floor50, floor99;
 };
+std::vector<Summary> summaries;
 
 class FrameTimer {
  public:
-  explicit FrameTimer(eng::Engine& engine) : engine_(engine) {
-    eng::Renderer& r = engine.renderer();
-    background_ = SDL_CreateTexture(r.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.width(),
-                                    r.height());
-    std::vector<Uint32> pixels(static_cast<std::size_t>(r.width()) * r.height(), 0xff141f58);
-    SDL_UpdateTexture(background_, nullptr, pixels.data(), r.width() * 4);
-    SDL_SetTextureBlendMode(background_, SDL_BLENDMODE_NONE);
-    r.onDraw = [this](SDL_Texture* t, SDL_FRect b, SDL_Color tint) {
-      float w = static_cast<float>(engine_.renderer().width()), h = static_cast<float>(engine_.renderer().height());
-      if (b.x + b.w <= 0 || b.y + b.h <= 0 || b.x >= w || b.y >= h) return;
-      sprites_.push_back({t, b, tint});
-    };
-  }
-  ~FrameTimer() {
-    engine_.renderer().onDraw = nullptr;
-    SDL_DestroyTexture(background_);
-  }
+  explicit FrameTimer(eng::Engine& engine) : engine_(engine), floor_(engine.renderer()) {}
 
   /// False once the phase has run for kPhaseLimitMs (said once on stderr).
   bool inTime() {
@@ -130,73 +126,54 @@ class FrameTimer {
     return false;
   }
 
-  /// One frame: update, our draw, the limit.
+  /// One frame: update, our draw, then the floor of the same frame.
   void frame() {
     hangWatch->progress();
     SDL_Renderer* sdl = engine_.renderer().sdl();
     double start = nowMs();
     engine_.runFrame(0);
     double updated = nowMs();
-    sprites_.clear();
+    floor_.beginFrame();
     engine_.draw();
     SDL_RenderFlush(sdl);
     double drawn = nowMs();
-    replay(true);
-    double limited = nowMs();
-    replay(false);
-    double plain = nowMs();
+    floor_.prepare();
+    const eng::Camera* camera = engine_.runtime().scenes.findComponent<eng::Camera>();
+    const SDL_Color clear = eng::toSdlColor(camera ? camera->background : eng::Camera{}.background);
+    double floorStart = nowMs();
+    floor_.replay(clear);
+    double floorEnd = nowMs();
     update_.push_back(updated - start);
     draw_.push_back(drawn - updated);
     total_.push_back(drawn - start);
-    limit_.push_back(limited - drawn);
-    plainLimit_.push_back(plain - limited);
-    spriteCount_ += sprites_.size();
+    floor_ms_.push_back(floorEnd - floorStart);
+    drawCount_ += floor_.drawCount();
+    const std::size_t held = textureBytes(engine_);
+    peakTextureBytes_ = std::max(peakTextureBytes_, held);
+    lastTextureBytes_ = held;
   }
 
   void report(const char* name) const {
-    double p50 = percentile(total_, 0.5), p99 = percentile(total_, 0.99);
-    double l50 = percentile(limit_, 0.5), l99 = percentile(limit_, 0.99);
-    std::printf("%s: %zu frames, %.0f sprites a frame\n", name, total_.size(),
-                static_cast<double>(spriteCount_) / std::max<std::size_t>(total_.size(), 1));
+    const double p50 = percentile(total_, 0.5), p99 = percentile(total_, 0.99);
+    const double f50 = percentile(floor_ms_, 0.5), f99 = percentile(floor_ms_, 0.99);
+    std::printf("%s: %zu frames, %.0f pictures a frame, textures hold %.1f MB (at most %.1f MB)\n", name,
+                total_.size(), static_cast<double>(drawCount_) / std::max<std::size_t>(total_.size(), 1),
+                megabytes(lastTextureBytes_), megabytes(peakTextureBytes_));
     std::printf("  update p50 %.2f ms  p99 %.2f ms  max %.2f ms\n", percentile(update_, 0.5),
                 percentile(update_, 0.99), percentile(update_, 1));
     std::printf("  draw   p50 %.2f ms  p99 %.2f ms\n", percentile(draw_, 0.5), percentile(draw_, 0.99));
     std::printf("  frame  p50 %.2f ms  p99 %.2f ms  (first %.2f ms)\n", p50, p99, total_.empty() ? 0 : total_[0]);
-    std::printf("  limit  p50 %.2f ms  p99 %.2f ms\n", l50, l99);
-    std::printf("  frame / limit: p50 x%.2f (aim <= 1.3), p99 x%.2f (aim <= 2)\n", p50 / l50, p99 / l99);
-    double u50 = percentile(plainLimit_, 0.5), u99 = percentile(plainLimit_, 0.99);
-    std::printf("  untinted copies p50 %.2f ms  p99 %.2f ms: frame / that p50 x%.2f, p99 x%.2f\n", u50, u99,
-                p50 / u50, p99 / u99);
+    std::printf("  floor  p50 %.2f ms  p99 %.2f ms\n", f50, f99);
+    std::printf("  frame / floor: p50 x%.2f (aim <= 1.3), p99 x%.2f (aim <= 2)\n", p50 / f50, p99 / f99);
+    summaries.push_back({name, p50, p99, f50, f99});
   }
 
  private:
-  /// The frame's sprites again with bare SDL calls over one opaque full-screen copy.
-  void replay(bool tinted) {
-    SDL_Renderer* sdl = engine_.renderer().sdl();
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    SDL_RenderClear(sdl);
-    SDL_RenderCopy(sdl, background_, nullptr, nullptr);
-    for (const Sprite& s : sprites_) {
-      const SDL_Color c = tinted ? s.tint : SDL_Color{255, 255, 255, 255};
-      if (s.texture) {
-        SDL_SetTextureColorMod(s.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(s.texture, c.a);
-        SDL_RenderCopyF(sdl, s.texture, nullptr, &s.bounds);
-        SDL_SetTextureColorMod(s.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(s.texture, 255);
-      } else {
-        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(sdl, &s.bounds);
-      }
-    }
-    SDL_RenderFlush(sdl);
-  }
-
   eng::Engine& engine_;
-  SDL_Texture* background_ = nullptr;
-  std::vector<Sprite> sprites_;
-  std::vector<double> update_, draw_, total_, limit_, plainLimit_;
-  std::size_t spriteCount_ = 0;
+  bench::FrameFloor floor_;
+  std::vector<double> update_, draw_, total_, floor_ms_;
+  std::size_t drawCount_ = 0;
+  std::size_t peakTextureBytes_ = 0, lastTextureBytes_ = 0;
   double startMs_ = nowMs();
   bool overTime_ = false;
 };
@@ -254,27 +231,43 @@ void pinch(eng::Engine& engine, int frames) {
 
 void book(eng::Engine& engine, int frames) {
   eng::Runtime& rt = engine.runtime();
-  hangWatch->phase("the book");
+  hangWatch->phase("the book's list");
   rt.scenes.load(SceneNames::kBook);
   engine.runFrame(0);  // the switch happens at the end of this frame
-  FrameTimer timer(engine);
+  FrameTimer list(engine);
+  list.frame();  // the opening frame
   auto* s06 = rt.scenes.findComponent<BookScene>();
-  timer.frame();  // the opening frame
-  s06 = rt.scenes.findComponent<BookScene>();
   auto* scroll = s06 ? s06->listViewport->getComponent<eng::ScrollView>() : nullptr;
   if (!scroll) {
     std::fprintf(stderr, "the book did not open\n");
     return;
   }
-  // Half the frames scroll down the list, the other half show a picture in the detail window.
-  int scrolling = frames / 2;
-  for (int f = 0; f < scrolling && timer.inTime(); ++f) {
-    scroll->setScroll(scroll->maxScroll() * static_cast<float>(f) / static_cast<float>(scrolling));
-    timer.frame();
+  // The list scrolls from the top to the bottom; then a picture shows in the detail window.
+  for (int f = 0; f < frames && list.inTime(); ++f) {
+    scroll->setScroll(scroll->maxScroll() * static_cast<float>(f) / static_cast<float>(frames));
+    list.frame();
   }
+  list.report("book of 10,000 pictures, list scrolling");
+  hangWatch->phase("the book's detail window");
   if (!s06->pictures.empty()) s06->PushItem(std::to_string(s06->pictures.front().index));
-  for (int f = scrolling; f < frames && timer.inTime(); ++f) timer.frame();
-  timer.report("book of 10,000 pictures");
+  FrameTimer detail(engine);
+  for (int f = 0; f < frames && detail.inTime(); ++f) detail.frame();
+  detail.report("book, a picture in the detail window");
+}
+
+// The load average of the machine over the last minute, from /proc/loadavg.
+double loadAverage() {
+  double load = 0;
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+    std::fclose(f);
+  }
+  return load;
+}
+
+const char* rendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
 }
 
 }  // namespace
@@ -282,9 +275,25 @@ void book(eng::Engine& engine, int frames) {
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  float seconds = argc > 1 ? std::max(1.0f, static_cast<float>(std::atof(argv[1]))) : 60.0f;
-  const bool clipsInStep = argc > 2 && std::string(argv[2]) == "--clips-in-step";
-  int frames = static_cast<int>(seconds * 60);
+  float seconds = 60;
+  bool clipsInStep = false;
+  std::pair<int, int> screen{750, 1334};
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--clips-in-step") {
+      clipsInStep = true;
+    } else if (arg == "--screen" && i + 1 < argc) {
+      const auto size = eng::Options::parseSize(argv[++i]);
+      if (!size) {
+        std::fprintf(stderr, "game_frame_bench: --screen takes WxH, not %s\n", argv[i]);
+        return 2;
+      }
+      screen = *size;
+    } else {
+      seconds = std::max(1.0f, static_cast<float>(std::atof(arg.c_str())));
+    }
+  }
+  const int frames = static_cast<int>(seconds * 60);
   const bench::TemporaryFolder scratch("plomet-game-frame-bench");
   if (scratch.path().empty()) return 1;
   const fs::path data = scratch.path() / "data";
@@ -292,6 +301,8 @@ int main(int argc, char** argv) {
   hangWatch = &watch;
   eng::Engine engine;
   eng::EngineConfig config = eng::test::headlessConfig(PLOMET_SOURCE_ASSETS, data);
+  config.window.width = screen.first;
+  config.window.height = screen.second;
   config.cacheDir = scratch.path() / "cache";
   config.clipsInStep = clipsInStep;
   if (!engine.start(config)) return 1;
@@ -305,14 +316,22 @@ int main(int argc, char** argv) {
     ms = nowMs() - start;
   }
   engine.draw();  // the art is rasterised before anything is timed
-  std::printf("software renderer %dx%d, sound clips made %s\n", engine.renderer().width(),
-              engine.renderer().height(), clipsInStep ? "in step with the frames" : "in the background");
+  std::printf("screen %dx%d, renderer %s, sound clips made %s, load average %.1f\n", engine.renderer().width(),
+              engine.renderer().height(), rendererName(engine.renderer().sdl()),
+              clipsInStep ? "in step with the frames" : "in the background", loadAverage());
   std::printf("opening frames' updates (art not yet drawn): %.2f, %.2f, %.2f ms\n", openingUpdates[0],
               openingUpdates[1], openingUpdates[2]);
   flight(engine, frames);
   pinch(engine, frames / 3);
   hangWatch->phase("writing the book");
   book_bench::writeBook(kBookPictures, kFullPictureSide);
-  book(engine, frames / 3);
+  book(engine, frames / 6);
+  std::printf("\n%-40s %8s %8s %8s %8s %7s %7s\n", "phase", "p50 ms", "p99 ms", "floor50", "floor99", "p50 x",
+              "p99 x");
+  for (const Summary& r : summaries) {
+    std::printf("%-40s %8.2f %8.2f %8.2f %8.2f %7.2f %7.2f\n", r.phase.c_str(), r.p50, r.p99, r.floor50, r.floor99,
+                r.p50 / r.floor50, r.p99 / r.floor99);
+  }
+  std::printf("load average at the end %.1f\n", loadAverage());
   return 0;
 }

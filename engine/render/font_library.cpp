@@ -88,6 +88,14 @@ GlyphTexture FontLibrary::glyph(SDL_Renderer* renderer, int pixelSize, char32_t 
   return g;
 }
 
+std::size_t FontLibrary::textureBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, g] : glyphs_) {
+    if (g.texture) bytes += static_cast<std::size_t>(g.width) * g.height * 4;
+  }
+  return bytes;
+}
+
 void FontLibrary::releaseTextures() {
   for (auto& [key, g] : glyphs_) {
     if (g.texture) SDL_DestroyTexture(g.texture);

@@ -45,6 +45,8 @@ class FontLibrary {
   /// White glyph picture at that pixel size (tinted when drawn); cached per renderer.
   GlyphTexture glyph(SDL_Renderer* renderer, int pixelSize, char32_t codepoint);
   void releaseTextures();
+  /// Bytes of pixels the glyph textures hold.
+  std::size_t textureBytes() const;
 
   /// Path of the first installed family of kFamilies (in a browser: the font the page brings),
   /// or empty.

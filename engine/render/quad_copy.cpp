@@ -44,6 +44,23 @@ SDL_Color toSdlColor(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+bool quadCovers(const ScreenVertex quad[4], const SDL_Rect& rect) {
+  const Vec2 corners[4] = {{static_cast<float>(rect.x), static_cast<float>(rect.y)},
+                           {static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y)},
+                           {static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)},
+                           {static_cast<float>(rect.x), static_cast<float>(rect.y + rect.h)}};
+  bool left = true, right = true;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 a = quad[i].position, edge = quad[(i + 1) % 4].position - a;
+    for (const Vec2& p : corners) {
+      const float side = edge.x * (p.y - a.y) - edge.y * (p.x - a.x);
+      left = left && side >= 0;
+      right = right && side <= 0;
+    }
+  }
+  return left || right;
+}
+
 std::optional<QuadCopy> findQuadCopy(const ScreenVertex q[4], int textureWidth, int textureHeight) {
   if (textureWidth <= 0 || textureHeight <= 0 || !sameColor(q)) return std::nullopt;
   Vec2 e1 = q[1].position - q[0].position, e3 = q[3].position - q[0].position;

@@ -30,4 +30,7 @@ SDL_Color toSdlColor(Color c);
 /// rectangle, its colours differ, or its texture rectangle does not fall on whole texels.
 std::optional<QuadCopy> findQuadCopy(const ScreenVertex quad[4], int textureWidth, int textureHeight);
 
+/// Whether the convex quad holds every corner of `rect`, whichever way round its corners run.
+bool quadCovers(const ScreenVertex quad[4], const SDL_Rect& rect);
+
 }  // namespace eng

@@ -180,10 +180,7 @@ void Renderer::append(SDL_Texture* texture, const ScreenVertex* v, int count) {
 
 void Renderer::drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, int count) {
   if (collecting_) return;
-  if (onDraw && count > 0) {
-    const auto [lo, hi] = vertexBounds(vertices, count);
-    onDraw(texture, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, toSdlColor(vertices[0].color));
-  }
+  if (onDraw && count > 0) onDraw(texture, vertices, count, maskedView());
   if (count == 4 && drawAsCopy(texture, vertices)) return;
   if (masks_.empty()) {
     emit(texture, vertices, count);
@@ -216,24 +213,6 @@ SDL_FRect turnedBounds(const QuadCopy& c) {
   float w = c.target.w * cw + c.target.h * sw, h = c.target.w * sw + c.target.h * cw;
   float cx = c.target.x + c.target.w / 2, cy = c.target.y + c.target.h / 2;
   return {cx - w / 2, cy - h / 2, w, h};
-}
-
-// Whether the convex quad holds every corner of `rect`, whichever way round its corners run.
-bool quadCovers(const ScreenVertex quad[4], const SDL_Rect& rect) {
-  const Vec2 corners[4] = {{static_cast<float>(rect.x), static_cast<float>(rect.y)},
-                           {static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y)},
-                           {static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)},
-                           {static_cast<float>(rect.x), static_cast<float>(rect.y + rect.h)}};
-  bool left = true, right = true;
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 a = quad[i].position, edge = quad[(i + 1) % 4].position - a;
-    for (const Vec2& p : corners) {
-      const float side = edge.x * (p.y - a.y) - edge.y * (p.x - a.x);
-      left = left && side >= 0;
-      right = right && side <= 0;
-    }
-  }
-  return left || right;
 }
 
 // A copy that crosses the screen's edge is scaled whole into a scratch surface first; only when
@@ -321,6 +300,22 @@ bool Renderer::drawAsCopy(SDL_Texture* texture, const ScreenVertex* v) {
   SDL_SetTextureColorMod(source, 255, 255, 255);
   SDL_SetTextureAlphaMod(source, 255);
   return true;
+}
+
+SDL_Rect Renderer::maskedView() const {
+  SDL_Rect view{0, 0, width_, height_};
+  if (masks_.empty()) return view;
+  const std::vector<Vec2>& mask = masks_.back();
+  if (mask.size() < 3) return {};
+  Vec2 lo = mask[0], hi = mask[0];
+  for (Vec2 p : mask) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  const int x0 = static_cast<int>(std::floor(lo.x)), y0 = static_cast<int>(std::floor(lo.y));
+  const SDL_Rect bounds{x0, y0, static_cast<int>(std::ceil(hi.x)) - x0, static_cast<int>(std::ceil(hi.y)) - y0};
+  if (!SDL_IntersectRect(&view, &bounds, &view)) return {};
+  return view;
 }
 
 void Renderer::pushMask(const std::vector<Vec2>& polygon) {

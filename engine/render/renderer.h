@@ -79,14 +79,16 @@ class Renderer {
   void requestRaster(Sprite* sprite, int width, int height) { requests_.push_back({sprite, width, height}); }
   std::vector<RasterRequest> endCollecting();
 
-  /// Told of every polygon drawn (its texture, screen bounds and the colour its first corner is
-  /// tinted with), for measuring tools that replay a frame's sprites with bare SDL calls.
-  std::function<void(SDL_Texture* texture, SDL_FRect bounds, SDL_Color tint)> onDraw;
+  /// Told of every polygon drawn: its texture, its corners and the part of the screen its masks
+  /// leave in view (their bounds), for measuring tools that replay a frame with bare SDL calls.
+  std::function<void(SDL_Texture* texture, const ScreenVertex* vertices, int count, SDL_Rect inView)> onDraw;
 
  private:
   Renderer() = default;
   /// Draws a quad with SDL's rectangle copy when that is exact; false when it needs triangles.
   bool drawAsCopy(SDL_Texture* texture, const ScreenVertex* quad);
+  /// The whole pixels of the screen inside the innermost mask's bounds (empty when it hides all).
+  SDL_Rect maskedView() const;
   /// SDL's clip rectangle, set only when it changes (null: none).
   void setClip(const SDL_Rect* clip);
   /// Blends an opaque texture while it is drawn see-through.

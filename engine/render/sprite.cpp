@@ -215,6 +215,10 @@ void Sprite::dropUnusedRasters() {
   prepared_.clear();
 }
 
+std::size_t Sprite::textureBytes() const {
+  return texture_ ? static_cast<std::size_t>(rasterW_) * rasterH_ * 4 : 0;
+}
+
 void Sprite::releaseTextures() {
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = nullptr;

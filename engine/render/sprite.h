@@ -49,6 +49,8 @@ class Sprite {
   /// Pixel size of the current raster (0 before the first draw).
   int rasterWidth() const { return rasterW_; }
   int rasterHeight() const { return rasterH_; }
+  /// Bytes of pixels the textures hold.
+  std::size_t textureBytes() const;
   /// Drops the textures (renderer gone or recreated).
   void releaseTextures();
 

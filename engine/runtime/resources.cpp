@@ -112,6 +112,12 @@ std::vector<std::string> Resources::sceneNames() const {
   return namesUnder(assets_ / "scenes", ".json");
 }
 
+std::size_t Resources::textureBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [name, s] : sprites_) bytes += s->textureBytes();
+  return bytes;
+}
+
 void Resources::releaseTextures() {
   for (auto& [name, s] : sprites_) s->releaseTextures();
 }

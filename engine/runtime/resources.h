@@ -49,6 +49,8 @@ class Resources {
 
   /// Drops every texture (before the renderer goes away).
   void releaseTextures();
+  /// Bytes of pixels the sprites' textures hold.
+  std::size_t textureBytes() const;
   SpriteRasterCache& rasterCache() { return rasterCache_; }
 
  private:
