@@ -72,6 +72,25 @@ std::optional<std::string> svgBand(std::string_view svg, const SvgRoot& root, fl
   return band;
 }
 
+// `svg` with a root `width` × `height` pixels large that shows its whole viewBox stretched to
+// fill it; empty when the root says nothing of its size.
+std::optional<std::string> svgStretched(std::string_view svg, const SvgRoot& root, int width, int height) {
+  std::array<float, 4> box{0, 0, root.width, root.height};
+  if (root.viewBox) box = *root.viewBox;
+  if (!(box[2] > 0) || !(box[3] > 0)) return std::nullopt;
+  static const std::regex sizeAttributes(
+      R"(\s(width|height|viewBox|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))");
+  std::string tag(svg.substr(root.tagBegin, root.tagEnd - root.tagBegin));
+  tag = std::regex_replace(tag, sizeAttributes, "");
+  tag.insert(4, " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"" +
+                    number(box[0]) + " " + number(box[1]) + " " + number(box[2]) + " " + number(box[3]) +
+                    "\" preserveAspectRatio=\"none\"");
+  std::string stretched(svg.substr(0, root.tagBegin));
+  stretched += tag;
+  stretched += svg.substr(root.tagEnd);
+  return stretched;
+}
+
 }  // namespace
 
 std::optional<SvgRoot> svgRoot(std::string_view svg) {
@@ -141,6 +160,20 @@ SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
     return rasteriseWhole(svg, width, height);
   }
   return whole;
+}
+
+SDL_Surface* rasteriseSvgExactly(std::string_view svg, int width, int height) {
+  if (width < 1 || height < 1) return nullptr;
+  const std::optional<SvgRoot> root = svgRoot(svg);
+  const std::optional<std::string> stretched = root ? svgStretched(svg, *root, width, height) : std::nullopt;
+  if (!stretched) return nullptr;
+  SDL_Surface* made = rasteriseSvg(*stretched, width, height);
+  // The rasteriser rounds up; at a whole scale of 1 nothing is left to round.
+  if (made && (made->w != width || made->h != height)) {
+    SDL_FreeSurface(made);
+    return nullptr;
+  }
+  return made;
 }
 
 }  // namespace eng

@@ -26,4 +26,9 @@ std::optional<SvgRoot> svgRoot(std::string_view svg);
 /// and rounded up to whole pixels, as SDL_image makes it. Null on failure; the caller frees.
 SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height);
 
+/// The SVG document `svg` as exactly `width` × `height` pixels, the art stretched to fill them
+/// where its aspect differs, so that it is drawn without scaling at that size. Needs a root
+/// with a width and height or a viewBox; null otherwise or on failure. The caller frees.
+SDL_Surface* rasteriseSvgExactly(std::string_view svg, int width, int height);
+
 }  // namespace eng

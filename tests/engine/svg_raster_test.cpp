@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 
@@ -89,6 +90,48 @@ TEST(SvgRaster, ArtWithoutAViewBoxIsMadeWhole) {
   EXPECT_EQ(compare(made, whole).largest, 0);
   SDL_FreeSurface(made);
   SDL_FreeSurface(whole);
+}
+
+// Rasterised to an exact size, the whole art fills it, stretched where the aspects differ, and
+// a large raster's bands stretch alike. The art: a red left half and a blue right half.
+TEST(SvgRaster, ExactRastersAreTheSizeAskedWithTheArtStretchedToFill) {
+  const std::string halves = R"(<rect width="100" height="100" fill="#ff0000"/>
+    <rect x="100" width="100" height="100" fill="#0000ff"/></svg>)";
+  const struct {
+    const char* name;
+    std::string root;
+    int width, height;
+  } cases[] = {
+      {"at its own size", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)", 200, 100},
+      {"wider", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">)", 330,
+       70},
+      {"taller, in bands",
+       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" preserveAspectRatio="xMidYMid">)", 900,
+       1400},
+      {"in px, between pixels", R"(<svg width="200px" height="100px" xmlns="http://www.w3.org/2000/svg">)", 101, 37},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* made = rasteriseSvgExactly(c.root + halves, c.width, c.height);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->w, c.width);
+    EXPECT_EQ(made->h, c.height);
+    auto pixel = [&](int x, int y) {
+      const Uint8* p = static_cast<const Uint8*>(made->pixels) + y * made->pitch + x * 4;
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(*reinterpret_cast<const Uint32*>(p), made->format, &r, &g, &b, &a);
+      return std::array<int, 4>{r, g, b, a};
+    };
+    for (int y : {1, c.height / 2, c.height - 2}) {
+      EXPECT_EQ(pixel(1, y), (std::array<int, 4>{255, 0, 0, 255})) << "left edge, row " << y;
+      EXPECT_EQ(pixel(c.width / 2 - 2, y), (std::array<int, 4>{255, 0, 0, 255})) << "left of the middle, row " << y;
+      EXPECT_EQ(pixel(c.width / 2 + 2, y), (std::array<int, 4>{0, 0, 255, 255})) << "right of the middle, row " << y;
+      EXPECT_EQ(pixel(c.width - 2, y), (std::array<int, 4>{0, 0, 255, 255})) << "right edge, row " << y;
+    }
+    SDL_FreeSurface(made);
+  }
+  EXPECT_FALSE(rasteriseSvgExactly(R"(<svg xmlns="http://www.w3.org/2000/svg">)" + halves, 10, 10))
+      << "art that says nothing of its size";
 }
 
 }  // namespace
