@@ -93,6 +93,7 @@ void Renderer::beginFrame(Color clear) {
   setClip(nullptr);
   SDL_RenderClear(renderer_);
   masks_.clear();
+  ++drawCount_;
 }
 
 namespace {
@@ -215,11 +216,10 @@ SDL_FRect turnedBounds(const QuadCopy& c) {
   return {cx - w / 2, cy - h / 2, w, h};
 }
 
-// A copy that crosses the screen's edge is scaled whole into a scratch surface first; only when
-// nearly all of it is hidden and it is not enlarged (so triangles sample it as exactly) do
-// triangles cut to the screen cost less: the renderer's triangles cost several times a copy's
-// pixel (measured in game_frame_bench: from half hidden on, the nebulae's triangles were a third
-// of the flight's frame).
+// A turned copy that crosses the screen's edge is turned whole in a scratch surface first (an
+// upright one is cut to what shows, see cutToView); only when nearly all of it is hidden and it
+// is not enlarged (so triangles sample it as exactly) do triangles cut to the screen cost less:
+// the renderer's triangles cost several times a copy's pixel.
 constexpr float kExactTrianglesMaxPixelsPerTexel = 1.25f;
 constexpr float kCutCopyMaxHiddenShare = 0.9f;
 }  // namespace
@@ -271,7 +271,7 @@ bool Renderer::drawAsCopy(SDL_Texture* texture, const ScreenVertex* v) {
   SDL_FRect shown;
   if (!SDL_IntersectFRect(&bounds, &seen, &shown)) return true;
   bool cut = shown.w < bounds.w - 0.01f || shown.h < bounds.h - 0.01f;
-  if (cut && copy->pixelsPerTexel <= kExactTrianglesMaxPixelsPerTexel &&
+  if (cut && !copy->upright() && copy->pixelsPerTexel <= kExactTrianglesMaxPixelsPerTexel &&
       shown.w * shown.h < (1 - kCutCopyMaxHiddenShare) * bounds.w * bounds.h) {
     return false;
   }
@@ -292,7 +292,10 @@ bool Renderer::drawAsCopy(SDL_Texture* texture, const ScreenVertex* v) {
   SDL_SetTextureColorMod(source, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(source, c.a);
   if (copy->upright()) {
-    SDL_RenderCopyF(renderer_, source, &copy->source, &copy->target);
+    // Scaled, only the texels that show: SDL would scale the whole into a scratch surface.
+    const bool scaled = copy->source.w != static_cast<int>(copy->target.w) || copy->source.h != static_cast<int>(copy->target.h);
+    const QuadCopy part = scaled ? cutToView(*copy, seen) : *copy;
+    if (!part.empty() && part.source.w > 0 && part.source.h > 0) SDL_RenderCopyF(renderer_, source, &part.source, &part.target);
   } else {
     SDL_RenderCopyExF(renderer_, source, &copy->source, &copy->target, copy->angle, nullptr, copy->flip);
   }

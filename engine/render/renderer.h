@@ -50,6 +50,8 @@ class Renderer {
   bool refreshSize();
 
   void beginFrame(Color clear);
+  /// How many frames beginFrame() has begun: the clock by which sprites tell a settled size.
+  int drawCount() const { return drawCount_; }
   /// A convex polygon (3 to 8 vertices, any winding) with one texture; null texture draws white.
   void drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, int count);
   void drawQuad(SDL_Texture* texture, const ScreenVertex quad[4]) { drawPolygon(texture, quad, 4); }
@@ -115,6 +117,7 @@ class Renderer {
   SDL_Texture* white_ = nullptr;
   bool software_ = false;  // SDL's own software rasteriser, with its rectangle shortcut
   int width_ = 0, height_ = 0;
+  int drawCount_ = 0;
   std::vector<std::vector<Vec2>> masks_;  // each already intersected with the ones below
   bool clipped_ = false;
   SDL_Rect clip_{};

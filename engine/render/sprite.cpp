@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
 #include "engine/core/threads.h"
 #include "engine/files/atomic_file.h"
+#include "engine/render/raster_pool.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_raster_cache.h"
 #include "engine/render/svg_raster.h"
@@ -17,6 +19,13 @@
 namespace eng {
 namespace {
 constexpr size_t kMaxArtFileBytes = 16 << 20;
+// A raster holds at most this many screens of pixels, and sides of at most twice the screen's
+// long side (a background a little larger than the screen is still drawn from an exact one).
+constexpr float kLargestRasterInScreens = 2.0f;
+constexpr float kMinLargestRaster = 512.0f;
+constexpr float kLongestRasterSide = 8192.0f;
+// Drawn this much larger than the nearest raster, a zoom makes the next step up.
+constexpr float kOutgrownRatio = 1.19f;
 
 // The SVG root's width and height (plain numbers or px), else its viewBox size.
 Vec2 svgSize(const std::string& text) {
@@ -27,37 +36,53 @@ Vec2 svgSize(const std::string& text) {
   return {};
 }
 
+// The layout textures are made in: the screen's own on every renderer we draw with, so that a
+// copy moves pixels without rearranging their channels.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
 // Art without a see-through pixel is drawn without blending, which costs a fraction.
 bool isOpaque(SDL_Surface* s) {
   if (!s->format->Amask) return true;
-  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return false;
   bool opaque = true;
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h && opaque; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      if ((row[x] >> 24) != 0xff) { opaque = false; break; }
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] & s->format->Amask) != s->format->Amask) { opaque = false; break; }
     }
   }
-  SDL_UnlockSurface(argb);
-  if (argb != s) SDL_FreeSurface(argb);
+  SDL_UnlockSurface(s);
   return opaque;
+}
+
+// The surface ready to become a texture, on whichever thread made it: in the textures' layout
+// (itself, or a converted copy that replaces it) and blended only where it has see-through
+// pixels, which the texture made of it takes over.
+SDL_Surface* readyForTexture(SDL_Surface* s) {
+  if (s && s->format->format != kTextureFormat) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, kTextureFormat, 0);
+    SDL_FreeSurface(s);
+    s = converted;
+  }
+  if (s) SDL_SetSurfaceBlendMode(s, isOpaque(s) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return s;
 }
 
 SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* s) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-  if (!t) return nullptr;
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(t, isOpaque(s) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
 }
 }  // namespace
 
+Sprite::Pending::~Pending() {
+  if (surface) SDL_FreeSurface(surface);
+}
+
 Sprite::Sprite(std::string name, std::filesystem::path file, std::string bytes, Vec2 nativeSize,
-               bool isVector, SpriteRasterCache* cache)
-    : name_(std::move(name)), file_(std::move(file)), bytes_(std::move(bytes)),
-      nativeSize_(nativeSize), isVector_(isVector), cache_(cache) {}
+               bool isVector, SpriteRasterCache* cache, RasterPool* pool)
+    : name_(std::move(name)), file_(std::move(file)), bytes_(std::make_shared<const std::string>(std::move(bytes))),
+      nativeSize_(nativeSize), isVector_(isVector), cache_(cache), pool_(pool) {}
 
 Sprite::~Sprite() {
   dropUnusedRasters();
@@ -65,7 +90,7 @@ Sprite::~Sprite() {
 }
 
 std::shared_ptr<Sprite> Sprite::load(std::string name, const std::filesystem::path& file,
-                                     SpriteRasterCache* cache) {
+                                     SpriteRasterCache* cache, RasterPool* pool) {
   auto bytes = readWholeFile(file, kMaxArtFileBytes);
   if (!bytes) {
     logError("sprite ", name, ": cannot read ", logPath(file));
@@ -89,7 +114,7 @@ std::shared_ptr<Sprite> Sprite::load(std::string name, const std::filesystem::pa
     size = {static_cast<float>(s->w), static_cast<float>(s->h)};
     SDL_FreeSurface(s);
   }
-  return std::make_shared<Sprite>(std::move(name), file, std::move(*bytes), size, vector, cache);
+  return std::make_shared<Sprite>(std::move(name), file, std::move(*bytes), size, vector, cache, pool);
 }
 
 int Sprite::quantisedPixels(float pixels) {
@@ -97,6 +122,23 @@ int Sprite::quantisedPixels(float pixels) {
   float steps = std::ceil(std::log2(pixels) * 4.0f - 1e-4f);
   return static_cast<int>(std::lround(std::exp2(steps / 4.0f)));
 }
+
+namespace {
+// The raster of `bytes` at exactly that size: from the cache, or made and stored there.
+SDL_Surface* rasteriseThrough(SpriteRasterCache* cache, const std::string& name, const std::string& bytes, int w,
+                              int h) {
+  if (cache) {
+    if (SDL_Surface* cached = cache->find(bytes, w, h)) return readyForTexture(cached);
+  }
+  SDL_Surface* s = readyForTexture(rasteriseSvgExactly(bytes, w, h));
+  if (!s) {
+    logError("sprite ", name, ": cannot rasterise at ", w, "x", h, " (", IMG_GetError(), ")");
+    return nullptr;
+  }
+  if (cache) cache->store(bytes, w, h, s);
+  return s;
+}
+}  // namespace
 
 SDL_Surface* Sprite::rasterise(int w, int h) {
   for (auto it = prepared_.begin(); it != prepared_.end(); ++it) {
@@ -106,80 +148,134 @@ SDL_Surface* Sprite::rasterise(int w, int h) {
       return made;
     }
   }
-  if (cache_) {
-    if (SDL_Surface* cached = cache_->find(bytes_, w, h)) return cached;
+  return rasteriseThrough(cache_, name_, *bytes_, w, h);
+}
+
+void Sprite::exactSize(const Renderer& renderer, Vec2 drawn, int& w, int& h) const {
+  float fw = std::max(1.0f, std::fabs(drawn.x)), fh = std::max(1.0f, std::fabs(drawn.y));
+  // A sprite zoomed far beyond the screen is drawn from a raster of a few screens' pixels,
+  // scaled: a larger one would cost more memory than it could show.
+  const float screen = static_cast<float>(renderer.width()) * static_cast<float>(renderer.height());
+  const float mostPixels = std::max(kMinLargestRaster * kMinLargestRaster, kLargestRasterInScreens * screen);
+  const float longest = std::min(kLongestRasterSide, 2.0f * static_cast<float>(std::max(renderer.width(), renderer.height())));
+  float shrink = std::min({1.0f, std::sqrt(mostPixels / (fw * fh)), longest / std::max(fw, fh)});
+  w = std::max(1, static_cast<int>(std::lround(fw * shrink)));
+  h = std::max(1, static_cast<int>(std::lround(fh * shrink)));
+}
+
+SDL_Texture* Sprite::bitmapTexture(SDL_Renderer* renderer) {
+  if (rasters_.empty()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size()));
+    SDL_Surface* s = readyForTexture(IMG_Load_RW(rw, 1));
+    if (!s) return nullptr;
+    if (SDL_Texture* t = makeTexture(renderer, s)) rasters_[key(s->w, s->h)] = {t, s->w, s->h, 0};
+    SDL_FreeSurface(s);
   }
-  SDL_Surface* s = rasteriseSvg(bytes_, w, h);
-  if (!s) {
-    logError("sprite ", name_, ": cannot rasterise (", IMG_GetError(), ")");
-    return nullptr;
+  if (rasters_.empty()) return nullptr;
+  Raster& r = rasters_.begin()->second;
+  lastW_ = r.width;
+  lastH_ = r.height;
+  return r.texture;
+}
+
+Sprite::Raster* Sprite::adopt(SDL_Renderer* renderer, SDL_Surface* surface, int w, int h, int draw) {
+  if (!surface) return nullptr;
+  SDL_Texture* t = makeTexture(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (!t) return nullptr;
+  Raster& r = rasters_[key(w, h)];
+  if (r.texture) SDL_DestroyTexture(r.texture);  // never in use: a size has one raster
+  r = {t, w, h, draw};
+  return &r;
+}
+
+void Sprite::takeFinishedRasters(SDL_Renderer* renderer, int draw) {
+  std::erase_if(pending_, [&](std::shared_ptr<Pending>& p) {
+    if (!p->done.load(std::memory_order_acquire)) return false;
+    if (!rasters_.count(key(p->width, p->height))) adopt(renderer, std::exchange(p->surface, nullptr), p->width, p->height, draw);
+    return true;
+  });
+}
+
+bool Sprite::pending(int w, int h) const {
+  return std::any_of(pending_.begin(), pending_.end(), [&](const auto& p) { return p->width == w && p->height == h; });
+}
+
+void Sprite::makeOnPool(int w, int h) {
+  if (pending(w, h)) return;
+  auto job = std::make_shared<Pending>();
+  job->width = w;
+  job->height = h;
+  pending_.push_back(job);
+  pool_->post([job, bytes = bytes_, cache = cache_, name = name_] {
+    job->surface = rasteriseThrough(cache, name, *bytes, job->width, job->height);
+    job->done.store(true, std::memory_order_release);
+  });
+}
+
+Sprite::Raster* Sprite::nearest(int w, int h) {
+  Raster* best = nullptr;
+  double bestDistance = 0;
+  const double wanted = std::log(static_cast<double>(w) * h);
+  for (auto& [k, r] : rasters_) {
+    const double distance = std::fabs(std::log(static_cast<double>(r.width) * r.height) - wanted);
+    if (!best || distance < bestDistance) best = &r, bestDistance = distance;
   }
-  if (cache_) cache_->store(bytes_, w, h, s);
-  return s;
+  return best;
+}
+
+SDL_Texture* Sprite::use(Raster& r, int draw) {
+  r.lastDraw = draw;
+  lastW_ = r.width;
+  lastH_ = r.height;
+  return r.texture;
 }
 
 SDL_Texture* Sprite::texture(Renderer& drawer, Vec2 drawnPixels) {
   SDL_Renderer* renderer = drawer.sdl();
   if (owner_ != renderer) releaseTextures();
   owner_ = renderer;
-  if (!isVector_) {
-    if (!texture_) {
-      SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-      SDL_Surface* s = IMG_Load_RW(rw, 1);
-      if (!s) return nullptr;
-      texture_ = makeTexture(renderer, s);
-      rasterW_ = s->w;
-      rasterH_ = s->h;
-      SDL_FreeSurface(s);
-    }
-    return texture_;
-  }
-  // Raster along the long side of the drawn size, keeping the art's aspect; never larger than
-  // the screen, where a larger raster could not show more.
-  float aspect = nativeSize_.x / nativeSize_.y;
-  float longSide = std::max(std::fabs(drawnPixels.x), std::fabs(drawnPixels.y));
-  if (aspect >= 1) longSide = std::max(longSide, std::fabs(drawnPixels.y) * aspect);
-  else longSide = std::max(longSide, std::fabs(drawnPixels.x) / aspect);
-  int screen = quantisedPixels(static_cast<float>(std::max(drawer.width(), drawer.height())));
-  int target = std::min({quantisedPixels(longSide), screen, 4096});
-  auto sizeFor = [aspect](int side, int& w, int& h) {
-    w = aspect >= 1 ? side : std::max(1, static_cast<int>(std::lround(side * aspect)));
-    h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(side / aspect))) : side;
-  };
-  if (drawer.collecting()) {
-    // Noting leaves the drop-back count alone: the frame's real draw asks again.
-    int w = 0, h = 0;
-    sizeFor(target, w, h);
-    if (!texture_ || w > rasterW_ || h > rasterH_) drawer.requestRaster(this, w, h);
-    return texture_;
-  }
-  // A raster much larger than anything asked for lately (the zoom came back) drops back.
-  largestAsked_ = std::max(largestAsked_, target);
-  bool dropBack = false;
-  if (++asks_ >= kAsksBetweenDropBacks) {
-    int rasterLong = std::max(rasterW_, rasterH_);
-    dropBack = texture_ && static_cast<float>(rasterLong) >= static_cast<float>(largestAsked_) * kDropBackRatio;
-    if (dropBack) target = largestAsked_;
-    asks_ = 0;
-    largestAsked_ = 0;
-  }
+  if (!isVector_) return bitmapTexture(renderer);
+  const int draw = drawer.drawCount();
   int w = 0, h = 0;
-  sizeFor(target, w, h);
-  // Keep a larger raster when drawn smaller: downscaling stays crisp, rasterising costs.
-  if (texture_ && !dropBack && w <= rasterW_ && h <= rasterH_) return texture_;
-  SDL_Surface* s = rasterise(w, h);
-  if (!s) return texture_;
-  SDL_Texture* t = makeTexture(renderer, s);
-  SDL_FreeSurface(s);
-  if (!t) return texture_;
-  if (texture_) {
-    drawer.flush();  // batched quads still name the old texture
-    SDL_DestroyTexture(texture_);
+  exactSize(drawer, drawnPixels, w, h);
+  if (!pending_.empty()) takeFinishedRasters(renderer, draw);
+  const auto exact = rasters_.find(key(w, h));
+  if (drawer.collecting()) {
+    // Noting leaves the settling alone: the frame's real draw asks again.
+    if (exact == rasters_.end() && !pending(w, h)) drawer.requestRaster(this, w, h);
+    Raster* shown = exact != rasters_.end() ? &exact->second : nearest(w, h);
+    return shown ? shown->texture : nullptr;
   }
-  texture_ = t;
-  rasterW_ = w;
-  rasterH_ = h;
-  return texture_;
+  if (exact != rasters_.end()) return use(exact->second, draw);
+
+  Asked& asked = asked_[key(w, h)];
+  if (asked.last < draw - 1 || asked.since == 0) asked.since = draw;
+  asked.last = draw;
+  const bool prepared = std::any_of(prepared_.begin(), prepared_.end(),
+                                    [&](const Prepared& p) { return p.width == w && p.height == h; });
+  Raster* shown = nearest(w, h);
+  const bool settled = draw - asked.since + 1 >= kSettleDraws;
+  if (!shown || prepared || (settled && !pool_)) {
+    if (Raster* made = adopt(renderer, rasterise(w, h), w, h, draw)) return use(*made, draw);
+    return shown ? use(*shown, draw) : nullptr;
+  }
+  if (settled) {
+    makeOnPool(w, h);
+  } else if (std::max(w, h) > std::max(shown->width, shown->height) * kOutgrownRatio) {
+    // Drawn noticeably larger than any raster (a zoom in): a step up keeps it sharp until the
+    // size settles.
+    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+    const int side = quantisedPixels(static_cast<float>(std::max(w, h)));
+    const int sw = aspect >= 1 ? side : std::max(1, static_cast<int>(std::lround(side * aspect)));
+    const int sh = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(side / aspect))) : side;
+    if (pool_) {
+      makeOnPool(sw, sh);
+    } else if (Raster* made = adopt(renderer, rasterise(sw, sh), sw, sh, draw)) {
+      shown = made;
+    }
+  }
+  return use(*shown, draw);
 }
 
 void Sprite::makeRastersSideBySide(const std::vector<Renderer::RasterRequest>& requests) {
@@ -215,14 +311,38 @@ void Sprite::dropUnusedRasters() {
   prepared_.clear();
 }
 
+std::size_t Sprite::textureCount() const { return rasters_.size(); }
+
 std::size_t Sprite::textureBytes() const {
-  return texture_ ? static_cast<std::size_t>(rasterW_) * rasterH_ * 4 : 0;
+  std::size_t bytes = 0;
+  for (const auto& [k, r] : rasters_) bytes += static_cast<std::size_t>(r.width) * r.height * 4;
+  return bytes;
+}
+
+void Sprite::dropTexturesUnusedSince(int draw) {
+  // A bitmap has its one texture, made once.
+  if (isVector_) {
+    std::erase_if(rasters_, [&](auto& entry) {
+      if (entry.second.lastDraw >= draw) return false;
+      SDL_DestroyTexture(entry.second.texture);
+      return true;
+    });
+  }
+  std::erase_if(asked_, [&](const auto& entry) { return entry.second.last < draw; });
+}
+
+std::optional<int> Sprite::oldestTextureDraw() const {
+  if (!isVector_ || rasters_.empty()) return std::nullopt;
+  int oldest = rasters_.begin()->second.lastDraw;
+  for (const auto& [k, r] : rasters_) oldest = std::min(oldest, r.lastDraw);
+  return oldest;
 }
 
 void Sprite::releaseTextures() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = nullptr;
-  rasterW_ = rasterH_ = 0;
+  for (auto& [k, r] : rasters_) SDL_DestroyTexture(r.texture);
+  rasters_.clear();
+  asked_.clear();
+  lastW_ = lastH_ = 0;
 }
 
 }  // namespace eng

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A picture from assets/art. Vector sprites (SVG) are rasterised at the pixel size they are drawn
-// at, in steps of a quarter octave and at most the screen's size, again when drawn noticeably
-// larger, and smaller again once they have long been drawn at half the size or less (a zoom
-// that came back); bitmaps load once.
+// A picture from assets/art. Vector sprites (SVG) are drawn from rasters of exactly the pixel
+// size they are shown at, so that a copy never scales: a size the sprite keeps for a few draws
+// gets its own raster, made on the raster pool while the frames go on; while the size changes
+// (a pinch, a scale animation) the nearest raster made so far is drawn, and a larger one is
+// made when the drawn size outgrows it. Rasters no draw used for a while go. Bitmaps load once.
 
 #include <SDL.h>
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -17,28 +22,31 @@
 
 namespace eng {
 
+class RasterPool;
 class SpriteRasterCache;
 
 class Sprite {
  public:
+  /// `pool` (may be null: rasters are then made on the frame) must outlive the sprite.
   Sprite(std::string name, std::filesystem::path file, std::string bytes, Vec2 nativeSize,
-         bool isVector, SpriteRasterCache* cache);
+         bool isVector, SpriteRasterCache* cache, RasterPool* pool = nullptr);
   ~Sprite();
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
 
   /// Reads the file; null (with a log line) when it is missing or not a picture.
   static std::shared_ptr<Sprite> load(std::string name, const std::filesystem::path& file,
-                                      SpriteRasterCache* cache);
+                                      SpriteRasterCache* cache, RasterPool* pool = nullptr);
 
   const std::string& name() const { return name_; }
   /// Size in canvas units: the SVG's width and height, or the bitmap's pixels.
   Vec2 nativeSize() const { return nativeSize_; }
   bool isVector() const { return isVector_; }
 
-  /// A texture good for drawing at about this many screen pixels (null if it cannot be made).
-  /// A larger raster replaces the old texture; what the renderer has batched with the old one
-  /// is sent first. While the renderer collects, a raster this needs is noted there instead.
+  /// A texture for drawing at this many screen pixels (null if none can be made): of exactly
+  /// that size once it has settled (see the top of this file), else the nearest one made. What
+  /// the renderer has batched with a texture that goes is sent first. While the renderer
+  /// collects, a raster this needs is noted there instead.
   SDL_Texture* texture(Renderer& renderer, Vec2 drawnPixels);
 
   /// Makes the rasters noted while collecting, several sprites at once on their own threads,
@@ -46,19 +54,59 @@ class Sprite {
   /// next draw are dropped with dropUnusedRasters().
   static void makeRastersSideBySide(const std::vector<Renderer::RasterRequest>& requests);
   void dropUnusedRasters();
-  /// Pixel size of the current raster (0 before the first draw).
-  int rasterWidth() const { return rasterW_; }
-  int rasterHeight() const { return rasterH_; }
-  /// Bytes of pixels the textures hold.
+  /// Pixel size of the texture the last texture() call gave (0 before the first draw).
+  int rasterWidth() const { return lastW_; }
+  int rasterHeight() const { return lastH_; }
+  /// How many textures the sprite holds, and their bytes of pixels.
+  std::size_t textureCount() const;
   std::size_t textureBytes() const;
+  /// Drops the textures no draw since `draw` (a Renderer::drawCount()) has used. Call between
+  /// draws: nothing batched may still name them.
+  void dropTexturesUnusedSince(int draw);
+  /// The draw count at which the least recently drawn texture was last drawn, or none.
+  std::optional<int> oldestTextureDraw() const;
   /// Drops the textures (renderer gone or recreated).
   void releaseTextures();
 
-  /// The raster step for a drawn size: powers of 2^(1/4), at least 8 pixels on the long side.
+  /// The raster step for a drawn size while it changes: powers of 2^(1/4), at least 8 pixels
+  /// on the long side.
   static int quantisedPixels(float pixels);
+  /// Draws a size must be kept before it gets a raster of its own.
+  static constexpr int kSettleDraws = 4;
 
  private:
+  struct Raster {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int lastDraw = 0;
+  };
+  // A size asked for in consecutive draws, since the draw `since`.
+  struct Asked {
+    int since = 0, last = 0;
+  };
+  // A raster the pool makes; the job and the sprite share it, so either may go first.
+  struct Pending {
+    int width = 0, height = 0;
+    std::atomic<bool> done{false};
+    SDL_Surface* surface = nullptr;
+    ~Pending();
+  };
+
+  static std::uint64_t key(int width, int height) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) << 32 | static_cast<std::uint32_t>(height);
+  }
+  /// The raster's size for drawing at `drawn` pixels: exactly that, within what a texture may hold.
+  void exactSize(const Renderer& renderer, Vec2 drawn, int& width, int& height) const;
   SDL_Surface* rasterise(int width, int height);
+  SDL_Texture* bitmapTexture(SDL_Renderer* renderer);
+  /// Makes a texture of `surface` (which it frees) as a raster of that size; null on failure.
+  Raster* adopt(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height, int draw);
+  void takeFinishedRasters(SDL_Renderer* renderer, int draw);
+  bool pending(int width, int height) const;
+  void makeOnPool(int width, int height);
+  /// The raster nearest to `width` × `height` in scale, or null.
+  Raster* nearest(int width, int height);
+  SDL_Texture* use(Raster& raster, int draw);
 
   struct Prepared {
     int width, height;
@@ -68,17 +116,16 @@ class Sprite {
 
   std::string name_;
   std::filesystem::path file_;
-  std::string bytes_;
+  std::shared_ptr<const std::string> bytes_;  // shared with the pool's jobs
   Vec2 nativeSize_;
   bool isVector_;
   SpriteRasterCache* cache_;
+  RasterPool* pool_;
   SDL_Renderer* owner_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int rasterW_ = 0, rasterH_ = 0;
-  // The largest raster step asked for since the last look at dropping back, and how many asks.
-  static constexpr int kAsksBetweenDropBacks = 600;
-  static constexpr float kDropBackRatio = 2.0f;
-  int largestAsked_ = 0, asks_ = 0;
+  std::unordered_map<std::uint64_t, Raster> rasters_;
+  std::unordered_map<std::uint64_t, Asked> asked_;
+  std::vector<std::shared_ptr<Pending>> pending_;
+  int lastW_ = 0, lastH_ = 0;
 };
 
 }  // namespace eng

@@ -32,6 +32,8 @@ namespace eng {
 namespace {
 constexpr double kFrameSeconds = 1.0 / GameTime::kTargetFrameRate;
 constexpr const char* kPreferenceFile = "prefs.json";
+// The sprites' textures hold at most this many screens of pixels; the least recently drawn go.
+constexpr std::size_t kTextureBudgetScreens = 8;
 constexpr const char* kSpriteCacheFolder = "sprites";
 // The window's size in the preference store, "WxH", so the next run opens as it was left.
 constexpr const char* kWindowSizeKey = "engine.windowSize";
@@ -114,6 +116,7 @@ bool Engine::start(const EngineConfig& config) {
 
   std::filesystem::path spriteCache = config.cacheDir.empty() ? std::filesystem::path() : config.cacheDir / kSpriteCacheFolder;
   resources_ = std::make_unique<Resources>(config.assets, spriteCache);
+  if (!config.fixedFrameTime || !config.rastersInStep) resources_->makeRastersInBackground();
   fonts_ = std::make_unique<FontLibrary>(config.fontFile);
   audio_ = std::make_unique<AudioSystem>(config.noSound, config.fixedFrameTime);
   audio_->setFrameSource([this] { return runtime_.time.frameCount; });
@@ -343,6 +346,8 @@ void Engine::draw() {
   walkForDrawing(mapping);
   renderer_->flush();
   for (const Renderer::RasterRequest& r : requested) r.sprite->dropUnusedRasters();
+  const std::size_t screenBytes = static_cast<std::size_t>(renderer_->width()) * renderer_->height() * 4;
+  resources_->trimTextures(renderer_->drawCount(), kTextureBudgetScreens * screenBytes);
 }
 
 void Engine::walkForDrawing(const ScreenMapping& mapping) {

@@ -59,6 +59,10 @@ struct EngineConfig {
   /// With fixedFrameTime, the frames wait for each sound clip made in the background, so every
   /// run has each clip at the same frame; benches turn this off to time what a player sees.
   bool clipsInStep = true;
+  /// With fixedFrameTime, a sprite's raster of a settled size is made on the frame that asks
+  /// for it, so every run draws alike; benches turn this off to time what a player sees (the
+  /// raster made off the frame, the nearest one drawn meanwhile).
+  bool rastersInStep = true;
 };
 
 class Engine {

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/runtime/resources.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
+#include "engine/core/threads.h"
 #include "engine/files/atomic_file.h"
 #include "engine/render/sprite.h"
 
 namespace eng {
 namespace {
 constexpr size_t kMaxJsonFileBytes = 8 << 20;
+// A texture no draw has used for this many draws (ten seconds at 60 frames a second) goes; the
+// look is made every so many draws, which is often enough for memory and costs nothing.
+constexpr int kIdleDraws = 600;
+constexpr int kDrawsBetweenTrims = 30;
 
 std::vector<std::string> namesUnder(const std::filesystem::path& folder, const char* extension) {
   std::vector<std::string> out;
@@ -60,7 +66,7 @@ std::shared_ptr<Sprite> Resources::sprite(const std::string& name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   auto file = spriteFiles_.find(name);
   if (file == spriteFiles_.end()) return nullptr;
-  auto s = Sprite::load(name, file->second, &rasterCache_);
+  auto s = Sprite::load(name, file->second, &rasterCache_, rasterPool_.get());
   if (s) sprites_[name] = s;
   return s;
 }
@@ -116,6 +122,38 @@ std::size_t Resources::textureBytes() const {
   std::size_t bytes = 0;
   for (const auto& [name, s] : sprites_) bytes += s->textureBytes();
   return bytes;
+}
+
+void Resources::trimTextures(int draw, std::size_t budgetBytes) {
+  if (draw % kDrawsBetweenTrims != 0) return;
+  std::size_t bytes = 0;
+  for (auto& [name, s] : sprites_) {
+    s->dropTexturesUnusedSince(draw - kIdleDraws);
+    bytes += s->textureBytes();
+  }
+  while (bytes > budgetBytes) {
+    Sprite* oldest = nullptr;
+    int oldestDraw = draw;
+    for (auto& [name, s] : sprites_) {
+      if (std::optional<int> at = s->oldestTextureDraw(); at && *at < oldestDraw) oldest = s.get(), oldestDraw = *at;
+    }
+    if (!oldest) return;  // all in use by the last draw
+    bytes -= oldest->textureBytes();
+    oldest->dropTexturesUnusedSince(oldestDraw + 1);
+    bytes += oldest->textureBytes();
+  }
+}
+
+void Resources::makeRastersInBackground() {
+#ifndef __EMSCRIPTEN__
+  // A page has a fixed number of threads, all lent to side-by-side work: there a settled size's
+  // raster is made on the frame that asks.
+  if (!rasterPool_) rasterPool_ = std::make_unique<RasterPool>(std::clamp(processorCount() / 2, 1u, 4u));
+#endif
+}
+
+void Resources::finishRasters() {
+  if (rasterPool_) rasterPool_->finishAll();
 }
 
 void Resources::releaseTextures() {

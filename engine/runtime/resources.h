@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/raster_pool.h"
 #include "engine/render/sprite_raster_cache.h"
 
 namespace eng {
@@ -51,11 +52,21 @@ class Resources {
   void releaseTextures();
   /// Bytes of pixels the sprites' textures hold.
   std::size_t textureBytes() const;
+  /// Call after each draw (`draw` is its Renderer::drawCount()): textures no draw has used for
+  /// a while go, and then the least recently drawn ones until the rest fit in `budgetBytes`.
+  void trimTextures(int draw, std::size_t budgetBytes);
+  /// Sprites loaded from here on make their exact rasters on threads of their own, off the
+  /// frame; without this (replayable runs) they make them on the frame that asks.
+  void makeRastersInBackground();
+  /// Waits until every raster asked of the background threads is made.
+  void finishRasters();
   SpriteRasterCache& rasterCache() { return rasterCache_; }
 
  private:
   std::filesystem::path assets_;
   SpriteRasterCache rasterCache_;
+  // After the cache, so that it goes first: a raster being made is finished and stored.
+  std::unique_ptr<RasterPool> rasterPool_;
   std::map<std::string, std::filesystem::path> spriteFiles_;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
   std::map<std::string, nlohmann::json> templates_;

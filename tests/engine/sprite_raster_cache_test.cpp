@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sprites: rasterised at the size they are drawn, in quarter-octave steps, kept on disk so a
-// second start does not rasterise the same art again.
+// Sprites: rasterised at exactly the size they are drawn once it settles (the nearest raster,
+// or a quarter-octave step up, while it changes), kept on disk so a second start does not
+// rasterise the same art again, and let go when no draw has used them for a while.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,11 @@
 #include <vector>
 
 #include "engine/files/cache_folder.h"
+#include "engine/render/raster_pool.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_raster_cache.h"
+#include "engine/runtime/resources.h"
 #include "tests/engine/scratch_folder.h"
 
 namespace eng {
@@ -67,37 +70,110 @@ TEST_F(SpriteCacheTest, SecondStartLoadsTheRasterFromDisk) {
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->nativeSize(), (Vec2{200, 100}));
     ASSERT_TRUE(sprite->texture(*renderer_, {100, 50}));
-    EXPECT_EQ(sprite->rasterWidth(), 108);  // the long side's step, aspect kept
-    EXPECT_EQ(sprite->rasterHeight(), 54);
+    EXPECT_EQ(sprite->rasterWidth(), 100);  // a first raster is made at the size drawn
+    EXPECT_EQ(sprite->rasterHeight(), 50);
     EXPECT_EQ(cache.hits(), start);
     EXPECT_EQ(cache.misses(), 1 - start);
     sprite->releaseTextures();
   }
 }
 
-TEST_F(SpriteCacheTest, DrawnLargerRasterisesAgainDrawnSmallerKeepsTheRaster) {
+// A size drawn for a few draws gets a raster of exactly that size; while the size changes (a
+// pinch, a scale animation) the nearest raster is drawn, and a zoom in that outgrows it makes
+// a quarter-octave step up so that it stays sharp.
+TEST_F(SpriteCacheTest, ASettledSizeGetsItsOwnRasterAndAChangingOneTheNearest) {
   SpriteRasterCache cache({});
   auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
-  sprite->texture(*renderer_, {100, 50});
-  sprite->texture(*renderer_, {40, 20});
-  EXPECT_EQ(sprite->rasterWidth(), 108);
-  sprite->texture(*renderer_, {300, 150});
-  EXPECT_EQ(sprite->rasterWidth(), 304);
+  struct Draw {
+    Vec2 drawn;
+    int width, height;  // of the texture given
+  };
+  const Draw draws[] = {
+      {{100, 50}, 100, 50},    // the first raster: exactly the size drawn
+      {{90, 45}, 100, 50},     // smaller, not yet settled: the nearest
+      {{115, 58}, 100, 50},    // growing within a step
+      {{300, 150}, 304, 152},  // grown past a step: the next step up
+      {{300, 150}, 304, 152},
+      {{300, 150}, 304, 152},
+      {{300, 150}, 300, 150},  // held for Sprite::kSettleDraws draws: its own raster
+      {{100, 50}, 100, 50},    // an exact raster made before is drawn at once
+      {{110, 30}, 100, 50},    // another aspect, not yet settled
+  };
+  for (const Draw& d : draws) {
+    renderer_->beginFrame(Color::black());
+    ASSERT_TRUE(sprite->texture(*renderer_, d.drawn));
+    EXPECT_EQ(sprite->rasterWidth(), d.width) << d.drawn.x << "x" << d.drawn.y << " at draw " << renderer_->drawCount();
+    EXPECT_EQ(sprite->rasterHeight(), d.height) << d.drawn.x << "x" << d.drawn.y << " at draw " << renderer_->drawCount();
+  }
+  for (int i = 1; i < Sprite::kSettleDraws; ++i) {
+    renderer_->beginFrame(Color::black());
+    sprite->texture(*renderer_, {110, 30});
+  }
+  EXPECT_EQ(sprite->rasterWidth(), 110) << "the art stretched to the aspect it is drawn at";
+  EXPECT_EQ(sprite->rasterHeight(), 30);
   sprite->releaseTextures();
 }
 
-// A pinch zooms a sprite far in and back: its raster never outgrows the screen, and drops back
-// once the sprite has long been drawn small again.
-TEST_F(SpriteCacheTest, RastersStayWithinTheScreenAndDropBackWhenTheZoomReturns) {
+// With a raster pool the settled size is made off the frame: the draws go on with the nearest
+// raster until the pool has made it.
+TEST_F(SpriteCacheTest, APoolMakesTheSettledSizeWhileTheNearestIsDrawn) {
+  SpriteRasterCache cache({});
+  RasterPool pool(2);
+  auto sprite = Sprite::load("art", folder_ / "art.svg", &cache, &pool);
+  renderer_->beginFrame(Color::black());
+  sprite->texture(*renderer_, {100, 50});
+  EXPECT_EQ(sprite->rasterWidth(), 100) << "nothing to show yet: made on the frame";
+  for (int i = 0; i < Sprite::kSettleDraws; ++i) {
+    renderer_->beginFrame(Color::black());
+    sprite->texture(*renderer_, {80, 40});
+    EXPECT_EQ(sprite->rasterWidth(), 100);
+  }
+  pool.finishAll();
+  renderer_->beginFrame(Color::black());
+  sprite->texture(*renderer_, {80, 40});
+  EXPECT_EQ(sprite->rasterWidth(), 80);
+  EXPECT_EQ(sprite->textureCount(), 2u);
+  sprite->releaseTextures();
+}
+
+// A pinch zooms a sprite far in: its raster never holds more than a few screens of pixels.
+TEST_F(SpriteCacheTest, ARasterStaysWithinAFewScreens) {
   SpriteRasterCache cache({});
   auto sprite = Sprite::load("art", folder_ / "art.svg", &cache);
-  sprite->texture(*renderer_, {3000, 1500});
-  EXPECT_EQ(sprite->rasterWidth(), 512);
-  for (int i = 0; i < 1200; ++i) sprite->texture(*renderer_, {100, 50});
-  EXPECT_EQ(sprite->rasterWidth(), 108);
-  for (int i = 0; i < 1200; ++i) sprite->texture(*renderer_, {i % 2 ? 100.0f : 180.0f, 50});
-  EXPECT_EQ(sprite->rasterWidth(), 181) << "a raster in use now and then is kept";
+  renderer_->beginFrame(Color::black());
+  sprite->texture(*renderer_, {6000, 3000});
+  EXPECT_EQ(sprite->rasterWidth(), 1024);  // twice the 512-pixel screen's side
+  EXPECT_EQ(sprite->rasterHeight(), 512);
   sprite->releaseTextures();
+}
+
+// Rasters no draw has used for a while go; the least recently drawn go first while the
+// textures hold more than their budget, and those the last draw used always stay.
+TEST_F(SpriteCacheTest, TexturesNotDrawnLatelyGoAndTheRestKeepToTheBudget) {
+  std::filesystem::create_directories(folder_ / "assets/art");
+  for (const char* name : {"a", "b", "c"}) std::ofstream(folder_ / "assets/art" / (std::string(name) + ".svg")) << kArt;
+  Resources resources(folder_ / "assets", {});
+  auto a = resources.sprite("a"), b = resources.sprite("b"), c = resources.sprite("c");
+  const std::size_t oneRaster = 100 * 50 * 4;
+  // Trims look every 30 draws; draw 30 is the first.
+  auto drawUntil = [&](int draw, const std::vector<Sprite*>& sprites) {
+    while (renderer_->drawCount() < draw) {
+      renderer_->beginFrame(Color::black());
+      for (Sprite* s : sprites) s->texture(*renderer_, {100, 50});
+    }
+  };
+  drawUntil(28, {a.get(), b.get(), c.get()});
+  drawUntil(30, {b.get(), c.get()});
+  resources.trimTextures(renderer_->drawCount(), 2 * oneRaster);
+  EXPECT_EQ(a->textureCount(), 0u) << "the least recently drawn";
+  EXPECT_EQ(b->textureCount() + c->textureCount(), 2u);
+  resources.trimTextures(renderer_->drawCount(), 0);
+  EXPECT_EQ(resources.textureBytes(), 2 * oneRaster) << "what the last draw used stays";
+  drawUntil(30 + 600 + 30, {c.get()});
+  resources.trimTextures(renderer_->drawCount(), 100 * oneRaster);
+  EXPECT_EQ(b->textureCount(), 0u) << "not drawn for ten seconds of draws";
+  EXPECT_EQ(c->textureCount(), 1u);
+  resources.releaseTextures();
 }
 
 // A new scene's first draw first notes the rasters it lacks, makes them side by side, then
@@ -120,8 +196,8 @@ TEST_F(SpriteCacheTest, RastersNotedWhileCollectingAreMadeOnceForTheDraw) {
   EXPECT_EQ(cache.misses(), 2);
   EXPECT_TRUE(red->texture(*renderer_, {100, 50}));
   EXPECT_TRUE(blue->texture(*renderer_, {150, 150}));
-  EXPECT_EQ(red->rasterWidth(), 108);
-  EXPECT_EQ(blue->rasterWidth(), 152);
+  EXPECT_EQ(red->rasterWidth(), 100);
+  EXPECT_EQ(blue->rasterWidth(), 150);
   EXPECT_EQ(cache.misses() + cache.hits(), 2) << "the draw took the rasters made for it";
   for (const auto& r : requests) r.sprite->dropUnusedRasters();
   red->releaseTextures();
@@ -148,7 +224,7 @@ TEST_F(SpriteCacheTest, AFifoInPlaceOfAnEntryIsAMissWithoutWaiting) {
       {
         ::alarm(20);
         SpriteRasterCache cache(folder_ / "cache");
-        SDL_Surface* found = cache.find(kArt, 108, 54);
+        SDL_Surface* found = cache.find(kArt, 100, 50);
         std::_Exit(!found && cache.misses() == 1 ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
