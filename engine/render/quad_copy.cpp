@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/render/quad_copy.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -42,6 +44,29 @@ float roundEdge(float x) { return std::round(x); }
 SDL_Color toSdlColor(Color c) {
   auto byte = [](float f) { return static_cast<Uint8>(std::lround(clamp01(f) * 255)); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+QuadCopy cutToView(const QuadCopy& copy, const SDL_FRect& view) {
+  QuadCopy cut = copy;
+  // One axis: the texels [first, last) whose pixels meet [from, to), and where they land.
+  auto axis = [](float start, float pixels, int texel0, int texels, float from, float to, int& srcStart,
+                 int& srcLength, float& dstStart, float& dstLength) {
+    if (start >= from && start + pixels <= to) return;
+    const float perTexel = pixels / static_cast<float>(texels);
+    const int first = std::clamp(static_cast<int>(std::floor((from - start) / perTexel)), 0, texels);
+    const int last = std::clamp(static_cast<int>(std::ceil((to - start) / perTexel)), first, texels);
+    const float x0 = roundEdge(start + static_cast<float>(first) * perTexel);
+    const float x1 = roundEdge(start + static_cast<float>(last) * perTexel);
+    srcStart = texel0 + first;
+    srcLength = last - first;
+    dstStart = x0;
+    dstLength = x1 - x0;
+  };
+  axis(copy.target.x, copy.target.w, copy.source.x, copy.source.w, view.x, view.x + view.w, cut.source.x,
+       cut.source.w, cut.target.x, cut.target.w);
+  axis(copy.target.y, copy.target.h, copy.source.y, copy.source.h, view.y, view.y + view.h, cut.source.y,
+       cut.source.h, cut.target.y, cut.target.h);
+  return cut;
 }
 
 bool quadCovers(const ScreenVertex quad[4], const SDL_Rect& rect) {
@@ -108,8 +133,19 @@ std::optional<QuadCopy> findQuadCopy(const ScreenVertex q[4], int textureWidth, 
   }
   copy.angle = angle;
   Vec2 centre = (q[0].position + q[2].position) * 0.5f;
-  float x0 = roundEdge(centre.x - width / 2), x1 = roundEdge(centre.x + width / 2);
-  float y0 = roundEdge(centre.y - height / 2), y1 = roundEdge(centre.y + height / 2);
+  // A whole texture shown within a pixel of its own size is copied at exactly its size, which
+  // SDL copies without scaling: a raster made for the size it is drawn at lands on whole pixels
+  // wherever it moves. Parts of a texture (tiles that meet) keep their rounded edges.
+  const bool whole = copy.source.w == textureWidth && copy.source.h == textureHeight;
+  auto span = [whole](float middle, float pixels, int texels) {
+    if (whole && std::fabs(pixels - static_cast<float>(texels)) < 1) {
+      const float start = roundEdge(middle - static_cast<float>(texels) / 2);
+      return std::pair{start, start + static_cast<float>(texels)};
+    }
+    return std::pair{roundEdge(middle - pixels / 2), roundEdge(middle + pixels / 2)};
+  };
+  const auto [x0, x1] = span(centre.x, width, copy.source.w);
+  const auto [y0, y1] = span(centre.y, height, copy.source.h);
   copy.target = {x0, y0, x1 - x0, y1 - y0};
   copy.color = toSdlColor(q[0].color);
   return copy;

@@ -30,6 +30,11 @@ SDL_Color toSdlColor(Color c);
 /// rectangle, its colours differ, or its texture rectangle does not fall on whole texels.
 std::optional<QuadCopy> findQuadCopy(const ScreenVertex quad[4], int textureWidth, int textureHeight);
 
+/// An upright copy cut to the whole texels that cover `view`, drawing the same pixels there.
+/// SDL scales a copy that crosses the screen's edge whole into a scratch surface first; cut, it
+/// scales only what shows. A copy inside `view` comes back as it was.
+QuadCopy cutToView(const QuadCopy& copy, const SDL_FRect& view);
+
 /// Whether the convex quad holds every corner of `rect`, whichever way round its corners run.
 bool quadCovers(const ScreenVertex quad[4], const SDL_Rect& rect);
 

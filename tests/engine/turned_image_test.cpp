@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/core/transform3d.h"
 #include "engine/image/picture.h"
 #include "engine/ui/raw_image.h"
@@ -74,6 +76,43 @@ TEST(LargeImageTest, APictureAsLargeAsTheScreenFillsItEvenly) {
     }
   }
   EXPECT_EQ(off, 0);
+}
+
+// A small picture scaled far past the screen's edges is cut to the texels in view before it is
+// scaled; what shows must sit where the whole picture would put it. The picture: red, yellow,
+// blue and white quarters, meeting at the node's centre.
+TEST(LargeImageTest, APictureScaledPastTheScreensEdgesShowsItsPartInPlace) {
+  test::HeadlessEngine h;
+  ASSERT_TRUE(h.open(nlohmann::json::parse(R"([{"name": "Canvas", "components": [{"type": "Canvas"}],
+      "children": [{"name": "Quarters", "size": [1600, 1600], "pos": [200, 0],
+                    "components": [{"type": "RawImage"}]}]}])")));
+  Picture quarters{64, 64, {}};
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool right = x >= 32, bottom = y >= 32;
+      const std::uint8_t on = 255, off = 0;
+      quarters.rgb.insert(quarters.rgb.end(), {!bottom || right ? on : off, right ? on : off, bottom ? on : off});
+    }
+  }
+  h.find("Canvas/Quarters")->getComponent<RawImage>()->setPicture(quarters);
+  h.frames(1);
+  Picture frame = h.engine.drawAndReadBack();
+  auto at = [&](int x, int y) {
+    const std::uint8_t* px = &frame.rgb[(std::size_t(y) * frame.width + x) * 3];
+    return std::array<int, 3>{px[0], px[1], px[2]};
+  };
+  // The centre lands at 375 + 200 = 575 across and in the middle of the 1334 rows.
+  EXPECT_EQ(at(300, 300), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(at(700, 300), (std::array<int, 3>{255, 255, 0}));
+  EXPECT_EQ(at(300, 1000), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(at(700, 1000), (std::array<int, 3>{255, 255, 255}));
+  // Where red turns to yellow, and red to blue: at the centre, to a pixel or two.
+  int edge = 0;
+  for (int x = 300; x < 700 && !edge; ++x) edge = at(x, 300)[1] >= 128 ? x : 0;
+  EXPECT_NEAR(edge, 575, 2);
+  int rows = 0;
+  for (int y = 300; y < 1000 && !rows; ++y) rows = at(300, y)[2] >= 128 ? y : 0;
+  EXPECT_NEAR(rows, 667, 2);
 }
 
 }  // namespace
