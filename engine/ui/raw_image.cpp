@@ -2,11 +2,16 @@
 #include "engine/ui/raw_image.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
 
 namespace eng {
+namespace {
+// A picture is scaled to its drawn size only up to this many screens of pixels.
+constexpr float kLargestScaledPictureInScreens = 2.0f;
+}  // namespace
 
 void RawImage::describe(Schema<RawImage>& s) {
   s.field("texture", &RawImage::texture)
@@ -26,27 +31,77 @@ void RawImage::setPicture(Picture picture) {
 }
 
 void RawImage::clearPicture() {
+  dropPictureTexture();
+  pictureSet_ = false;
+  picture_ = {};
+}
+
+void RawImage::dropPictureTexture() {
   // The texture is freed only while its renderer lives; the renderer frees it otherwise.
   if (pictureTexture_ && Runtime::current() && Runtime::current()->renderer) {
     SDL_DestroyTexture(pictureTexture_);
   }
   pictureTexture_ = nullptr;
-  pictureSet_ = false;
-  picture_ = {};
+  textureW_ = textureH_ = 0;
 }
 
-SDL_Texture* RawImage::pictureTexture(SDL_Renderer* renderer) {
+SDL_Texture* RawImage::makePictureTexture(SDL_Renderer* renderer, int w, int h) const {
+  // In the screen's layout and opaque, a photograph is copied as plain rows of pixels.
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture_.rgb.data()), picture_.width,
+                                                        picture_.height, 24, picture_.width * 3, SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* own = rgb ? SDL_ConvertSurfaceFormat(rgb, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  SDL_FreeSurface(rgb);
+  if (own && (w != own->w || h != own->h)) {
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (scaled && SDL_SoftStretchLinear(own, nullptr, scaled, nullptr) != 0) {
+      SDL_FreeSurface(scaled);
+      scaled = nullptr;
+    }
+    SDL_FreeSurface(own);
+    own = scaled;
+  }
+  if (!own) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, own);
+  SDL_FreeSurface(own);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+SDL_Texture* RawImage::pictureTexture(Renderer& drawer, Vec2 drawnPixels) {
+  SDL_Renderer* renderer = drawer.sdl();
   if (pictureOwner_ != renderer) { pictureTexture_ = nullptr; pictureDirty_ = true; }
   pictureOwner_ = renderer;
   if (pictureDirty_) {
-    if (pictureTexture_) SDL_DestroyTexture(pictureTexture_);
-    pictureTexture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STATIC,
-                                        picture_.width, picture_.height);
-    if (pictureTexture_) {
-      SDL_UpdateTexture(pictureTexture_, nullptr, picture_.rgb.data(), picture_.width * 3);
-      SDL_SetTextureScaleMode(pictureTexture_, SDL_ScaleModeLinear);
-    }
+    drawer.flush();
+    dropPictureTexture();
     pictureDirty_ = false;
+    drawnSince_ = drawnLast_ = 0;
+  }
+  // The size it is drawn at, when one texture shows the whole picture and no larger than a
+  // few screens; other sizes keep the picture's own.
+  const int draw = drawer.drawCount();
+  const int w = static_cast<int>(std::lround(std::fabs(drawnPixels.x)));
+  const int h = static_cast<int>(std::lround(std::fabs(drawnPixels.y)));
+  const bool fits = w >= 1 && h >= 1 &&
+                    static_cast<float>(w) * static_cast<float>(h) <=
+                        kLargestScaledPictureInScreens * static_cast<float>(drawer.width()) * static_cast<float>(drawer.height());
+  if (w != drawnW_ || h != drawnH_ || drawnLast_ < draw - 1) drawnSince_ = draw;
+  drawnW_ = w;
+  drawnH_ = h;
+  drawnLast_ = draw;
+  const bool settled = fits && draw - drawnSince_ + 1 >= Sprite::kSettleDraws;
+  int wantW = picture_.width, wantH = picture_.height;
+  if (settled) wantW = w, wantH = h;
+  if (!pictureTexture_ || (settled && (textureW_ != wantW || textureH_ != wantH))) {
+    if (SDL_Texture* t = makePictureTexture(renderer, wantW, wantH)) {
+      drawer.flush();  // batched quads may still name the old texture
+      dropPictureTexture();
+      pictureTexture_ = t;
+      textureW_ = wantW;
+      textureH_ = wantH;
+    }
   }
   return pictureTexture_;
 }
@@ -54,14 +109,16 @@ SDL_Texture* RawImage::pictureTexture(SDL_Renderer* renderer) {
 void RawImage::draw(DrawContext& ctx, const Mat4& m) {
   if (color.a <= 0) return;
   SDL_Texture* tex = nullptr;
-  if (pictureSet_) {
-    tex = pictureTexture(ctx.renderer.sdl());
-  } else if (texture) {
+  if (pictureSet_ || texture) {
+    // The pixels one repeat of the texture covers.
     Vec2 corners[4];
     rectCorners(m, corners);
     Vec2 drawn{(corners[1] - corners[0]).length() / std::max(std::fabs(uvSize.x), 1e-3f),
                (corners[3] - corners[0]).length() / std::max(std::fabs(uvSize.y), 1e-3f)};
-    tex = texture->texture(ctx.renderer, drawn);
+    // A picture shown in part or repeated keeps its own size.
+    const bool wholePicture = uvPosition == Vec2{0, 0} && uvSize == Vec2{1, 1};
+    if (pictureSet_) tex = pictureTexture(ctx.renderer, wholePicture ? drawn : Vec2{});
+    else tex = texture->texture(ctx.renderer, drawn);
   }
   if (!tex && (pictureSet_ || texture)) return;
   if (uvSize.x <= 0 || uvSize.y <= 0) return;

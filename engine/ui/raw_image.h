@@ -2,7 +2,8 @@
 #pragma once
 // A texture drawn over the node's rect through a texture rectangle (uv, origin bottom left);
 // rectangles beyond 0..1 repeat the texture, which scrolls and tiles backgrounds. The texture
-// is a sprite or a picture made at run time (photographs).
+// is a sprite or a picture made at run time (photographs). A whole picture kept at one drawn
+// size for a few draws is scaled once to exactly that size, so that it is copied unscaled.
 
 #include <memory>
 
@@ -11,7 +12,6 @@
 #include "engine/ui/graphic.h"
 
 namespace eng {
-
 
 class RawImage : public Graphic {
  public:
@@ -29,11 +29,19 @@ class RawImage : public Graphic {
   bool hasPicture() const { return pictureSet_; }
 
  private:
-  SDL_Texture* pictureTexture(SDL_Renderer* renderer);
+  /// The picture's texture: at the picture's size, or at `drawnPixels` once that has settled.
+  SDL_Texture* pictureTexture(Renderer& renderer, Vec2 drawnPixels);
+  /// A texture of the picture scaled to `width` × `height` pixels, or null.
+  SDL_Texture* makePictureTexture(SDL_Renderer* renderer, int width, int height) const;
+  void dropPictureTexture();
+
   Picture picture_;
   bool pictureSet_ = false, pictureDirty_ = false;
   SDL_Renderer* pictureOwner_ = nullptr;
   SDL_Texture* pictureTexture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
+  // The drawn size in whole pixels and the draws it has been kept through.
+  int drawnW_ = 0, drawnH_ = 0, drawnSince_ = 0, drawnLast_ = 0;
 };
 
 }  // namespace eng
