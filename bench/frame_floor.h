@@ -4,8 +4,8 @@
 // SDL calls. Every polygon the renderer was given is noted; before the replay is timed, each
 // picture on a rectangle gets a texture of exactly the pixels it covers (made once, and kept
 // while frames keep drawing it), so the replay copies it without scaling, with the blend mode
-// the game gives its texture (opaque art without blending, unless tinted see-through) and its
-// tint, clipped to its masks' bounds. Plain colours are filled; turned pictures are copied
+// and smoothing the game gives its texture (opaque art without blending, unless tinted
+// see-through) and its tint, clipped to its masks' bounds. Plain colours are filled; turned pictures are copied
 // turned; what no copy can draw (turns about x or y, cut polygons) is replayed as the same
 // triangles. Textures are the renderer's, so the floor is measured on the same screen.
 
@@ -137,6 +137,10 @@ class FrameFloor {
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_SetTextureBlendMode(d.texture, own);
     SDL_SetTextureBlendMode(exact, own);
+    // A turned copy smooths its pixels as the game's texture asks.
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(d.texture, &scaling);
+    SDL_SetTextureScaleMode(exact, scaling);
     return exact;
   }
 

@@ -8,8 +8,8 @@
 // FLIGHT_SECONDS defaults to 60; the pinch takes a third of it and each book phase a sixth. The
 // screen defaults to the design's 750x1334 (phones: 1080x2400; a large tablet: 1440x3200). The
 // sound cache starts empty, so clips are made while the game runs: in the background as a
-// player's run makes them, or with --clips-in-step waited for at each frame as replayable runs
-// do (the cost the frames had when clips were made on the main thread).
+// player's run makes them, as are the rasters of sizes that settle, or with --clips-in-step
+// each waited for at the frame that asks, as replayable runs do.
 // A phase that runs past its time limit stops and reports the frames it has; a single frame
 // that never ends makes the bench say which phase hung and quit, its data folder removed.
 
@@ -153,15 +153,23 @@ class FrameTimer {
     lastTextureBytes_ = held;
   }
 
+  /// The phase's figures; the first frame (a scene's opening, a pinch's first touch) is shown
+  /// apart and left out of the percentiles.
   void report(const char* name) const {
-    const double p50 = percentile(total_, 0.5), p99 = percentile(total_, 0.99);
-    const double f50 = percentile(floor_ms_, 0.5), f99 = percentile(floor_ms_, 0.99);
+    const auto later = [](const std::vector<double>& v) {
+      return v.size() > 1 ? std::vector<double>(v.begin() + 1, v.end()) : v;
+    };
+    const std::vector<double> update = later(update_), draw = later(draw_), total = later(total_),
+                              floor = later(floor_ms_);
+    const double p50 = percentile(total, 0.5), p99 = percentile(total, 0.99);
+    const double f50 = percentile(floor, 0.5), f99 = percentile(floor, 0.99);
     std::printf("%s: %zu frames, %.0f pictures a frame, textures hold %.1f MB (at most %.1f MB)\n", name,
                 total_.size(), static_cast<double>(drawCount_) / std::max<std::size_t>(total_.size(), 1),
                 megabytes(lastTextureBytes_), megabytes(peakTextureBytes_));
-    std::printf("  update p50 %.2f ms  p99 %.2f ms  max %.2f ms\n", percentile(update_, 0.5),
-                percentile(update_, 0.99), percentile(update_, 1));
-    std::printf("  draw   p50 %.2f ms  p99 %.2f ms\n", percentile(draw_, 0.5), percentile(draw_, 0.99));
+    std::printf("  update p50 %.2f ms  p99 %.2f ms  max %.2f ms\n", percentile(update, 0.5),
+                percentile(update, 0.99), percentile(update, 1));
+    std::printf("  draw   p50 %.2f ms  p99 %.2f ms  max %.2f ms\n", percentile(draw, 0.5), percentile(draw, 0.99),
+                percentile(draw, 1));
     std::printf("  frame  p50 %.2f ms  p99 %.2f ms  (first %.2f ms)\n", p50, p99, total_.empty() ? 0 : total_[0]);
     std::printf("  floor  p50 %.2f ms  p99 %.2f ms\n", f50, f99);
     std::printf("  frame / floor: p50 x%.2f (aim <= 1.3), p99 x%.2f (aim <= 2)\n", p50 / f50, p99 / f99);
@@ -236,8 +244,8 @@ void book(eng::Engine& engine, int frames) {
   engine.runFrame(0);  // the switch happens at the end of this frame
   FrameTimer list(engine);
   list.frame();  // the opening frame
-  auto* s06 = rt.scenes.findComponent<BookScene>();
-  auto* scroll = s06 ? s06->listViewport->getComponent<eng::ScrollView>() : nullptr;
+  auto* bookScene = rt.scenes.findComponent<BookScene>();
+  auto* scroll = bookScene ? bookScene->listViewport->getComponent<eng::ScrollView>() : nullptr;
   if (!scroll) {
     std::fprintf(stderr, "the book did not open\n");
     return;
@@ -249,7 +257,7 @@ void book(eng::Engine& engine, int frames) {
   }
   list.report("book of 10,000 pictures, list scrolling");
   hangWatch->phase("the book's detail window");
-  if (!s06->pictures.empty()) s06->PushItem(std::to_string(s06->pictures.front().index));
+  if (!bookScene->pictures.empty()) bookScene->PushItem(std::to_string(bookScene->pictures.front().index));
   FrameTimer detail(engine);
   for (int f = 0; f < frames && detail.inTime(); ++f) detail.frame();
   detail.report("book, a picture in the detail window");
@@ -305,6 +313,7 @@ int main(int argc, char** argv) {
   config.window.height = screen.second;
   config.cacheDir = scratch.path() / "cache";
   config.clipsInStep = clipsInStep;
+  config.rastersInStep = clipsInStep;
   if (!engine.start(config)) return 1;
   GameContent content(engine);
   if (!engine.loadFirstScene(SceneNames::kGame)) return 1;
