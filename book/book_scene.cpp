@@ -166,15 +166,16 @@ void BookScene::update() {
 }
 
 bool BookScene::isShown(const BookEntry& p, int category) {
-  return p.shown && !p.erased && category >= 0 && category < Category::kCount &&
-         p.inCategory[static_cast<std::size_t>(category)];
+  return p.shown && !p.erased && p.inCategory(category);
 }
 
 void BookScene::rebuildList() {
   list_.clear();
-  std::stable_sort(
-      pictures.begin(), pictures.end(),
-      [](const BookEntry& a, const BookEntry& b) { return a.date > b.date; });
+  // Newest first; pictures of one second in name order. Unlike a stable sort, this needs no
+  // copy of the list on the side, which a book of many pictures would feel.
+  std::sort(pictures.begin(), pictures.end(), [](const BookEntry& a, const BookEntry& b) {
+    return a.date != b.date ? a.date > b.date : a.index < b.index;
+  });
   showFilteredList();
 }
 
@@ -249,9 +250,10 @@ void BookScene::PushItem(std::string_view arg) {
     detailImage->clearPicture();
     PictureStore::showFile(detailImage, PictureStore::fullPath(p.file));
   }
-  setCaption(detailLine1, p.captionLines[0]);
-  setCaption(detailLine2, p.captionLines[1]);
-  setCaption(detailLine3, p.captionLines[2]);
+  const auto lines = p.captionLines();
+  setCaption(detailLine1, lines[0]);
+  setCaption(detailLine2, lines[1]);
+  setCaption(detailLine3, lines[2]);
   if (detailDate) detailDate->setText(dateLine(p.date, Language::isJapanese()));
   setActive(researchButton, false);
   researchButtonWait = kResearchButtonDelay;
@@ -263,8 +265,9 @@ void BookScene::PushItem(std::string_view arg) {
 void BookScene::PushResearch() {
   if (openPicture < 0 || openPicture >= static_cast<int>(pictures.size())) return;
   const BookEntry& p = pictures[static_cast<std::size_t>(openPicture)];
-  if (p.subjects.empty()) return;
-  ResearchRequest::set(p.subjects.front().x, p.subjects.front().y);
+  const std::vector<Vector2Int> subjects = p.subjects();
+  if (subjects.empty()) return;
+  ResearchRequest::set(subjects.front().x, subjects.front().y);
   isUpdateDisable = SceneFlow::fadeTo(SceneNames::kGame);
 }
 

@@ -58,9 +58,9 @@ std::string CollectionPage::slotName(int no, int no2) {
   return "slot_" + std::to_string(no) + "_" + std::to_string(no2);
 }
 
-std::size_t CollectionPage::countedSubjects(const BookEntry& p) {
-  if (Language::isJapanese()) return p.subjects.size();
-  return std::min<std::size_t>(p.subjects.size(), Captions::kLines);
+std::size_t CollectionPage::countedSubjects(std::size_t subjects) {
+  if (Language::isJapanese()) return subjects;
+  return std::min<std::size_t>(subjects, Captions::kLines);
 }
 
 void CollectionPage::open(const std::vector<BookEntry>& pictures, int category) {
@@ -71,8 +71,9 @@ void CollectionPage::open(const std::vector<BookEntry>& pictures, int category) 
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const BookEntry& p = pictures[i];
     if (p.erased || !p.shown) continue;
-    for (std::size_t k = 0; k < countedSubjects(p); ++k) {
-      if (const auto place = findCatalogPlace(p.subjects[k].x, p.subjects[k].y))
+    const std::vector<Vector2Int> subjects = p.subjects();
+    for (std::size_t k = 0; k < countedSubjects(subjects.size()); ++k) {
+      if (const auto place = findCatalogPlace(subjects[k].x, subjects[k].y))
         newest.emplace(std::pair{place->category, place->slot}, static_cast<int>(i));
     }
   }

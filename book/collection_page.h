@@ -81,9 +81,9 @@ class CollectionPage {
   const std::vector<Slot>& slots() const { return slots_; }
 
   static std::string slotName(int no, int no2);
-  /// The subjects of a picture that count as found: all of them in Japanese; in English only
-  /// the ones its caption names, as the research summary counts them.
-  static std::size_t countedSubjects(const BookEntry& p);
+  /// How many of a picture's `subjects` count as found: all of them in Japanese; in English
+  /// only the ones its caption names, as the research summary counts them.
+  static std::size_t countedSubjects(std::size_t subjects);
 
  private:
   void makeHeader(int group, int category, Vector2Int count);

@@ -20,8 +20,9 @@ constexpr std::string_view kKeptNameStart = "Plomet ";
 constexpr std::size_t kMaxPictureBytes = 64u * 1024 * 1024;
 
 std::string subjectName(const BookEntry& p) {
-  if (p.subjects.empty()) return Captions::galaxyName();
-  int no = p.subjects.front().x, no2 = p.subjects.front().y, charCount = 0;
+  const std::vector<Vector2Int> subjects = p.subjects();
+  if (subjects.empty()) return Captions::galaxyName();
+  int no = subjects.front().x, no2 = subjects.front().y, charCount = 0;
   std::string name, name2;
   Catalog::objectName(no, no2, name, name2, charCount);
   return name.empty() ? Captions::galaxyName() : name;

@@ -23,14 +23,11 @@ void ThumbList::clear() {
   items_.clear();
   shown_.clear();
   slotOf_.clear();
-  if (pictures_) {
-    for (auto& p : *pictures_) p.listItem = {};
-  }
   pictures_ = nullptr;
   if (setup_.view) setup_.view->setScroll(0);
 }
 
-void ThumbList::show(std::vector<BookEntry>& pictures, std::vector<int> shown) {
+void ThumbList::show(const std::vector<BookEntry>& pictures, std::vector<int> shown) {
   if (pictures_ != &pictures) {
     for (Item& item : items_) release(item);
   }
@@ -103,9 +100,8 @@ ThumbList::Item* ThumbList::freeItem() {
 
 void ThumbList::bind(Item& item, int picture, int loadTurn) {
   eng::Node* n = item.node.get();
-  BookEntry& p = (*pictures_)[static_cast<std::size_t>(picture)];
+  const BookEntry& p = (*pictures_)[static_cast<std::size_t>(picture)];
   item.picture = picture;
-  p.listItem = n;
   n->setName(p.file);
   n->setActive(true);
   if (auto* button = n->getComponent<ListItemButton>()) {
@@ -123,13 +119,12 @@ void ThumbList::bind(Item& item, int picture, int loadTurn) {
     }
   }
   if (eng::Node* title = n->find("txtTitle")) {
-    if (auto* t = title->getComponent<eng::Text>()) t->setText(p.title);
+    if (auto* t = title->getComponent<eng::Text>()) t->setText(p.title());  // made only for the cards shown
   }
   if (eng::Node* badge = n->find("imgNew")) badge->setActive(p.isNew);
 }
 
 void ThumbList::release(Item& item) {
-  if (item.picture >= 0 && pictures_) (*pictures_)[static_cast<std::size_t>(item.picture)].listItem = {};
   item.picture = -1;
   eng::Node* n = item.node.get();
   if (!n) return;

@@ -40,8 +40,8 @@ class ThumbList {
   void clear();
   /// Shows the pictures `shown` (indices into `pictures`, in list order). Items of pictures
   /// still shown keep their thumbnails; the scroll offset stays within the new ends. The list
-  /// keeps pointing into `pictures` (records' `listItem` name their items) until clear().
-  void show(std::vector<BookEntry>& pictures, std::vector<int> shown);
+  /// keeps pointing into `pictures` until clear().
+  void show(const std::vector<BookEntry>& pictures, std::vector<int> shown);
   /// Binds items to the cells in view and frees the rest; call once per frame.
   void refresh();
 
@@ -59,7 +59,7 @@ class ThumbList {
   Item* freeItem();
 
   Setup setup_;
-  std::vector<BookEntry>* pictures_ = nullptr;
+  const std::vector<BookEntry>* pictures_ = nullptr;
   std::vector<int> shown_;
   /// For each picture, its cell in the list, or -1 when it is not shown.
   std::vector<int> slotOf_;

@@ -13,12 +13,12 @@ void FoundTally::appendSubjects(std::vector<Vector2Int>& pairsOut) {
   // In Japanese a saved code holds only the subjects its caption named; in English the caption
   // names at most Captions::kLines of them, and only those count.
   const bool allSubjects = Language::isJapanese();
-  for (const PictureFile& picture : PictureStore::listPictureFiles()) {
-    const std::vector<Vector2Int>& pairs = picture.read.subjects;
+  PictureStore::visitPictureFiles([&](std::string_view, const PictureName& read) {
+    const std::vector<Vector2Int>& pairs = read.subjects;
     const std::size_t taken =
         allSubjects ? pairs.size() : std::min<std::size_t>(pairs.size(), Captions::kLines);
     pairsOut.insert(pairsOut.end(), pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(taken));
-  }
+  });
 }
 
 std::string FoundTally::summary(std::vector<Vector2Int>& foundAndTotal) {

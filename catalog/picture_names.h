@@ -22,12 +22,6 @@ struct PictureName {
   std::vector<Vector2Int> subjects;
 };
 
-/// A picture of the thumbnail folder and what its name holds.
-struct PictureFile {
-  std::string file;
-  PictureName read;
-};
-
 class PictureNames {
  public:
   static constexpr const char* kVersion = "V02";

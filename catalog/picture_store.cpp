@@ -75,26 +75,21 @@ fs::path PictureStore::thumbPath(std::string_view fileName) {
   return joinPlain(PictureStore::thumbFolder(), fileName);
 }
 
-std::vector<PictureFile> PictureStore::listPictureFiles() {
-  std::vector<PictureFile> pictures;
+void PictureStore::visitPictureFiles(
+    const std::function<void(std::string_view file, const PictureName& read)>& visit) {
   const fs::path folder = PictureStore::thumbFolder();
-  if (folder.empty()) return pictures;
+  if (folder.empty()) return;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::string name = it->path().filename().string();
+    const std::string name = it->path().filename().string();
     if (eng::isTemporaryFileName(name)) continue;
-    auto read = PictureNames::read(name);
+    const auto read = PictureNames::read(name);
     if (!read) continue;
     std::error_code statError;
     if (!it->is_regular_file(statError) || it->file_size(statError) == 0 || statError) continue;
-    pictures.push_back({std::move(name), std::move(*read)});
+    visit(name, *read);
   }
   if (error) eng::logWarning("cannot list ", eng::logPath(folder), ": ", error.message());
-  // By name, not in the file system's order: the same pictures list alike in every folder, so
-  // pictures of the same second keep one order in the book.
-  std::sort(pictures.begin(), pictures.end(),
-            [](const PictureFile& a, const PictureFile& b) { return a.file < b.file; });
-  return pictures;
 }
 
 void PictureStore::remove(std::string_view name) {

@@ -4,6 +4,7 @@
 // name (see picture_names.h) in the folders "Save" and "SaveThum" of the data folder.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,9 +34,9 @@ class PictureStore {
   /// "..").
   static std::filesystem::path fullPath(std::string_view fileName);
   static std::filesystem::path thumbPath(std::string_view fileName);
-  /// The pictures of the thumbnail folder: regular, non-empty files "PIC_*.jpg" of the current
-  /// version with a readable date, in name order.
-  static std::vector<PictureFile> listPictureFiles();
+  /// Calls `visit` with each picture of the thumbnail folder: regular, non-empty files
+  /// "PIC_*.jpg" of the current version with a readable date, in the file system's order.
+  static void visitPictureFiles(const std::function<void(std::string_view file, const PictureName& read)>& visit);
   /// Deletes the picture `name` from both folders; a missing file is no error.
   static void remove(std::string_view name);
   /// Deletes every file of both folders, of any name, read-only ones too (their rights are not

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 #include <set>
 
 #include "base/preference_keys.h"
@@ -41,9 +42,17 @@ std::set<std::string> namesIn(const fs::path& folder) {
   return names;
 }
 
+// What the readers take for pictures: each name and the date it holds.
+std::map<std::string, PictureDate> listedPictures() {
+  std::map<std::string, PictureDate> pictures;
+  PictureStore::visitPictureFiles(
+      [&](std::string_view file, const PictureName& read) { pictures.emplace(file, read.date); });
+  return pictures;
+}
+
 std::set<std::string> listedNames() {
   std::set<std::string> names;
-  for (const auto& picture : PictureStore::listPictureFiles()) names.insert(picture.file);
+  for (const auto& [file, date] : listedPictures()) names.insert(file);
   return names;
 }
 
@@ -54,12 +63,12 @@ TEST(PictureFiles, SaveWritesTheFullPictureAndAnExactThumbnailUnderOneName) {
   ASSERT_TRUE(PictureStore::save(shot, {subject(16, 0), subject(36, 0)}));
   const PictureDate after = PictureDate::now();
 
-  const auto listed = PictureStore::listPictureFiles();
+  const auto listed = listedPictures();
   ASSERT_EQ(listed.size(), 1u);
-  const std::string& name = listed[0].file;
-  EXPECT_EQ(name, PictureNames::make(listed[0].read.date.format(), "016000036000") + ".jpg");
-  EXPECT_LE(before, listed[0].read.date);
-  EXPECT_LE(listed[0].read.date, after);
+  const auto& [name, date] = *listed.begin();
+  EXPECT_EQ(name, PictureNames::make(date.format(), "016000036000") + ".jpg");
+  EXPECT_LE(before, date);
+  EXPECT_LE(date, after);
   // Nothing else is left in the folders: the temporaries were renamed.
   EXPECT_EQ(namesIn(run.folder / "Save"), std::set<std::string>{name});
   EXPECT_EQ(namesIn(run.folder / "SaveThum"), std::set<std::string>{name});
@@ -106,14 +115,14 @@ TEST(PictureFiles, TwoSavesOfOneNameKeepBothPictures) {
 TEST(PictureFiles, ASaveThatCannotWriteReportsFailureAndLeavesNoThumbnail) {
   PictureFolders run;
   EXPECT_FALSE(PictureStore::save(eng::Picture{}, {subject(36, 0)}));
-  EXPECT_TRUE(PictureStore::listPictureFiles().empty());
+  EXPECT_TRUE(listedPictures().empty());
   EXPECT_TRUE(fs::is_empty(run.folder / "Save"));
 
   // A full-picture folder that is a file: nothing can be saved, and no thumbnail appears.
   PictureFolders blocked;
   PictureFolders::writeFile(blocked.folder / "Save", "not a folder");
   EXPECT_FALSE(PictureStore::save(PictureFolders::twoTonePicture(8, 8), {}));
-  EXPECT_TRUE(PictureStore::listPictureFiles().empty());
+  EXPECT_TRUE(listedPictures().empty());
 }
 
 // A disk that fills between the two writes: the save fails and takes its full picture away

@@ -69,15 +69,15 @@ TEST(PictureRecords, OnePictureGivesItsTitleCaptionFilterAndTally) {
     const BookEntry& r = list[0];
     const std::string label = std::string(c.language) + " " + c.code;
     EXPECT_EQ(r.file, pictureName(c.code)) << label;
-    EXPECT_EQ(r.title, c.title) << label;
-    EXPECT_EQ(r.captionLines, c.captionLines) << label;
-    EXPECT_EQ(r.subjects, c.subjects) << label;
+    EXPECT_EQ(r.title(), c.title) << label;
+    EXPECT_EQ(r.captionLines(), c.captionLines) << label;
+    EXPECT_EQ(r.subjects(), c.subjects) << label;
     for (int category = 0; category < Category::kCount; ++category) {
       const bool expected = category == 0 || std::count(c.categories.begin(), c.categories.end(), category);
-      EXPECT_EQ(r.inCategory[category], expected) << label << " category " << category;
+      EXPECT_EQ(r.inCategory(category), expected) << label << " category " << category;
     }
     EXPECT_EQ(r.date, (PictureDate{2024, 5, 1, 13, 45, 1})) << label;
-    EXPECT_TRUE(r.isNew && r.shown && !r.erased && r.index == 0 && !r.listItem) << label;
+    EXPECT_TRUE(r.isNew && r.shown && !r.erased && r.index == 0) << label;
     Pairs tally;
     FoundTally::appendSubjects(tally);
     EXPECT_EQ(tally, c.tally) << label;
