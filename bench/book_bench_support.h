@@ -24,6 +24,7 @@
 #include "catalog/picture_names.h"
 #include "catalog/picture_store.h"
 #include "catalog/vector2_int.h"
+#include "engine/audio/audio_system.h"
 #include "engine/image/picture.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/scroll_view.h"
@@ -64,15 +65,32 @@ inline eng::Picture patternPicture(int side) {
   return picture;
 }
 
-/// N pictures: one real thumbnail and full picture (fullSide square, the thumbnail's size when
-/// 0) written once and hard-linked under N names, one minute apart, so that a book of 10,000
-/// costs the disk two pictures.
-inline void writeBook(int count, int fullSide = 0) {
+/// Hard links one sample file may have: ext4 allows 65,000 names of one file.
+constexpr int kLinksPerSample = 60000;
+
+/// N pictures: a real thumbnail and full picture (fullSide square, the thumbnail's size when 0)
+/// written once for every kLinksPerSample pictures and hard-linked under N names, one minute
+/// apart, so that a book of 100,000 costs the disk a few pictures. False, said on stderr, when
+/// a file could not be written; the caller's scratch folder then takes what was written away.
+inline bool writeBook(int count, int fullSide = 0) {
   const fs::path sample = PictureStore::fullFolder() / "sample.tmp";
   const fs::path full = PictureStore::fullFolder() / "sample_full.tmp";
-  eng::savePictureJpeg(sample, patternPicture(PictureStore::kThumbWidth), PictureStore::kJpegQuality);
-  if (fullSide > 0) eng::savePictureJpeg(full, patternPicture(fullSide), PictureStore::kJpegQuality);
-  for (int i = 0; i < count; ++i) {
+  const auto writeSamples = [&] {
+    const int fullPixels = fullSide > 0 ? fullSide : PictureStore::kThumbWidth;
+    return eng::savePictureJpeg(sample, patternPicture(PictureStore::kThumbWidth), PictureStore::kJpegQuality) &&
+           eng::savePictureJpeg(full, patternPicture(fullPixels), PictureStore::kJpegQuality);
+  };
+  std::error_code error;
+  for (int i = 0; i < count && !error; ++i) {
+    // A fresh pair of samples before the links of the last pair run out.
+    if (i % kLinksPerSample == 0) {
+      fs::remove(sample, error);
+      fs::remove(full, error);
+      if (!writeSamples()) {
+        std::fprintf(stderr, "cannot write the sample pictures\n");
+        return false;
+      }
+    }
     char date[16];
     std::snprintf(date, sizeof date, "%02d%02d%02d%02d%02d00", 20 + i / 100000, 1 + i / 40000 % 12,
                   1 + i / 1440 % 28, i / 60 % 24, i % 60);
@@ -85,38 +103,52 @@ inline void writeBook(int count, int fullSide = 0) {
     }
     const std::string name =
         PictureNames::make(date, PictureNames::subjectCode(subjects)) + PictureNames::kExtension;
-    fs::create_hard_link(sample, PictureStore::thumbPath(name));
-    fs::create_hard_link(fullSide > 0 ? full : sample, PictureStore::fullPath(name));
+    fs::create_hard_link(sample, PictureStore::thumbPath(name), error);
+    if (!error) fs::create_hard_link(full, PictureStore::fullPath(name), error);
   }
-  fs::remove(sample);
-  fs::remove(full);
+  if (error) std::fprintf(stderr, "cannot write the book: %s\n", error.message().c_str());
+  std::error_code ignored;
+  fs::remove(sample, ignored);
+  fs::remove(full, ignored);
+  return !error;
 }
 
-/// The book sizes to measure: the numbers given on the command line, or 100, 1,000 and 10,000.
-inline std::vector<int> bookSizes(int argc, char** argv) {
+/// The book sizes to measure: the numbers given on the command line, or `defaults`.
+inline std::vector<int> bookSizes(int argc, char** argv, const std::vector<int>& defaults) {
   std::vector<int> sizes;
   for (int i = 1; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
-  if (sizes.empty()) sizes = {100, 1000, 10000};
-  return sizes;
+  return sizes.empty() ? defaults : sizes;
 }
 
-/// Starts a headless, silent engine with fixed frames over the fresh data folder `data`.
-inline bool startBenchEngine(eng::Engine& engine, const fs::path& data) {
+/// Starts a headless, silent engine with fixed frames over the fresh data folder `data`, with
+/// the caches in `cache` (one the caller keeps across runs, so that sounds and rasters are made
+/// once, not by every run), or in the data folder when that is empty.
+inline bool startBenchEngine(eng::Engine& engine, const fs::path& data, const fs::path& cache = {}) {
   fs::remove_all(data);
   eng::EngineConfig config;
   config.window.headless = true;
   config.assets = PLOMET_SOURCE_ASSETS;
   config.dataDir = data;
-  config.cacheDir = data / "cache";
+  config.cacheDir = cache.empty() ? data / "cache" : cache;
   config.noSound = true;
   config.fixedFrameTime = true;
   return engine.start(config);
 }
 
-/// Scrolls `view` from the top to the bottom a view's height at a time, letting each stop's
-/// thumbnails load and drawing it.
+/// Runs frames until the sound clips the scene may play are all made (each frame makes one),
+/// so that no later frame that is timed makes one.
+inline void warmUpSounds(eng::Engine& engine) {
+  constexpr int kMostFrames = 5000;
+  for (int f = 0; f < kMostFrames && engine.runtime().audio->hasClipsToMake(); ++f) engine.runFrame(0);
+}
+
+/// Scrolls `view` from the top to the bottom, letting each stop's thumbnails load and drawing
+/// it: a view's height at a time, or, over a long list, at most kMostStops stops spread evenly.
 inline void scrollThrough(eng::Engine& engine, eng::ScrollView& view) {
-  for (float at = 0; at <= view.maxScroll() + view.viewHeight(); at += view.viewHeight()) {
+  constexpr float kMostStops = 40;
+  const float end = view.maxScroll() + view.viewHeight();
+  const float step = std::max(view.viewHeight(), end / kMostStops);
+  for (float at = 0; at <= end; at += step) {
     view.setScroll(at);
     for (int f = 0; f < 6; ++f) engine.runFrame(0);  // the thumbnails' turns come
     engine.drawAndReadBack();
@@ -151,17 +183,18 @@ inline std::optional<std::vector<double>> inChild(const std::function<std::vecto
   return figures;
 }
 
-/// Runs `measure` once for each book size of the command line (see bookSizes), each in a child
-/// process of its own, with the display and sound drivers that need no screen. Each run's
-/// figures in size order; nothing, said on stderr under the bench's name, when a run failed or
-/// did not hand back `figures` figures.
+/// Runs `measure` once for each book size of the command line, or of `defaultSizes` (see
+/// bookSizes), each in a child process of its own, with the display and sound drivers that need
+/// no screen. Each run's figures in size order; nothing, said on stderr under the bench's name,
+/// when a run failed or did not hand back `figures` figures.
 inline std::optional<std::vector<std::vector<double>>> measureEachBook(
     const char* bench, int argc, char** argv, std::size_t figures,
-    const std::function<std::vector<double>(int)>& measure) {
+    const std::function<std::vector<double>(int)>& measure,
+    const std::vector<int>& defaultSizes = {100, 1000, 10000}) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::vector<std::vector<double>> runs;
-  for (int count : bookSizes(argc, argv)) {
+  for (int count : bookSizes(argc, argv, defaultSizes)) {
     auto run = inChild([&measure, count] { return measure(count); });
     if (!run || run->size() != figures) {
       std::fprintf(stderr, "%s: the run with %d pictures failed\n", bench, count);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening the picture book over 100, 1,000 and 10,000 picture files, each in a fresh child
-// process side by side: the time of the opening frame (reading the folder and building the
-// list) and of the folder read alone, the memory the opening needs at its peak, and the memory
-// still held after scrolling from the top of the list to the bottom. The list is virtual, so the
-// memory columns should stay flat as the book grows; the times grow only with the folder read.
-//   book_open_bench [PICTURES...]   (default: 100 1000 10000; the first is the baseline)
+// Opening the picture book over 100, 1,000, 10,000 and 100,000 picture files, each in a fresh
+// child process side by side: the time of the opening frames (reading the folder and building
+// the list) and of the list's making alone, the memory the opening needs at its peak, and the
+// memory still held after scrolling from the top of the list to the bottom. The sounds are all
+// made before anything is timed, from a cache the runs share. The list is virtual, so the
+// memory columns should grow little with the book; the times grow with the folder read.
+//   book_open_bench [PICTURES...]   (default: 100 1000 10000 100000; the first is the baseline)
 
 #include <algorithm>
 #include <cstdio>
@@ -38,19 +39,20 @@ struct Result {
 };
 
 /// Nothing when the engine or the book's list did not come up: no figure of such a run is real.
-std::optional<Result> measure(int count) {
+std::optional<Result> measure(int count, const fs::path& cache) {
   Result r;
   r.pictures = count;
   const bench::TemporaryFolder scratch("plomet-book-bench");
   const fs::path data = scratch.path() / "data";
   eng::Engine engine;
-  if (!startBenchEngine(engine, data)) return std::nullopt;
+  if (!startBenchEngine(engine, data, cache)) return std::nullopt;
   GameContent content(engine);
   // The empty book first: clips, art and templates are ready before anything is measured.
   engine.loadFirstScene(SceneNames::kBook);
   engine.runFrame(0);
   engine.drawAndReadBack();
-  writeBook(count);
+  warmUpSounds(engine);
+  if (!writeBook(count)) return std::nullopt;
 
   double start = nowMs();
   BookList::make(BookBadge::lastOpened());
@@ -78,18 +80,22 @@ std::optional<Result> measure(int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto runs = measureEachBook("book_open_bench", argc, argv, 6, [](int count) {
-    const std::optional<Result> r = measure(count);
-    if (!r) return std::vector<double>{};
-    return std::vector<double>{static_cast<double>(r->pictures), r->openMs, r->readMs, r->peakMb,
-                               r->heldMb, static_cast<double>(r->items)};
-  });
+  const bench::TemporaryFolder cache("plomet-book-bench-cache");
+  const auto runs = measureEachBook(
+      "book_open_bench", argc, argv, 6,
+      [&cache](int count) {
+        const std::optional<Result> r = measure(count, cache.path());
+        if (!r) return std::vector<double>{};
+        return std::vector<double>{static_cast<double>(r->pictures), r->openMs, r->readMs, r->peakMb,
+                                   r->heldMb, static_cast<double>(r->items)};
+      },
+      {100, 1000, 10000, 100000});
   if (!runs) return 1;
   std::vector<Result> results;
   for (const std::vector<double>& f : *runs)
     results.push_back({static_cast<int>(f[0]), f[1], f[2], f[3], f[4], static_cast<int>(f[5])});
   const Result& base = results.front();
-  std::printf("%9s %10s %10s %11s %13s %6s\n", "pictures", "open ms", "read ms", "peak MB",
+  std::printf("%9s %10s %10s %11s %13s %6s\n", "pictures", "open ms", "list ms", "peak MB",
               "after scroll", "items");
   for (const Result& r : results) {
     std::printf("%9d %10.1f %10.1f %11.1f %10.1f MB %6d\n", r.pictures, r.openMs, r.readMs,
@@ -98,7 +104,7 @@ int main(int argc, char** argv) {
   for (const Result& r : results) {
     if (&r == &base) continue;
     std::printf(
-        "%d vs %d pictures: open time x%.2f, folder read x%.2f, peak memory x%.2f, held after "
+        "%d vs %d pictures: open time x%.2f, list making x%.2f, peak memory x%.2f, held after "
         "scrolling x%.2f\n",
         r.pictures, base.pictures, r.openMs / base.openMs, r.readMs / base.readMs,
         r.peakMb / std::max(base.peakMb, 0.1), r.heldMb / std::max(base.heldMb, 0.1));

@@ -206,6 +206,14 @@ void AudioSystem::betweenFrames() {
   startHeldWhoseClipsAreMade();
 }
 
+bool AudioSystem::hasClipsToMake() const {
+  if (!onWorker_.expired()) return true;
+  return std::any_of(unloaded_.begin(), unloaded_.end(), [](const std::weak_ptr<const AudioClip>& weak) {
+    const std::shared_ptr<const AudioClip> clip = weak.lock();
+    return clip && !clip->loaded();
+  });
+}
+
 void AudioSystem::startHeldWhoseClipsAreMade() {
   std::vector<Held> waiting;
   for (Held& h : std::exchange(held_, {})) {

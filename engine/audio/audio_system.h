@@ -79,6 +79,8 @@ class AudioSystem {
   /// worker). Every call then has one clip not yet loaded made, so clips are ready before a
   /// touch needs them without one long pause.
   void betweenFrames();
+  /// True while clips wait to be made by betweenFrames (or the worker makes one).
+  bool hasClipsToMake() const;
 
   /// Silences every sound without changing the sources; starts are still recorded.
   void setMuted(bool muted);
