@@ -111,7 +111,7 @@ int main() {
     return 1;
   }
   const std::filesystem::path& folder = scratch.path();
-  // The picture folders of a run: AppFile finds them beside the preference file.
+  // The picture folders of a run: the picture store finds them beside the preference file.
   eng::PreferenceStore store(folder / "prefs.json");
   eng::Platform platform;
   eng::Runtime runtime;

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
 
-  const eng::Picture thum = eng::scaleBilinear(*picture, PictureStore::kThumbWidth, PictureStore::kThumbHeight);
-  if (!thum.isValid() || thum.width != PictureStore::kThumbWidth || thum.height != PictureStore::kThumbHeight) {
+  const eng::Picture thumb = eng::scaleBilinear(*picture, PictureStore::kThumbWidth, PictureStore::kThumbHeight);
+  if (!thumb.isValid() || thumb.width != PictureStore::kThumbWidth || thumb.height != PictureStore::kThumbHeight) {
     std::abort();
   }
   // What we write ourselves must read back at its own size.

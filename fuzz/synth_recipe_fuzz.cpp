@@ -32,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (lastSecond(*result.recipe) > kRenderSeconds) return 0;
-  const eng::PcmBuffer pcm = synth::renderRecipe(*result.recipe);
+  // Every family runs the same synthesis; they differ only in the level they are brought to.
+  const eng::PcmBuffer pcm = synth::renderRecipe(*result.recipe, synth::ClipFamily::effect);
+  const float ceiling = std::pow(10.0f, synth::kPeakCeilingDb / 20.0f);
   for (float s : pcm.samples) {
-    if (!std::isfinite(s) || std::fabs(s) > synth::kPeakLevel * 1.001f) std::abort();
+    if (!std::isfinite(s) || std::fabs(s) > ceiling * 1.001f) std::abort();
   }
   return 0;
 }

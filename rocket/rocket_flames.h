@@ -30,7 +30,7 @@ class RocketFlames : public eng::Component {
 
   static void describe(eng::Schema<RocketFlames>& s) {
     // The vehicles' templates list their flames under this key as well.
-    s.field("recFire", &RocketFlames::flames).field("flickerPhase", &RocketFlames::flickerPhase);
+    s.field("flames", &RocketFlames::flames).field("flickerPhase", &RocketFlames::flickerPhase);
   }
 
   /// Hides the flames (zero scale).

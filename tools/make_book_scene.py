@@ -128,7 +128,7 @@ def list_item():
                         "endMethod": "PushItem", "pushSize": 1.08}],
         "children": [
             {"name": "Image", "pos": [0, (ITEM_H - THUM) / 2 - 15], "size": [THUM, THUM],
-             "components": [{"type": "RawImage", "texture": "book/thum_wait", "raycastTarget": False},
+             "components": [{"type": "RawImage", "texture": "book/thumb_wait", "raycastTarget": False},
                             {"type": "DelayedPictureLoad"}]},
             # A long title shrinks to keep a margin from the card's edges.
             {"name": "txtTitle", "pos": [0, -ITEM_H / 2 + 36], "size": [ITEM_W - 2 * TITLE_MARGIN, 48],
@@ -160,7 +160,7 @@ def collection_slot():
              "components": [{"type": "Image", "color": "#00000000", "raycastTarget": False},
                             {"type": "Mask", "showMaskGraphic": False}]},
             {"name": "Photo", "pos": [0, SLOT_PICTURE_Y], "size": [144, 144], "active": False,
-             "components": [{"type": "RawImage", "texture": "book/thum_wait", "raycastTarget": False},
+             "components": [{"type": "RawImage", "texture": "book/thumb_wait", "raycastTarget": False},
                             {"type": "DelayedPictureLoad"}]},
             {"name": "Name", "pos": [0, -SLOT_H / 2 + 38], "size": [SLOT_W - 10, 60], "active": False,
              "components": [text("", 21), {"type": "RubyText"}]}]}
@@ -230,7 +230,7 @@ def caption(name, y):
 def detail_window():
     return window("panelDetail", "book/window_detail", [700, 1120], [
         {"name": "imgDetail", "pos": [0, 210], "size": [600, 600],
-         "components": [{"type": "RawImage", "texture": "book/thum_wait", "raycastTarget": False}]},
+         "components": [{"type": "RawImage", "texture": "book/thumb_wait", "raycastTarget": False}]},
         caption("txtTitle1", -150), caption("txtTitle2", -222), caption("txtTitle3", -294),
         {"name": "txtTimeDetail", "pos": [0, -352], "size": [640, 44],
          "components": [text("", 28, color="#5a4a6e", wrap=False)]},

@@ -425,7 +425,7 @@ def rocket_template(art, prefix, body_part, wings, skirts, custom):
             {"type": "TriggerBody"},
             {"type": "RocketContacts"},
             # a custom rocket gets the flames of the parts it keeps when it is built
-            {"type": "RocketFlames", "recFire": [] if custom else fire_paths(children)},
+            {"type": "RocketFlames", "flames": [] if custom else fire_paths(children)},
             {"type": "RocketBurn", "fireImages": [f"burn{i}" for i in range(1, len(BURN_SPOTS) + 1)]}],
         "children": children}
 

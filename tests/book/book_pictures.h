@@ -98,14 +98,14 @@ inline std::string saveShot(const Shot& shot, int size = 320) {
 /// stray text file and a folder with a picture's name.
 inline void writeJunk() {
   namespace fs = std::filesystem;
-  const fs::path thum = PictureStore::thumbFolder(), data = PictureStore::fullFolder();
-  for (const fs::path& dir : {thum, data}) {
+  const fs::path thumb = PictureStore::thumbFolder(), data = PictureStore::fullFolder();
+  for (const fs::path& dir : {thumb, data}) {
     std::ofstream(dir / "PIC_V01_240101000000_021000.jpg") << "old";
     std::ofstream(dir / "PIC_V02_241399000000_021000.jpg") << "bad date";
     std::ofstream(dir / "notes.txt") << "not a picture";
     std::ofstream(dir / "PIC_V02_240102000000_022000.jpg");  // empty
   }
-  fs::create_directories(thum / "PIC_V02_240103000000_022000.jpg");
+  fs::create_directories(thumb / "PIC_V02_240103000000_022000.jpg");
 }
 
 /// The prepared book of the scenarios: a picture of each category, one with a vehicle and an

@@ -167,10 +167,10 @@ TEST(PictureFiles, AFullPictureWithoutItsThumbnailGetsItBack) {
   ASSERT_TRUE(eng::savePictureJpeg(run.data(whole), PictureFolders::twoTonePicture(64, 64)));
   ASSERT_TRUE(eng::savePictureJpeg(run.data(emptied), PictureFolders::twoTonePicture(640, 360)));
   run.addThumbnail(whole);
-  PictureFolders::writeFile(run.thum(emptied), "");
+  PictureFolders::writeFile(run.thumb(emptied), "");
   PictureFolders::writeFile(run.data(broken), "not a picture");
   PictureFolders::writeFile(run.data("notes.jpg"), PictureFolders::jpegBytes());
-  const std::string wholeThumbnail = *eng::readWholeFile(run.thum(whole));
+  const std::string wholeThumbnail = *eng::readWholeFile(run.thumb(whole));
 
   EXPECT_EQ(PictureStore::restoreMissingThumbnails(), 2);
   EXPECT_EQ(listedNames(), (std::set<std::string>{orphan, whole, emptied}));
@@ -183,7 +183,7 @@ TEST(PictureFiles, AFullPictureWithoutItsThumbnailGetsItBack) {
     EXPECT_LT(thumb->rgb[(105 * 210 + 20) * 3], 100);  // left half dark, right half light
     EXPECT_GT(thumb->rgb[(105 * 210 + 190) * 3], 160);
   }
-  EXPECT_EQ(*eng::readWholeFile(run.thum(whole)), wholeThumbnail);
+  EXPECT_EQ(*eng::readWholeFile(run.thumb(whole)), wholeThumbnail);
   EXPECT_EQ(*eng::readWholeFile(run.data(broken)), "not a picture");  // never thrown away
   EXPECT_EQ(PictureStore::restoreMissingThumbnails(), 0);
 }
@@ -196,7 +196,7 @@ TEST(PictureFiles, ADamagedThumbnailIsMadeAgainAsItLoads) {
   PictureStore::fullFolder();
   ASSERT_TRUE(eng::savePictureJpeg(run.data(name), PictureFolders::twoTonePicture(640, 360)));
   const std::string jpeg = PictureFolders::jpegBytes(64, 64);
-  PictureFolders::writeFile(run.thum(name), jpeg.substr(0, jpeg.size() / 2));
+  PictureFolders::writeFile(run.thumb(name), jpeg.substr(0, jpeg.size() / 2));
 
   eng::RawImage image;
   ASSERT_TRUE(PictureStore::showThumb(&image, name));
@@ -236,7 +236,7 @@ TEST(PictureFiles, TheListHoldsExactlyTheValidPicturesAndBrokenOnesLeaveTheImage
   };
   std::set<std::string> expected;
   for (const auto& c : cases) {
-    const fs::path path = run.thum(c.name);
+    const fs::path path = run.thumb(c.name);
     const std::string jpeg = PictureFolders::jpegBytes();
     switch (c.content) {
       case Content::jpeg: PictureFolders::writeFile(path, jpeg); break;
@@ -301,10 +301,10 @@ TEST(PictureFiles, RemoveFileDeletesOnlyThatPlainNameInsideTheTwoFolders) {
     PictureFolders run;
     run.addThumbnail(picture);
     PictureFolders::writeFile(run.data(picture), PictureFolders::jpegBytes());
-    fs::permissions(run.thum(picture), fs::perms::owner_read);
+    fs::permissions(run.thumb(picture), fs::perms::owner_read);
     PictureFolders::writeFile(run.folder / "victim.jpg", "keep");
     PictureStore::remove(c.name);
-    EXPECT_EQ(fs::exists(run.thum(picture)), !c.removesPicture) << c.name;
+    EXPECT_EQ(fs::exists(run.thumb(picture)), !c.removesPicture) << c.name;
     EXPECT_EQ(fs::exists(run.data(picture)), !c.removesPicture) << c.name;
     EXPECT_TRUE(fs::exists(run.folder / "victim.jpg")) << c.name;
     EXPECT_TRUE(fs::is_directory(run.folder / "SaveThum")) << c.name;
@@ -315,11 +315,11 @@ TEST(PictureFiles, ResetDeletesEveryFileOfBothFoldersAndNothingElse) {
   PictureFolders run;
   for (const std::string name : {"PIC_V02_240501134501_036000.jpg", "PIC_V01_240501134501_016000.jpg",
                                  "notes.txt", ".PIC_V02_240501134501_.jpg.tmp-1-1"}) {
-    PictureFolders::writeFile(run.thum(name), "x");
+    PictureFolders::writeFile(run.thumb(name), "x");
     PictureFolders::writeFile(run.data(name), "x");
   }
-  fs::permissions(run.thum("notes.txt"), fs::perms::owner_read);
-  fs::create_directories(run.thum("kept folder"));
+  fs::permissions(run.thumb("notes.txt"), fs::perms::owner_read);
+  fs::create_directories(run.thumb("kept folder"));
   BookBadge::setStatus(true);
   PictureStore::eraseAll();
   EXPECT_TRUE(fs::is_empty(run.folder / "Save"));
@@ -344,12 +344,12 @@ TEST(PictureFiles, DeletingAPictureLeavesTheRightsOfFilesItSharesAlone) {
     const fs::path outside = run.folder / "outside.jpg";
     PictureFolders::writeFile(outside, PictureFolders::jpegBytes());
     fs::permissions(outside, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::create_directories(run.thum(""));
+    fs::create_directories(run.thumb(""));
     fs::create_directories(run.data(""));
-    fs::create_hard_link(outside, run.thum(picture));
+    fs::create_hard_link(outside, run.thumb(picture));
     fs::create_hard_link(outside, run.data(picture));
     c.remove(picture);
-    EXPECT_FALSE(fs::exists(run.thum(picture))) << c.how;
+    EXPECT_FALSE(fs::exists(run.thumb(picture))) << c.how;
     EXPECT_FALSE(fs::exists(run.data(picture))) << c.how;
     EXPECT_EQ(fs::status(outside).permissions(),
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read)

@@ -25,7 +25,7 @@ class PictureFolders {
     runtime.platform = &platform;
   }
 
-  std::filesystem::path thum(const std::string& name) const { return folder / "SaveThum" / name; }
+  std::filesystem::path thumb(const std::string& name) const { return folder / "SaveThum" / name; }
   std::filesystem::path data(const std::string& name) const { return folder / "Save" / name; }
 
   /// A small picture of two colours, so that scaling it has something to blend.
@@ -46,7 +46,7 @@ class PictureFolders {
     std::ofstream(path, std::ios::binary) << bytes;
   }
   /// A picture under `name` in the thumbnail folder (its content is never read by the list).
-  void addThumbnail(const std::string& name) const { writeFile(thum(name), jpegBytes()); }
+  void addThumbnail(const std::string& name) const { writeFile(thumb(name), jpegBytes()); }
 
   eng::test::ScratchFolder folder;
   eng::PreferenceStore store{folder / "prefs.json"};

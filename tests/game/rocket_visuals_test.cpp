@@ -27,7 +27,7 @@ int framesFor(float seconds) { return static_cast<int>(std::lround(seconds / kFr
 constexpr const char* kSceneJson = R"({"nodes": [{"name": "Canvas", "size": [750, 1334], "children": [
   {"name": "rocket", "size": [240, 360],
    "components": [
-     {"type": "RocketFlames", "recFire": ["Canvas/rocket/fire1", "Canvas/rocket/fire2"]},
+     {"type": "RocketFlames", "flames": ["Canvas/rocket/fire1", "Canvas/rocket/fire2"]},
      {"type": "RocketBurn", "fireImages": ["Canvas/rocket/burn1", "Canvas/rocket/burn2"]},
      {"type": "WingFlutter", "leftWing": "Canvas/rocket/wingL", "rightWing": "Canvas/rocket/wingR"}],
    "children": [

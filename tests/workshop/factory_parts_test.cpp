@@ -26,7 +26,7 @@ json base(const std::string& name, int wings, int skirts) {
   for (int i = 1; i <= wings; ++i) children.push_back(part("wing" + std::to_string(i)));
   for (int i = 1; i <= skirts; ++i) children.push_back(part("skirts" + std::to_string(i)));
   return {{"name", name}, {"size", {100, 100}}, {"children", children},
-          {"components", {{{"type", "RocketFlames"}, {"recFire", json::array()}}}}};
+          {"components", {{{"type", "RocketFlames"}, {"flames", json::array()}}}}};
 }
 
 class FactoryParts : public ::testing::Test {

@@ -344,7 +344,7 @@ def saucers():
             "flames": ".", "sizeRect": ".", "sounds": ["obj_ufo_arrive", "obj_ufo_whoosh"]}
     return {"name": "obj_014", "size": [UFO_W, UFO_H],
             "components": [image(ART + "ufo_silver"), {"type": "CircleCollider", "radius": 90}, comp,
-                           {"type": "RocketFlames", "recFire": ["fire"]}],
+                           {"type": "RocketFlames", "flames": ["fire"]}],
             "children": [flame("fire", (0, -58), (50, 80))]}
 
 
@@ -363,7 +363,7 @@ def cars():
             "sounds": CAR_SOUNDS + ["obj_car_horn"]}
     return {"name": "obj_015", "size": [CAR_W, CAR_H],
             "components": [image(ART + "car_ambulance"), {"type": "BoxCollider", "size": [CAR_W, CAR_H]}, comp,
-                           {"type": "RocketFlames", "recFire": ["fire"]},
+                           {"type": "RocketFlames", "flames": ["fire"]},
                            {"type": "AudioSourceNode", "volume": 0.8}],
             "children": [flame("fire", fire_at, (60, 110), rot=[0, 0, 90])]}
 
@@ -393,7 +393,7 @@ def trains():
              children=[fire] + puffs)])
     return {"name": "obj_016", "size": [TOP_W, TOP_H],
             "components": [{"type": "BoxCollider", "size": [TOP_W, TOP_H]}, comp, smoke,
-                           {"type": "RocketFlames", "recFire": ["cars/top/fire"]}],
+                           {"type": "RocketFlames", "flames": ["cars/top/fire"]}],
             "children": [cars_node]}
 
 
