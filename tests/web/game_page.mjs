@@ -89,8 +89,8 @@ export class Game {
   async answerGate() {
     await this.where('parentalGate/Window/Question');
     const [a, b] = (await this.text('parentalGate/Window/Question')).match(/[0-9]+/g).map(Number);
-    for (const digit of String(a * b)) await this.tap(`parentalGate/Window/Key${digit}`);
-    await this.tap('parentalGate/Window/KeyOk');
+    for (const digit of String(a * b)) await this.tap(`parentalGate/Window/Keypad/Key${digit}`);
+    await this.tap('parentalGate/Window/Keypad/KeyOk');
   }
 
   touch(type, points) {
