@@ -6,7 +6,7 @@ tools/celestial/extract_star_lists.js took from the d3-celestial star maps
 (tools/celestial/real_figures.json), the invented ones from tools/celestial/invented_figures.json.
 Each star list is scaled to the template size and becomes lines and touchable stars. A figure
 whose few lines alone show nothing a child could name (the compass and the air pump) also gets
-a faint picture of the thing it is named for behind its stars (art/objects/seiza/figure_NNN.svg).
+a faint picture of the thing it is named for behind its stars (art/objects/constellation/figure_NNN.svg).
 The output is committed."""
 
 import json
@@ -23,13 +23,13 @@ GENERATOR = generated_files.generator_name(__file__)
 CELESTIAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "celestial")
 
 # Drawn size of a star of each band and its sprite, canvas units.
-STAR_LOOK = {"L": (64, "objects/seiza/star_l"), "M": (46, "objects/seiza/star_m"), "S": (32, "objects/seiza/star_s")}
+STAR_LOOK = {"L": (64, "objects/constellation/star_l"), "M": (46, "objects/constellation/star_m"), "S": (32, "objects/constellation/star_s")}
 # Every star is a touch target of at least 120 x 120 canvas units for small fingers.
 COLLIDER_RADIUS = 60
 # The longest side of a figure's star centres, canvas units.
 FIGURE_EXTENT = 560
 LINE_THICKNESS = 8
-LINE_SPRITE = "objects/seiza/line"
+LINE_SPRITE = "objects/constellation/line"
 # Local sounds 0, 1, 2 (large, medium, small star hit): the soft, bright and tiny star chimes, a
 # C major chord from low to high, so any run through a figure plays a little tune; then 3, the
 # twinkle a touched star answers with.
@@ -169,7 +169,7 @@ def picture_art(shapes, width, height):
 
 
 def picture_sprite(no):
-    return f"objects/seiza/figure_{no:03d}"
+    return f"objects/constellation/figure_{no:03d}"
 
 
 def template(no, figure):
