@@ -17,8 +17,9 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, SampleForma
     : name_(std::move(name)), format_(format), forMixer_(forMixer), samples_(std::move(samples)) {}
 
 AudioClip::AudioClip(std::string name, SampleLoader loader, SampleFormat format, bool forMixer)
-    : name_(std::move(name)), format_(format), forMixer_(forMixer), making_(std::make_shared<Making>()) {
-  making_->loader = std::move(loader);
+    : name_(std::move(name)), format_(format), forMixer_(forMixer), loader_(std::move(loader)),
+      making_(std::make_shared<Making>()) {
+  making_->loader = loader_;
 }
 
 AudioClip::~AudioClip() = default;
@@ -71,6 +72,14 @@ bool AudioClip::takeMadeSamples() const {
 const std::vector<int16_t>& AudioClip::samples() const {
   load();
   return samples_;
+}
+
+void AudioClip::release() const {
+  if (!loader_ || making_) return;
+  byCents_.clear();  // the chunks point into the samples: they go first
+  std::vector<int16_t>().swap(samples_);
+  making_ = std::make_shared<Making>();
+  making_->loader = loader_;
 }
 
 int AudioClip::frameCount() const {

@@ -51,6 +51,13 @@ class AudioClip {
   /// waits. Main thread only.
   bool takeMadeSamples() const;
 
+  /// Whether release() can let the samples go: the clip's loader makes them again.
+  bool releasable() const { return static_cast<bool>(loader_); }
+  /// Lets the samples and the pitched chunks go, so that the clip holds memory again only when
+  /// next played or measured (its loader makes the samples anew). Only for a clip no voice
+  /// plays. Main thread only.
+  void release() const;
+
   /// The samples as the mixer plays them at pitch 1, interleaved in format() (made first if
   /// they are not yet there). Main thread only.
   const std::vector<int16_t>& samples() const;
@@ -90,6 +97,7 @@ class AudioClip {
   std::string name_;
   SampleFormat format_;
   bool forMixer_;
+  SampleLoader loader_;  // kept for a release; empty for a clip made from samples
   mutable std::shared_ptr<Making> making_;  // null once the main thread has the samples
   mutable std::vector<int16_t> samples_;
   mutable std::map<int, Pitched> byCents_;

@@ -30,6 +30,7 @@ void AudioSource::play() {
   main_ = {};
   system_.dropHeld(*this, true);
   if (!clip_) return;
+  system_.want(clip_);
   system_.recordStart(name_, clip_->name());
   if (system_.holdStart(*this, {clip_, pitch_, loop_, 1, true})) return;
   main_ = system_.voices().start(id_, clip_, pitch_, loop_, volume_, 1);
@@ -37,6 +38,7 @@ void AudioSource::play() {
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
   if (!clip) return;
+  system_.want(clip);
   system_.recordStart(name_, clip->name());
   const float scale = std::isnan(volumeScale) ? 0.0f : volumeScale;
   if (system_.holdStart(*this, {clip, pitch_, false, scale, false})) return;

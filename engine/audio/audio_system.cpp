@@ -23,6 +23,9 @@ namespace {
 // SDL_mixer has one global device; a second system must not close it under the first.
 std::atomic<bool> deviceHeld{false};
 
+// How often the sounds of a scene that has gone are looked at again, once they stopped playing.
+constexpr int kFramesBetweenReleases = 120;
+
 // Minutes of CD-quality sound; a clip file larger than that is no clip of this game.
 constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
 
@@ -167,7 +170,43 @@ std::shared_ptr<const AudioClip> AudioSystem::makeClip(const std::string& name,
 std::shared_ptr<const AudioClip> AudioSystem::makeClip(const std::string& name, SampleLoader loader) {
   auto clip = std::make_shared<const AudioClip>(name, std::move(loader), format_, hasDevice_);
   unloaded_.push_back(clip);
+  made_[clip.get()] = {clip, scene_};
   return clip;
+}
+
+void AudioSystem::want(const std::shared_ptr<const AudioClip>& clip) {
+  if (!clip) return;
+  auto found = made_.find(clip.get());
+  if (found == made_.end()) return;  // made from samples: never let go
+  if (found->second.scene != scene_ && !clip->loaded()) unloaded_.push_back(clip);
+  found->second.scene = scene_;
+}
+
+void AudioSystem::releaseUnwanted() {
+  framesSinceRelease_ = 0;
+  for (auto it = made_.begin(); it != made_.end();) {
+    std::shared_ptr<const AudioClip> clip = it->second.clip.lock();
+    if (!clip) {
+      it = made_.erase(it);
+      continue;
+    }
+    const bool held = std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.start.clip == clip; });
+    if (it->second.scene != scene_ && clip->loaded() && !held && !voices_->plays(*clip)) clip->release();
+    ++it;
+  }
+}
+
+bool AudioSystem::hasClipsToMake() const {
+  if (auto current = onWorker_.lock(); current && !current->loaded()) return true;
+  return std::any_of(unloaded_.begin(), unloaded_.end(), [&](const std::weak_ptr<const AudioClip>& weak) {
+    const std::shared_ptr<const AudioClip> clip = weak.lock();
+    return clip && !clip->loaded() && wantedNow(*clip);
+  });
+}
+
+bool AudioSystem::wantedNow(const AudioClip& clip) const {
+  const auto found = made_.find(&clip);
+  return found == made_.end() || found->second.scene == scene_;
 }
 
 bool AudioSystem::holdStart(AudioSource& source, AudioSource::HeldStart start) {
@@ -204,14 +243,7 @@ void AudioSystem::betweenFrames() {
   }
   makeNextClip();
   startHeldWhoseClipsAreMade();
-}
-
-bool AudioSystem::hasClipsToMake() const {
-  if (!onWorker_.expired()) return true;
-  return std::any_of(unloaded_.begin(), unloaded_.end(), [](const std::weak_ptr<const AudioClip>& weak) {
-    const std::shared_ptr<const AudioClip> clip = weak.lock();
-    return clip && !clip->loaded();
-  });
+  if (++framesSinceRelease_ >= kFramesBetweenReleases) releaseUnwanted();
 }
 
 void AudioSystem::startHeldWhoseClipsAreMade() {
@@ -236,7 +268,8 @@ void AudioSystem::makeNextClip() {
   while (!unloaded_.empty()) {
     std::shared_ptr<const AudioClip> next = unloaded_.front().lock();
     unloaded_.pop_front();
-    if (!next || next->loaded()) continue;
+    // A clip of a scene that has gone is made only when it is wanted again.
+    if (!next || next->loaded() || !wantedNow(*next)) continue;
     if (!worker_) {
       next->load();
       return;

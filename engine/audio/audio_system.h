@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -79,8 +80,20 @@ class AudioSystem {
   /// worker). Every call then has one clip not yet loaded made, so clips are ready before a
   /// touch needs them without one long pause.
   void betweenFrames();
-  /// True while clips wait to be made by betweenFrames (or the worker makes one).
+  /// True while clips the current scene wants wait to be made by betweenFrames (or the worker
+  /// makes one).
   bool hasClipsToMake() const;
+
+  /// A new scene begins: from now on the clips it names or plays are the ones it uses.
+  void beginScene() { ++scene_; }
+  /// Notes that the current scene uses `clip` (named by it, or played); a clip whose samples
+  /// were let go is made again between frames.
+  void want(const std::shared_ptr<const AudioClip>& clip);
+  /// Lets go of the samples of every clip made by a loader that the current scene has not
+  /// wanted and that no voice plays: another scene's music and sounds hold no memory, and come
+  /// back from the sound cache when wanted. The engine calls this after a scene is built, and
+  /// betweenFrames() every so often, for the sounds of the last scene that were still playing.
+  void releaseUnwanted();
 
   /// Silences every sound without changing the sources; starts are still recorded.
   void setMuted(bool muted);
@@ -119,6 +132,8 @@ class AudioSystem {
   void recordStart(const std::string& sourceName, const std::string& clipName);
   void startHeldWhoseClipsAreMade();
   void makeNextClip();
+  /// Whether the current scene wants `clip` (a clip not made by a loader always counts).
+  bool wantedNow(const AudioClip& clip) const;
   bool openDevice();
   std::vector<int16_t> decodeWithoutDevice(const std::string& path);
 
@@ -135,6 +150,14 @@ class AudioSystem {
   bool holding_ = false;
   std::vector<Held> held_;
   std::deque<std::weak_ptr<const AudioClip>> unloaded_;  // oldest first
+  // Every clip made by a loader, and the last scene that wanted it.
+  struct Wanted {
+    std::weak_ptr<const AudioClip> clip;
+    int scene = 0;
+  };
+  std::unordered_map<const AudioClip*, Wanted> made_;
+  int scene_ = 0;
+  int framesSinceRelease_ = 0;
   bool inStep_ = false;
   std::weak_ptr<const AudioClip> onWorker_;  // the clip the worker was given last
   // Declared last so it goes first: a clip it is making is finished before the system goes.

@@ -149,6 +149,13 @@ int VoicePool::busyCount() const {
   return count;
 }
 
+bool VoicePool::plays(const AudioClip& clip) const {
+  for (int i = 0; i < static_cast<int>(channels_.size()); ++i) {
+    if (channels_[i].clip.get() == &clip && busy(i)) return true;
+  }
+  return false;
+}
+
 void VoicePool::advanceTime(double seconds) {
   if (seconds > 0) now_ += seconds;
 }

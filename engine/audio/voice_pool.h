@@ -55,6 +55,8 @@ class VoicePool {
   int audibleCount(int owner) const;
   /// Sounds of every owner that are playing or paused.
   int busyCount() const;
+  /// Whether a sound of `clip` is playing or paused.
+  bool plays(const AudioClip& clip) const;
 
   /// Advances the simulated clock by `seconds` (>= 0); a mixer that is not frame-timed
   /// follows real time instead.

@@ -122,6 +122,9 @@ bool Engine::start(const EngineConfig& config) {
   audio_->setFrameSource([this] { return runtime_.time.frameCount; });
   audio_->holdLoadsUntilFirstFrame();  // the first picture does not wait for the music
   audio_->makeClipsInBackground(config.fixedFrameTime && config.clipsInStep);  // nor do the frames after it
+  resources_->setClipNamed([this](const std::shared_ptr<const AudioClip>& clip) {
+    if (audio_) audio_->want(clip);
+  });
   physics_ = std::make_unique<PhysicsWorld>();
   web_ = std::make_unique<WebClient>(config.offline);
   worker_ = std::make_unique<BackgroundWorker>();
@@ -395,10 +398,13 @@ void Engine::runFrame(double seconds) {
   // How long a start takes to its first picture is read from this line (bench/startup_bench).
   if (drawNow && runtime_.time.frameCount == 1) logInfo("the first frame is shown");
   bool loading = runtime_.scenes.loadPending();
+  // The clips the new scene names while it is built are its own; the last scene's others go.
+  if (loading && audio_) audio_->beginScene();
   runtime_.scenes.endOfFrame();
   if (loading) {
     runtime_.events.reset();
     newSceneToDraw_ = true;
+    if (audio_) audio_->releaseUnwanted();
   }
   if (web_) web_->deliverCompleted();
   // Headless, a job's result comes in the frame after it was given, every run alike.

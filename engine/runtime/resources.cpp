@@ -78,10 +78,14 @@ std::vector<std::string> Resources::spriteNames() const {
 }
 
 std::shared_ptr<const AudioClip> Resources::clip(const std::string& name) {
-  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-  if (!clipProvider_) return nullptr;
-  auto c = clipProvider_(name);
-  if (c) clips_[name] = c;
+  std::shared_ptr<const AudioClip> c;
+  if (auto it = clips_.find(name); it != clips_.end()) {
+    c = it->second;
+  } else if (clipProvider_) {
+    c = clipProvider_(name);
+    if (c) clips_[name] = c;
+  }
+  if (c && clipNamed_) clipNamed_(c);
   return c;
 }
 

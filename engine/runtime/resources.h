@@ -36,6 +36,10 @@ class Resources {
   std::vector<std::string> spriteNames() const;
 
   void setClipProvider(ClipProvider provider) { clipProvider_ = std::move(provider); }
+  /// Told of every clip clip() hands out: the engine notes which clips the scene uses.
+  void setClipNamed(std::function<void(const std::shared_ptr<const AudioClip>&)> named) {
+    clipNamed_ = std::move(named);
+  }
   std::shared_ptr<const AudioClip> clip(const std::string& name);
 
   /// Template by name: its path under assets/templates without ".json" ("frame/FadeManager").
@@ -72,6 +76,7 @@ class Resources {
   std::map<std::string, nlohmann::json> templates_;
   std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
   ClipProvider clipProvider_;
+  std::function<void(const std::shared_ptr<const AudioClip>&)> clipNamed_;
 };
 
 /// Reads a JSON file; on failure `error` names the file and the place of the syntax error.
