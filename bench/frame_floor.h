@@ -5,9 +5,10 @@
 // picture on a rectangle gets a texture of exactly the pixels it covers (made once, and kept
 // while frames keep drawing it), so the replay copies it without scaling, with the blend mode
 // and smoothing the game gives its texture (opaque art without blending, unless tinted
-// see-through) and its tint, clipped to its masks' bounds. Plain colours are filled; turned pictures are copied
-// turned; what no copy can draw (turns about x or y, cut polygons) is replayed as the same
-// triangles. Textures are the renderer's, so the floor is measured on the same screen.
+// see-through) and its tint, clipped to its masks' bounds. Plain colours are filled; turned
+// pictures are copied turned; what no copy can draw (turns about x or y, cut polygons) is
+// replayed as the same triangles. Textures are the renderer's, so the floor is measured on the
+// same screen.
 
 #include <SDL.h>
 
@@ -38,6 +39,8 @@ class FrameFloor {
 
   /// Forgets the noted polygons; call before the frame to be replayed is drawn.
   void beginFrame() { draws_.clear(); }
+  /// Keeps the polygons noted so far for every later replay and notes no more.
+  void stopNoting() { renderer_.onDraw = nullptr; }
   /// Polygons noted since beginFrame() that show on the screen.
   std::size_t drawCount() const { return draws_.size(); }
 

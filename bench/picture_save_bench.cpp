@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a photograph as the game does (PictureStore::save: the picture plus its 210 × 210
-// thumbnail, scaled, encoded and written durably), handed to the background worker: the main
-// thread's part (a fresh copy of the picture, as the capture's readback writes one, and the
-// hand-over; the game then shares that picture with the worker) and the worker's part, against
-// a fair baseline measured in the same rounds on the same worker, its picture handed over
-// alike: a bare libjpeg encode of the picture, written to a new file (as every photograph is)
-// with one flush to disk. At the real capture size (520 × 520) and at 1080 × 1080, in a folder
-// of its own under the system's temporary folder, removed at the end. Wall time is the aim; the
-// processor time of the same calls is shown beside it, since waits for the disk count in one and
-// not the other.
+// thumbnail, scaled, encoded and written, the picture durably), handed to the background
+// worker: the main thread's part (the hand-over of the picture the capture's readback made,
+// which the game shares with the worker) and the worker's part, against a fair baseline
+// measured in the same rounds on the same worker, its picture handed over alike: the same two
+// files written the bare way, each a bare libjpeg encode (the thumbnail scaled by the same
+// scaler) written to a new file, the picture flushed and its folder flushed, as the game
+// flushes them, the thumbnail not. At the real capture size (520 × 520) and at 1080 × 1080, in
+// a folder of its own under the system's temporary folder, removed at the end. Wall time is
+// the aim; the processor time of the same calls is shown beside it, since waits for the disk
+// count in one and not the other.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 // libjpeg's header needs size_t and FILE declared before it.
 // clang-format off
@@ -58,8 +60,8 @@ eng::Picture capture(int captureSide) {
   return picture;
 }
 
-/// Encodes to memory, writes the file and flushes it once.
-std::size_t bareLibjpegSave(const eng::Picture& picture, const std::filesystem::path& path) {
+/// Encodes to memory and writes a new file, flushed (with its folder) when `durable`.
+std::size_t bareLibjpegSave(const eng::Picture& picture, const std::filesystem::path& path, bool durable) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -83,8 +85,15 @@ std::size_t bareLibjpegSave(const eng::Picture& picture, const std::filesystem::
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd >= 0) {
     if (::write(fd, buffer, size) != static_cast<ssize_t>(size)) size = 0;
-    ::fsync(fd);
+    if (durable) ::fsync(fd);
     ::close(fd);
+  }
+  if (durable) {
+    const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+      ::fsync(folder);
+      ::close(folder);
+    }
   }
   std::free(buffer);
   return size;
@@ -123,15 +132,18 @@ int main() {
 
   std::atomic<bool> saved = true;
   eng::BackgroundWorker worker;
-  // Runs `work` on the worker with a fresh copy of the picture, as a photograph's pixels are
-  // fresh from the readback, so both the game's save and the baseline start from pixels that
-  // another thread wrote; keeps the wall and processor time it took there.
-  const auto onWorker = [&](const eng::Picture& picture, auto work, std::vector<double>& wall,
+  const std::filesystem::path bareFull = folder / "bare-full", bareThumb = folder / "bare-thumb";
+  std::filesystem::create_directories(bareFull);
+  std::filesystem::create_directories(bareThumb);
+  // Runs `work` on the worker with `fresh`, a picture another thread just wrote as the
+  // capture's readback does, shared as the game shares it; keeps the wall and processor time
+  // it took there.
+  const auto onWorker = [&](std::shared_ptr<const eng::Picture> fresh, auto work, std::vector<double>& wall,
                             std::vector<double>& cpu) {
-    worker.post([&, copy = picture, work]() -> eng::BackgroundWorker::Continuation {
+    worker.post([&, fresh = std::move(fresh), work]() -> eng::BackgroundWorker::Continuation {
       const auto begun = std::chrono::steady_clock::now();
       const double cpuBegun = threadCpuMicroseconds();
-      work(copy);
+      work(*fresh);
       wall.push_back(microsecondsSince(begun));
       cpu.push_back(threadCpuMicroseconds() - cpuBegun);
       return nullptr;
@@ -146,29 +158,34 @@ int main() {
       const auto save = [&, named = subjects](const eng::Picture& copy) {
         if (!PictureStore::save(copy, named)) saved = false;
       };
-      const auto bare = [&, name = "bare-" + std::to_string(round) + ".jpg"](
-                            const eng::Picture& copy) { bareLibjpegSave(copy, folder / name); };
+      const auto bare = [&, name = "bare-" + std::to_string(round) + ".jpg"](const eng::Picture& copy) {
+        bareLibjpegSave(copy, bareFull / name, true);
+        bareLibjpegSave(eng::scaleBilinear(copy, PictureStore::kThumbWidth, PictureStore::kThumbHeight),
+                        bareThumb / name, false);
+      };
+      const auto fresh = [&] { return std::make_shared<const eng::Picture>(picture); };
       // Half the rounds start with the baseline, so neither inherits the other's disk state.
       if (round % 2) {
-        onWorker(picture, bare, newFile, newFileCpu);
+        onWorker(fresh(), bare, newFile, newFileCpu);
         worker.finishAll();
       }
+      auto shot = fresh();
       const auto start = std::chrono::steady_clock::now();
-      onWorker(picture, save, game, gameCpu);
+      onWorker(std::move(shot), save, game, gameCpu);
       mainThread.push_back(microsecondsSince(start));
       worker.finishAll();
       if (round % 2 == 0) {
-        onWorker(picture, bare, newFile, newFileCpu);
+        onWorker(fresh(), bare, newFile, newFileCpu);
         worker.finishAll();
       }
     }
     const double worked = bench::median(game), baseline = bench::median(newFile);
     std::printf("%d x %d picture:\n", side, side);
-    std::printf("  main thread (readback-sized copy and hand-off): %8.0f us median  (aim <= 500)\n",
-                bench::median(mainThread));
-    std::printf("  worker (encode, scale, durable): %8.0f us median\n", worked);
-    std::printf("  fair baseline (encode, write a new file, one flush): %8.0f us median\n",
-                baseline);
+    std::printf("  main thread (the hand-over): %8.0f us median  (aim <= 500)\n", bench::median(mainThread));
+    std::printf("  worker (scale, encode both, write both, the picture durably): %8.0f us median\n", worked);
+    std::printf(
+        "  fair baseline (the same two files bare, the picture and its folder flushed): %8.0f us median\n",
+        baseline);
     std::printf("  worker / baseline: %.2f  (aim <= 1.5)\n", worked / baseline);
     const double workedCpu = bench::median(gameCpu), baselineCpu = bench::median(newFileCpu);
     std::printf(
