@@ -58,7 +58,9 @@ void BookScene::describe(eng::Schema<BookScene>& s) {
       .field("notYetSound", &BookScene::notYetSound)
       .field("keepButton", &BookScene::keepButton)
       .field("keepFlash", &BookScene::keepFlash)
+      .field("keepCheck", &BookScene::keepCheck)
       .field("keepCross", &BookScene::keepCross)
+      .field("keptWhere", &BookScene::keptWhere)
       .field("keepSound", &BookScene::keepSound);
   s.message("PushBack", &BookScene::PushBack)
       .message("PushSort", &BookScene::PushSort)
@@ -105,7 +107,9 @@ void BookScene::start() {
   setActive(eraseConfirm, false);
   setActive(collectionPanel, false);
   setActive(keepFlash, false);
+  setActive(keepCheck, false);
   setActive(keepCross, false);
+  if (keptWhere) setActive(keptWhere->node(), false);
   setActive(keepButton, keepPhotoSettings().enabled);
   if (collectionViewport) collectionScroll_ = collectionViewport->getComponent<eng::ScrollView>();
   CollectionLayout layout;
@@ -386,11 +390,24 @@ void BookScene::keepChosen(int chosen) {
   // The window may have moved on while the gate was open.
   if (chosen != openPicture || chosen < 0 || chosen >= static_cast<int>(pictures.size())) return;
   const BookEntry& p = pictures[static_cast<std::size_t>(chosen)];
-  const bool kept =
-      keepPhoto(p, keptPhotoFolder(keepPhotoSettings().picturesFolder)).has_value();
+  const std::filesystem::path folder = keptPhotoFolder(keepPhotoSettings().picturesFolder);
+  const KeepResult result = keepPhoto(p, folder);
   // Off and on again, so a sign still fading starts over.
-  eng::Node* sign = kept ? keepFlash : keepCross;
-  setActive(sign, false);
-  setActive(sign, true);
-  if (kept && snd) snd->PlaySoundSE2(keepSound);
+  auto show = [](eng::Node* sign) {
+    setActive(sign, false);
+    setActive(sign, true);
+  };
+  if (result.outcome == KeepOutcome::failed) {
+    show(keepCross);
+    return;
+  }
+  // Kept now or before, it looks the same to the child: the flash and the check mark.
+  show(keepFlash);
+  show(keepCheck);
+  if (snd) snd->PlaySoundSE2(keepSound);
+  if (result.outcome == KeepOutcome::kept && keptWhere) {
+    // The folder and its parent, as a file manager shows them: "Pictures/Plomet".
+    keptWhere->setText((folder.parent_path().filename() / folder.filename()).generic_string());
+    show(keptWhere->node());
+  }
 }

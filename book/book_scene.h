@@ -71,10 +71,14 @@ class BookScene : public SceneController {
   float collectionLookSize = 140;
   /// Played when a slot still to be found is tapped.
   std::shared_ptr<const eng::AudioClip> notYetSound;
-  /// The detail window's keep button, its flash over the picture and its cross for a failure.
+  /// The detail window's keep button, its flash over the picture, its check mark for a photo
+  /// kept, its cross for a failure, and the line under it that names the folder a first keep
+  /// wrote to (for the grown-up looking for it).
   eng::Node* keepButton = nullptr;
   eng::Node* keepFlash = nullptr;
+  eng::Node* keepCheck = nullptr;
   eng::Node* keepCross = nullptr;
+  eng::Text* keptWhere = nullptr;
   std::shared_ptr<const eng::AudioClip> keepSound;
   /// The list's grid: columns and the cell each item stands in.
   int listColumns = 3;

@@ -241,9 +241,17 @@ def detail_window():
         push_button("EraseButton", "book/button_erase", CONTROLLER, "PushErase", [-85, -458], 150),
         push_button("btnKeepPhoto", "book/button_keep", CONTROLLER, "PushKeepPhoto", [85, -458], 150),
         push_button("btnResearch", "book/button_research", CONTROLLER, "PushResearch", [255, -458], 150),
+        {"name": "keepCheck", "pos": [135, -400], "size": [90, 90], "active": False,
+         "components": [image("book/keep_check"),
+                        {"type": "PopInSign", "holdSeconds": 0.8, "fadeSeconds": 0.5, "popSize": 1.6}]},
         {"name": "keepCross", "pos": [135, -400], "size": [90, 90], "active": False,
          "components": [image("book/keep_cross"),
-                        {"type": "PopInSign", "holdSeconds": 0.8, "fadeSeconds": 0.5, "popSize": 1.6}]}])
+                        {"type": "PopInSign", "holdSeconds": 0.8, "fadeSeconds": 0.5, "popSize": 1.6}]},
+        # Where a first keep went, for the grown-up: read, then gone. It stands on the sky just
+        # under the window, clear of the rim.
+        {"name": "keptWhere", "pos": [85, -592], "size": [360, 36], "active": False,
+         "components": [text("", 26, color="#e8e4ff", wrap=False),
+                        {"type": "PopInSign", "holdSeconds": 4, "fadeSeconds": 1}]}])
 
 
 def delete_window():
@@ -303,7 +311,8 @@ def book_scene():
         "collectionHeaderHeight": COLLECTION_HEADER_H, "collectionLookSize": LOOK,
         "notYetSound": "se_not_yet",
         "keepButton": f"{detail}/btnKeepPhoto", "keepFlash": f"{detail}/keepFlash",
-        "keepCross": f"{detail}/keepCross", "keepSound": "se_keep_photo"}
+        "keepCheck": f"{detail}/keepCheck", "keepCross": f"{detail}/keepCross",
+        "keptWhere": f"{detail}/keptWhere", "keepSound": "se_keep_photo"}
     return {"nodes": [
         {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": "#1d2b6e"}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [

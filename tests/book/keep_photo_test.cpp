@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keeping a photograph in the family's pictures folder: the copy's name, where the desktop
-// says pictures go, never replacing a file, and the detail window's keep button end to end.
+// Keeping a photograph in the family's pictures folder: the copy's name and size, where the
+// desktop says pictures go, never replacing a file, a photograph kept once, and the detail
+// window's keep button end to end.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,6 +16,8 @@
 #include "engine/files/atomic_file.h"
 #include "engine/files/new_file.h"
 #include "engine/files/user_folders.h"
+#include "engine/image/picture.h"
+#include "engine/ui/text.h"
 #include "tests/book/book_scene_fixture.h"
 #include "tests/engine/scratch_folder.h"
 
@@ -65,6 +68,64 @@ TEST(KeptPhotoName, UnfinishedCopiesGoAtStartAndNothingElseInThePicturesFolder) 
   for (const auto& f : files) EXPECT_EQ(fs::exists(folder / f.name), !f.removed) << f.name;
   EXPECT_TRUE(fs::exists(folder / "inner" / files[0].name));
   EXPECT_EQ(removeUnfinishedKeptPhotos(folder / "missing"), 0);
+}
+
+// A photograph from a small window is enlarged evenly until its smaller side is 1024, one from a
+// large window is kept byte for byte; its colours survive either way.
+TEST(KeptPhotoSize, SmallCapturesGrowToAtLeast1024ASideAndLargeOnesStayAsTheyAre) {
+  struct Case {
+    int width, height;
+    int keptWidth, keptHeight;
+    bool sameBytes;
+  };
+  for (const Case& c : {Case{358, 358, 1024, 1024, false}, Case{512, 256, 2048, 1024, false},
+                        Case{600, 1066, 1024, 1819, false}, Case{1023, 2000, 1024, 2002, false},
+                        Case{1024, 1024, 1024, 1024, true}, Case{1500, 1100, 1500, 1100, true}}) {
+    eng::Picture picture;
+    picture.width = c.width;
+    picture.height = c.height;
+    picture.rgb.assign(static_cast<std::size_t>(c.width * c.height * 3), 0);
+    for (std::size_t i = 0; i < picture.rgb.size(); i += 3) picture.rgb[i] = 200;  // red
+    const std::string full = *eng::encodeJpeg(picture);
+    const std::optional<std::string> kept = keptPhotoJpeg(full);
+    ASSERT_TRUE(kept) << c.width << "x" << c.height;
+    EXPECT_EQ(*kept == full, c.sameBytes) << c.width << "x" << c.height;
+    const std::optional<eng::Picture> back = eng::decodeJpeg(*kept);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, c.keptWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(back->height, c.keptHeight) << c.width << "x" << c.height;
+    const std::size_t middle = (static_cast<std::size_t>(back->height / 2) * back->width + back->width / 2) * 3;
+    EXPECT_NEAR(back->rgb[middle], 200, 3);
+    EXPECT_NEAR(back->rgb[middle + 1], 0, 3);
+  }
+  EXPECT_FALSE(keptPhotoJpeg("not a picture"));
+}
+
+// The copy of a photograph is found by its date whatever language named it, never a temporary,
+// a copy of another second or a name that merely begins alike.
+TEST(KeptPhotoName, ACopyIsFoundByItsDateAlone) {
+  eng::test::ScratchFolder folder;
+  const PictureDate dt{2026, 12, 4, 9, 5, 7};
+  EXPECT_FALSE(findKeptPhoto(dt, folder / "missing"));
+  const struct {
+    const char* name;
+    bool found;
+  } files[] = {
+      {".Plomet 2026-12-04 09.05.07 Earth.jpg.tmp-1-1", false},
+      {"Plomet 2026-12-04 09.05.08 Earth.jpg", false},
+      {"Plomet 2026-12-04 09.05.070.jpg", false},
+      {"Plomet 2026-12-04 09.05.07 Earth.txt", false},
+      {"Plomet 2026-12-04 09.05.07 地球.jpg", true},
+      {"Plomet 2026-12-04 09.05.07.jpg", true},
+      {"Plomet 2026-12-04 09.05.07 Earth 2.jpg", true},
+  };
+  for (const auto& f : files) {
+    eng::test::ScratchFolder one;
+    std::ofstream(one / f.name) << "x";
+    EXPECT_EQ(findKeptPhoto(dt, one.path()).has_value(), f.found) << f.name;
+  }
+  fs::create_directories(folder / "Plomet 2026-12-04 09.05.07.jpg");  // a folder, not a copy
+  EXPECT_FALSE(findKeptPhoto(dt, folder.path()));
 }
 
 TEST(UserDirs, ThePicturesEntryUnderHomeOrAbsoluteAndNothingElse) {
@@ -130,6 +191,11 @@ class KeepPhoto : public BookSceneTest {
     book().PushItem(std::to_string(book().pictures.front().index));
     ASSERT_TRUE(shows("panelDetail"));
   }
+  std::string text(const std::string& pathInBody) {
+    eng::Node* n = node(pathInBody);
+    const auto* t = n ? n->getComponent<eng::Text>() : nullptr;
+    return t ? t->text : std::string();
+  }
   std::set<std::string> kept() {
     std::set<std::string> names;
     if (fs::is_directory(data_ / "Pictures" / "Plomet"))
@@ -143,21 +209,49 @@ class KeepPhoto : public BookSceneTest {
   KeepPhotoSettings saved_;
 };
 
-TEST_F(KeepPhoto, CopiesTheFullPictureUnderItsDateAndNameAndNeverReplaces) {
+TEST_F(KeepPhoto, CopiesTheFullPictureEnlargedUnderItsDateAndNameOnceAndSaysWhere) {
   openPicture();
   book().PushKeepPhoto();
   const std::string name = "Plomet 2024-03-01 10.00.00 Dolly Ribbon.jpg";
   ASSERT_EQ(kept(), std::set<std::string>{name});
-  EXPECT_EQ(eng::readWholeFile(data_ / "Pictures" / "Plomet" / name),
-            eng::readWholeFile(PictureStore::fullPath(file_)));
+  const auto copy = eng::loadPictureFile(data_ / "Pictures" / "Plomet" / name);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->width, kKeptPhotoMinSide);  // from a 320 × 320 capture
+  EXPECT_EQ(copy->height, kKeptPhotoMinSide);
   EXPECT_TRUE(shows("panelDetail/Window/keepFlash"));
+  EXPECT_TRUE(shows("panelDetail/Window/keepCheck"));
   EXPECT_FALSE(shows("panelDetail/Window/keepCross"));
+  ASSERT_TRUE(shows("panelDetail/Window/keptWhere"));
+  EXPECT_EQ(text("panelDetail/Window/keptWhere"), "Pictures/Plomet");
   EXPECT_EQ(soundsStarted().back(), "se_keep_photo");
-  frames(60);
+  frames(90);
   EXPECT_FALSE(shows("panelDetail/Window/keepFlash"));  // the flash has died down
+  EXPECT_FALSE(shows("panelDetail/Window/keepCheck"));
+  EXPECT_TRUE(shows("panelDetail/Window/keptWhere"));  // long enough to read
+  frames(240);
+  EXPECT_FALSE(shows("panelDetail/Window/keptWhere"));
 
+  // Kept again, even after the language changed its name: the same signs, no second copy and
+  // no folder line.
+  const auto before = eng::readWholeFile(data_ / "Pictures" / "Plomet" / name);
+  fs::rename(data_ / "Pictures" / "Plomet" / name,
+             data_ / "Pictures" / "Plomet" / "Plomet 2024-03-01 10.00.00 つけまリボン星人.jpg");
   book().PushKeepPhoto();
-  EXPECT_EQ(kept(), (std::set<std::string>{name, "Plomet 2024-03-01 10.00.00 Dolly Ribbon 2.jpg"}));
+  EXPECT_EQ(kept(), std::set<std::string>{"Plomet 2024-03-01 10.00.00 つけまリボン星人.jpg"});
+  EXPECT_TRUE(shows("panelDetail/Window/keepFlash"));
+  EXPECT_TRUE(shows("panelDetail/Window/keepCheck"));
+  EXPECT_FALSE(shows("panelDetail/Window/keptWhere"));
+  EXPECT_EQ(soundsStarted().back(), "se_keep_photo");
+}
+
+// A browser hands each copy on as a download and keeps none: what this run kept still counts.
+TEST_F(KeepPhoto, ACopyThatLeftTheFolderIsStillKeptForTheRun) {
+  openPicture();
+  book().PushKeepPhoto();
+  fs::remove_all(data_ / "Pictures" / "Plomet");
+  book().PushKeepPhoto();
+  EXPECT_TRUE(kept().empty());
+  EXPECT_TRUE(shows("panelDetail/Window/keepCheck"));
 }
 
 TEST_F(KeepPhoto, AFolderThatCannotBeWrittenShowsTheCrossAndWritesNothing) {
