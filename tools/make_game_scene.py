@@ -146,12 +146,13 @@ def caption(name, y):
 
 def photo_screen():
     y = console_y()
-    mount = {"name": "photoMount", "pos": [0, 60], "size": [620, 740], "components": [image("game/photo_mount")],
+    # The card is tall enough for the picture and three caption lines with their reading aids.
+    mount = {"name": "photoMount", "pos": [0, 40], "size": [620, 820], "components": [image("game/photo_mount")],
              "children": [
                  {"name": "imgPicture", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
                   "pos": [0, -30], "size": [FRAME_SIZE, FRAME_SIZE],
                   "components": [{"type": "RawImage", "raycastTarget": False}]},
-                 caption("txtP3Title1", -250), caption("txtP3Title2", -300), caption("txtP3Title3", -350)]}
+                 caption("txtP3Title1", -215), caption("txtP3Title2", -277), caption("txtP3Title3", -339)]}
     return stretch("panelUI3", active=False,
                    components=[{"type": "Image", "color": "#0b1033d0", "raycastTarget": True}],
                    children=[mount,
