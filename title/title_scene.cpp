@@ -33,6 +33,8 @@ void TitleScene::describe(eng::Schema<TitleScene>& s) {
       .field("settingsWindow", &TitleScene::settingsWindow)
       .field("creditsWindow", &TitleScene::creditsWindow)
       .field("resetWindow", &TitleScene::resetWindow)
+      .field("resetDoneSign", &TitleScene::resetDoneSign)
+      .field("resetDoneSound", &TitleScene::resetDoneSound)
       .field("shareWindow", &TitleScene::shareWindow)
       .field("reviewWindow", &TitleScene::reviewWindow)
       .field("effectsSwitch", &TitleScene::effectsSwitch)
@@ -93,6 +95,7 @@ void TitleScene::start() {
   setActive(settingsWindow, false);
   setActive(creditsWindow, false);
   setActive(resetWindow, false);
+  setActive(resetDoneSign, false);
   setActive(shareWindow, false);
   setActive(reviewWindow, false);
   setActive(noticeDialog, false);
@@ -139,7 +142,13 @@ void TitleScene::PushDicResetWinClose() {
 void TitleScene::PushDicResetRun() {
   PushDicResetWinClose();
   // Erasing every picture cannot be undone: a grown-up confirms it.
-  ParentalGate::guard([] { PictureStore::eraseAll(); });
+  ParentalGate::guard([this] {
+    PictureStore::eraseAll();
+    // A child sees and hears that the book is empty now.
+    setActive(resetDoneSign, false);
+    setActive(resetDoneSign, true);
+    if (snd) snd->PlaySoundSE2(resetDoneSound);
+  });
 }
 
 void TitleScene::PushSE() {

@@ -10,7 +10,9 @@
 // grown-ups set noquit).
 
 #include <chrono>
+#include <memory>
 
+#include "engine/audio/audio_clip.h"
 #include "frame/scene_controller.h"
 #include "services/remote_fetch_for.h"
 
@@ -35,6 +37,9 @@ class TitleScene : public SceneController {
   eng::Node* resetWindow = nullptr;
   eng::Node* shareWindow = nullptr;
   eng::Node* reviewWindow = nullptr;
+  /// Pops up once the picture reset has erased every picture, with its sound.
+  eng::Node* resetDoneSign = nullptr;
+  std::shared_ptr<const eng::AudioClip> resetDoneSound;
   /// The settings' switches: sound effects, music and the developer mode.
   SlidingKnob* effectsSwitch = nullptr;
   SlidingKnob* musicSwitch = nullptr;

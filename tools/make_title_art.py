@@ -190,6 +190,14 @@ def switch_track():
     return svg(220, 100, body, linear("g", "#7fe08a", "#2fa84f"))
 
 
+def switch_track_off():
+    """The same track in grey: a switch that is off."""
+    body = (f'  <rect x="6" y="6" width="208" height="88" rx="44" fill="url(#g)" stroke="{OUT}" stroke-width="10"/>\n'
+            f'  <circle cx="170" cy="50" r="14" fill="#ffffff" opacity="0.5"/>\n'
+            f'  <rect x="36" y="40" width="40" height="20" rx="10" fill="#2b2140" opacity="0.25"/>\n')
+    return svg(220, 100, body, linear("g", "#c4c8d6", "#8a90a6"))
+
+
 def switch_knob():
     body = (f'  <circle cx="50" cy="50" r="42" fill="url(#g)" stroke="{OUT}" stroke-width="9"/>\n'
             f'  <ellipse cx="38" cy="34" rx="16" ry="10" fill="#ffffff" opacity="0.7"/>\n')
@@ -302,7 +310,8 @@ def outputs():
     art = {name: round_button(glyph, c0, c1) for name, (glyph, c0, c1) in GLYPHS.items()}
     art.update({name: window(w, h) for name, (w, h) in WINDOWS.items()})
     art.update({"window_gate": gate_window(), "key": key(), "answer_box": answer_box(),
-                "dialog_button": dialog_button(), "switch_track": switch_track(), "switch_knob": switch_knob(),
+                "dialog_button": dialog_button(), "switch_track": switch_track(), "switch_track_off": switch_track_off(),
+                "switch_knob": switch_knob(),
                 "lock": lock(), "gate_clock": gate_clock(), "gate_clock_hand": gate_clock_hand(),
                 "review_stars": review_stars(), "shooting_star": shooting_star(), "logo": logo()})
     return {ART + name + ".svg": generated_files.marked_svg(text, GENERATOR) for name, text in art.items()}

@@ -70,8 +70,11 @@ KNOB = 110
 def switch_row(name, icon, handler, y):
     """An icon and a sliding switch; the switch's track is mirrored so its start end (on) is on
     the right, where a switch is on."""
+    # The grey track covers the green one while the switch is off.
+    off = {"name": "TrackOff", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
+           "components": [image("title/switch_track_off")]}
     track = node("Track", [0, 0], TRACK, [image("title/switch_track")],
-                 [{"name": "Knob", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                 [off, {"name": "Knob", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
                    "pos": [0, 0], "size": [KNOB, KNOB], "components": [image("title/switch_knob")]}],
                  scale=[-1, 1])
     switch = node("Switch", [90, 0], SWITCH,
@@ -79,7 +82,8 @@ def switch_row(name, icon, handler, y):
                    {"type": "SwellButton", "target": CONTROLLER, "pushMethod": "", "endMethod": handler,
                     "pushSize": 1.06}], [track])
     here = f"{BODY}/winSetting/Window/{name}/Switch/Track"
-    anim = {"type": "SlidingKnob", "knob": f"{here}/Knob", "track": here, "moveSeconds": 0.25,
+    anim = {"type": "SlidingKnob", "knob": f"{here}/Knob", "track": here, "offTrack": f"{here}/TrackOff",
+            "moveSeconds": 0.25,
             "easing": "EaseOutBack"}
     return node(name, [0, y], [560, 140], [anim],
                 [node("Icon", [-170, 0], [130, 130], [image(icon)]), switch])
@@ -94,6 +98,13 @@ def settings_window():
         switch_row("RowTestMode", "title/icon_test", "PushTestMode", -120),
         push_button("ResetButton", "book/button_erase", "PushDicReset", [-140, -300], 160),
         push_button("CreditButton", "title/button_credit", "PushCredit", [140, -300], 160)])
+
+
+def reset_done_sign():
+    """Shown once every picture is gone: the picture book's empty page pops up and fades."""
+    return {"name": "resetDone", "size": [420, 360], "active": False,
+            "components": [image("book/no_picture"),
+                           {"type": "PopInSign", "holdSeconds": 1.4, "fadeSeconds": 0.6, "popSize": 1.3}]}
 
 
 def reset_window():
@@ -275,7 +286,7 @@ def title_scene():
     buttons = [push_button(*b) for b in LOWER_BUTTONS]
     settings = push_button("btnSetting", "title/button_settings", "PushSetting", [-290, 590], 130)
     body = decorations() + buttons + [settings, settings_window(), reset_window(), credit_window(),
-                                      share_window(), review_window(), notice_dialog(),
+                                      share_window(), review_window(), notice_dialog(), reset_done_sign(),
                                       {"template": "ui/parentalGate", "name": "parentalGate"}]
     setting = f"{BODY}/winSetting/Window"
     controller = {
@@ -287,6 +298,7 @@ def title_scene():
         "pictureBookButton": f"{BODY}/btnPictureBook",
         "settingsWindow": f"{BODY}/winSetting", "creditsWindow": f"{BODY}/winCredit",
         "resetWindow": f"{BODY}/winDicReset", "shareWindow": f"{BODY}/winLine",
+        "resetDoneSign": f"{BODY}/resetDone", "resetDoneSound": "se_reset_done",
         "reviewWindow": f"{BODY}/winReviewDialog",
         "effectsSwitch": f"{setting}/RowSE", "musicSwitch": f"{setting}/RowBGM", "devModeSwitch": f"{setting}/RowTestMode",
         "noticeDialog": f"{BODY}/commonDialog"}

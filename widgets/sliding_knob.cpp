@@ -9,6 +9,7 @@
 void SlidingKnob::describe(eng::Schema<SlidingKnob>& s) {
   s.field("knob", &SlidingKnob::knob)
       .field("track", &SlidingKnob::track)
+      .field("offTrack", &SlidingKnob::offTrack)
       .field("moveSeconds", &SlidingKnob::moveSeconds)
       .field("easing", &SlidingKnob::easing);
 }
@@ -24,6 +25,7 @@ void SlidingKnob::place(bool atStart) {
   finishEnd = {track->rectSize().x - knob->rectSize().x, y};
   knob->setAnchoredPosition({atStart ? 0 : finishEnd.x, y});
   moving = false;
+  if (offTrack) offTrack->setActive(!atStart);
 }
 
 void SlidingKnob::slide(bool toStart) {
@@ -33,6 +35,7 @@ void SlidingKnob::slide(bool toStart) {
   moveTo = toStart ? startEnd : finishEnd;
   moveBy = moveTo - moveFrom;
   moving = true;
+  if (offTrack) offTrack->setActive(!toStart);
 }
 
 void SlidingKnob::update() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A knob that slides along its track between the two ends (the title's sound switches),
-// following an easing curve over `moveSeconds`.
+// following an easing curve over `moveSeconds`. The start end is on; while the knob is at or
+// on its way to the other end, `offTrack` (a grey track over the coloured one) shows.
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
@@ -11,6 +12,7 @@ class SlidingKnob : public eng::Component {
  public:
   eng::Node* knob = nullptr;
   eng::Node* track = nullptr;
+  eng::Node* offTrack = nullptr;
   float moveSeconds = 0;
   TweenType easing = TweenType::Linear;
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "base/prefs.h"
 #include "catalog/picture_store.h"
 #include "sound/audio_source_node.h"
+#include "sound/sound_player.h"
 #include "sound/sound_switches.h"
 #include "tests/title/title_scene_fixture.h"
 #include "widgets/sliding_knob.h"
@@ -49,15 +51,19 @@ TEST_F(Title, TheEffectsSwitchClicksOnlyWhenSwitchedOnAndSlidesItsKnob) {
   EXPECT_FLOAT_EQ(knobX(sld), sld->startEnd.x);  // on at first start
   soundsStarted();
 
+  EXPECT_FALSE(shows("winSetting/Window/RowSE/Switch/Track/TrackOff"));  // green while on
+
   title().PushSE();
   EXPECT_FALSE(heardClick());
   EXPECT_EQ(SoundSwitches::effects(), SoundSwitches::kOff);
+  EXPECT_TRUE(shows("winSetting/Window/RowSE/Switch/Track/TrackOff"));  // grey once off
   frames(30);
   EXPECT_FLOAT_EQ(knobX(sld), sld->finishEnd.x);
 
   title().PushSE();
   EXPECT_TRUE(heardClick());
   EXPECT_EQ(SoundSwitches::effects(), SoundSwitches::kOn);
+  EXPECT_FALSE(shows("winSetting/Window/RowSE/Switch/Track/TrackOff"));
   frames(30);
   EXPECT_FLOAT_EQ(knobX(sld), sld->startEnd.x);
 }
@@ -82,6 +88,9 @@ TEST_F(Title, StoredSwitchesAreShownAtStart) {
   EXPECT_FLOAT_EQ(knobX(title().effectsSwitch), title().effectsSwitch->finishEnd.x);
   EXPECT_FLOAT_EQ(knobX(title().musicSwitch), title().musicSwitch->finishEnd.x);
   EXPECT_FALSE(title().asBgm->isPlaying());
+  title().PushSetting();
+  EXPECT_TRUE(shows("winSetting/Window/RowSE/Switch/Track/TrackOff"));  // grey
+  EXPECT_TRUE(shows("winSetting/Window/RowBGM/Switch/Track/TrackOff"));
   EXPECT_FALSE(shows("winSetting/Window/RowTestMode"));  // the shipped game has no test mode
 }
 
@@ -103,14 +112,25 @@ TEST_F(Title, TheResetErasesEveryPictureOnlyAfterTheRightAnswer) {
   title().PushDicResetRun();
   EXPECT_TRUE(shows("winSetting"));  // the confirmation gives the settings back
   answerGate(false);
+  EXPECT_FALSE(shows("resetDone"));
   EXPECT_EQ(fileCount(PictureStore::fullFolder()), 2);
   EXPECT_EQ(fileCount(PictureStore::thumbFolder()), 2);
 
   title().PushDicReset();
   title().PushDicResetRun();
+  SoundSwitches::setEffects(SoundSwitches::kOn);
+  if (title().snd) title().snd->setSound(SoundSwitches::kOn);
+  soundsStarted();
   answerGate(true);
   EXPECT_EQ(fileCount(PictureStore::fullFolder()), 0);
   EXPECT_EQ(fileCount(PictureStore::thumbFolder()), 0);
+  // The emptied book's picture and a soft sound say it is done, then the sign goes.
+  EXPECT_TRUE(shows("resetDone"));
+  const std::vector<std::string> heard = soundsStarted();
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "se_reset_done"), 1) << testing::PrintToString(heard);
+  frames(150);
+  EXPECT_FALSE(shows("resetDone"));
+  SoundSwitches::setEffects(SoundSwitches::kOff);
   EXPECT_EQ(Prefs::getString(PrefKeys::kBookOpened, ""), "240101000000");
   EXPECT_EQ(SoundSwitches::effects(), SoundSwitches::kOff);
   EXPECT_EQ(Prefs::getInt("APPDEF_NEXTOBJ1", -1), queued);
