@@ -6,7 +6,8 @@
 // while frames keep drawing it), so the replay copies it without scaling, with the blend mode
 // and smoothing the game gives its texture (opaque art without blending, unless tinted
 // see-through) and its tint, clipped to its masks' bounds. Plain colours are filled; turned
-// pictures are copied turned; what no copy can draw (turns about x or y, cut polygons) is
+// pictures are copied turned, or drawn as two triangles where the game finds those cheaper
+// (eng::turnedCheaperAsTriangles); what no copy can draw (turns about x or y, cut polygons) is
 // replayed as the same triangles. Textures are the renderer's, so the floor is measured on the
 // same screen.
 
@@ -163,11 +164,34 @@ class FrameFloor {
     if (c.a < 255 && own == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(d.exact, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(d.exact, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(d.exact, c.a);
-    if (d.copy->upright()) SDL_RenderCopyF(sdl, d.exact, nullptr, &d.copy->target);
-    else SDL_RenderCopyExF(sdl, d.exact, nullptr, &d.copy->target, d.copy->angle, nullptr, d.copy->flip);
+    if (d.copy->upright()) {
+      SDL_RenderCopyF(sdl, d.exact, nullptr, &d.copy->target);
+    } else if (eng::turnedCheaperAsTriangles(*d.copy, own == SDL_BLENDMODE_NONE && c.a == 255)) {
+      exactTriangles(d);
+    } else {
+      SDL_RenderCopyExF(sdl, d.exact, nullptr, &d.copy->target, d.copy->angle, nullptr, d.copy->flip);
+    }
     SDL_SetTextureColorMod(d.exact, 255, 255, 255);
     SDL_SetTextureAlphaMod(d.exact, 255);
     SDL_SetTextureBlendMode(d.exact, own);
+  }
+
+  // A turned copy as the two triangles of its quad, from its exact texture.
+  void exactTriangles(const Draw& d) {
+    int w = 1, h = 1;
+    SDL_QueryTexture(d.texture, nullptr, nullptr, &w, &h);
+    const SDL_Rect& part = d.copy->source;
+    SDL_Vertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+      const eng::ScreenVertex& v = d.vertices[static_cast<std::size_t>(i)];
+      corners[i] = {{v.position.x, v.position.y}, d.copy->color,
+                    {(v.uv.x * static_cast<float>(w) - static_cast<float>(part.x)) / static_cast<float>(part.w),
+                     (v.uv.y * static_cast<float>(h) - static_cast<float>(part.y)) / static_cast<float>(part.h)}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(d.exact, 255, 255, 255);
+    SDL_SetTextureAlphaMod(d.exact, 255);
+    SDL_RenderGeometry(renderer_.sdl(), d.exact, corners, 4, indices, 6);
   }
 
   void replayTriangles(const Draw& d) {

@@ -69,6 +69,15 @@ QuadCopy cutToView(const QuadCopy& copy, const SDL_FRect& view) {
   return cut;
 }
 
+bool turnedCheaperAsTriangles(const QuadCopy& copy, bool opaque) {
+  // Enlarged or shrunk, nearest texels would show as blocks or sparkle.
+  constexpr float kMostPixelsPerTexel = 1.25f;
+  if (copy.angle == 0 || copy.pixelsPerTexel > kMostPixelsPerTexel || copy.pixelsPerTexel < 1 / kMostPixelsPerTexel) {
+    return false;
+  }
+  return opaque || std::min(copy.target.w, copy.target.h) >= kTurnedTrianglesFromSide;
+}
+
 bool quadCovers(const ScreenVertex quad[4], const SDL_Rect& rect) {
   const Vec2 corners[4] = {{static_cast<float>(rect.x), static_cast<float>(rect.y)},
                            {static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y)},

@@ -35,6 +35,15 @@ std::optional<QuadCopy> findQuadCopy(const ScreenVertex quad[4], int textureWidt
 /// scales only what shows. A copy inside `view` comes back as it was.
 QuadCopy cutToView(const QuadCopy& copy, const SDL_FRect& view);
 
+/// Whether SDL's software renderer draws this turned copy more cheaply as its quad's two
+/// triangles than as a turned copy (a scratch surface turned, then blended), as draw_bench
+/// measures size by size: opaque art at every size (a turned copy without blending also masks
+/// its corners away), see-through art from kTurnedTrianglesFromSide pixels across. Only near
+/// one pixel a texel: triangles take the nearest texel where a turned copy smooths.
+bool turnedCheaperAsTriangles(const QuadCopy& copy, bool opaque);
+/// The side, in pixels, from which a turned see-through picture is drawn as triangles.
+inline constexpr float kTurnedTrianglesFromSide = 96;
+
 /// Whether the convex quad holds every corner of `rect`, whichever way round its corners run.
 bool quadCovers(const ScreenVertex quad[4], const SDL_Rect& rect);
 

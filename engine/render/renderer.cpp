@@ -275,6 +275,11 @@ bool Renderer::drawAsCopy(SDL_Texture* texture, const ScreenVertex* v) {
       shown.w * shown.h < (1 - kCutCopyMaxHiddenShare) * bounds.w * bounds.h) {
     return false;
   }
+  if (texture && !copy->upright()) {
+    SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &own);
+    if (turnedCheaperAsTriangles(*copy, own == SDL_BLENDMODE_NONE && copy->color.a == 255)) return false;
+  }
   flush();
   bool whole = visible.x == 0 && visible.y == 0 && visible.w == width_ && visible.h == height_;
   setClip(whole ? nullptr : &visible);

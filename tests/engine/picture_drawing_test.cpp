@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture lands where its node says, texel for texel, whichever way the renderer draws it:
 // rectangle copies (upright, mirrored, turned in the screen's plane, cut by a rectangular mask
-// or the screen's edge) and triangles (turned in 3D, cut by a turned mask). And a solid picture
+// or the screen's edge) and triangles (turned in 3D, cut by a turned mask, or turned in the
+// screen's plane near its texture's size, where triangles cost less). And a solid picture
 // over most of the screen shows no seam at the screen sizes of common phones and desktops.
 
 #include <gtest/gtest.h>
@@ -130,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"QuarterTurn", {200, 150}, {0, 0}, {0, 0, 90}, {1, 1, 1}},
         DrawCase{"ThreeQuarterTurnMirrored", {200, 150}, {0, 0}, {0, 0, 270}, {-1, 1, 1}},
         DrawCase{"TurnedThirtyDegrees", {200, 150}, {0, 0}, {0, 0, 30}, {1, 1, 1}},
+        DrawCase{"TurnedAtItsOwnSize", {160, 120}, {-50.5f, 20.25f}, {0, 0, 50}, {1, 1, 1}},
+        DrawCase{"TurnedShrunk", {80, 60}, {30, 40}, {0, 0, 20}, {1, 1, 1}},
         DrawCase{"TurnedIn3D", {200, 150}, {0, 0}, {40, 30, 10}, {1, 1, 1}},
         DrawCase{"LargeTurnedIn3D", {700, 1000}, {0, 0}, {0, 35, 0}, {1, 1, 1}},
         DrawCase{"AcrossTheLeftEdge", {400, 300}, {-375, 0}, {0, 0, 0}, {1, 1, 1}},
