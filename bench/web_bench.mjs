@@ -63,7 +63,7 @@ function desktopStart() {
   return new Promise((resolve, reject) => {
     const started = process.hrtime.bigint();
     let firstFrame = null, errors = '';
-    const child = spawn(desktop, ['--headless', '--verbose', '--script', join(dir, 'one_frame.json'),
+    const child = spawn(desktop, ['--headless', '--draw-every-frame', '--verbose', '--script', join(dir, 'one_frame.json'),
                                   '--data-dir', join(dir, 'data'), '--cache-dir', join(dir, 'cache'), '--out', dir],
                         { stdio: ['ignore', 'ignore', 'pipe'] });
     child.stderr.on('data', (chunk) => {

@@ -4,10 +4,10 @@
 //   node tests/web/browser_test.mjs [SITE [OUT]]
 // SITE defaults to build-web/game/site (scripts/web.sh builds it); the screenshots of the title,
 // the flight and the book go to OUT (default build-web/browser-test) to be looked at.
-//  - threads (a cross-origin isolated page): no console error, the first frame, the settings, a
-//    custom rocket built and launched with a flick, a flight steered by a finger, a photograph
-//    taken and saved, the book showing it, kept as a download past the grown-ups' gate and
-//    asked for research; then a reload, after which all of that is still there;
+//  - threads (a cross-origin isolated page): no console error, the first frame filling the page,
+//    the settings, a custom rocket built and launched with a flick, a flight steered by a finger,
+//    a photograph taken and saved, the book showing it, kept as a download past the grown-ups'
+//    gate and asked for research; then a reload, after which all of that is still there;
 //  - without threads (a page served without isolation): a photograph saved and in the book;
 //  - the headless scenarios replayed in the page.
 import { mkdirSync } from 'node:fs';
@@ -61,6 +61,10 @@ async function withThreads(browser, server) {
   check(await game.page.evaluate("document.getElementById('start').hidden"), 'a tap on the start picture starts the game');
   await game.waitForScene('s01_Title');
   await game.screenshot('title.png');
+  // The game's picture fills the page: the red planet at the bottom right is drawn there.
+  const red = await game.colourAt(await game.where('PlanetRed'));
+  const renderer = await game.page.evaluate('Module.renderer');
+  check(red[0] > red[2] + 60, `the picture fills the page (${renderer} renderer; the red planet shows rgb ${red})`);
 
   await game.tap('btnSetting');
   await game.tap('RowSE/Switch');

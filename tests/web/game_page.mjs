@@ -5,6 +5,7 @@ import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { inflateSync } from 'node:zlib';
 
 export const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 // A phone held upright, with the game's own proportions.
@@ -126,6 +127,23 @@ export class Game {
     const file = join(this.out, name);
     writeFileSync(file, await this.page.screenshot());
     console.log(`     screenshot ${file}`);
+  }
+
+  // The colour the page shows at a point, as [red, green, blue]: the first pixel of a PNG of
+  // the point, which every PNG row filter leaves as it is (it has no neighbours to add).
+  async colourAt({ x, y }) {
+    const { data } = await this.page.send('Page.captureScreenshot', { format: 'png', clip: { x, y, width: 1, height: 1, scale: 1 } });
+    const png = Buffer.from(data, 'base64');
+    const pixels = [];
+    let depth, type;
+    for (let at = 8; at < png.length;) {
+      const length = png.readUInt32BE(at), kind = png.toString('latin1', at + 4, at + 8), body = png.subarray(at + 8, at + 8 + length);
+      if (kind === 'IHDR') [depth, type] = [body[8], body[9]];
+      if (kind === 'IDAT') pixels.push(body);
+      at += 12 + length;
+    }
+    if (depth !== 8 || (type !== 2 && type !== 6)) throw new Error(`a screenshot in an unexpected PNG form (${depth}, ${type})`);
+    return [...inflateSync(Buffer.concat(pixels)).subarray(1, 4)];
   }
 
   // The game's files in the browser: its folder listing and its preferences.
