@@ -6,7 +6,8 @@
 //    cold start to its first frame (empty data and cache folders; headless, as startup_bench);
 //  - the flight: the time each requestAnimationFrame step of the page takes while a finger
 //    steers, and the frames a second the page shows, beside the desktop's flight frames
-//    (game_frame_bench, every frame drawn on the software renderer).
+//    (game_frame_bench on a screen of the page's canvas size, every frame drawn on the software
+//    renderer).
 //   node bench/web_bench.mjs [ROUNDS]   (default 5; after scripts/web.sh and a desktop build
 //                                        with its benchmarks in build/)
 // Run it under `taskset -c 0,1` to see a two-processor machine.
@@ -114,17 +115,19 @@ async function pageFlight(url) {
     const steps = await page.evaluate('window.plometTiming = false, window.plometSteps');
     const work = steps.map(([, ms]) => ms);
     const gaps = steps.slice(1).map(([start], i) => start - steps[i][0]);
-    return { work, gaps, seconds: (steps.at(-1)[0] - steps[0][0]) / 1000 };
+    const drawn = await page.evaluate("[Module.renderer, Module.canvas.width + 'x' + Module.canvas.height]");
+    return { work, gaps, seconds: (steps.at(-1)[0] - steps[0][0]) / 1000, renderer: drawn[0], screen: drawn[1] };
   } finally {
     await browser.close();
   }
 }
 
-// The desktop's flight frames, from game_frame_bench: its p50 and p99 frame lines.
-function desktopFlight() {
+// The desktop's flight frames on a screen of the page's canvas size, from game_frame_bench: its
+// p50 and p99 frame lines.
+function desktopFlight(screen) {
   return new Promise((resolve, reject) => {
     let output = '';
-    const child = spawn(frameBench, [String(flightSeconds)], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const child = spawn(frameBench, [String(flightSeconds), '--screen', screen], { stdio: ['ignore', 'pipe', 'inherit'] });
     child.stdout.on('data', (chunk) => { output += chunk; });
     child.on('exit', (code) => {
       const flight = output.slice(output.indexOf('flight:'));
@@ -168,10 +171,11 @@ try {
   console.log(`--- the flight, ${flightSeconds} s of steering`);
   const flight = await pageFlight(isolated.url + '?verbose=1');
   const fps = flight.gaps.length / flight.seconds;
+  console.log(`page: ${flight.renderer} renderer on a ${flight.screen} canvas`);
   console.log(`page step     p50 ${median(flight.work).toFixed(2)} ms  p99 ${percentile(flight.work, 0.99).toFixed(2)} ms`);
   console.log(`page frames   ${fps.toFixed(1)} a second; gap p50 ${median(flight.gaps).toFixed(2)} ms  p99 ${percentile(flight.gaps, 0.99).toFixed(2)} ms (aim: 60 a second)`);
-  const nativeFlight = await desktopFlight();
-  console.log(`desktop frame p50 ${nativeFlight.p50.toFixed(2)} ms  p99 ${nativeFlight.p99.toFixed(2)} ms (software renderer, every frame drawn)`);
+  const nativeFlight = await desktopFlight(flight.screen);
+  console.log(`desktop frame p50 ${nativeFlight.p50.toFixed(2)} ms  p99 ${nativeFlight.p99.toFixed(2)} ms (software renderer on ${flight.screen}, every frame drawn)`);
   console.log(`page step / desktop frame: p50 x${(median(flight.work) / nativeFlight.p50).toFixed(2)}`);
 } finally {
   isolated.stop();
