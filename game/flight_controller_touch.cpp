@@ -6,6 +6,7 @@
 #include "frame/screen_geometry.h"
 #include "engine/runtime/runtime.h"
 #include "game/flight_controller.h"
+#include "game/flight_motion.h"
 #include "objects/object_reach.h"
 
 namespace {
@@ -16,6 +17,9 @@ constexpr float kPokeStillDistance2 = 1e-10f;
 /// per wheel step and second; the simulated fingers start a fifth of the body width apart.
 constexpr float kWheelPinchRate = 10.0f;
 constexpr float kWheelPinchStart = 0.2f;
+/// With no button held, a step of the wheel on the camera screen zooms by this much, about the
+/// middle of the view, like the zoom buttons.
+constexpr float kWheelZoomStep = 0.25f;
 
 float distance(eng::Vec2 a, eng::Vec2 b) { return (a - b).length(); }
 
@@ -48,6 +52,10 @@ void FlightController::readTouches() {
   int previous = touchCount;
   touchBegan = false;
   float wheel = input.wheel();
+  if (touches.empty() && wheel != 0 && mode == kModeCamera) {
+    findPinchCentre(bodyScreenCentre, bodyScreenCentre);
+    zoom = flight::stepZoom(zoom + wheel * kWheelZoomStep, false, 0, 0);
+  }
   if (touches.size() == 1 && wheel != 0) {
     // A mouse has no second finger: the wheel, turned with the button held, pinches.
     float w = wheel * rt.time.deltaTime * bodyScreenSize.x * kWheelPinchRate;

@@ -113,6 +113,24 @@ TEST_F(GameFlight, ZoomButtonsDoNothingOnTheFlightScreen) {
   EXPECT_FLOAT_EQ(flight()->panelCam->localScale().x, 1);
 }
 
+// A mouse's wheel zooms the camera screen by itself, a step a notch, between one and three; on
+// the flight screen it does nothing.
+TEST_F(GameFlight, TheWheelZoomsTheCameraScreen) {
+  rt().input.queueWheel(2);
+  frames(1);
+  EXPECT_FLOAT_EQ(flight()->zoom, 1);
+  controller()->PushCamera();
+  struct Step {
+    float notches, zoom;
+  };
+  for (const Step& s : {Step{1, 1.25f}, Step{2, 1.75f}, Step{-1, 1.5f}, Step{10, 3}, Step{-20, 1}}) {
+    rt().input.queueWheel(s.notches);
+    frames(2);
+    EXPECT_NEAR(flight()->zoom, s.zoom, 1e-4f) << s.notches;
+    EXPECT_NEAR(flight()->panelCam->localScale().x, s.zoom, 1e-4f) << s.notches;
+  }
+}
+
 TEST_F(GameFlight, APinchZoomsTheCameraScreen) {
   controller()->PushCamera();
   eng::Vec2 c = bodyPoint({0, 0});
