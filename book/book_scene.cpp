@@ -159,6 +159,11 @@ void BookScene::onBannerChanged() {
   layOutList();
 }
 
+void BookScene::onScreenChanged() {
+  SceneController::onScreenChanged();
+  layOutList();
+}
+
 void BookScene::update() {
   if (!controllerUpdate()) return;
   if (researchButtonWait > 0) {

@@ -140,6 +140,7 @@ class BookScene : public SceneController {
  protected:
   /// The banner's height changed: the body and the list are laid out again.
   void onBannerChanged() override;
+  void onScreenChanged() override;
 
  private:
   /// The list's place between the header and the banner; again whenever the banner changes.

@@ -35,6 +35,13 @@ void SceneController::onBannerChanged() {
   layOut();
 }
 
+void SceneController::onScreenChanged() {
+  ScreenGeometry::refreshScreen(scrInfo, banner);
+  // The layout leaves a wide window's body at the scale it has, and a narrower window had shrunk it.
+  if (panelBody) panelBody->setLocalScale({1, 1, 1});
+  layOut();
+}
+
 void SceneController::PushBtnSound() {
   if (snd) snd->PlaySoundSE(SoundPlayer::_SE_BUTTON);
 }
@@ -48,5 +55,6 @@ bool SceneController::controllerUpdate() {
   if (settings_.backKey && backKey && !isBackKeyOff()) PushBack();
   if (isUpdateDisable) return false;
   if (banner && banner->takeChange()) onBannerChanged();
+  if (!ScreenGeometry::isCurrentScreen(scrInfo)) onScreenChanged();
   return true;
 }

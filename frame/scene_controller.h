@@ -3,7 +3,8 @@
 // What every scene controller does: when it starts it finds the banner space, looks up
 // the sound player with its scene's music, makes the hidden tap effect and lays out its body
 // panel clear of the banner; every frame, until a scene switch freezes it, it moves the tap
-// effect, answers the back key and lays out again when the banner's height changes.
+// effect, answers the back key and lays out again when the banner's height or the window's size
+// changes.
 
 #include <vector>
 
@@ -66,6 +67,9 @@ class SceneController : public eng::Component {
   virtual void PushBack() {}
   /// The banner's height changed: by default the body is laid out again.
   virtual void onBannerChanged();
+  /// The window changed its size (dragged, maximised, full screen): by default the scene's
+  /// record follows the new screen and the body is laid out again.
+  virtual void onScreenChanged();
   /// Whether the back key is ignored right now.
   virtual bool isBackKeyOff() const { return false; }
 

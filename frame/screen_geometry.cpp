@@ -33,6 +33,31 @@ void sizeAdPanel(eng::Node* adPanel, float bannerHeight) {
   if (adPanel) adPanel->setSizeDelta({0, bannerHeight});
 }
 
+// The record's sizes for a screen and the canvas laid over it.
+void fillSizes(ScreenInfo& si, PixelSize screen, eng::Vec2 canvas, const BannerSpace* banner) {
+  si.scrW = screen.w;
+  si.scrH = screen.h;
+  si.WperH = static_cast<float>(si.scrW) / static_cast<float>(si.scrH);
+  si.cnvW = canvas.x;
+  si.cnvH = canvas.y;
+  si.cnvWHhalf = canvas * 0.5f;
+  si.scrWHhalf = eng::Vec2{static_cast<float>(si.scrW), static_cast<float>(si.scrH)} * 0.5f;
+
+  ScreenGeometry::setAdSize(si, banner);
+
+  // A missing camera or a non-positive size falls back to the engine's default view.
+  const float o = eng::ScreenMapping::of(si.cam, si.scrW, si.scrH).orthoSize;
+  si.Y3dLen = 2 * o;
+  si.X3dLen = 2 * o * si.WperH;
+  si.X3dLen2 = si.X3dLen / 2;
+  si.Y3dLen2 = si.Y3dLen / 2;
+  si.minX = -si.X3dLen2;
+  si.maxX = si.X3dLen2;
+  si.maxY = si.Y3dLen2;
+  si.minY2 = -si.Y3dLen2;
+  si.minY = si.Y3dLen * (si.AdSize / static_cast<float>(si.scrH)) - si.Y3dLen2;
+}
+
 }  // namespace
 
 ScreenInfo ScreenGeometry::makeScreenInfo(eng::Camera* camera, eng::Canvas* canvasComponent,
@@ -43,38 +68,30 @@ ScreenInfo ScreenGeometry::makeScreenInfo(eng::Camera* camera, eng::Canvas* canv
   si.csMainSound = soundPlayer;
 
   const PixelSize screen = currentScreen();
-  si.scrW = screen.w;
-  si.scrH = screen.h;
-  si.WperH = static_cast<float>(si.scrW) / static_cast<float>(si.scrH);
-
   eng::Vec2 canvas;
   if (canvasComponent) {
     canvas = canvasComponent->node()->rectSize();
   } else {
     eng::logWarning("makeScreenInfo without a canvas; using the canvas this screen would have");
-    canvas = eng::Canvas::sizeFor(si.scrW, si.scrH);
+    canvas = eng::Canvas::sizeFor(screen.w, screen.h);
   }
-  si.cnvW = canvas.x;
-  si.cnvH = canvas.y;
-  si.cnvWHhalf = canvas * 0.5f;
-  si.scrWHhalf = eng::Vec2{static_cast<float>(si.scrW), static_cast<float>(si.scrH)} * 0.5f;
-
-  setAdSize(si, banner);
+  fillSizes(si, screen, canvas, banner);
   si.isJp = Language::isJapanese();
-
-  // A missing camera or a non-positive size falls back to the engine's default view.
-  const float o = eng::ScreenMapping::of(camera, si.scrW, si.scrH).orthoSize;
-  si.Y3dLen = 2 * o;
-  si.X3dLen = 2 * o * si.WperH;
-  si.X3dLen2 = si.X3dLen / 2;
-  si.Y3dLen2 = si.Y3dLen / 2;
-  si.minX = -si.X3dLen2;
-  si.maxX = si.X3dLen2;
-  si.maxY = si.Y3dLen2;
-  si.minY2 = -si.Y3dLen2;
-  si.minY = si.Y3dLen * (si.AdSize / static_cast<float>(si.scrH)) - si.Y3dLen2;
   return si;
 }
+
+void ScreenGeometry::refreshScreen(ScreenInfo& info, const BannerSpace* banner) {
+  // The canvas node is fitted as it is drawn, so its size is worked out from the screen here.
+  const PixelSize screen = currentScreen();
+  fillSizes(info, screen, eng::Canvas::sizeFor(screen.w, screen.h), banner);
+}
+
+bool ScreenGeometry::isCurrentScreen(const ScreenInfo& info) {
+  eng::Runtime* rt = eng::Runtime::current();
+  if (!rt || !rt->renderer || rt->renderer->width() <= 0 || rt->renderer->height() <= 0) return true;
+  return rt->renderer->width() == info.scrW && rt->renderer->height() == info.scrH;
+}
+
 
 void ScreenGeometry::setAdSize(ScreenInfo& info, const BannerSpace* banner) {
   info.AdSize = banner ? banner->reservedPixels() : 0;

@@ -29,6 +29,11 @@ class ScreenGeometry {
   /// and the banner the ad pacer reports (none without one).
   static ScreenInfo makeScreenInfo(eng::Camera* camera, eng::Canvas* canvas,
                                    SoundPlayer* soundPlayer, const BannerSpace* banner);
+  /// After the window changed its size (a live resize, full screen): the record's screen, canvas
+  /// and world sizes follow the screen as it is now; the scene's own fields stay.
+  static void refreshScreen(ScreenInfo& info, const BannerSpace* banner);
+  /// Whether the screen still has the size the record was made for.
+  static bool isCurrentScreen(const ScreenInfo& info);
   /// Refreshes AdSize (pixels) and AdSize2 (canvas units) from the ad pacer.
   static void setAdSize(ScreenInfo& info, const BannerSpace* banner);
 

@@ -45,14 +45,6 @@ void FlightController::Init(GameScene* game, ScreenInfo& screen, eng::Node* body
                             float backgroundSize) {
   scene = game;
   scrInfo = &screen;
-  bodyScale = body->localScale().x;
-  bodySize = body->rectSize();
-  bodyHalfSize = bodySize * 0.5f;
-  // The body hangs from the top edge of the canvas; these are its size and centre in pixels.
-  float cnvW = scrInfo->cnvW, cnvH = scrInfo->cnvH;
-  bodyScreenSize = {bodySize.x * bodyScale / cnvW * scrInfo->scrW, bodySize.y * bodyScale / cnvH * scrInfo->scrH};
-  bodyScreenCentre = {bodyScreenSize.x / 2, (cnvH - bodyScale * bodySize.y / 2) / cnvH * scrInfo->scrH};
-
   spaceSize = backgroundSize;
   if (starBackground) starBackground->Init(moveSpeed);
   speed = 0;
@@ -78,22 +70,33 @@ void FlightController::Init(GameScene* game, ScreenInfo& screen, eng::Node* body
     panelCam->setAnchoredPosition(cameraPos);
     panelCam->setLocalScale(cameraScale);
   }
-  scrInfo->panelSizeW = bodySize.x;
-  scrInfo->panelSizeH = bodySize.y;
   scrInfo->rocketVecV2 = {0, 1};
   scrInfo->csGameCtrl = this;
   scrInfo->rocketMoveSpeedMax = moveSpeed;
   scrInfo->csObjCtrl = spawner;
-  if (tapArrow) tapArrow->Init(bodySize);
-
   scrInfo->debObjSize = 1;
   scrInfo->moveSpeedDeb = moveSpeed;
   if (!rocketSizeTarget) rocketSizeTarget = rocket;
+  fitBody(body);
+  if (spawner) spawner->setUpDevPanel(devButtons, devModePanel);
+}
+
+void FlightController::fitBody(eng::Node* body) {
+  if (!body || !scrInfo) return;
+  bodyScale = body->localScale().x;
+  bodySize = body->rectSize();
+  bodyHalfSize = bodySize * 0.5f;
+  // The body hangs from the top edge of the canvas; these are its size and centre in pixels.
+  float cnvW = scrInfo->cnvW, cnvH = scrInfo->cnvH;
+  bodyScreenSize = {bodySize.x * bodyScale / cnvW * scrInfo->scrW, bodySize.y * bodyScale / cnvH * scrInfo->scrH};
+  bodyScreenCentre = {bodyScreenSize.x / 2, (cnvH - bodyScale * bodySize.y / 2) / cnvH * scrInfo->scrH};
+  scrInfo->panelSizeW = bodySize.x;
+  scrInfo->panelSizeH = bodySize.y;
+  if (tapArrow) tapArrow->Init(bodySize);
   if (devButtons) {
     eng::Vec3 s = devButtons->localScale();
     devButtons->setLocalScale({bodySize.x * bodyScale / 750.0f, s.y, s.z});
   }
-  if (spawner) spawner->setUpDevPanel(devButtons, devModePanel);
 }
 
 void FlightController::update() {

@@ -125,6 +125,9 @@ class FlightController : public eng::Component {
   /// Start-up, from the scene controller once the body is laid out; the console's height is
   /// not needed.
   void Init(GameScene* game, ScreenInfo& screen, eng::Node* body, float consoleHeight, float backgroundSize);
+  /// Takes the body's size and place on screen (at start, and after the window changed its
+  /// size): steering, the tap arrow and the developer buttons follow it; the flight goes on.
+  void fitBody(eng::Node* body);
   void update() override;
 
   // --- screens (from the scene controller) ---

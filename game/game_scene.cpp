@@ -84,21 +84,10 @@ void GameScene::stretchPanels(float down) {
 void GameScene::start() {
   controllerStart({.bgmNo = MusicNumbers::kGame, .gameLayout = true});
   scrInfo.objectSounds = true;
-  // The console hangs below the body; the body shrinks by its height and moves up clear of it.
-  float h = consoleHeight();
-  if (panelBody) {
-    eng::Vec2 size = panelBody->sizeDelta();
-    panelBody->setSizeDelta({size.x, size.y - h});
-    panelBody->setAnchoredPosition({0, (h * panelBody->localScale().y + scrInfo.AdSize2) / 2});
-  }
-  stretchPanels(h);
+  fitAroundConsole();
   if (summary) summary->Init(scrInfo);
-  float bodyHeight = panelBody ? panelBody->rectSize().y : 0;
-  for (eng::Node* n : {viewfinder, arrowPanel}) {
-    if (n) n->setAnchoredPosition({0, -bodyHeight / 2});
-  }
   if (flight) {
-    flight->Init(this, scrInfo, panelBody, h, starBackground ? starBackground->imageWidth : 0);
+    flight->Init(this, scrInfo, panelBody, consoleHeight(), starBackground ? starBackground->imageWidth : 0);
   }
   if (shutter) shutter->Init(scrInfo.cnvW, scrInfo.cnvH);
   showScreen(kFlightScreen);
@@ -112,7 +101,32 @@ void GameScene::start() {
   if (guidance) guidance->Init(panelBody ? panelBody->rectSize().x : 0);
 }
 
+void GameScene::fitAroundConsole() {
+  // The console hangs below the body; the body shrinks by its height and moves up clear of it.
+  float h = consoleHeight();
+  if (panelBody) {
+    eng::Vec2 size = panelBody->sizeDelta();
+    panelBody->setSizeDelta({size.x, size.y - h});
+    panelBody->setAnchoredPosition({0, (h * panelBody->localScale().y + scrInfo.AdSize2) / 2});
+  }
+  stretchPanels(h);
+  float bodyHeight = panelBody ? panelBody->rectSize().y : 0;
+  for (eng::Node* n : {viewfinder, arrowPanel}) {
+    if (n) n->setAnchoredPosition({0, -bodyHeight / 2});
+  }
+}
+
 void GameScene::update() { controllerUpdate(); }
+
+void GameScene::onScreenChanged() {
+  // Laid out afresh for the new window with the banner as it is now, as at start; the flight,
+  // the camera and the photo on screen go on as they were.
+  SceneController::onScreenChanged();
+  startBannerHeight = scrInfo.AdSize2;
+  fitAroundConsole();
+  if (summary) summary->setBottom(0);
+  if (flight) flight->fitBody(panelBody);
+}
 
 void GameScene::onBannerChanged() {
   if (startBannerHeight < 0) startBannerHeight = scrInfo.AdSize2;

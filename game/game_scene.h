@@ -128,8 +128,11 @@ class GameScene : public SceneController {
  protected:
   bool isBackKeyOff() const override { return backKeyOff; }
   void onBannerChanged() override;
+  void onScreenChanged() override;
 
  private:
+  /// Lays the body out above the console, with the screens reaching down over it.
+  void fitAroundConsole();
   eng::Routine shutterRoutine();
   eng::Routine savePhoto();
   eng::Routine darkening();

@@ -8,6 +8,9 @@ import json
 import generated_files
 
 GENERATOR = generated_files.generator_name(__file__)
+# The star field repeats its 512-unit tile over more than any window from 1:3 to 3:1 shows.
+STAR_FIELD_W, STAR_FIELD_H = 4096, 1536
+STAR_REPEATS = [STAR_FIELD_W / 512, STAR_FIELD_H / 512]
 
 INK = "#2b2140"       # text and outlines
 DIM = "#0b1033"       # backdrop behind windows, with alpha
@@ -316,8 +319,8 @@ def book_scene():
     return {"nodes": [
         {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": "#1d2b6e"}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-            {"name": "Stars", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
-             "components": [{"type": "RawImage", "texture": "space/stars_far", "uvSize": [1, 1],
+            {"name": "Stars", "size": [STAR_FIELD_W, STAR_FIELD_H],
+             "components": [{"type": "RawImage", "texture": "space/stars_far", "uvSize": STAR_REPEATS,
                              "raycastTarget": False}]},
             {"name": "panelBody", "size": [750, 1334], "children": body},
             {"name": "panelAd", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 0]}]},

@@ -181,7 +181,10 @@ def covers():
 
 def body():
     console = {"name": "recTpanelConsole", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
-               "size": [0, CONSOLE_HEIGHT], "components": [image("game/console")]}
+               "size": [0, CONSOLE_HEIGHT], "components": [image("game/console_plate")],
+               # the plate is stripes that span any width; its lights keep their place in the middle
+               "children": [{"name": "lights", "size": [750, CONSOLE_HEIGHT],
+                             "components": [image("game/console_lights")]}]}
     arrow = {"name": "recTarrowPanel", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "size": [0, 0],
              "children": [{"template": "game/tapArrow", "name": "tapArrow"}]}
     # the summary rests on the console's bottom edge, so it slides up from the foot of the screen

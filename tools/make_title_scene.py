@@ -8,6 +8,9 @@ from make_book_scene import compact_text  # one JSON layout for every generated 
 from make_title_art import WINDOWS as WINDOW_SIZES  # each window's frame is drawn at its size
 
 GENERATOR = generated_files.generator_name(__file__)
+# The star field repeats its 512-unit tile over more than any window from 1:3 to 3:1 shows.
+STAR_FIELD_W, STAR_FIELD_H = 4096, 1536
+STAR_REPEATS = [STAR_FIELD_W / 512, STAR_FIELD_H / 512]
 
 INK = "#2b2140"
 CONTROLLER = "Controller"
@@ -305,11 +308,11 @@ def title_scene():
     return {"nodes": [
         {"name": "Main Camera", "components": [{"type": "Camera", "orthoSize": 6.67, "background": "#1d2b6e"}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-            {"name": "Stars", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
-             "components": [{"type": "RawImage", "texture": "space/stars_far", "uvSize": [1, 1],
+            {"name": "Stars", "size": [STAR_FIELD_W, STAR_FIELD_H],
+             "components": [{"type": "RawImage", "texture": "space/stars_far", "uvSize": STAR_REPEATS,
                              "raycastTarget": False}]},
-            {"name": "StarsMid", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
-             "components": [{"type": "RawImage", "texture": "space/stars_mid", "uvSize": [1, 1],
+            {"name": "StarsMid", "size": [STAR_FIELD_W, STAR_FIELD_H],
+             "components": [{"type": "RawImage", "texture": "space/stars_mid", "uvSize": STAR_REPEATS,
                              "raycastTarget": False}]},
             {"name": "panelBody", "size": [750, 1334], "children": body},
             {"name": "panelAd", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 0]}]},

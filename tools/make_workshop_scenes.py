@@ -92,11 +92,11 @@ def choice():
              "phaseTimes": [0.07, 0.07, 0.07, 0.07, 0.07]}],
         "children": [
             touch_area("touch", [0, 60], [750, 720], CAROUSEL),
-            {"name": "turntable", "pos": [0, -95], "size": [700, 300], "components": [image("workshop/turntable")]},
+            {"name": "turntable", "pos": [0, -95], "size": [700, 262], "components": [image("workshop/turntable")]},
             {"name": "frontGlow", "pos": [0, front_bottom + 10], "size": [340, 130],
              "components": [image("workshop/front_glow")]},
             rockets]}
-    body = [stretch("background", components=[image("workshop/choice_back")]), carousel,
+    body = [*backdrop("workshop/choice_sky", "workshop/choice_back", "#3a3f9a"), carousel,
             button("LeftButton", "workshop/arrow_left", "PushRocketL", [-250, CHOICE_BUTTON_Y], 150),
             button("StartButton", "ui/button_go", "PushStart", [0, CHOICE_BUTTON_Y - 20], 200),
             button("RightButton", "workshop/arrow_right", "PushRocketR", [250, CHOICE_BUTTON_Y], 150),
@@ -107,6 +107,21 @@ def choice():
         # the buttons at the foot move up clear of the banner
         "liftOnBanner": [f"{BODY}/{n}" for n in ("LeftButton", "StartButton", "RightButton")]})
     return scene(body, "#0b1033", ctrl)
+
+
+BAND = 4096  # wider than a 3:1 window's canvas, so a band's ends never show
+
+
+def backdrop(band, picture, below):
+    """A scene's background on any window: the band (drawn only in horizontal stripes, so it
+    looks the same at any width) spans the body's width at the design height, the picture keeps
+    its design size in the middle, and below the band a narrow window shows the band's foot
+    colour (above it, the camera's sky)."""
+    return [{"name": "backgroundBelow", "anchorMin": [0, 0], "anchorMax": [1, 0.5], "pivot": [0.5, 0],
+             "size": [0, -667], "components": [{"type": "Image", "color": below, "raycastTarget": False}]},
+            {"name": "backgroundBand", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, 1334],
+             "components": [image(band)]},
+            {"name": "background", "size": [750, 1334], "components": [image(picture)]}]
 
 
 # --- the factory ----------------------------------------------------------------------------
@@ -194,7 +209,7 @@ def factory():
              for i, ((kind, _, sprite), x) in enumerate(zip(CATEGORIES, tab_x))]
     rockets = [{"template": t, "name": f"rocket{b}", **({} if b == 0 else {"active": False})}
                for b, t in enumerate(CUSTOM_ROCKETS)]
-    body = [stretch("background", components=[image("workshop/factory_back")]),
+    body = [*backdrop("workshop/factory_room", "workshop/factory_back", "#161c52"),
             {"name": "pad", "pos": [0, -10], "size": [360, 120], "components": [image("workshop/hover_pad")]},
             {"name": "rocketView", "pos": [0, 300], "size": [ROCKET_W, ROCKET_H],
              "scale": [FACTORY_SCALE, FACTORY_SCALE, 1], "children": rockets},
@@ -266,8 +281,13 @@ def smoke():
 
 
 def sky_layers():
-    back = dict(BOTTOM, name="back", pivot=[0.5, 0], size=[750, SKY_H], components=[image("workshop/launch_sky")])
-    front_children = [on_sky("ground", (0, 0), (750, 420), pivot=(0.5, 0), components=[image("workshop/launch_ground")])]
+    # The sky's and the ground's bands reach past the sides of any window, behind the pictures.
+    back = dict(BOTTOM, name="back", pivot=[0.5, 0], size=[750, SKY_H], children=[
+        on_sky("band", (0, 0), (BAND, SKY_H), pivot=(0.5, 0), components=[image("workshop/launch_sky_band")]),
+        on_sky("picture", (0, 0), (750, SKY_H), pivot=(0.5, 0), components=[image("workshop/launch_sky")])])
+    front_children = [
+        on_sky("groundBand", (0, 0), (BAND, 420), pivot=(0.5, 0), components=[image("workshop/launch_ground_band")]),
+        on_sky("ground", (0, 0), (750, 420), pivot=(0.5, 0), components=[image("workshop/launch_ground")])]
     front_children += [dict(on_sky(f"cloud{i}", (x, y), (300, 150), components=[image("workshop/launch_cloud")]),
                             scale=[k, k, 1]) for i, (x, y, k) in enumerate(CLOUDS)]
     front_children += [on_sky(f"ufo{i}", (x, y), (200, 130), components=[
