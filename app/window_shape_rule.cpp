@@ -99,11 +99,12 @@ std::vector<std::string> windowShapeFaults(const eng::SceneManager& scenes, int 
 }
 
 bool isAcceptedShapeFault(const std::string& line) {
-  // Bands drawn only in horizontal stripes look the same at any width; a rocket's flame flickers
-  // by stretching; the research summary parks below the screen while it is closed.
+  // Bands drawn only in horizontal stripes look the same at any width; the camera screen's shade
+  // darkens the edges of whatever shape the view has; a rocket's flame flickers by stretching;
+  // the research summary parks below the screen while it is closed.
   static const std::regex accepted(
       R"(^\S+ \((workshop/choice_sky|workshop/factory_room|workshop/launch_sky_band|workshop/launch_ground_band|)"
-      R"(game/console_plate)\) is stretched )"
+      R"(game/console_plate|game/camera_screen_back)\) is stretched )"
       R"(|^\S*/fire[0-9]+/flame \(\S+\) is stretched )"
       R"(|^\S*/(summary|summaryPanel)/Panel/\S+ is off the screen)");
   return std::regex_search(line, accepted);

@@ -25,6 +25,7 @@ constexpr float kMaximumStretch = 0.02f;
 std::vector<std::string> windowShapeFaults(const eng::SceneManager& scenes, int width, int height);
 
 /// What the rule finds but is meant so: bands of horizontal stripes that span a window of any
-/// width (they look the same stretched), a rocket flame's flicker, and the research summary
-/// parked below the screen while it is closed. True for such a line of windowShapeFaults.
+/// width (they look the same stretched), the camera screen's shade over the whole view, a rocket
+/// flame's flicker, and the research summary parked below the screen while it is closed. True
+/// for such a line of windowShapeFaults.
 bool isAcceptedShapeFault(const std::string& line);

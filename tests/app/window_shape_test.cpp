@@ -16,6 +16,7 @@
 #include "app/window_shape_rule.h"
 #include "base/scene_names.h"
 #include "engine/runtime/engine.h"
+#include "game/game_scene.h"
 #include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
@@ -29,6 +30,26 @@ constexpr Shape kShapes[] = {{300, 900},  {460, 921},   {517, 921},   {750, 1334
 const char* const kScenes[] = {SceneNames::kTitle,  SceneNames::kChoice, SceneNames::kFactory,
                                SceneNames::kLaunch, SceneNames::kGame,   SceneNames::kBook,
                                SceneNames::kLoading};
+
+TEST(WindowShapeRule, OnlyStripedBandsTheShadeAFlameAndTheParkedSummaryAreAccepted) {
+  struct Case {
+    const char* line;
+    bool accepted;
+  };
+  for (const Case& c : {
+           Case{"Canvas/panelBody/backgroundBand (workshop/choice_sky) is stretched 4.22 times across", true},
+           Case{"Canvas/panelBody/recTpanelConsole (game/console_plate) is stretched 3.16 times across", true},
+           Case{"Canvas/panelBody/panelUI2back (game/camera_screen_back) is stretched 2.37 times across", true},
+           Case{"Canvas/panelBody/rocketView/rocket0/skirts1/fire1/flame (rocket/flame) is stretched 0.90 times across",
+                true},
+           Case{"Canvas/panelBody/summary/Panel/CloseButton is off the screen: x 1..2, y 3..4 of 5 x 6", true},
+           Case{"Canvas/panelBody/summary/Panel/CloseButton reaches out of the screen: x 1..2, y 3..4 of 5 x 6", false},
+           Case{"Canvas/panelBody/background (workshop/choice_back) is stretched 4.22 times across", false},
+           Case{"Canvas/panelBody/BackButton is off the screen: x 1..2, y 3..4 of 5 x 6", false},
+           Case{"Canvas/Stars (space/stars_far) is stretched 0.56 times across", false}}) {
+    EXPECT_EQ(isAcceptedShapeFault(c.line), c.accepted) << c.line;
+  }
+}
 
 /// The real game, on a data folder of its own.
 class GameOnScreen {
@@ -68,6 +89,12 @@ TEST_P(WindowShape, EveryButtonInsideAndNoPictureStretched) {
   // Long enough for every scene's opening moves (the choice's carousel, the launch's rise).
   frames(90);
   EXPECT_EQ(faults(shape), std::vector<std::string>{}) << scene << " at " << shape.width << "x" << shape.height;
+  if (GameScene* game = engine_.runtime().scenes.findComponent<GameScene>()) {
+    game->PushCamera();  // the camera screen has buttons and a shade of its own
+    frames(30);
+    EXPECT_EQ(faults(shape), std::vector<std::string>{}) << "the camera screen at " << shape.width << "x"
+                                                         << shape.height;
+  }
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<const char*, Shape>>& info) {
