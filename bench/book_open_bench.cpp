@@ -54,14 +54,10 @@ std::optional<Result> measure(int count, const fs::path& cache) {
   warmUpSounds(engine);
   if (!writeBook(count)) return std::nullopt;
 
-  double start = nowMs();
-  BookList::make(BookBadge::lastOpened());
-  r.readMs = nowMs() - start;
-
   const double before = statusMb("VmRSS");
   resetPeak();
   engine.runtime().scenes.load(SceneNames::kBook);
-  start = nowMs();
+  double start = nowMs();
   engine.runFrame(0);  // the switch happens at the end of this frame, the book starts in the next
   engine.runFrame(0);
   r.openMs = nowMs() - start;
@@ -74,6 +70,11 @@ std::optional<Result> measure(int count, const fs::path& cache) {
   scrollThrough(engine, *scroll);
   r.heldMb = statusMb("VmRSS") - before;
   r.items = book->thumbList().itemCount();
+  // The list's making alone, last, so that what it frees again does not flatter the memory
+  // figures above.
+  start = nowMs();
+  BookList::make(BookBadge::lastOpened());
+  r.readMs = nowMs() - start;
   return r;
 }
 

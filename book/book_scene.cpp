@@ -137,7 +137,6 @@ void BookScene::start() {
   // The game's badge goes off, the pictures since the previous opening are new, and only then
   // does this opening become the previous one.
   BookBadge::setStatus(false);
-  PictureStore::restoreMissingThumbnails();  // a photograph whose save was cut short still shows
   pictures = BookList::make(BookBadge::lastOpened());
   BookBadge::markOpened();
   rebuildList();

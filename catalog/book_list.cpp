@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalog/book_list.h"
 
-#include <algorithm>
-
 #include "catalog/catalog_index.h"
 #include "catalog/picture_names.h"
 #include "catalog/picture_store.h"
@@ -57,16 +55,16 @@ std::array<std::string, Captions::kLines> BookEntry::captionLines() const {
 
 std::vector<BookEntry> BookList::make(const PictureDate& previousOpening) {
   std::vector<BookEntry> list;
-  PictureStore::visitPictureFiles([&](std::string_view file, const PictureName& read) {
+  PictureStore::visitBookPictures([&](std::string_view file, const PictureName& read) {
     BookEntry& record = list.emplace_back();
     record.file = file;
     record.date = read.date;
     record.isNew = read.date >= previousOpening;
     record.categories = categoriesOf(read.subjects);
   });
-  // By name, not in the file system's order: the same pictures list alike in every folder, so
-  // pictures of the same second keep one order in the book.
-  std::sort(list.begin(), list.end(), [](const BookEntry& a, const BookEntry& b) { return a.file < b.file; });
+  // In name order, as the store visits them, not in the file system's order: the same pictures
+  // list alike in every folder, so pictures of the same second keep one order in the book.
   for (std::size_t i = 0; i < list.size(); ++i) list[i].index = static_cast<int>(i);
+  list.shrink_to_fit();  // the room the list grew by would be held as long as the book is open
   return list;
 }

@@ -44,7 +44,7 @@ static_assert(Category::kCount <= 8, "a book entry keeps its categories in eight
 
 class BookList {
  public:
-  /// The pictures of the thumbnail folder as list records in file name order; pictures taken at
-  /// or after `previousOpening` are new.
+  /// The book's pictures as list records in file name order, once the picture folders agree
+  /// (see PictureStore::visitBookPictures); pictures taken at or after `previousOpening` are new.
   static std::vector<BookEntry> make(const PictureDate& previousOpening);
 };

@@ -2,6 +2,7 @@
 #include "catalog/picture_date.h"
 
 #include <ctime>
+#include <initializer_list>
 
 #include "engine/time/wall_clock.h"
 
@@ -34,8 +35,9 @@ PictureDate PictureDate::now() {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(eng::wallClockNow());
   std::tm local{};
   if (!localtime_r(&seconds, &local)) return {};
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec};
+  return {static_cast<std::int16_t>(local.tm_year + 1900), static_cast<std::int8_t>(local.tm_mon + 1),
+          static_cast<std::int8_t>(local.tm_mday),          static_cast<std::int8_t>(local.tm_hour),
+          static_cast<std::int8_t>(local.tm_min),           static_cast<std::int8_t>(local.tm_sec)};
 }
 
 std::optional<PictureDate> PictureDate::parse(std::string_view text) {
@@ -45,7 +47,9 @@ std::optional<PictureDate> PictureDate::parse(std::string_view text) {
     part[i] = twoDigits(text, i * 2);
     if (part[i] < 0) return std::nullopt;
   }
-  const PictureDate date{kCentury + part[0], part[1], part[2], part[3], part[4], part[5]};
+  const PictureDate date{static_cast<std::int16_t>(kCentury + part[0]), static_cast<std::int8_t>(part[1]),
+                         static_cast<std::int8_t>(part[2]),               static_cast<std::int8_t>(part[3]),
+                         static_cast<std::int8_t>(part[4]),               static_cast<std::int8_t>(part[5])};
   if (date.month < 1 || date.month > 12) return std::nullopt;
   if (date.day < 1 || date.day > daysInMonth(date.year, date.month)) return std::nullopt;
   if (date.hour > 23 || date.minute > 59 || date.second > 59) return std::nullopt;
@@ -55,7 +59,8 @@ std::optional<PictureDate> PictureDate::parse(std::string_view text) {
 std::string PictureDate::format() const {
   std::string out;
   out.reserve(kDigits);
-  for (int value : {year % 100, month, day, hour, minute, second}) appendTwoDigits(out, value);
+  for (const int value : std::initializer_list<int>{year % 100, month, day, hour, minute, second})
+    appendTwoDigits(out, value);
   return out;
 }
 

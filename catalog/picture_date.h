@@ -4,17 +4,19 @@
 // it: the twelve digits "yyMMddHHmmss", two-digit years meaning 2000–2099.
 
 #include <compare>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+// Kept in eight bytes: the book holds one for every picture, and a book may hold many thousands.
 struct PictureDate {
-  int year = 2000;  // four digits
-  int month = 1;    // 1–12
-  int day = 1;      // 1–31
-  int hour = 0;     // 0–23
-  int minute = 0;
-  int second = 0;
+  std::int16_t year = 2000;  // four digits
+  std::int8_t month = 1;     // 1–12
+  std::int8_t day = 1;       // 1–31
+  std::int8_t hour = 0;      // 0–23
+  std::int8_t minute = 0;
+  std::int8_t second = 0;
 
   /// Earlier dates compare less.
   auto operator<=>(const PictureDate&) const = default;

@@ -23,12 +23,23 @@ void appendPadded(std::string& out, int value, int digits) {
   out += number;
 }
 
-bool startsWith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
-
 bool endsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The first four fields of a name split at "_" (the last with the extension attached), read in
+// place: the book reads every name as it opens, and a hundred thousand names must not cost a
+// hundred thousand strings. False for fewer than four.
+constexpr std::size_t kFields = 4;
+bool splitFields(std::string_view fileName, std::string_view (&fields)[kFields]) {
+  std::size_t count = 0;
+  for (std::size_t start = 0; count < kFields;) {
+    const std::size_t end = fileName.find(PictureNames::kFieldSeparator, start);
+    fields[count++] = fileName.substr(start, end == std::string_view::npos ? end : end - start);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return count == kFields;
 }
 
 }  // namespace
@@ -57,14 +68,8 @@ std::string PictureNames::subjectCode(const std::vector<PhotoSubject>& subjects)
 
 void PictureNames::split(std::string_view fileName, bool& ok, std::string& version, std::string& date,
                          std::string& code) {
-  std::vector<std::string_view> fields;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = fileName.find(kFieldSeparator, start);
-    fields.push_back(fileName.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  ok = fields.size() >= 4;
+  std::string_view fields[kFields];
+  ok = splitFields(fileName, fields);
   version = ok ? std::string(fields[1]) : std::string();
   date = ok ? std::string(fields[2]) : std::string();
   code = ok ? std::string(fields[3]) : std::string();
@@ -87,15 +92,11 @@ bool PictureNames::isPlainFileName(std::string_view name) {
 }
 
 std::optional<PictureName> PictureNames::read(std::string_view fileName) {
-  const std::string prefix = std::string(kPrefix) + kFieldSeparator;
   // A name the folder paths refuse could be listed but neither loaded nor erased.
-  if (!isPlainFileName(fileName) || !startsWith(fileName, prefix) || !endsWith(fileName, kExtension))
-    return std::nullopt;
-  bool ok = false;
-  std::string version, date, code;
-  split(fileName, ok, version, date, code);
-  if (!ok || version != kVersion) return std::nullopt;
-  const auto parsed = PictureDate::parse(date);
+  if (!isPlainFileName(fileName) || !endsWith(fileName, kExtension)) return std::nullopt;
+  std::string_view fields[kFields];
+  if (!splitFields(fileName, fields) || fields[0] != kPrefix || fields[1] != kVersion) return std::nullopt;
+  const auto parsed = PictureDate::parse(fields[2]);
   if (!parsed) return std::nullopt;
-  return PictureName{*parsed, readSubjectCode(code)};
+  return PictureName{*parsed, readSubjectCode(fields[3])};
 }

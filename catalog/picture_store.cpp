@@ -2,12 +2,15 @@
 #include "catalog/picture_store.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/core/log_path.h"
 #include "engine/files/atomic_file.h"
 #include "engine/files/base_folders.h"
+#include "engine/files/folder_listing.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/raw_image.h"
@@ -51,6 +54,59 @@ void removeFile(const fs::path& path) {
   }
 }
 
+// Names kept in one block of memory, so that sorting a hundred thousand of them costs a few
+// allocations rather than one a name.
+class SortedNames {
+ public:
+  void add(std::string_view name) {
+    names_.push_back({0, static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(name.size())});
+    text_.append(name);
+  }
+  void sort() {
+    if (names_.empty()) return;
+    // The names of one folder share a long start ("PIC_V02_2…"): compared first by the eight
+    // bytes after it, kept beside each name, most comparisons never reach the text.
+    const std::string_view first = at(names_.front());
+    std::size_t shared = first.size();
+    for (const Name& name : names_) {
+      const std::string_view text = at(name);
+      shared = std::mismatch(first.begin(), first.begin() + std::min(shared, text.size()), text.begin()).first -
+               first.begin();
+    }
+    for (Name& name : names_) {
+      const std::string_view text = at(name);
+      for (std::size_t k = 0; k < 8; ++k) {
+        const std::size_t i = shared + k;
+        name.key = name.key << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+      }
+    }
+    std::sort(names_.begin(), names_.end(),
+              [this](const Name& a, const Name& b) { return a.key != b.key ? a.key < b.key : at(a) < at(b); });
+  }
+  std::size_t size() const { return names_.size(); }
+  std::string_view operator[](std::size_t i) const { return at(names_[i]); }
+
+ private:
+  struct Name {
+    std::uint64_t key;
+    std::uint32_t start, size;
+  };
+  std::string_view at(const Name& name) const { return std::string_view(text_).substr(name.start, name.size); }
+
+  std::string text_;
+  std::vector<Name> names_;
+};
+
+// The names of `folder` but temporaries, sorted, into `names`; the error that cut the listing
+// short, if any.
+std::error_code listNames(const fs::path& folder, SortedNames& names) {
+  const std::error_code error = eng::visitRegularFileNames(folder, [&](std::string_view name) {
+    if (!eng::isTemporaryFileName(name)) names.add(name);
+  });
+  names.sort();
+  return error;
+}
+
 void removeEveryFile(const fs::path& folder) {
   if (folder.empty()) return;
   std::error_code error;
@@ -79,29 +135,26 @@ void PictureStore::visitPictureFiles(
     const std::function<void(std::string_view file, const PictureName& read)>& visit) {
   const fs::path folder = PictureStore::thumbFolder();
   if (folder.empty()) return;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (eng::isTemporaryFileName(name)) continue;
-    const auto read = PictureNames::read(name);
-    if (!read) continue;
-    std::error_code statError;
-    if (!it->is_regular_file(statError) || it->file_size(statError) == 0 || statError) continue;
-    visit(name, *read);
-  }
+  const std::error_code error = eng::visitRegularFileNames(folder, [&](std::string_view name) {
+    if (eng::isTemporaryFileName(name)) return;
+    if (const std::optional<PictureName> read = PictureNames::read(name)) visit(name, *read);
+  });
   if (error) eng::logWarning("cannot list ", eng::logPath(folder), ": ", error.message());
 }
 
+// The full picture goes before its thumbnail: an erase cut short then leaves a lone thumbnail,
+// which the book removes as it opens, and never a full picture it would take for a save cut
+// short and show again.
 void PictureStore::remove(std::string_view name) {
-  const fs::path thumbFile = PictureStore::thumbPath(name);
-  if (!thumbFile.empty()) removeFile(thumbFile);
   const fs::path fullFile = PictureStore::fullPath(name);
   if (!fullFile.empty()) removeFile(fullFile);
+  const fs::path thumbFile = PictureStore::thumbPath(name);
+  if (!thumbFile.empty()) removeFile(thumbFile);
 }
 
 void PictureStore::eraseAll() {
-  removeEveryFile(PictureStore::thumbFolder());
   removeEveryFile(PictureStore::fullFolder());
+  removeEveryFile(PictureStore::thumbFolder());
 }
 
 
@@ -170,29 +223,42 @@ bool PictureStore::save(const eng::Picture& picture, const std::vector<PhotoSubj
   return false;
 }
 
-int PictureStore::restoreMissingThumbnails() {
-  const fs::path fullDir = PictureStore::fullFolder(), thumbDir = PictureStore::thumbFolder();
-  if (fullDir.empty() || thumbDir.empty()) return 0;
-  std::vector<std::string> missing;
-  std::error_code error;
-  for (fs::directory_iterator it(fullDir, error), end; !error && it != end;
-       it.increment(error)) {
-    std::string name = it->path().filename().string();
-    std::error_code statError;
-    if (!PictureNames::read(name) || !it->is_regular_file(statError)) continue;
-    // An empty thumbnail is what a power cut leaves of one most often; the list skips it.
-    const std::uintmax_t size = fs::file_size(thumbDir / name, statError);
-    if (!statError && size > 0) continue;
-    missing.push_back(std::move(name));
-  }
-  int made = 0;
-  for (const std::string& name : missing) {
-    if (PictureStore::remakeThumbnail(name)) {
+PictureStore::Mending PictureStore::visitBookPictures(
+    const std::function<void(std::string_view file, const PictureName& read)>& visit) {
+  Mending mending;
+  const fs::path thumbDir = PictureStore::thumbFolder();
+  if (thumbDir.empty()) return mending;
+  const fs::path fullDir = PictureStore::fullFolder();
+  // The thumbnails first: a save moves its full picture in before its thumbnail, so one that
+  // ends meanwhile looks at worst like a missing thumbnail, never like a lone one.
+  SortedNames thumbnails, pictures;
+  const std::error_code thumbnailsError = listNames(thumbDir, thumbnails);
+  const std::error_code picturesError = fullDir.empty() ? std::error_code() : listNames(fullDir, pictures);
+  if (thumbnailsError) eng::logWarning("cannot list ", eng::logPath(thumbDir), ": ", thumbnailsError.message());
+  if (picturesError) eng::logWarning("cannot list ", eng::logPath(fullDir), ": ", picturesError.message());
+  // Nothing is removed or made on what may be half a listing.
+  const bool mend = !thumbnailsError && !picturesError && !fullDir.empty();
+  for (std::size_t t = 0, p = 0; t < thumbnails.size() || p < pictures.size();) {
+    const bool thumbnailOnly = p == pictures.size() || (t < thumbnails.size() && thumbnails[t] < pictures[p]);
+    const bool pictureOnly = !thumbnailOnly && (t == thumbnails.size() || pictures[p] < thumbnails[t]);
+    const std::string_view name = pictureOnly ? pictures[p] : thumbnails[t];
+    t += pictureOnly ? 0 : 1;
+    p += thumbnailOnly ? 0 : 1;
+    const std::optional<PictureName> read = PictureNames::read(name);
+    if (!read) continue;  // not one of ours: neither listed nor touched
+    if (pictureOnly) {
+      if (!mend || !PictureStore::remakeThumbnail(name)) continue;
       eng::logInfo("made the missing thumbnail of ", name, " again");
-      ++made;
+      ++mending.thumbnailsMade;
+    } else if (thumbnailOnly && mend) {
+      removeFile(thumbDir / name);
+      eng::logInfo("removed the thumbnail ", name, ", whose picture was erased");
+      ++mending.thumbnailsRemoved;
+      continue;
     }
+    visit(name, *read);
   }
-  return made;
+  return mending;
 }
 
 std::optional<eng::Picture> PictureStore::remakeThumbnail(std::string_view fileName) {

@@ -34,13 +34,28 @@ class PictureStore {
   /// "..").
   static std::filesystem::path fullPath(std::string_view fileName);
   static std::filesystem::path thumbPath(std::string_view fileName);
-  /// Calls `visit` with each picture of the thumbnail folder: regular, non-empty files
-  /// "PIC_*.jpg" of the current version with a readable date, in the file system's order.
-  static void visitPictureFiles(const std::function<void(std::string_view file, const PictureName& read)>& visit);
-  /// Deletes the picture `name` from both folders; a missing file is no error.
+  /// Calls `visit` with each picture of the thumbnail folder: regular files "PIC_*.jpg" of the
+  /// current version with a readable date, in the file system's order. Each file is looked at
+  /// by its name only; one a power cut left empty is made again as it loads (see showThumb).
+  static void visitPictureFiles(
+      const std::function<void(std::string_view file, const PictureName& read)>& visit);
+  /// What visitBookPictures changed on disk.
+  struct Mending {
+    int thumbnailsMade = 0;
+    int thumbnailsRemoved = 0;
+  };
+  /// As visitPictureFiles, in name order, once the two folders agree: a full picture whose
+  /// thumbnail is missing (a save killed between its two writes) gets it made again, and a
+  /// thumbnail whose full picture is gone (an erase killed between its two removals) is
+  /// removed. Nothing is made or removed when either folder cannot be read whole. The book calls
+  /// it as it opens, so a photograph cut short still shows and an erased one never comes back.
+  static Mending visitBookPictures(
+      const std::function<void(std::string_view file, const PictureName& read)>& visit);
+  /// Deletes the picture `name` from both folders, the full picture first; a missing file is no
+  /// error.
   static void remove(std::string_view name);
   /// Deletes every file of both folders, of any name, read-only ones too (their rights are not
-  /// touched: deleting needs none).
+  /// touched: deleting needs none); the full pictures first, as remove does.
   static void eraseAll();
 
   // --- saving and loading pictures ---
@@ -50,11 +65,6 @@ class PictureStore {
   /// this save is left (a full picture that no thumbnail stands for is removed again). A full
   /// picture never replaces another: when its name is taken it is named a second later.
   static bool save(const eng::Picture& picture, const std::vector<PhotoSubject>& subjects);
-  /// Makes the thumbnail of every full picture whose thumbnail is missing or empty (a save
-  /// killed between its two writes, or a power cut soon after one), from the full picture;
-  /// returns how many were made. The book calls it as it opens, so such a photograph shows up
-  /// and can be erased.
-  static int restoreMissingThumbnails();
   /// Makes and saves the thumbnail `fileName` again from its full picture and returns it;
   /// nothing when the full picture cannot be loaded or the thumbnail not saved.
   static std::optional<eng::Picture> remakeThumbnail(std::string_view fileName);

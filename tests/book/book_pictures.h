@@ -94,8 +94,9 @@ inline std::string saveShot(const Shot& shot, int size = 320) {
   return {};
 }
 
-/// Files the book must pass over: other versions, unreadable dates, an empty picture, a
-/// stray text file and a folder with a picture's name.
+/// Files the book must pass over: other versions, unreadable dates, a stray text file, a folder
+/// with a picture's name, an empty thumbnail whose full picture is gone and an empty full
+/// picture that no thumbnail can be made from.
 inline void writeJunk() {
   namespace fs = std::filesystem;
   const fs::path thumb = PictureStore::thumbFolder(), data = PictureStore::fullFolder();
@@ -103,8 +104,9 @@ inline void writeJunk() {
     std::ofstream(dir / "PIC_V01_240101000000_021000.jpg") << "old";
     std::ofstream(dir / "PIC_V02_241399000000_021000.jpg") << "bad date";
     std::ofstream(dir / "notes.txt") << "not a picture";
-    std::ofstream(dir / "PIC_V02_240102000000_022000.jpg");  // empty
   }
+  std::ofstream(thumb / "PIC_V02_240102000000_022000.jpg");  // empty
+  std::ofstream(data / "PIC_V02_240104000000_022000.jpg");  // empty
   fs::create_directories(thumb / "PIC_V02_240103000000_022000.jpg");
 }
 

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "base/preference_keys.h"
 #include "catalog/book_badge.h"
@@ -152,15 +153,19 @@ TEST(PictureFiles, ASaveWhoseThumbnailCannotBeWrittenLeavesNothingBehind) {
   EXPECT_TRUE(fs::is_empty(run.folder / "SaveThum"));
 }
 
-// A save killed between its two writes leaves a full picture alone, and a power cut soon after a
-// save may leave its thumbnail empty (thumbnails are not flushed): the book makes the thumbnail
-// again, and touches nothing else.
-TEST(PictureFiles, AFullPictureWithoutItsThumbnailGetsItBack) {
+// As the book opens, the two folders are made to agree. A save killed between its two writes
+// leaves a full picture alone: its thumbnail is made again. An erase or a reset killed between
+// its two removals leaves a thumbnail alone (the full picture goes first): it is removed, so the
+// erased picture does not come back. A thumbnail a power cut emptied is listed and made again as
+// it loads. Nothing else is touched.
+TEST(PictureFiles, TheBookOpeningMakesBothFoldersAgree) {
   PictureFolders run;
   const std::string orphan = "PIC_V02_240501134501_036000.jpg";
   const std::string whole = "PIC_V02_240501134502_016000.jpg";
   const std::string broken = "PIC_V02_240501134503_016000.jpg";
   const std::string emptied = "PIC_V02_240501134504_016000.jpg";
+  const std::string lone = "PIC_V02_240501134505_016000.jpg";
+  const std::string saving = ".PIC_V02_240501134506_016000.jpg.tmp-42-1";
   PictureStore::fullFolder();
   PictureStore::thumbFolder();
   ASSERT_TRUE(eng::savePictureJpeg(run.data(orphan), PictureFolders::twoTonePicture(640, 360)));
@@ -170,12 +175,23 @@ TEST(PictureFiles, AFullPictureWithoutItsThumbnailGetsItBack) {
   PictureFolders::writeFile(run.thumb(emptied), "");
   PictureFolders::writeFile(run.data(broken), "not a picture");
   PictureFolders::writeFile(run.data("notes.jpg"), PictureFolders::jpegBytes());
+  for (const std::string& alone : {lone, saving, std::string("notes.jpg")}) run.addThumbnail(alone);
   const std::string wholeThumbnail = *eng::readWholeFile(run.thumb(whole));
+  const auto opening = [] {
+    std::set<std::string> listed;
+    const PictureStore::Mending mending = PictureStore::visitBookPictures(
+        [&](std::string_view file, const PictureName&) { listed.emplace(file); });
+    return std::tuple{listed, mending.thumbnailsMade, mending.thumbnailsRemoved};
+  };
 
-  EXPECT_EQ(PictureStore::restoreMissingThumbnails(), 2);
-  EXPECT_EQ(listedNames(), (std::set<std::string>{orphan, whole, emptied}));
+  EXPECT_EQ(opening(), std::tuple(std::set<std::string>{orphan, whole, emptied}, 1, 1));
+  EXPECT_EQ(opening(), std::tuple(std::set<std::string>{orphan, whole, emptied}, 0, 0));
+  EXPECT_EQ(namesIn(run.folder / "SaveThum"),
+            (std::set<std::string>{orphan, whole, emptied, saving, "notes.jpg"}));
   for (const std::string& remade : {orphan, emptied}) {
     SCOPED_TRACE(remade);
+    eng::RawImage image;
+    ASSERT_TRUE(PictureStore::showThumb(&image, remade));
     const auto thumb = PictureStore::load(remade);
     ASSERT_TRUE(thumb);
     EXPECT_EQ(thumb->width, PictureStore::kThumbWidth);
@@ -185,7 +201,21 @@ TEST(PictureFiles, AFullPictureWithoutItsThumbnailGetsItBack) {
   }
   EXPECT_EQ(*eng::readWholeFile(run.thumb(whole)), wholeThumbnail);
   EXPECT_EQ(*eng::readWholeFile(run.data(broken)), "not a picture");  // never thrown away
-  EXPECT_EQ(PictureStore::restoreMissingThumbnails(), 0);
+}
+
+// A full-picture folder that cannot be read tells nothing of what is missing: the thumbnails are
+// listed as they are, and none is taken for a lone one.
+TEST(PictureFiles, AFullPictureFolderThatCannotBeReadRemovesNoThumbnail) {
+  PictureFolders run;
+  const std::string name = "PIC_V02_240501134501_036000.jpg";
+  run.addThumbnail(name);
+  PictureFolders::writeFile(run.folder / "Save", "not a folder");
+  std::set<std::string> listed;
+  const PictureStore::Mending mending = PictureStore::visitBookPictures(
+      [&](std::string_view file, const PictureName&) { listed.emplace(file); });
+  EXPECT_EQ(listed, std::set<std::string>{name});
+  EXPECT_EQ(mending.thumbnailsRemoved + mending.thumbnailsMade, 0);
+  EXPECT_TRUE(fs::exists(run.thumb(name)));
 }
 
 // A thumbnail a power cut left damaged is listed but does not decode: loading it into the book's
@@ -223,7 +253,8 @@ TEST(PictureFiles, TheListHoldsExactlyTheValidPicturesAndBrokenOnesLeaveTheImage
       {"PIC_V02_240501134503_01x000036000.jpg", Content::jpeg, true, true},  // one bad piece
       {"PIC_V02_240501134504_999000.jpg", Content::jpeg, true, true},        // unknown pair
       {"PIC_V02_240501134505_036000.jpg", Content::truncated, true, false},
-      {"PIC_V02_240501134506_036000.jpg", Content::empty, false, false},
+      // Listed by its name: an empty thumbnail is made again from its full picture as it loads.
+      {"PIC_V02_240501134506_036000.jpg", Content::empty, true, false},
       {"PIC_V02_240501134507_036000.jpg", Content::folder, false, false},
       {"PIC_V01_240501134501_016000.jpg", Content::jpeg, false, true},
       {"PIC_V02_241301134501_016000.jpg", Content::jpeg, false, true},
@@ -235,18 +266,21 @@ TEST(PictureFiles, TheListHoldsExactlyTheValidPicturesAndBrokenOnesLeaveTheImage
       {"PIC_V02_240501134508_\\036000.jpg", Content::jpeg, false, false},
   };
   std::set<std::string> expected;
+  // Each case is a photograph with the same content in both folders: a full picture that does
+  // not decode either cannot stand in for its thumbnail.
+  const std::string jpeg = PictureFolders::jpegBytes();
   for (const auto& c : cases) {
-    const fs::path path = run.thumb(c.name);
-    const std::string jpeg = PictureFolders::jpegBytes();
-    switch (c.content) {
-      case Content::jpeg: PictureFolders::writeFile(path, jpeg); break;
-      case Content::empty: PictureFolders::writeFile(path, ""); break;
-      case Content::truncated: PictureFolders::writeFile(path, jpeg.substr(0, jpeg.size() / 2)); break;
-      case Content::readOnly:
-        PictureFolders::writeFile(path, jpeg);
-        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
-        break;
-      case Content::folder: fs::create_directories(path); break;
+    for (const fs::path& path : {run.thumb(c.name), run.data(c.name)}) {
+      switch (c.content) {
+        case Content::jpeg: PictureFolders::writeFile(path, jpeg); break;
+        case Content::empty: PictureFolders::writeFile(path, ""); break;
+        case Content::truncated: PictureFolders::writeFile(path, jpeg.substr(0, jpeg.size() / 2)); break;
+        case Content::readOnly:
+          PictureFolders::writeFile(path, jpeg);
+          fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+          break;
+        case Content::folder: fs::create_directories(path); break;
+      }
     }
     if (c.listed) expected.insert(c.name);
   }

@@ -47,6 +47,11 @@ class PictureFolders {
   }
   /// A picture under `name` in the thumbnail folder (its content is never read by the list).
   void addThumbnail(const std::string& name) const { writeFile(thumb(name), jpegBytes()); }
+  /// A photograph `name`: its thumbnail and its full picture.
+  void addPicture(const std::string& name) const {
+    addThumbnail(name);
+    writeFile(data(name), jpegBytes());
+  }
 
   eng::test::ScratchFolder folder;
   eng::PreferenceStore store{folder / "prefs.json"};

@@ -63,7 +63,7 @@ TEST(PictureRecords, OnePictureGivesItsTitleCaptionFilterAndTally) {
   };
   for (const auto& c : cases) {
     PictureFolders run(c.language);
-    run.addThumbnail(pictureName(c.code));
+    run.addPicture(pictureName(c.code));
     const auto list = BookList::make(PictureDate{2019, 1, 1, 0, 0, 0});
     ASSERT_EQ(list.size(), 1u) << c.code;
     const BookEntry& r = list[0];
@@ -121,7 +121,7 @@ TEST(PictureRecords, JapaneseCaptionFillsFourteenCharacterLinesAndKeepsOnlyWhatI
 
 TEST(PictureRecords, ANewPictureIsOneTakenAtOrAfterTheBooksPreviousOpening) {
   PictureFolders run;
-  run.addThumbnail(pictureName("036000"));
+  run.addPicture(pictureName("036000"));
   const struct {
     PictureDate opened;
     bool isNew;
@@ -140,9 +140,9 @@ TEST(PictureRecords, ANewPictureIsOneTakenAtOrAfterTheBooksPreviousOpening) {
 
 TEST(PictureRecords, SerialNumbersFollowTheListAndOtherVersionsAreNeitherListedNorCounted) {
   PictureFolders run;
-  run.addThumbnail(pictureName("016000036000"));
-  run.addThumbnail(pictureName("016000"));
-  run.addThumbnail("PIC_V01_240501134501_015000.jpg");
+  run.addPicture(pictureName("016000036000"));
+  run.addPicture(pictureName("016000"));
+  run.addPicture("PIC_V01_240501134501_015000.jpg");
   const auto list = BookList::make(PictureDate{});
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].index, 0);
