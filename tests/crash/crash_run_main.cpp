@@ -7,13 +7,8 @@
 // the book has opened), and no temporary may be left after the next start. Prints the counts;
 // exits 1 on any broken file or leftover, or when no photograph was saved at all.
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -27,11 +22,13 @@
 
 #include "engine/files/atomic_file.h"
 #include "engine/image/picture.h"
-
-extern char** environ;
+#include "tests/crash/crash_support.h"
 
 namespace {
 namespace fs = std::filesystem;
+using crash_run::countTemporaries;
+using crash_run::spawn;
+using crash_run::waitFor;
 
 constexpr int kThumbnailSide = 210;
 
@@ -44,27 +41,6 @@ struct Counts {
   int brokenFiles = 0;
   int failedStarts = 0;
 };
-
-pid_t spawn(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&quiet);
-  return pid;
-}
-
-int waitFor(pid_t pid) {
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return status;
-}
 
 // Each run saves under dates of its own, an hour apart, so no run replaces another's pictures.
 std::string clockFor(int run) {
@@ -80,16 +56,6 @@ std::string clockFor(int run) {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
   return text;
-}
-
-int countTemporaries(const fs::path& folder) {
-  int found = 0;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    if (eng::isTemporaryFileName(it->path().filename().string())) ++found;
-  }
-  return found;
 }
 
 void complain(Counts& counts, const std::string& what) {
