@@ -49,6 +49,8 @@ std::vector<eng::OptionSpec> gameOptionSpecs() {
       {"fullscreen", false, "full screen (F11 or Alt+Enter switches while playing)"},
       {"windowed", false, "in a window (the default)"},
       {"window", true, "window size in pixels (default: the size it had last time)", {}, isSize, nullptr, "WxH"},
+      {"renderer", true, "auto (the default: the accelerated one, but SDL's own where GL draws in software), gpu or software",
+       {"auto", "gpu", "software"}},
       {"lang", true, "language (default: the system language)", {"ja", "en"}},
       {"nosound", false, "no sound at all"},
       {"noquit", false, "the back key on the title does not quit"},

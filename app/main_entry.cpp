@@ -101,6 +101,7 @@ int plometMain(int argc, char** argv) {
   eng::EngineConfig config;
   config.window.headless = headless;
   config.window.fullscreen = options.flag("fullscreen");
+  config.window.renderer = eng::parseRendererChoice(options.get("renderer", "auto")).value_or(eng::RendererChoice::automatic);
   // Every value below was checked against the settings table when it was read.
   if (auto size = eng::Options::parseSize(options.get(headless ? "screen" : "window"))) {
     config.window.width = size->first;

@@ -81,6 +81,8 @@ bool isOpen(const eng::Node* n) { return n && n->activeSelf(); }
 
 void TitleScene::start() {
   controllerStart({.bgmNo = MusicNumbers::kTitle});
+  // The shooting star's slow swing never stops; half the frames show it as well.
+  eng::runtime().pacer.capIdleRate(kIdleFramesPerSecond);
 
   effectsSetting = SoundSwitches::effects();
   if (snd) snd->setSound(effectsSetting);

@@ -26,6 +26,8 @@ class TitleScene : public SceneController {
   /// The notice dialog shows only this soon after the game started.
   static constexpr double kNoticeWithinSeconds = 30;
   static constexpr const char* kMakerQuery = "?utm_source=app&utm_campaign=bnr&utm_medium=plometand";
+  /// The frame rate while nobody touches the title (its only motion is a slow swing).
+  static constexpr int kIdleFramesPerSecond = 30;
 
   /// The buttons to the maker's site, the share window and the picture-book site.
   eng::Node* makerButton = nullptr;

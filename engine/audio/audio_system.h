@@ -95,6 +95,13 @@ class AudioSystem {
   /// betweenFrames() every so often, for the sounds of the last scene that were still playing.
   void releaseUnwanted();
 
+  /// Holds every sound where it is while the game is out of sight (a minimised window), and
+  /// lets them go on when it is back, as a phone does with an app in the background.
+  void holdOutput(bool held) { voices_->holdOutput(held); }
+  /// Whether clips are still to be made or held sounds to start: the frames between which
+  /// that happens must keep coming.
+  bool hasPendingWork() const { return holding_ || !held_.empty() || hasClipsToMake(); }
+
   /// Silences every sound without changing the sources; starts are still recorded.
   void setMuted(bool muted);
   bool muted() const { return muted_; }

@@ -160,4 +160,22 @@ void VoicePool::advanceTime(double seconds) {
   if (seconds > 0) now_ += seconds;
 }
 
+void VoicePool::holdOutput(bool held) {
+  if (!withMixer_) return;  // simulated sounds follow the frame clock, which stops anyway
+  if (held) {
+    if (!heldByOutput_.empty()) return;
+    for (int i = 0; i < static_cast<int>(channels_.size()); ++i) {
+      if (Mix_Playing(i) && !Mix_Paused(i)) {
+        Mix_Pause(i);
+        heldByOutput_.push_back({i, channels_[i].serial});
+      }
+    }
+    return;
+  }
+  for (const VoiceHandle& h : heldByOutput_) {
+    if (h.channel < static_cast<int>(channels_.size()) && channels_[h.channel].serial == h.serial) Mix_Resume(h.channel);
+  }
+  heldByOutput_.clear();
+}
+
 }  // namespace eng

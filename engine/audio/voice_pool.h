@@ -62,6 +62,10 @@ class VoicePool {
   /// follows real time instead.
   void advanceTime(double seconds);
 
+  /// Holds every sound on the mixer where it is while the game is out of sight, and lets
+  /// those go on again; the sources' own pauses are left as they are.
+  void holdOutput(bool held);
+
  private:
   struct Channel {
     int owner = 0;
@@ -89,6 +93,7 @@ class VoicePool {
   double now_ = 0;
   unsigned nextSerial_ = 1;
   std::vector<Channel> channels_;
+  std::vector<VoiceHandle> heldByOutput_;
 };
 
 }  // namespace eng

@@ -15,7 +15,8 @@ void stepOnce(void* engine) { static_cast<Engine*>(engine)->stepInBrowser(); }
 }  // namespace
 
 void Engine::stepInBrowser() {
-  if (step()) return;
+  step();  // the page's frames come anyway: a turn with nothing due costs next to nothing
+  if (!quitRequested()) return;
   // A page cannot close itself: the game stops, keeps what it had, and the page offers a new start.
   emscripten_cancel_main_loop();
   if (worker_) worker_->deliverCompleted(true);

@@ -2,8 +2,44 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace eng {
+namespace {
+struct NamedKey {
+  InputKey key;
+  std::string_view name;
+};
+constexpr NamedKey kKeyNames[] = {
+    {InputKey::back, "back"},     {InputKey::home, "home"},   {InputKey::enter, "enter"},
+    {InputKey::space, "space"},   {InputKey::backspace, "backspace"},
+    {InputKey::left, "left"},     {InputKey::right, "right"}, {InputKey::up, "up"},
+    {InputKey::down, "down"},     {InputKey::digit0, "0"},    {InputKey::digit1, "1"},
+    {InputKey::digit2, "2"},      {InputKey::digit3, "3"},    {InputKey::digit4, "4"},
+    {InputKey::digit5, "5"},      {InputKey::digit6, "6"},    {InputKey::digit7, "7"},
+    {InputKey::digit8, "8"},      {InputKey::digit9, "9"},
+};
+}  // namespace
+
+std::optional<int> digitOf(InputKey key) {
+  const int n = static_cast<int>(key) - static_cast<int>(InputKey::digit0);
+  if (n < 0 || n > 9) return std::nullopt;
+  return n;
+}
+
+std::string_view keyName(InputKey key) {
+  for (const NamedKey& k : kKeyNames) {
+    if (k.key == key) return k.name;
+  }
+  return {};
+}
+
+std::optional<InputKey> keyNamed(std::string_view name) {
+  for (const NamedKey& k : kKeyNames) {
+    if (k.name == name) return k.key;
+  }
+  return std::nullopt;
+}
 
 void Input::queueDown(int finger, Vec2 p) { queue_.push_back({Kind::down, finger, p}); }
 void Input::queueMove(int finger, Vec2 p) { queue_.push_back({Kind::move, finger, p}); }
@@ -77,6 +113,7 @@ void Input::beginFrame() {
   pendingKeys_.clear();
   wheel_ = pendingWheel_;
   pendingWheel_ = 0;
+  if (pendingPointer_) pointer_ = std::exchange(pendingPointer_, std::nullopt);
 
   // The mouse follows the first finger that went down.
   mouseDown_ = mouseUp_ = false;

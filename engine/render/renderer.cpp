@@ -2,8 +2,11 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -24,7 +27,67 @@ std::pair<Vec2, Vec2> vertexBounds(const ScreenVertex* v, int count) {
   }
   return {lo, hi};
 }
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, without GL's headers
+
+// The GL driver's own name for itself, when the renderer draws through GL.
+std::string glRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+  // SDL's GL renderers leave their context current once made.
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+  // SDL would otherwise show the software renderer's pixels through a GL texture, which is
+  // the very driver it is chosen to avoid; the window system's own framebuffer is cheaper.
+  if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The window's renderer by the choice, with a log line that says which one and why.
+SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererChoice choice) {
+  if (choice == RendererChoice::software) {
+    logInfo("drawing with SDL's software renderer, as the renderer setting asks");
+    return createSoftwareRenderer(window);
+  }
+  SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!accelerated) {
+    logInfo("drawing with SDL's software renderer: there is no accelerated one (", SDL_GetError(), ")");
+    return createSoftwareRenderer(window);
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(accelerated, &info);
+  const std::string gl = glRendererName(accelerated);
+  // SDL_RENDER_DRIVER in the environment picks SDL's driver itself; it is not second-guessed.
+  if (choice == RendererChoice::automatic && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && isSoftwareGl(gl)) {
+    SDL_DestroyRenderer(accelerated);
+    logInfo("drawing with SDL's software renderer: the GL driver (", gl, ") draws on the processor too, at twice the cost");
+    return createSoftwareRenderer(window);
+  }
+  logInfo("drawing with SDL's ", info.name, " renderer", gl.empty() ? "" : " on ", gl,
+          choice == RendererChoice::gpu ? ", as the renderer setting asks" : "");
+  return accelerated;
+}
 }  // namespace
+
+std::optional<RendererChoice> parseRendererChoice(std::string_view word) {
+  if (word == "auto") return RendererChoice::automatic;
+  if (word == "gpu") return RendererChoice::gpu;
+  if (word == "software") return RendererChoice::software;
+  return std::nullopt;
+}
+
+bool isSoftwareGl(std::string_view glRenderer) {
+  std::string name(glRenderer);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"}) {
+    if (name.find(software) != std::string::npos) return true;
+  }
+  return false;
+}
 
 std::unique_ptr<Renderer> Renderer::create(const WindowOptions& options) {
   std::unique_ptr<Renderer> r(new Renderer());
@@ -53,8 +116,7 @@ std::unique_ptr<Renderer> Renderer::create(const WindowOptions& options) {
       logError("cannot open a window: ", SDL_GetError());
       return nullptr;
     }
-    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    r->renderer_ = createWindowRenderer(r->window_, options.renderer);
   }
   if (!r->renderer_) {
     logError("cannot make a renderer: ", SDL_GetError());
@@ -180,7 +242,13 @@ void Renderer::append(SDL_Texture* texture, const ScreenVertex* v, int count) {
 }
 
 void Renderer::drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, int count) {
-  if (collecting_) return;
+  if (collecting_) {
+    if (signing_ && count > 0) {
+      sign(&texture, sizeof texture);
+      sign(vertices, sizeof *vertices * static_cast<std::size_t>(count));
+    }
+    return;
+  }
   if (onDraw && count > 0) onDraw(texture, vertices, count, maskedView());
   if (count == 4 && drawAsCopy(texture, vertices)) return;
   if (masks_.empty()) {
@@ -327,6 +395,12 @@ SDL_Rect Renderer::maskedView() const {
 }
 
 void Renderer::pushMask(const std::vector<Vec2>& polygon) {
+  if (signing_) {
+    constexpr char kPush = 'm';
+    sign(&kPush, 1);
+    sign(polygon.data(), sizeof(Vec2) * polygon.size());
+    return;
+  }
   if (masks_.empty()) {
     masks_.push_back(polygon);
     return;
@@ -339,6 +413,11 @@ void Renderer::pushMask(const std::vector<Vec2>& polygon) {
 }
 
 void Renderer::popMask() {
+  if (signing_) {
+    constexpr char kPop = 'p';
+    sign(&kPop, 1);
+    return;
+  }
   if (!masks_.empty()) masks_.pop_back();
 }
 
@@ -356,6 +435,36 @@ std::vector<Renderer::RasterRequest> Renderer::endCollecting() {
   collecting_ = false;
   masks_.clear();
   return std::exchange(requests_, {});
+}
+
+void Renderer::beginSigning(Color clear) {
+  beginCollecting();
+  signing_ = true;
+  settling_ = false;
+  signature_ = 0xcbf29ce484222325ull;
+  const int size[2] = {width_, height_};
+  sign(size, sizeof size);
+  sign(&clear, sizeof clear);
+}
+
+std::uint64_t Renderer::endSigning() {
+  signing_ = false;
+  sign(&pixelGeneration_, sizeof pixelGeneration_);
+  return signature_;
+}
+
+void Renderer::sign(const void* data, std::size_t bytes) {
+  // Eight bytes a step, each multiplied in and folded back, so that no change cancels out.
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::uint64_t h = signature_;
+  for (; bytes >= 8; bytes -= 8, p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    h = (h ^ word) * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 29;
+  }
+  for (; bytes > 0; --bytes, ++p) h = (h ^ *p) * 0x100000001b3ull;
+  signature_ = h;
 }
 
 void Renderer::flush() {

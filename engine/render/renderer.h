@@ -8,9 +8,12 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -20,11 +23,27 @@ namespace eng {
 
 class Sprite;
 
+/// Which SDL renderer draws the window.
+enum class RendererChoice {
+  automatic,  // the accelerated one, unless the GL driver itself draws in software
+  gpu,        // the accelerated one wherever there is one
+  software,   // SDL's own software renderer
+};
+
+/// "auto", "gpu" or "software" (the words of the renderer setting).
+std::optional<RendererChoice> parseRendererChoice(std::string_view word);
+
+/// Whether a GL_RENDERER string names a driver that rasterises on the processor (Mesa's
+/// llvmpipe, softpipe and swrast, SwiftShader): SDL's own software renderer draws the same
+/// for a fraction of its work.
+bool isSoftwareGl(std::string_view glRenderer);
+
 struct WindowOptions {
   bool headless = false;   // no window: draw into an offscreen surface
   bool fullscreen = false;
   int width = 0, height = 0;  // 0: a portrait window that fits the desktop
   std::string title = "Plomet";
+  RendererChoice renderer = RendererChoice::automatic;
 };
 
 /// A vertex in screen pixels of the renderer (origin top left, y down).
@@ -50,7 +69,8 @@ class Renderer {
   bool refreshSize();
 
   void beginFrame(Color clear);
-  /// How many frames beginFrame() has begun: the clock by which sprites tell a settled size.
+  /// How many frames beginFrame() has begun: the clock by which sprites tell a settled size. A
+  /// loop that rests leaves it as it is.
   int drawCount() const { return drawCount_; }
   /// A convex polygon (3 to 8 vertices, any winding) with one texture; null texture draws white.
   void drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, int count);
@@ -84,6 +104,23 @@ class Renderer {
   /// Told of every polygon drawn: its texture, its corners and the part of the screen its masks
   /// leave in view (their bounds), for measuring tools that replay a frame with bare SDL calls.
   std::function<void(SDL_Texture* texture, const ScreenVertex* vertices, int count, SDL_Rect inView)> onDraw;
+
+  /// Collects (see beginCollecting) and folds everything that would be drawn — the clear
+  /// colour, each polygon's texture, corners, texture coordinates and tints, the masks and the
+  /// overlays — into a signature, until endSigning(). A frame whose signature equals that of
+  /// the frame shown shows the same picture, and need not be drawn.
+  void beginSigning(Color clear);
+  /// The signature; call endCollecting() for the rasters noted on the way.
+  std::uint64_t endSigning();
+  /// A texture was made or its pixels changed: a texture at a freed one's address must not
+  /// look the same to the signature.
+  void notePixelsChanged() { ++pixelGeneration_; }
+  /// Something drawn is still settling on its final texture (a photograph's copy at its drawn
+  /// size is made after a few draws at that size): the frame must be drawn although it looks
+  /// the same, so that the draws are counted. Noted while signing.
+  void noteSettling() { settling_ = true; }
+  /// Whether something noted that it is settling since beginSigning().
+  bool settling() const { return settling_; }
 
  private:
   Renderer() = default;
@@ -127,6 +164,12 @@ class Renderer {
   std::vector<int> batchIndices_;
   bool collecting_ = false;
   std::vector<RasterRequest> requests_;
+  bool signing_ = false;
+  std::uint64_t signature_ = 0;
+  std::uint64_t pixelGeneration_ = 0;
+  bool settling_ = false;
+  /// Folds raw bytes into the signature.
+  void sign(const void* data, std::size_t bytes);
 };
 
 /// Clips a convex polygon against a convex polygon (Sutherland–Hodgman), interpolating uv and

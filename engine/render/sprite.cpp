@@ -163,12 +163,16 @@ void Sprite::exactSize(const Renderer& renderer, Vec2 drawn, int& w, int& h) con
   h = std::max(1, static_cast<int>(std::lround(fh * shrink)));
 }
 
-SDL_Texture* Sprite::bitmapTexture(SDL_Renderer* renderer) {
+SDL_Texture* Sprite::bitmapTexture(Renderer& drawer) {
   if (rasters_.empty()) {
+    SDL_Renderer* renderer = drawer.sdl();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size()));
     SDL_Surface* s = readyForTexture(IMG_Load_RW(rw, 1));
     if (!s) return nullptr;
-    if (SDL_Texture* t = makeTexture(renderer, s)) rasters_[key(s->w, s->h)] = {t, s->w, s->h, 0};
+    if (SDL_Texture* t = makeTexture(renderer, s)) {
+      rasters_[key(s->w, s->h)] = {t, s->w, s->h, 0};
+      drawer.notePixelsChanged();
+    }
     SDL_FreeSurface(s);
   }
   if (rasters_.empty()) return nullptr;
@@ -178,21 +182,22 @@ SDL_Texture* Sprite::bitmapTexture(SDL_Renderer* renderer) {
   return r.texture;
 }
 
-Sprite::Raster* Sprite::adopt(SDL_Renderer* renderer, SDL_Surface* surface, int w, int h, int draw) {
+Sprite::Raster* Sprite::adopt(Renderer& drawer, SDL_Surface* surface, int w, int h, int draw) {
   if (!surface) return nullptr;
-  SDL_Texture* t = makeTexture(renderer, surface);
+  SDL_Texture* t = makeTexture(drawer.sdl(), surface);
   SDL_FreeSurface(surface);
   if (!t) return nullptr;
+  drawer.notePixelsChanged();
   Raster& r = rasters_[key(w, h)];
   if (r.texture) SDL_DestroyTexture(r.texture);  // never in use: a size has one raster
   r = {t, w, h, draw};
   return &r;
 }
 
-void Sprite::takeFinishedRasters(SDL_Renderer* renderer, int draw) {
+void Sprite::takeFinishedRasters(Renderer& drawer, int draw) {
   std::erase_if(pending_, [&](std::shared_ptr<Pending>& p) {
     if (!p->done.load(std::memory_order_acquire)) return false;
-    if (!rasters_.count(key(p->width, p->height))) adopt(renderer, std::exchange(p->surface, nullptr), p->width, p->height, draw);
+    if (!rasters_.count(key(p->width, p->height))) adopt(drawer, std::exchange(p->surface, nullptr), p->width, p->height, draw);
     return true;
   });
 }
@@ -235,11 +240,11 @@ SDL_Texture* Sprite::texture(Renderer& drawer, Vec2 drawnPixels) {
   SDL_Renderer* renderer = drawer.sdl();
   if (owner_ != renderer) releaseTextures();
   owner_ = renderer;
-  if (!isVector_) return bitmapTexture(renderer);
+  if (!isVector_) return bitmapTexture(drawer);
   const int draw = drawer.drawCount();
   int w = 0, h = 0;
   exactSize(drawer, drawnPixels, w, h);
-  if (!pending_.empty()) takeFinishedRasters(renderer, draw);
+  if (!pending_.empty()) takeFinishedRasters(drawer, draw);
   const auto exact = rasters_.find(key(w, h));
   if (drawer.collecting()) {
     // Noting leaves the settling alone: the frame's real draw asks again.
@@ -257,7 +262,7 @@ SDL_Texture* Sprite::texture(Renderer& drawer, Vec2 drawnPixels) {
   Raster* shown = nearest(w, h);
   const bool settled = draw - asked.since + 1 >= kSettleDraws;
   if (!shown || prepared || (settled && !pool_)) {
-    if (Raster* made = adopt(renderer, rasterise(w, h), w, h, draw)) return use(*made, draw);
+    if (Raster* made = adopt(drawer, rasterise(w, h), w, h, draw)) return use(*made, draw);
     return shown ? use(*shown, draw) : nullptr;
   }
   if (settled) {
@@ -271,7 +276,7 @@ SDL_Texture* Sprite::texture(Renderer& drawer, Vec2 drawnPixels) {
     const int sh = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(side / aspect))) : side;
     if (pool_) {
       makeOnPool(sw, sh);
-    } else if (Raster* made = adopt(renderer, rasterise(sw, sh), sw, sh, draw)) {
+    } else if (Raster* made = adopt(drawer, rasterise(sw, sh), sw, sh, draw)) {
       shown = made;
     }
   }

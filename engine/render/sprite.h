@@ -98,10 +98,10 @@ class Sprite {
   /// The raster's size for drawing at `drawn` pixels: exactly that, within what a texture may hold.
   void exactSize(const Renderer& renderer, Vec2 drawn, int& width, int& height) const;
   SDL_Surface* rasterise(int width, int height);
-  SDL_Texture* bitmapTexture(SDL_Renderer* renderer);
+  SDL_Texture* bitmapTexture(Renderer& drawer);
   /// Makes a texture of `surface` (which it frees) as a raster of that size; null on failure.
-  Raster* adopt(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height, int draw);
-  void takeFinishedRasters(SDL_Renderer* renderer, int draw);
+  Raster* adopt(Renderer& drawer, SDL_Surface* surface, int width, int height, int draw);
+  void takeFinishedRasters(Renderer& drawer, int draw);
   bool pending(int width, int height) const;
   void makeOnPool(int width, int height);
   /// The raster nearest to `width` × `height` in scale, or null.

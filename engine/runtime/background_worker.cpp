@@ -44,7 +44,18 @@ void BackgroundWorker::run() {
     if (then) done_.push_back(std::move(then));
     --unfinished_;
     finished_.notify_all();
+    if (onFinished_) {
+      std::function<void()> tell = onFinished_;
+      lock.unlock();
+      tell();
+      lock.lock();
+    }
   }
+}
+
+void BackgroundWorker::setOnFinished(std::function<void()> onFinished) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  onFinished_ = std::move(onFinished);
 }
 
 void BackgroundWorker::finishAll() {
@@ -52,7 +63,7 @@ void BackgroundWorker::finishAll() {
   finished_.wait(lock, [this] { return unfinished_ == 0; });
 }
 
-void BackgroundWorker::deliverCompleted(bool waitForAll) {
+bool BackgroundWorker::deliverCompleted(bool waitForAll) {
   if (waitForAll) finishAll();
   std::vector<Continuation> ready;
   {
@@ -60,6 +71,7 @@ void BackgroundWorker::deliverCompleted(bool waitForAll) {
     ready.swap(done_);
   }
   for (Continuation& then : ready) then();
+  return !ready.empty();
 }
 
 }  // namespace eng

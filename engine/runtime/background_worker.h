@@ -32,11 +32,15 @@ class BackgroundWorker {
   BackgroundWorker& operator=(const BackgroundWorker&) = delete;
 
   void post(Job job);
-  /// Runs the continuations of the finished jobs. With waitForAll (headless runs, so every run
-  /// of a script is the same) it first waits until every job given so far has finished.
-  void deliverCompleted(bool waitForAll);
+  /// Runs the continuations of the finished jobs; true when there was one. With waitForAll
+  /// (headless runs, so every run of a script is the same) it first waits until every job
+  /// given so far has finished.
+  bool deliverCompleted(bool waitForAll);
   /// Waits until every job given so far has finished (their continuations stay undelivered).
   void finishAll();
+  /// Called on the worker's thread each time a job has finished, so that a frame loop at rest
+  /// wakes to deliver it.
+  void setOnFinished(std::function<void()> onFinished);
 
  private:
   void run();
@@ -45,6 +49,7 @@ class BackgroundWorker {
   std::condition_variable wake_, finished_;
   std::deque<Job> jobs_;
   std::vector<Continuation> done_;
+  std::function<void()> onFinished_;
   int unfinished_ = 0;
   bool stopping_ = false;
   std::thread thread_;

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -52,6 +55,35 @@ std::string dataFolderProblem(const std::filesystem::path& folder, const std::st
                 ". Everything the game saves is kept there: free some space or make the folder "
                 "writable, or give another one with --data-dir.");
 }
+
+// The keys the game reads, from SDL's; a phone's back and home keys are Escape's and Home's.
+std::optional<InputKey> gameKey(SDL_Keycode key) {
+  if (key >= SDLK_0 && key <= SDLK_9) return static_cast<InputKey>(static_cast<int>(InputKey::digit0) + (key - SDLK_0));
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+    return static_cast<InputKey>(static_cast<int>(InputKey::digit1) + (key - SDLK_KP_1));
+  }
+  switch (key) {
+    case SDLK_KP_0: return InputKey::digit0;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return InputKey::back;
+    case SDLK_HOME:
+    case SDLK_AC_HOME: return InputKey::home;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return InputKey::enter;
+    case SDLK_SPACE: return InputKey::space;
+    case SDLK_BACKSPACE: return InputKey::backspace;
+    case SDLK_LEFT: return InputKey::left;
+    case SDLK_RIGHT: return InputKey::right;
+    case SDLK_UP: return InputKey::up;
+    case SDLK_DOWN: return InputKey::down;
+    default: return std::nullopt;
+  }
+}
+
+Color backgroundOf(const SceneManager& scenes) {
+  const Camera* camera = scenes.findComponent<Camera>();
+  return camera ? camera->background : Camera{}.background;
+}
 }  // namespace
 
 Engine::Engine() = default;
@@ -85,6 +117,9 @@ bool Engine::start(const EngineConfig& config) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // A click on a window that is not in front is a tap too, not only a change of focus: a
+  // child's first tap after a grown-up used another window must not be lost.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     logError("cannot start SDL: ", SDL_GetError());
     return false;
@@ -128,6 +163,19 @@ bool Engine::start(const EngineConfig& config) {
   physics_ = std::make_unique<PhysicsWorld>();
   web_ = std::make_unique<WebClient>(config.offline);
   worker_ = std::make_unique<BackgroundWorker>();
+  if (!renderer_->headless()) {
+    // A loop at rest sleeps in SDL's event wait; a finished job wakes it with an event.
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ != static_cast<std::uint32_t>(-1)) {
+      auto wake = [type = wakeEvent_] {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+      };
+      worker_->setOnFinished(wake);
+      web_->setOnFinished(wake);
+    }
+  }
 
   platform_.language = Platform::detectLanguage(config.language);
   platform_.density = config.density > 0 ? config.density : Platform::densityForScreenHeight(renderer_->height());
@@ -225,69 +273,117 @@ void Engine::pumpEvents() {
   if (renderer_->window()) SDL_GetWindowSize(renderer_->window(), &winW, &winH);
   float sx = winW > 0 ? w / winW : 1, sy = winH > 0 ? h / winH : 1;
   auto mouse = [&](int x, int y) { return Vec2{x * sx, h - y * sy}; };
+  const double now = clockSeconds();
+  // What a child does needs a frame at once; what the window does needs one too, but does not
+  // hold off a scene's slower idle rate.
+  auto wake = [&](bool input) { runtime_.pacer.wake(now, input); };
+  Input& input = runtime_.input;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: requestQuit(); break;
-      case SDL_APP_WILLENTERBACKGROUND: goToBackground(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: goToBackground(false); break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        goToBackground(true);
+        setVisible(false);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        setVisible(true);
+        goToBackground(false);
+        break;
       case SDL_WINDOWEVENT:
-        // A desktop window that is minimised or loses the focus is as good as in the background.
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          goToBackground(true);
-        }
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-          goToBackground(false);
-        }
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          renderer_->refreshSize();
-          rememberWindowSize();
+        switch (e.window.event) {
+          // Out of sight is as good as in the background, and nothing is drawn for it.
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            goToBackground(true);
+            setVisible(false);
+            break;
+          // A desktop window that loses the focus is in the background, but still seen.
+          case SDL_WINDOWEVENT_FOCUS_LOST: goToBackground(true); break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            setVisible(true);
+            goToBackground(false);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: goToBackground(false); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            renderer_->refreshSize();
+            rememberWindowSize();
+            redrawNeeded_ = true;
+            wake(false);
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:  // what was covered must be shown again
+            redrawNeeded_ = true;
+            wake(false);
+            break;
+          default: break;
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-          runtime_.input.queueDown(fingerId(kMouseFingerKey), mouse(e.button.x, e.button.y));
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        input.queuePointer(mouse(e.button.x, e.button.y));
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          input.queueDown(fingerId(kMouseFingerKey), mouse(e.button.x, e.button.y));
+          wake(true);
         }
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID && fingerIds_.count(kMouseFingerKey)) {
-          runtime_.input.queueMove(fingerIds_[kMouseFingerKey], mouse(e.motion.x, e.motion.y));
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        input.queuePointer(mouse(e.motion.x, e.motion.y));
+        // The pointer alone moves nothing on screen: only a held button is worth a frame.
+        if (fingerIds_.count(kMouseFingerKey)) {
+          input.queueMove(fingerIds_[kMouseFingerKey], mouse(e.motion.x, e.motion.y));
+          wake(true);
         }
         break;
       case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        input.queuePointer(mouse(e.button.x, e.button.y));
         if (e.button.button == SDL_BUTTON_LEFT && fingerIds_.count(kMouseFingerKey)) {
-          runtime_.input.queueUp(fingerIds_[kMouseFingerKey], mouse(e.button.x, e.button.y));
+          input.queueUp(fingerIds_[kMouseFingerKey], mouse(e.button.x, e.button.y));
           fingerIds_.erase(kMouseFingerKey);
+          wake(true);
         }
         break;
-      case SDL_MOUSEWHEEL: runtime_.input.queueWheel(e.wheel.preciseY); break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        input.queuePointer(mouse(e.wheel.mouseX, e.wheel.mouseY));
+        input.queueWheel(e.wheel.preciseY);
+        wake(true);
+        break;
       case SDL_FINGERDOWN:
-        runtime_.input.queueDown(fingerId(e.tfinger.fingerId), {e.tfinger.x * w, h - e.tfinger.y * h});
+        input.queueDown(fingerId(e.tfinger.fingerId), {e.tfinger.x * w, h - e.tfinger.y * h});
+        wake(true);
         break;
       case SDL_FINGERMOTION:
         if (fingerIds_.count(e.tfinger.fingerId)) {
-          runtime_.input.queueMove(fingerIds_[e.tfinger.fingerId], {e.tfinger.x * w, h - e.tfinger.y * h});
+          input.queueMove(fingerIds_[e.tfinger.fingerId], {e.tfinger.x * w, h - e.tfinger.y * h});
+          wake(true);
         }
         break;
       case SDL_FINGERUP:
         if (fingerIds_.count(e.tfinger.fingerId)) {
-          runtime_.input.queueUp(fingerIds_[e.tfinger.fingerId], {e.tfinger.x * w, h - e.tfinger.y * h});
+          input.queueUp(fingerIds_[e.tfinger.fingerId], {e.tfinger.x * w, h - e.tfinger.y * h});
           fingerIds_.erase(e.tfinger.fingerId);
+          wake(true);
         }
         break;
-      case SDL_KEYDOWN:
+      case SDL_KEYDOWN: {
         if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_F11 ||
-            (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+        const SDL_Keycode key = e.key.keysym.sym;
+        if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
           toggleFullscreen();
           break;
         }
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-          runtime_.input.queueKey(InputKey::back);
-        } else if (e.key.keysym.sym == SDLK_HOME || e.key.keysym.sym == SDLK_AC_HOME) {
-          runtime_.input.queueKey(InputKey::home);
+        if (const std::optional<InputKey> k = gameKey(key)) {
+          input.queueKey(*k);
+          wake(true);
         }
         break;
-      default: break;
+      }
+      default:
+        if (wakeEvent_ != 0 && e.type == wakeEvent_) wake(false);
+        break;
     }
   }
 }
@@ -300,6 +396,8 @@ void Engine::toggleFullscreen() {
     logWarning("cannot switch full screen: ", SDL_GetError());
   }
   renderer_->refreshSize();
+  redrawNeeded_ = true;
+  runtime_.pacer.wake(clockSeconds(), true);
 }
 
 void Engine::restoreWindowSize(WindowOptions& window) const {
@@ -334,23 +432,48 @@ void Engine::goToBackground(bool background) {
   if (onPause) onPause(background);
 }
 
-void Engine::draw() {
-  ScreenMapping mapping = currentMapping(runtime_.scenes, renderer_->width(), renderer_->height());
+void Engine::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  if (audio_) audio_->holdOutput(!visible);
+  if (visible) {
+    redrawNeeded_ = true;
+    runtime_.pacer.resumeAt(clockSeconds());
+  }
+}
+
+double Engine::clockSeconds() const {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void Engine::draw() { drawScene(currentMapping(runtime_.scenes, renderer_->width(), renderer_->height()), nullptr); }
+
+void Engine::drawScene(const ScreenMapping& mapping, const std::vector<Renderer::RasterRequest>* noted) {
   std::vector<Renderer::RasterRequest> requested;
   if (std::exchange(newSceneToDraw_, false)) {
     // A new scene's art is rasterised several sprites at once before its first picture.
-    renderer_->beginCollecting();
-    walkForDrawing(mapping);
-    requested = renderer_->endCollecting();
+    if (noted) {
+      requested = *noted;
+    } else {
+      renderer_->beginCollecting();
+      walkForDrawing(mapping);
+      requested = renderer_->endCollecting();
+    }
     Sprite::makeRastersSideBySide(requested);
   }
-  const Camera* camera = runtime_.scenes.findComponent<Camera>();
-  renderer_->beginFrame(camera ? camera->background : Camera{}.background);
+  renderer_->beginFrame(backgroundOf(runtime_.scenes));
   walkForDrawing(mapping);
   renderer_->flush();
   for (const Renderer::RasterRequest& r : requested) r.sprite->dropUnusedRasters();
   const std::size_t screenBytes = static_cast<std::size_t>(renderer_->width()) * renderer_->height() * 4;
   resources_->trimTextures(renderer_->drawCount(), kTextureBudgetScreens * screenBytes);
+}
+
+std::uint64_t Engine::signFrame(const ScreenMapping& mapping, std::vector<Renderer::RasterRequest>& requested) {
+  renderer_->beginSigning(backgroundOf(runtime_.scenes));
+  walkForDrawing(mapping);
+  requested = renderer_->endCollecting();
+  return renderer_->endSigning();
 }
 
 void Engine::walkForDrawing(const ScreenMapping& mapping) {
@@ -376,12 +499,17 @@ Picture Engine::drawAndReadBack() {
 }
 
 void Engine::runFrame(double seconds) {
+  if (!renderer_->headless()) pumpEvents();
+  frame(seconds, 0);
+}
+
+Engine::FrameResult Engine::frame(double frameSeconds, double restedSeconds) {
   // Sounds held for the first picture start once it is shown, before the next frame's update.
   if (audio_ && runtime_.time.frameCount > 0) audio_->betweenFrames();
-  if (!renderer_->headless()) pumpEvents();
-  runtime_.time.advance(config_.fixedFrameTime ? kFrameSeconds : seconds);
+  runtime_.time.rest(restedSeconds);
+  runtime_.time.advance(config_.fixedFrameTime ? kFrameSeconds : frameSeconds);
   runtime_.routines.beginFrame(runtime_.time.time, runtime_.time.realTime);
-  if (audio_) audio_->advanceTime(runtime_.time.unscaledDeltaTime);
+  if (audio_) audio_->advanceTime(restedSeconds + runtime_.time.unscaledDeltaTime);
   runtime_.input.beginFrame();
   ScreenMapping mapping = currentMapping(runtime_.scenes, renderer_->width(), renderer_->height());
   // Canvases are fitted before anything reads a rect this frame.
@@ -391,54 +519,116 @@ void Engine::runFrame(double seconds) {
   runtime_.scenes.runUpdate();
   runtime_.routines.runFramePass(runtime_.time.time, runtime_.time.realTime);
   runtime_.scenes.runLateUpdate();
-  bool drawNow = !renderer_->headless() || config_.drawEveryFrame || runtime_.routines.hasEndOfFrameWaiters();
-  if (drawNow) draw();
+
+  // A window shows a new picture only when it differs from the one on screen; headless runs
+  // draw only what is read back, unless asked to draw as a window does or every frame.
+  const bool windowed = !renderer_->headless();
+  const bool signs = windowed || config_.drawChangedFrames;
+  mapping = currentMapping(runtime_.scenes, renderer_->width(), renderer_->height());
+  std::vector<Renderer::RasterRequest> noted;
+  bool changed = false, settling = false;
+  if (signs) {
+    const std::uint64_t signature = signFrame(mapping, noted);
+    changed = redrawNeeded_ || signature != shownSignature_;
+    // Art that lacks its raster for the size it is drawn at gets one only after a few draws at
+    // that size: those draws are made although the picture looks the same.
+    settling = !noted.empty() || renderer_->settling();
+    shownSignature_ = signature;
+  }
+  const bool drawNow = changed || settling || config_.drawEveryFrame || runtime_.routines.hasEndOfFrameWaiters();
+  if (drawNow) {
+    drawScene(mapping, signs ? &noted : nullptr);
+    redrawNeeded_ = false;
+  }
   runtime_.routines.runEndOfFramePass(runtime_.time.time, runtime_.time.realTime);
-  if (!renderer_->headless()) renderer_->present();
+  if (windowed && drawNow) renderer_->present();
   // How long a start takes to its first picture is read from this line (bench/startup_bench).
   if (drawNow && runtime_.time.frameCount == 1) logInfo("the first frame is shown");
   bool loading = runtime_.scenes.loadPending();
   // The clips the new scene names while it is built are its own; the last scene's others go.
   if (loading && audio_) audio_->beginScene();
+  if (loading) runtime_.pacer.capIdleRate(0);  // the next scene asks for its own
   runtime_.scenes.endOfFrame();
   if (loading) {
     runtime_.events.reset();
     newSceneToDraw_ = true;
     if (audio_) audio_->releaseUnwanted();
   }
-  if (web_) web_->deliverCompleted();
+  bool delivered = web_ && web_->deliverCompleted();
   // Headless, a job's result comes in the frame after it was given, every run alike.
-  if (worker_) worker_->deliverCompleted(renderer_->headless());
+  if (worker_) delivered = worker_->deliverCompleted(renderer_->headless()) || delivered;
+
+  FrameResult result;
+  result.presented = windowed && drawNow;
+  const Input& input = runtime_.input;
+  result.active = changed || settling || loading || delivered || input.touchCount() > 0 || input.anyQueued() ||
+                  runtime_.routines.hasFrameWaiters() || (audio_ && audio_->hasPendingWork());
+  return result;
 }
 
-bool Engine::step() {
-  const Uint64 now = SDL_GetPerformanceCounter();
-  const double seconds =
-      lastStep_ ? static_cast<double>(now - *lastStep_) / SDL_GetPerformanceFrequency() : 0.0;
-  lastStep_ = now;
-  runFrame(seconds);
-  return !quitRequested();
+double Engine::step() {
+  if (renderer_->headless()) {
+    // Without a window every frame comes at the target rate and no events are read, but SDL
+    // still turns SIGTERM and SIGINT into a quit.
+    if (SDL_QuitRequested()) {
+      requestQuit();
+      return 0;
+    }
+    const double now = clockSeconds();
+    runFrame(headlessStepAt_ ? now - *headlessStepAt_ : 0.0);
+    headlessStepAt_ = now;
+    return std::max(0.0, now + kFrameSeconds - clockSeconds());
+  }
+  pumpEvents();
+  if (quitRequested()) return 0;
+  if (!visible_) return std::numeric_limits<double>::infinity();
+  FramePacer& pacer = runtime_.pacer;
+  const double now = clockSeconds();
+  if (const double due = pacer.nextFrameAt(timerAt_); now < due) return due - now;
+  const FramePacer::FrameTime t = pacer.beginFrame(now);
+  const FrameResult done = frame(t.frameSeconds, t.restedSeconds);
+  const bool touching = runtime_.input.touchCount() > 0;
+  pacer.frameEnded(done.active, touching);
+  if (done.presented) countPresent(now, touching);
+  // The game clocks now read the moment the frame began.
+  const GameTime& time = runtime_.time;
+  timerAt_ = now + runtime_.routines.secondsToNextTimer(time.time, time.realTime, time.timeScale);
+  return std::max(0.0, pacer.nextFrameAt(timerAt_) - clockSeconds());
+}
+
+void Engine::countPresent(double at, bool touching) {
+  PresentStats& s = presentStats_;
+  if (s.presented == 0) s.firstAt = at;
+  if (s.presented > 0 && touching && s.lastTouching) {
+    const double gap = at - s.lastAt;
+    s.longestTouchGap = std::max(s.longestTouchGap, gap);
+    if (gap > 1.5 * kFrameSeconds) ++s.lateTouchFrames;
+  }
+  ++s.presented;
+  s.lastAt = at;
+  s.lastTouching = touching;
 }
 
 #ifndef __EMSCRIPTEN__
 int Engine::runLoop() {
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  for (;;) {
-    // Without a window no events are read, but SDL still turns SIGTERM and SIGINT into a quit.
-    if (renderer_->headless() && SDL_QuitRequested()) {
-      requestQuit();
-      break;
+  while (!quitRequested()) {
+    const double wait = step();
+    if (quitRequested() || !(wait > 0)) continue;
+    // Sleeps in the window system until an event comes (a finished job sends one too); a
+    // headless run reads no events, so none would end its wait.
+    if (renderer_->headless()) {
+      SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000)));
+    } else if (std::isinf(wait)) {
+      SDL_WaitEvent(nullptr);
+    } else {
+      const double ms = std::clamp(std::floor(wait * 1000), 1.0, 1e6);
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
     }
-    const Uint64 start = SDL_GetPerformanceCounter();
-    if (!step()) break;
-    if (inBackground_) {
-      SDL_Delay(50);  // nothing to show: do not spin
-      continue;
-    }
-    // Pace to 60 frames per second when vsync does not.
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
   }
+  // How smoothly a finger was followed is read from this line (bench/idle_bench).
+  const PresentStats& s = presentStats_;
+  logInfo("presented ", s.presented, " frames in ", s.lastAt - s.firstAt, " s; with a finger down the longest wait between two was ",
+          std::lround(s.longestTouchGap * 1000), " ms, and ", s.lateTouchFrames, " came later than a frame and a half");
   return exitCode_;
 }
 #endif

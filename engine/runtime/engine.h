@@ -2,14 +2,17 @@
 #pragma once
 // The frame loop and the services it owns. Each frame: input, pointer events, update,
 // routines, late update, drawing, end-of-frame routines (captures), present, then destroyed
-// nodes go and a requested scene loads.
+// nodes go and a requested scene loads. A window's frame is drawn and presented only when its
+// picture differs from the one on screen, and the loop rests while nothing changes (see
+// FramePacer); a minimised or hidden window runs no frame at all and holds its sounds.
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/files/cache_folder.h"
 #include "engine/files/folder_lock.h"
@@ -56,6 +59,8 @@ struct EngineConfig {
   bool fixedFrameTime = false;
   /// Headless runs draw only the frames something reads back; this draws them all, to measure.
   bool drawEveryFrame = false;
+  /// Headless runs that draw as a window does: each frame whose picture changed.
+  bool drawChangedFrames = false;
   /// With fixedFrameTime, the frames wait for each sound clip made in the background, so every
   /// run has each clip at the same frame; benches turn this off to time what a player sees.
   bool clipsInStep = true;
@@ -79,13 +84,15 @@ class Engine {
 
   /// One frame of `seconds` (ignored with a fixed frame time).
   void runFrame(double seconds);
-  /// One frame of the game as it is played: the time since the last step (none at the first),
-  /// then the frame. False once quit has been requested. A desktop loop calls it 60
-  /// times a second; a browser page calls it once for every picture the screen shows.
-  bool step();
-  /// Runs steps until quit is requested and returns the exit code. In a browser the page's
-  /// own frames drive the steps instead: this never returns, and everything the caller made
-  /// stays alive for the page's whole life.
+  /// One turn of the game's loop: takes the window's events and runs the frame when one is
+  /// due. Returns how many seconds may pass before the next turn is wanted (infinity while
+  /// the game rests or is out of sight); events come sooner. A desktop loop sleeps that long;
+  /// a browser page calls it once for every picture the screen shows and needs no answer.
+  double step();
+  /// Takes turns until quit is requested and returns the exit code, sleeping between them until
+  /// an event comes or the next turn is due. In a browser the page's own frames drive the
+  /// steps instead: this never returns, and everything the caller made stays alive for the
+  /// page's whole life.
   int runLoop();
 #ifdef __EMSCRIPTEN__
   /// One step from the page's frame; once quit is asked for, the steps end and what is unsaved is saved.
@@ -112,6 +119,22 @@ class Engine {
   /// when it cannot be used.
   bool openDataFolder();
   void pumpEvents();
+  struct FrameResult {
+    bool active = false;     // its picture changed or something asks for the next frame
+    bool presented = false;
+  };
+  /// The frame itself: its own time and the time rested before it.
+  FrameResult frame(double frameSeconds, double restedSeconds);
+  /// Seconds on the loop's steady clock.
+  double clockSeconds() const;
+  /// A minimised or hidden window runs no frames and holds its sounds.
+  void setVisible(bool visible);
+  /// The signature of what the scene would draw now, with the rasters it lacks.
+  std::uint64_t signFrame(const ScreenMapping& mapping, std::vector<Renderer::RasterRequest>& requested);
+  /// Draws the scene; `noted` holds the rasters a signing walk of this frame noted, if any.
+  void drawScene(const ScreenMapping& mapping, const std::vector<Renderer::RasterRequest>* noted);
+  /// Notes a presented frame for the statistics logged at the end of the loop.
+  void countPresent(double at, bool touching);
   /// F11 and Alt+Enter: full screen on or off while playing.
   void toggleFullscreen();
   /// The window size of the last run, unless the command line set one.
@@ -141,7 +164,19 @@ class Engine {
   int exitCode_ = 0;
   bool inBackground_ = false;
   bool newSceneToDraw_ = false;  // its first draw makes the missing rasters side by side
-  std::optional<std::uint64_t> lastStep_;  // performance counter at the last step
+  bool visible_ = true;
+  bool redrawNeeded_ = false;    // the window lost its picture (exposed, resized, shown again)
+  std::optional<std::uint64_t> shownSignature_;
+  std::uint32_t wakeEvent_ = 0;  // pushed by worker threads whose results wait for a frame
+  double timerAt_ = 0;           // when the first routine's timer is due, on the loop's clock
+  std::optional<double> headlessStepAt_;  // when the last headless step began
+  struct PresentStats {
+    int presented = 0;
+    double firstAt = 0, lastAt = 0;
+    bool lastTouching = false;
+    double longestTouchGap = 0;  // between frames presented back to back with a finger down
+    int lateTouchFrames = 0;     // of those, the ones that came later than one frame and a half
+  } presentStats_;
   std::unordered_map<long long, int> fingerIds_;  // SDL finger → small id
 };
 

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/input/input.h"
+#include "engine/runtime/frame_pacer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/game_time.h"
 #include "engine/time/routine_scheduler.h"
@@ -41,6 +42,8 @@ class Runtime {
   RoutineScheduler routines;
   SceneManager scenes;
   EventSystem events;
+  /// When the window's loop runs frames; a scene may lower its idle rate here.
+  FramePacer pacer;
   /// Set to end the run after this frame (the game's own quit).
   bool quitRequested = false;
   /// The engine's uniform random source; seeded from --seed for repeatable runs.

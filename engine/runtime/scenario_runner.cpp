@@ -35,7 +35,7 @@ using json = nlohmann::json;
 // Step names and the keys each may carry besides its own.
 const std::vector<std::pair<std::string, std::vector<std::string>>> kSteps = {
     {"frames", {}}, {"seconds", {}}, {"down", {"finger"}}, {"move", {"finger"}},
-    {"up", {"finger"}}, {"tap", {}}, {"press", {}}, {"key", {}}, {"expect", {}},
+    {"up", {"finger"}}, {"tap", {}}, {"press", {}}, {"key", {}}, {"wheel", {"at"}}, {"expect", {}},
     {"screenshot", {}}, {"dump", {}}, {"prefs", {}}};
 
 // The regular expressions build one state per repeat, and their compiler overflows on a count
@@ -212,7 +212,12 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
         if (k == "args" && !x.is_string()) return bad("\"args\" is a string");
       }
     }
-    if (name == "key" && !(v == "back" || v == "home")) return bad("\"key\" is \"back\" or \"home\"");
+    if (name == "key" && !(v.is_string() && keyNamed(v.get<std::string>()))) {
+      return bad("\"key\" is back, home, enter, space, backspace, left, right, up, down or a digit 0..9");
+    }
+    if (name == "wheel" && !(v.is_number() && (!step.contains("at") || isPoint(step["at"])))) {
+      return bad("\"wheel\" is a number of notches (positive away from the user), \"at\" a point [x, y]");
+    }
     if (name == "prefs") {
       if (!v.is_object() || v.empty()) return bad("\"prefs\" is an object of keys and values");
       for (auto& [k, x] : v.items()) {
@@ -397,7 +402,12 @@ bool ScenarioRunner::runStep(const json& step, std::string& failure) {
   else if (step.contains("down")) { rt.input.queueDown(finger, {step["down"][0], step["down"][1]}); frames(1); }
   else if (step.contains("move")) { rt.input.queueMove(finger, {step["move"][0], step["move"][1]}); frames(1); }
   else if (step.contains("up")) { rt.input.queueUp(finger, {step["up"][0], step["up"][1]}); frames(1); }
-  else if (step.contains("key")) { rt.input.queueKey(step["key"] == "back" ? InputKey::back : InputKey::home); frames(1); }
+  else if (step.contains("key")) { rt.input.queueKey(*keyNamed(step["key"].get<std::string>())); frames(1); }
+  else if (step.contains("wheel")) {
+    if (step.contains("at")) rt.input.queuePointer({step["at"][0], step["at"][1]});
+    rt.input.queueWheel(step["wheel"].get<float>());
+    frames(1);
+  }
   else if (step.contains("tap")) {
     Node* n = findNode(step["tap"], true);
     if (!n) { failure = "no active node matches"; return false; }

@@ -7,7 +7,9 @@
 //   {"tap": "NAME"}  press and release at the first active node whose name or path suffix
 //                    matches (* wildcards)
 //   {"press": {"handler": "H", "args": "A"}}             tap the active button sending H (A)
-//   {"key": "back"|"home"}
+//   {"key": K}       back, home, enter, space, backspace, left, right, up, down, 0..9
+//   {"wheel": N, "at": [x, y]}  N notches (positive away from the user) with the mouse
+//                    pointer at the point (default: where it last was)
 //   {"prefs": {"KEY": value, ...}}                      sets and saves preferences
 //   {"expect": {"scene": S} | {"node": N, "active"|"text"|"sprite": V} |
 //              {"pref": K, "equals": V} | {"files": DIR, "count": N | "match": REGEX} |

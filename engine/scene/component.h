@@ -22,6 +22,7 @@ enum PointerHandler : unsigned {
   kHandlesUp = 2,
   kHandlesClick = 4,
   kHandlesDrag = 8,  // begin drag, drag and end drag
+  kHandlesScroll = 16,  // the mouse wheel turned over it
 };
 
 class Component {
@@ -53,6 +54,7 @@ class Component {
   virtual void onBeginDrag(PointerEvent&) {}
   virtual void onDrag(PointerEvent&) {}
   virtual void onEndDrag(PointerEvent&) {}
+  virtual void onScroll(PointerEvent&) {}
 
   /// Starts a routine owned by this component's node: it stops when the node is deactivated
   /// or destroyed.

@@ -25,6 +25,13 @@ struct GameTime {
     realTime += realSeconds;
     ++frameCount;
   }
+
+  /// Time that passed while the frame loop rested (nothing moved, so no frame ran): timers and
+  /// routines count it, but it is no part of the next frame, so nothing jumps by it.
+  void rest(double realSeconds) {
+    time += realSeconds * timeScale;
+    realTime += realSeconds;
+  }
 };
 
 }  // namespace eng

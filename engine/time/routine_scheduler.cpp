@@ -2,6 +2,7 @@
 #include "engine/time/routine_scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng {
 namespace {
@@ -88,6 +89,32 @@ bool RoutineScheduler::hasEndOfFrameWaiters() const {
     if (!e.dead && e.wait.kind == RoutineWait::Kind::endOfFrame) return true;
   }
   return false;
+}
+
+bool RoutineScheduler::hasFrameWaiters() const {
+  for (const auto* list : {&entries_, &incoming_}) {
+    for (const auto& e : *list) {
+      if (!e.dead && (e.wait.kind == RoutineWait::Kind::nextFrame || e.wait.kind == RoutineWait::Kind::endOfFrame)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+double RoutineScheduler::secondsToNextTimer(double gameTime, double realTime, float timeScale) const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto* list : {&entries_, &incoming_}) {
+    for (const auto& e : *list) {
+      if (e.dead) continue;
+      if (e.wait.kind == RoutineWait::Kind::realSeconds) {
+        soonest = std::min(soonest, e.wakeAt - realTime);
+      } else if (e.wait.kind == RoutineWait::Kind::gameSeconds && timeScale > 0) {
+        soonest = std::min(soonest, (e.wakeAt - gameTime) / timeScale);
+      }
+    }
+  }
+  return std::max(soonest, 0.0);
 }
 
 void RoutineScheduler::beginFrame(double gameTime, double realTime) {

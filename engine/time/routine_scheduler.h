@@ -32,6 +32,12 @@ class RoutineScheduler {
   int count() const { return static_cast<int>(entries_.size()); }
   /// Whether a routine waits for the end of the frame (the frame must then be drawn).
   bool hasEndOfFrameWaiters() const;
+  /// Whether a routine waits for the next frame or the end of one: frames must keep coming.
+  bool hasFrameWaiters() const;
+  /// Real seconds from the moment of these clocks until the first routine waiting for elapsed
+  /// time is due (0 when one is due already), or infinity when none waits for time. Game
+  /// seconds pass at `timeScale`; none pass while it is 0.
+  double secondsToNextTimer(double gameTime, double realTime, float timeScale) const;
 
  private:
   struct Entry {

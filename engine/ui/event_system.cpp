@@ -64,6 +64,13 @@ Node* EventSystem::raycast(const SceneManager& scenes, const ScreenMapping& mapp
 }
 
 void EventSystem::process(const Input& input, const SceneManager& scenes, const ScreenMapping& mapping) {
+  if (const std::optional<Vec2> pointer = input.pointerPosition(); pointer && input.wheel() != 0) {
+    PointerEvent scroll;
+    scroll.position = scroll.pressPosition = *pointer;
+    scroll.hit = raycast(scenes, mapping, *pointer);
+    scroll.scroll = input.wheel();
+    deliver(handlerNode(scroll.hit.get(), kHandlesScroll), kHandlesScroll, [&](Component* c) { c->onScroll(scroll); });
+  }
   for (auto it = pointers_.begin(); it != pointers_.end();) {
     if (!input.touchById(it->first)) it = pointers_.erase(it);
     else ++it;

@@ -2,7 +2,9 @@
 #pragma once
 // Pointer events for the UI: each finger's topmost raycast target under it is found, events
 // bubble to the nearest node with a handler, up goes to the element that was pressed wherever
-// the finger lifts, and click only when down and up hit the same element.
+// the finger lifts, and click only when down and up hit the same element. A turn of the mouse
+// wheel goes the same way from the target under the mouse pointer to the nearest scroll
+// handler, so it scrolls what the pointer is over and nothing covered by another element.
 
 #include <map>
 #include <vector>
@@ -25,6 +27,7 @@ struct PointerEvent {
   NodeHandle pressed;  // node that received down (or would have clicked)
   NodeHandle hit;      // topmost raycast target under the pointer now
   bool dragging = false;
+  float scroll = 0;    // wheel notches (scroll events), positive away from the user
 };
 
 class EventSystem {

@@ -94,6 +94,8 @@ SDL_Texture* RawImage::pictureTexture(Renderer& drawer, Vec2 drawnPixels) {
   const bool settled = fits && draw - drawnSince_ + 1 >= Sprite::kSettleDraws;
   int wantW = picture_.width, wantH = picture_.height;
   if (settled) wantW = w, wantH = h;
+  // The copy at the drawn size is still to come: the draws that bring it must be made.
+  if (fits && (textureW_ != w || textureH_ != h) && drawer.collecting()) drawer.noteSettling();
   if (!pictureTexture_ || (settled && (textureW_ != wantW || textureH_ != wantH))) {
     if (SDL_Texture* t = makePictureTexture(renderer, wantW, wantH)) {
       drawer.flush();  // batched quads may still name the old texture
@@ -101,6 +103,7 @@ SDL_Texture* RawImage::pictureTexture(Renderer& drawer, Vec2 drawnPixels) {
       pictureTexture_ = t;
       textureW_ = wantW;
       textureH_ = wantH;
+      drawer.notePixelsChanged();
     }
   }
   return pictureTexture_;

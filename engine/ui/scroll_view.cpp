@@ -78,6 +78,14 @@ void ScrollView::onDrag(PointerEvent& event) {
 
 void ScrollView::onEndDrag(PointerEvent&) { dragging_ = false; }
 
+void ScrollView::onScroll(PointerEvent& event) {
+  if (dragging_) return;  // the finger holding the content wins
+  // A notch away from the user (positive) shows what is above.
+  place(scroll() - event.scroll * wheelStep);
+  velocity_ = 0;
+  lastScroll_ = scroll();
+}
+
 bool ScrollView::contains(Vec2 screen) const {
   Vec2 p = localPoint(node(), screen) - node()->rectMin();
   Vec2 size = node()->rectSize();
@@ -104,11 +112,6 @@ void ScrollView::lateUpdate() {
     pressStoppedCoasting_ = std::fabs(velocity_) > tapStopSpeed;
     velocity_ = 0;
   } else {
-    if (float wheel = rt.input.wheel(); wheel != 0 && contains(rt.input.mousePosition())) {
-      // A notch away from the user (positive) shows what is above.
-      place(scroll() - wheel * wheelStep);
-      velocity_ = 0;
-    }
     if (velocity_ != 0) {
       velocity_ = coast(velocity_, dt, decelerationRate, stopSpeed);
       if (place(scroll() + velocity_ * dt)) velocity_ = 0;  // an end stops it dead

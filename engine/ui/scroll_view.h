@@ -5,7 +5,7 @@
 // either end. The content is a child anchored to the top of the view (pivot at its top), so
 // its anchored y is the scroll offset: 0 shows the top, contentHeight - viewHeight the bottom.
 // A finger put down on the view stops the coasting (and, when it was fast, says so, so that
-// items can ignore that touch); the mouse wheel scrolls too.
+// items can ignore that touch); the mouse wheel turned over it scrolls it too.
 //
 // The view needs a raycast target over its whole rect (a clear Image) so drags in the gaps
 // between items reach it; items that only take clicks lose their click once a drag begins.
@@ -30,10 +30,11 @@ class ScrollView : public Component {
   float tapStopSpeed = 300;
 
   static void describe(Schema<ScrollView>& s);
-  unsigned pointerHandlers() const override { return kHandlesDrag; }
+  unsigned pointerHandlers() const override { return kHandlesDrag | kHandlesScroll; }
   void onBeginDrag(PointerEvent& event) override;
   void onDrag(PointerEvent& event) override;
   void onEndDrag(PointerEvent& event) override;
+  void onScroll(PointerEvent& event) override;
   void lateUpdate() override;
 
   /// The scroll offset, 0 at the top.

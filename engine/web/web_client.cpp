@@ -53,11 +53,14 @@ void WebClient::get([[maybe_unused]] std::string url, double timeoutSeconds, Cal
 }
 
 void WebClient::finished(std::uint64_t id, WebResponse response) {
-  std::lock_guard lock(finishedMutex_);
-  finished_.emplace_back(id, std::move(response));
+  {
+    std::lock_guard lock(finishedMutex_);
+    finished_.emplace_back(id, std::move(response));
+  }
+  if (onFinished_) onFinished_();
 }
 
-void WebClient::deliverCompleted() {
+bool WebClient::deliverCompleted() {
   std::vector<std::pair<std::uint64_t, WebResponse>> ready;
   {
     std::lock_guard lock(finishedMutex_);
@@ -77,6 +80,7 @@ void WebClient::deliverCompleted() {
       logError("web: a request callback threw");
     }
   }
+  return !ready.empty();
 }
 
 }  // namespace eng

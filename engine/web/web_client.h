@@ -42,8 +42,13 @@ class WebClient {
   void get(std::string url, double timeoutSeconds, Callback onDone);
 
   /// Runs the callbacks of the requests finished so far, on the calling (main) thread, oldest
-  /// first. A callback that throws is logged and does not stop the others.
-  void deliverCompleted();
+  /// first; true when one finished. A callback that throws is logged and does not stop the
+  /// others.
+  bool deliverCompleted();
+
+  /// Called on the finishing thread each time a request has finished, so that a frame loop at
+  /// rest wakes to deliver it. Set it before the first request.
+  void setOnFinished(std::function<void()> onFinished) { onFinished_ = std::move(onFinished); }
 
   /// Requests handed to the network so far (offline and refused ones never are).
   int sentCount() const { return sentCount_; }
@@ -57,6 +62,7 @@ class WebClient {
   std::map<std::uint64_t, Callback> waiting_;  // main thread only
   std::mutex finishedMutex_;
   std::vector<std::pair<std::uint64_t, WebResponse>> finished_;
+  std::function<void()> onFinished_;
 #ifndef __EMSCRIPTEN__
   std::unique_ptr<CurlWorker> worker_;  // started by the first online request
 #endif

@@ -15,6 +15,7 @@
 #include "engine/core/log_path.h"
 #include "engine/runtime/config_file.h"
 #include "engine/runtime/option_help.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime/options.h"
 #include "tests/engine/scratch_folder.h"
 
@@ -78,6 +79,16 @@ TEST(SettingsCommandLine, GnuFormsAndTheOldSpellings) {
     EXPECT_TRUE(o.has(c.key)) << c.args[0];
     EXPECT_EQ(o.get(c.key), c.value) << c.args[0];
   }
+}
+
+TEST(SettingsCommandLine, EveryRendererWordTheSettingTakesNamesARenderer) {
+  for (const eng::OptionSpec& spec : gameOptionSpecs()) {
+    if (spec.name != "renderer") continue;
+    EXPECT_FALSE(spec.choices.empty());
+    for (const std::string& word : spec.choices) EXPECT_TRUE(eng::parseRendererChoice(word)) << word;
+    return;
+  }
+  ADD_FAILURE() << "no renderer setting";
 }
 
 TEST(SettingsCommandLine, MistakesStopWithTheirReason) {

@@ -158,6 +158,24 @@ TEST_P(AudioSourceTest, PausedSoundResumesWhereItWas) {
   EXPECT_TRUE(waitUntil([&] { return !source.isPlaying(); }));
 }
 
+TEST_P(AudioSourceTest, HeldOutputStopsEverySoundWhereItIsAndKeepsTheSourcesOwnPauses) {
+  if (noSound()) GTEST_SKIP() << "simulated sounds follow the frame clock, which stops with the frames";
+  auto word = tone("word", 0.1);
+  AudioSource playing(audio, "music"), paused(audio, "voice");
+  playing.setClip(word);
+  paused.setClip(word);
+  playing.play();
+  paused.play();
+  paused.pause();
+  audio.holdOutput(true);
+  EXPECT_FALSE(playing.isPlaying());
+  passTime(0.3);  // longer than the clip: it would have ended unless held
+  audio.holdOutput(false);
+  EXPECT_TRUE(playing.isPlaying());
+  EXPECT_FALSE(paused.isPlaying()) << "the game paused it: letting go of the output must not resume it";
+  EXPECT_TRUE(waitUntil([&] { return !playing.isPlaying(); }));
+}
+
 TEST_P(AudioSourceTest, OneShotsOverlapWhilePlayRestarts) {
   AudioSource source(audio, "as1");
   source.setClip(tone("music", 0.2));

@@ -21,11 +21,13 @@ class HeadlessEngine {
   ScratchFolder folder_;  // first, so it outlives the engine that writes into it
 
  public:
-  /// A screen of that many pixels (0: the design size).
-  explicit HeadlessEngine(int width = 0, int height = 0) {
+  /// A screen of that many pixels (0: the design size). `drawChangedFrames`: each frame whose
+  /// picture changed is drawn, as in a window.
+  explicit HeadlessEngine(int width = 0, int height = 0, bool drawChangedFrames = false) {
     EngineConfig config = test::headlessConfig(PLOMET_SOURCE_ASSETS, folder_.path());
     config.window.width = width;
     config.window.height = height;
+    config.drawChangedFrames = drawChangedFrames;
     started_ = engine.start(config);
     engine.runtime().scenes.setBuilder([this](const std::string& name) {
       SceneLoader loader(engine.resources());

@@ -11,6 +11,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "tests/engine/headless_engine.h"
 
 namespace {
@@ -161,6 +162,31 @@ TEST_F(ScrollViewTest, ShrinkingContentPullsTheOffsetBackInside) {
   game.find("Canvas/View/Content")->setSizeDelta({0, 800});
   game.frames(1);
   EXPECT_EQ(scroll->scroll(), 800 - kViewHeight);
+}
+
+TEST_F(ScrollViewTest, TheWheelScrollsTheViewUnderThePointerAndNothingCoveredOrBeside) {
+  // The view spans screen x 75..675 and y 367..967; the cover sits on it at x 325..425.
+  eng::Node* cover = game.find("Canvas")->createChild("Cover");
+  cover->setAnchoredPosition({0, -250});
+  cover->addComponent<eng::Image>();
+  struct Case {
+    const char* what;
+    eng::Vec2 pointer;
+    float notches;
+    float scroll;  // afterwards, from the top
+  };
+  for (const Case& c : {Case{"toward the user over the view", {200, 800}, -2, 2 * scroll->wheelStep},
+                        Case{"away from the user", {200, 800}, 1, scroll->wheelStep},
+                        Case{"beside the view", {720, 800}, -1, scroll->wheelStep},
+                        Case{"over the cover", {375, 417}, -1, scroll->wheelStep},
+                        Case{"past the top", {200, 800}, 5, 0},
+                        Case{"past the bottom", {200, 800}, -100, kContentHeight - kViewHeight}}) {
+    input().queuePointer(c.pointer);
+    input().queueWheel(c.notches);
+    game.frames(1);
+    EXPECT_EQ(scroll->scroll(), c.scroll) << c.what;
+    EXPECT_EQ(scroll->velocity(), 0) << c.what;
+  }
 }
 
 TEST(ScrollViewCoast, DecaysByTheRateEachSecondAndStopsWhenSlow) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Touch phases: each finger changes phase at most once per frame, so a tap queued within one
-// frame still shows a frame with the finger down, and moves within a frame merge.
+// frame still shows a frame with the finger down, and moves within a frame merge; keys, the
+// wheel and the pointer as a frame reads them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -97,6 +100,39 @@ TEST(Input, FingersAreIndependentAndTheMouseFollowsTheFirst) {
   EXPECT_EQ(input.touchCount(), 1);
   // The mouse only takes a finger that has just gone down.
   EXPECT_FALSE(input.mouseButton());
+}
+
+TEST(Input, EveryKeyHasAScriptNameOfItsOwnAndTheDigitsTheirNumbers) {
+  std::vector<std::string_view> names;
+  for (int k = static_cast<int>(InputKey::back); k <= static_cast<int>(InputKey::digit9); ++k) {
+    const InputKey key = static_cast<InputKey>(k);
+    const std::string_view name = keyName(key);
+    EXPECT_FALSE(name.empty()) << k;
+    EXPECT_EQ(keyNamed(name), key) << name;
+    EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name;
+    names.push_back(name);
+    const int digit = k - static_cast<int>(InputKey::digit0);
+    if (digit >= 0) EXPECT_EQ(digitOf(key), digit) << name;
+    else EXPECT_FALSE(digitOf(key)) << name;
+  }
+  EXPECT_FALSE(keyNamed("escape"));
+}
+
+TEST(Input, KeysAndTheWheelLastOneFrameAndThePointerStaysWhereItWent) {
+  Input input;
+  input.queueKey(InputKey::digit4);
+  input.queueKey(InputKey::digit2);
+  input.queueWheel(1);
+  input.queueWheel(0.5f);
+  input.queuePointer({10, 20});
+  input.beginFrame();
+  EXPECT_EQ(input.keysPressed(), (std::vector<InputKey>{InputKey::digit4, InputKey::digit2}));
+  EXPECT_TRUE(input.keyDown(InputKey::digit2));
+  EXPECT_EQ(input.wheel(), 1.5f);
+  input.beginFrame();
+  EXPECT_TRUE(input.keysPressed().empty());
+  EXPECT_EQ(input.wheel(), 0);
+  EXPECT_EQ(input.pointerPosition(), (Vec2{10, 20}));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -131,12 +133,18 @@ const RoutineCase kRoutineCases[] = {
     {"routineDestroyingItsNodeStops", destroysItsNode, 1, 4, {"X0@1"}},
 };
 
+/// A scene of one node with a routine host on it; null when the scene does not open.
+RoutineHost* openHost(test::CoreEngine& engine) {
+  engine.scenes["routines"] = R"({"nodes": [{"name": "Host"}]})";
+  if (!engine.open("routines")) return nullptr;
+  return engine.find("Host")->addComponent<RoutineHost>();
+}
+
 class Routines : public ::testing::TestWithParam<RoutineCase> {
  protected:
   void SetUp() override {
-    engine.scenes["routines"] = R"({"nodes": [{"name": "Host"}]})";
-    ASSERT_TRUE(engine.open("routines"));
-    host = engine.find("Host")->addComponent<RoutineHost>();
+    host = openHost(engine);
+    ASSERT_NE(host, nullptr);
   }
   test::CoreEngine engine;
   RoutineHost* host = nullptr;
@@ -152,6 +160,36 @@ TEST_P(Routines, ResumeWhenTheirWaitIsOver) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, Routines, ::testing::ValuesIn(kRoutineCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Routines, TellTheLoopWhetherTheyWaitForAFrameAndWhenTheirTimeIsUp) {
+  struct Case {
+    const char* what;
+    Routine (*script)(RoutineHost*);
+    float timeScale;
+    bool frameWaiter;
+    double secondsToTimer;
+  };
+  const double never = std::numeric_limits<double>::infinity();
+  for (const Case& c : {Case{"none", nullptr, 1, false, never},
+                        Case{"a frame", twoFrames, 1, true, never},
+                        Case{"a frame, after the end of one", untilDrawn, 1, true, never},
+                        Case{"game seconds", gameSeconds, 1, false, 0.04},
+                        Case{"game seconds at half speed", gameSeconds, 0.5f, false, 0.08},
+                        Case{"game seconds, paused", gameSeconds, 0, false, never},
+                        Case{"real seconds, paused", realSeconds, 0, false, 0.04}}) {
+    test::CoreEngine engine;
+    RoutineHost* routines = openHost(engine);
+    ASSERT_NE(routines, nullptr);
+    routines->script = c.script;
+    engine.rt().time.timeScale = c.timeScale;
+    engine.frames(1);
+    const GameTime& time = engine.rt().time;
+    EXPECT_EQ(engine.rt().routines.hasFrameWaiters(), c.frameWaiter) << c.what;
+    const double toTimer = engine.rt().routines.secondsToNextTimer(time.time, time.realTime, time.timeScale);
+    if (std::isinf(c.secondsToTimer)) EXPECT_TRUE(std::isinf(toTimer)) << c.what;
+    else EXPECT_NEAR(toTimer, c.secondsToTimer, 1e-6) << c.what;
+  }
+}
 
 TEST_F(Routines, EndOfFrameResumesAfterLateUpdate) {
   host->script = untilDrawn;
