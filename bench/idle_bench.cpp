@@ -316,8 +316,9 @@ int main(int argc, char** argv) {
   std::printf(
       "processor seconds per wall second, each case %.0f s after %.0f s to settle, on Xvfb %s\n",
       seconds, kStartSeconds + kSettleSeconds, display.name().c_str());
-  std::printf("%-28s %8s %8s %14s\n", "", older ? "before" : "", "after",
-              older ? "after/before" : "");
+  // Each scene's cost in floors: what it costs beyond a program that only shows one picture.
+  std::printf("%-28s %8s %8s %9s %9s %9s\n", "", older ? "before" : "", "after", older ? "bef/floor" : "",
+              "aft/floor", older ? "aft/bef" : "");
   int turn = 0;
   std::string renderer, pacing;
   double floorCpu = NAN;
@@ -327,7 +328,8 @@ int main(int argc, char** argv) {
     if (!c.scene) floorCpu = now.cpu;
     if (!now.renderer.empty()) renderer = now.renderer;
     if (c.action == Action::steer) pacing = now.pacing;
-    std::printf("%-28s %8s %8s %14s\n", c.label, figure(then.cpu).c_str(), figure(now.cpu).c_str(),
+    std::printf("%-28s %8s %8s %9s %9s %9s\n", c.label, figure(then.cpu).c_str(), figure(now.cpu).c_str(),
+                figure(then.cpu / floorCpu).c_str(), figure(now.cpu / floorCpu).c_str(),
                 older && c.scene ? figure(now.cpu / then.cpu).c_str() : "");
   }
   std::printf(
