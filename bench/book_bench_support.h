@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -161,10 +162,22 @@ inline std::optional<std::vector<double>> inChild(const std::function<std::vecto
   int fds[2];
   if (pipe(fds) != 0) return std::nullopt;
   const pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return std::nullopt;
+  }
   if (pid == 0) {
     close(fds[0]);
+    std::vector<double> figures;
+    try {
+      figures = measure();
+    } catch (const std::exception& e) {
+      // Caught, so that the run's scratch folders are taken away as the stack unwinds.
+      std::fprintf(stderr, "the run failed: %s\n", e.what());
+    }
     std::string line;
-    for (double v : measure()) line += std::to_string(v) + " ";
+    for (double v : figures) line += std::to_string(v) + " ";
     line += "\n";
     if (write(fds[1], line.data(), line.size()) < 0) _exit(1);
     _exit(0);
