@@ -116,7 +116,13 @@ void GameScene::fitAroundConsole() {
   }
 }
 
-void GameScene::update() { controllerUpdate(); }
+void GameScene::update() {
+  if (!controllerUpdate()) return;
+  // Space is the shutter while the camera screen shows.
+  if (eng::runtime().input.keyDown(eng::InputKey::space) && cameraPanel && cameraPanel->activeInHierarchy()) {
+    PushCamera2();
+  }
+}
 
 void GameScene::onScreenChanged() {
   // Laid out afresh for the new window with the banner as it is now, as at start; the flight,

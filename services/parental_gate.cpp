@@ -100,6 +100,13 @@ void ParentalGate::showWaiting(bool waiting) {
 }
 
 void ParentalGate::update() {
+  // A keyboard types on the keypad: the digits, Backspace to erase, Enter for OK.
+  for (eng::InputKey key : eng::runtime().input.keysPressed()) {
+    if (!isOpen()) break;
+    if (const auto digit = eng::digitOf(key)) PushGateKey(std::to_string(*digit));
+    else if (key == eng::InputKey::backspace) PushGateErase();
+    else if (key == eng::InputKey::enter) PushGateOk();
+  }
   if (!waiting_) return;
   const GateWait wait = storedWait();
   const auto left = wait.left(now());

@@ -38,6 +38,15 @@ void ChoiceScene::start() {
   if (carousel) carousel->Init(this);
 }
 
+void ChoiceScene::update() {
+  if (!controllerUpdate()) return;
+  for (eng::InputKey key : eng::runtime().input.keysPressed()) {
+    if (key == eng::InputKey::left) PushRocketL();
+    else if (key == eng::InputKey::right) PushRocketR();
+    else if (key == eng::InputKey::enter) PushStart();
+  }
+}
+
 void ChoiceScene::PushStart() {
   if (!carousel || isUpdateDisable) return;
   RocketStore::setType(carousel->chosenType());

@@ -20,7 +20,8 @@ class ChoiceScene : public SceneController {
 
   static void describe(eng::Schema<ChoiceScene>& s);
   void start() override;
-  void update() override { controllerUpdate(); }
+  /// Every frame: the arrow keys turn the carousel as its arrows do, Enter takes the front rocket.
+  void update() override;
 
   /// Takes the rocket in front.
   void PushStart();
