@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/scroll_view.h"
 #include "book/collection_layout.h"
 #include "book/collection_page.h"
 #include "catalog/catalog.h"
@@ -104,6 +105,26 @@ TEST_F(Collection, FoundEntriesShowTheirNewestPictureAndCountAsTheSummaryDoes) {
     book().PushCollectionClose();
     EXPECT_FALSE(page().isOpen());
   }
+}
+
+// The wheel over the page scrolls it, a notch towards the user down the page, as over the list.
+TEST_F(Collection, TheWheelOverThePageScrollsIt) {
+  openWith(kShots);
+  book().PushCollection("");
+  frames(30);
+  eng::ScrollView* view = book().collectionViewport->getComponent<eng::ScrollView>();
+  ASSERT_NE(view, nullptr);
+  const float top = view->scroll();
+  const eng::Vec2 over{rt().renderer->width() / 2.0f, rt().renderer->height() / 2.0f};
+  rt().input.queuePointer(over);
+  rt().input.queueWheel(-3);
+  frames(2);
+  EXPECT_GT(view->scroll(), top);
+  const float down = view->scroll();
+  rt().input.queuePointer(over);
+  rt().input.queueWheel(1);
+  frames(2);
+  EXPECT_LT(view->scroll(), down);
 }
 
 TEST_F(Collection, OneCategoryAtATimeWithItsOwnCount) {
