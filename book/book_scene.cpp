@@ -409,7 +409,8 @@ void BookScene::keepChosen(int chosen) {
   show(keepFlash);
   show(keepCheck);
   if (snd) snd->PlaySoundSE2(keepSound);
-  if (result.outcome == KeepOutcome::kept && keptWhere) {
+  // A browser's download says itself where it went; a copy in a folder is named here.
+  if (result.outcome == KeepOutcome::kept && keptWhere && !keepPhotoSettings().behindGate) {
     // The folder and its parent, as a file manager shows them: "Pictures/Plomet".
     keptWhere->setText((folder.parent_path().filename() / folder.filename()).generic_string());
     show(keptWhere->node());

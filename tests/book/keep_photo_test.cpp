@@ -286,6 +286,7 @@ TEST_F(KeepPhoto, WhereTheCopyLeavesTheGameAGrownUpAnswersTheGateFirst) {
   answerGate();
   EXPECT_EQ(kept(), std::set<std::string>{"Plomet 2024-03-01 10.00.00 Dolly Ribbon.jpg"});
   EXPECT_TRUE(shows("panelDetail/Window/keepFlash"));
+  EXPECT_FALSE(shows("panelDetail/Window/keptWhere"));  // the browser shows its download
 }
 
 TEST_F(KeepPhoto, SwitchedOffByTheGrownUpsTheButtonIsGoneAndDoesNothing) {
