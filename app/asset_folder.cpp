@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -19,6 +20,23 @@ std::optional<fs::path> findAssets(const fs::path& binaryDir, const fs::path& in
   std::error_code ec;
   if (fs::is_regular_file(binaryDir / "CMakeCache.txt", ec) && isAssetFolder(sourceAssets)) return sourceAssets;
   return std::nullopt;
+}
+
+fs::path findLocaleFolder(const fs::path& binaryDir, const fs::path& installRelative) {
+  if (const char* chosen = std::getenv("TEXTDOMAINDIR"); chosen && *chosen) return chosen;
+  std::error_code ec;
+  fs::path installed = (binaryDir / installRelative).lexically_normal();
+  if (fs::is_directory(installed, ec)) return installed;
+  if (fs::is_regular_file(binaryDir / "CMakeCache.txt", ec)) return binaryDir / "locale";
+  return installed;
+}
+
+fs::path findInstalledLocaleFolder() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  fs::path here(base);
+  SDL_free(base);
+  return findLocaleFolder(here, PLOMET_INSTALL_LOCALE);
 }
 
 std::optional<fs::path> findInstalledAssets(const fs::path& sourceAssets) {

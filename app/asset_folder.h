@@ -18,5 +18,14 @@ std::optional<std::filesystem::path> findAssets(const std::filesystem::path& bin
 /// configured with.
 std::optional<std::filesystem::path> findInstalledAssets(const std::filesystem::path& sourceAssets);
 
+/// The folder of the translation catalogues (<folder>/<code>/LC_MESSAGES/plomet.mo) for a
+/// program in `binaryDir`: TEXTDOMAINDIR when set (gettext's own variable, for trying a
+/// translation); else `binaryDir` / `installRelative` when it exists; else, in a build tree,
+/// the build's own locale/ folder, where msgfmt puts them.
+std::filesystem::path findLocaleFolder(const std::filesystem::path& binaryDir, const std::filesystem::path& installRelative);
+
+/// findLocaleFolder for this program.
+std::filesystem::path findInstalledLocaleFolder();
+
 /// True when `folder` looks like the game's assets.
 bool isAssetFolder(const std::filesystem::path& folder);

@@ -79,7 +79,7 @@ std::vector<Look> categoryLooks(const eng::Resources& resources, int category) {
     Look look;
     look.no = e.no;
     look.no2 = e.no2;
-    look.label = std::string(e.en) + "\n" + std::to_string(e.no) + "/" + std::to_string(e.no2);
+    look.label = std::string(e.name) + "\n" + std::to_string(e.no) + "/" + std::to_string(e.no2);
     const std::string name = Spawner::templateName(e.no);
     if (resources.hasTemplate(name)) look.templateName = name;
     else look.label += " missing";

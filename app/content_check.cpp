@@ -6,6 +6,7 @@
 
 #include "app/svg_gradient_rule.h"
 #include "app/touch_target_rule.h"
+#include "base/language.h"
 #include "engine/core/log.h"
 #include "engine/files/atomic_file.h"
 #include "engine/render/sprite.h"
@@ -55,6 +56,11 @@ bool checkContent(eng::Engine& engine) {
     auto scene = loader.buildScene(name, error);
     if (!scene) eng::logError(error);
     else for (const auto& root : scene->roots()) reportSmallTargets(res.sceneFile(name).string(), *root);
+    ++checked;
+  }
+  // Every translation the game ships reads (a broken one is logged as it is read).
+  for (const std::string& code : Language::shipped()) {
+    Language::recordOf(code);
     ++checked;
   }
   // An empty or misplaced asset folder is the worst content of all, not a clean one.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/language.h"
 #include "engine/files/base_folders.h"
 #include "engine/files/cache_folder.h"
 #include "engine/platform/platform.h"
@@ -51,7 +52,7 @@ std::vector<eng::OptionSpec> gameOptionSpecs() {
       {"window", true, "window size in pixels (default: the size it had last time)", {}, isSize, nullptr, "WxH"},
       {"renderer", true, "auto (the default: the accelerated one, but SDL's own where GL draws in software), gpu or software",
        {"auto", "gpu", "software"}},
-      {"lang", true, "language (default: the system language)", {"ja", "en"}},
+      {"lang", true, "language (default: the system language)", Language::shipped()},
       {"nosound", false, "no sound at all"},
       {"noquit", false, "the back key on the title does not quit"},
       {"offline", false, "no network call of any kind, whatever address is set"},

@@ -12,6 +12,7 @@
 #include "app/content_check.h"
 #include "app/game_content.h"
 #include "app/game_options.h"
+#include "base/language.h"
 #include "base/scene_names.h"
 #include "book/keep_photo.h"
 #include "catalog/catalog_print.h"
@@ -59,6 +60,8 @@ class TemporaryDataFolder {
 }  // namespace
 
 int plometMain(int argc, char** argv) {
+  // The languages the game ships are the catalogues it finds: --lang takes one of them.
+  Language::useFolder(findInstalledLocaleFolder());
   eng::Options commandLine(gameOptionSpecs());
   std::string error;
   if (!commandLine.parseCommandLine(argc, argv, error)) {
@@ -125,6 +128,7 @@ int plometMain(int argc, char** argv) {
   config.fontFile = options.path("font");
   config.noSound = options.flag("nosound");
   config.language = options.get("lang");
+  config.languages = Language::shipped();
   config.noQuit = options.flag("noquit");
   if (auto area = eng::Platform::parseSafeArea(options.get("safe-area"))) config.safeArea = *area;
   if (options.has("density")) config.density = std::stof(options.get("density"));

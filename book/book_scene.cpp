@@ -201,8 +201,8 @@ void BookScene::placeMarker() {
   if (!filterMarker || filterCategory >= static_cast<int>(filterItems.size()) || !filterItems[filterCategory]) return;
   filterMarker->setParent(filterItems[filterCategory], false);
   const bool longEntry = filterCategory == Category::kFloating || filterCategory == Category::kConstellation;
-  filterMarker->setAnchoredPosition(!Language::isJapanese() && longEntry ? markerPositionWide
-                                                                          : markerPosition);
+  filterMarker->setAnchoredPosition(Language::record().breaksAtSpaces && longEntry ? markerPositionWide
+                                                                                  : markerPosition);
 }
 
 void BookScene::PushSort() {
@@ -223,13 +223,9 @@ void BookScene::PushSortItem(std::string_view arg) {
   if (isNewFilter && scroll_) scroll_->setScroll(0);
 }
 
-std::string BookScene::dateLine(const PictureDate& date, bool japanese) {
-  char buf[64];
-  if (japanese)
-    std::snprintf(buf, sizeof buf, "さつえい：%04d/%02d/%02d", date.year, date.month, date.day);
-  else
-    std::snprintf(buf, sizeof buf, "shooting date:%02d/%02d/%04d", date.month, date.day, date.year);
-  return buf;
+std::string BookScene::dateLine(const PictureDate& date) {
+  return fillPlaceholder(Language::translate("shooting date:{date}"), "date",
+                         date.formatDay(Language::record().dateFormat));
 }
 
 void BookScene::setCaption(eng::Text* text, const std::string& marked) {
@@ -262,7 +258,7 @@ void BookScene::PushItem(std::string_view arg) {
   setCaption(detailLine1, lines[0]);
   setCaption(detailLine2, lines[1]);
   setCaption(detailLine3, lines[2]);
-  if (detailDate) detailDate->setText(dateLine(p.date, Language::isJapanese()));
+  if (detailDate) detailDate->setText(dateLine(p.date));
   setActive(researchButton, false);
   researchButtonWait = kResearchButtonDelay;
   if (summary) summary->forceActive(false);

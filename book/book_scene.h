@@ -130,7 +130,7 @@ class BookScene : public SceneController {
   /// Shows the pictures of the current filter that are not erased.
   void showFilteredList();
   /// The detail window's date line of a picture in the current language.
-  static std::string dateLine(const PictureDate& date, bool japanese);
+  static std::string dateLine(const PictureDate& date);
   /// Whether a picture belongs in the list under the filter `category`.
   static bool isShown(const BookEntry& p, int category);
 

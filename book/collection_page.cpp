@@ -59,8 +59,7 @@ std::string CollectionPage::slotName(int no, int no2) {
 }
 
 std::size_t CollectionPage::countedSubjects(std::size_t subjects) {
-  if (Language::isJapanese()) return subjects;
-  return std::min<std::size_t>(subjects, Captions::kLines);
+  return Captions::namedCount(subjects);
 }
 
 void CollectionPage::open(const std::vector<BookEntry>& pictures, int category) {
@@ -164,14 +163,14 @@ void CollectionPage::makeSlot(Slot& slot, int index) {
     Catalog::objectName(no, no2, plain, marked, charCount);
     if (auto* t = name->getComponent<eng::Text>()) {
       t->setText(marked);
-      // Japanese names stay on one line under their reading aids, each character about one
-      // font size wide; English names may take two lines of characters about half as wide.
-      // Either shrinks to fit the card.
-      const bool japanese = Language::isJapanese();
-      t->wrap = !japanese;
+      // Names in a language that breaks anywhere (Japanese) stay on one line under their
+      // reading aids, each character about one font size wide; names broken at spaces may take
+      // two lines of characters about half as wide. Either shrinks to fit the card.
+      const bool wordsBreakAtSpaces = Language::record().breaksAtSpaces;
+      t->wrap = wordsBreakAtSpaces;
       if (charCount > 0) {
-        const float room = (name->rectSize().x - kNameMargin) * (japanese ? 1.0f : 2.0f);
-        const float perChar = japanese ? 1.0f : kLatinWidthShare;
+        const float room = (name->rectSize().x - kNameMargin) * (wordsBreakAtSpaces ? 2.0f : 1.0f);
+        const float perChar = wordsBreakAtSpaces ? kLatinWidthShare : 1.0f;
         const float fit = room / (static_cast<float>(charCount) * perChar);
         t->fontSize = std::clamp(static_cast<int>(fit), kMinNameFont, t->fontSize);
       }

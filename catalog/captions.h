@@ -11,20 +11,21 @@
 
 class Captions {
  public:
-  static constexpr int kListTitleChars = 8;
-  static constexpr int kListTitleCharsEnglish = 12;
   static constexpr int kLines = 3;
-  static constexpr int kLineChars = 14;
-  static constexpr const char* kSeparator = "・";
-  static constexpr const char* kEllipsis = "…";
-  static constexpr const char* kGalaxyJapanese = "うちゅう";
-  static constexpr const char* kGalaxyEnglish = "Galaxy";
 
-  /// The subjects' plain names joined by "・", or the galaxy name, cut to the list width.
+  /// The subjects' plain names joined by the separator, or the galaxy name, cut to the
+  /// language's list title length.
   static std::string listTitle(const std::vector<PhotoSubject>& subjects);
-  /// The three caption lines of the subjects. In Japanese the lines hold 14 characters each
-  /// and `subjects` keeps only those that fit; a single line goes to the middle.
+  /// The three caption lines of the subjects: one name a line, or, in a language whose
+  /// captions fill their lines, names joined by the separator in lines of the language's
+  /// length, `subjects` keeping only those that fit. A single line goes to the middle.
   static std::array<std::string, kLines> commentary(std::vector<PhotoSubject>& subjects);
-  /// "うちゅう" in Japanese, else "Galaxy".
+  /// How many of a picture's `subjects` its caption names, so the book counts them found.
+  static std::size_t namedCount(std::size_t subjects);
+  /// What a picture of no catalog object is called, in the game's language.
   static std::string galaxyName();
+  /// What stands between two names in a title or caption.
+  static std::string separator();
+  /// What ends a title that was cut.
+  static std::string ellipsis();
 };

@@ -48,15 +48,14 @@ class Catalog {
   static constexpr int kRecentPicksAvoided = 10;
 
   // --- names ---
-  /// The names of (no, no2) in the game's language: name plain, name2 with reading aids (the
-  /// English name twice). A negative no2 becomes 0. charCount is name's length in UTF-16
-  /// units. Unknown pairs give empty names.
+  /// The names of (no, no2) in the game's language: name plain, name2 as captions show it (with
+  /// reading aids where the language has them, else the same). A negative no2 becomes 0.
+  /// charCount is name's length in UTF-16 units. Unknown pairs give empty names.
   static void objectName(int& no, int& no2, std::string& name, std::string& name2, int& charCount);
-  /// Plain and marked Japanese name; names stay as they were when the pair is unknown.
-  /// The floating things without variants (0, 1, 13) set no2 to 0.
-  static void japaneseName(int no, int& no2, std::string& name, std::string& name2);
-  /// The English name twice; otherwise as japaneseName.
-  static void englishName(int no, int& no2, std::string& name, std::string& name2);
+  /// The plain name and the name as captions show it in the language `code`; names stay as
+  /// they were when the pair is unknown. The floating things without variants (0, 1, 13) set
+  /// no2 to 0.
+  static void namesIn(const std::string& code, int no, int& no2, std::string& name, std::string& name2);
   /// Category 1-6 of the number, or -1 with a developer log line.
   static int categoryOf(int no, int no2);
 

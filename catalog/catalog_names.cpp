@@ -8,6 +8,7 @@
 #include "catalog/catalog.h"
 #include "catalog/catalog_entries.h"
 #include "catalog/catalog_index.h"
+#include "catalog/ruby_text.h"
 #include "catalog/utf16_text.h"
 #include "engine/core/log.h"
 
@@ -28,30 +29,28 @@ const CatalogEntry* lookUp(int no, int& no2) {
 
 }  // namespace
 
+std::string objectNameContext(int no, int no2) { return "object " + std::to_string(no) + "/" + std::to_string(no2); }
+
 void Catalog::objectName(int& no, int& no2, std::string& name, std::string& name2,
                               int& charCount) {
   name.clear();
   name2.clear();
   if (no2 < 0) no2 = 0;
-  if (Language::isJapanese()) {
-    Catalog::japaneseName(no, no2, name, name2);
-  } else {
-    Catalog::englishName(no, no2, name, name2);
-  }
+  Catalog::namesIn(Language::code(), no, no2, name, name2);
   charCount = utf16Length(name);
 }
 
-void Catalog::japaneseName(int no, int& no2, std::string& name, std::string& name2) {
-  if (const CatalogEntry* e = lookUp(no, no2)) {
-    name = e->ja;
-    name2 = e->jaMarked;
-  }
-}
-
-void Catalog::englishName(int no, int& no2, std::string& name, std::string& name2) {
-  if (const CatalogEntry* e = lookUp(no, no2)) {
-    name = e->en;
-    name2 = e->en;
+void Catalog::namesIn(const std::string& code, int no, int& no2, std::string& name, std::string& name2) {
+  const CatalogEntry* e = lookUp(no, no2);
+  if (!e) return;
+  const std::string context = objectNameContext(e->no, e->no2);
+  name2 = Language::translateInto(code, context, e->name);
+  if (!Language::recordOf(code).readingAids) {
+    name = name2;
+  } else if (e->ownPlainName) {
+    name = Language::translateInto(code, context + kPlainNameContextEnd, e->name);
+  } else {
+    name = RubyText().plainText(name2);
   }
 }
 
@@ -66,7 +65,5 @@ int Catalog::categoryOf(int no, int no2) {
 bool Catalog::isKnownKind(int& no, int& no2) {
   if (catalogVariantCount(no) <= 1) no2 = -1;
   int probe = no2;
-  std::string name, name2;
-  Catalog::japaneseName(no, probe, name, name2);
-  return !name.empty() || !name2.empty();
+  return lookUp(no, probe) != nullptr;
 }

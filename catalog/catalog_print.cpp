@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "catalog/catalog.h"
 #include "catalog/catalog_entries.h"
 
 namespace {
@@ -25,14 +26,18 @@ int printCatalog(std::ostream& out) {
   for (std::size_t row = 0; row < catalogRows.size(); ++row) {
     for (std::size_t slot = 0; slot < catalogRows[row].size(); ++slot) {
       const CatalogEntry& e = catalogRows[row][slot];
+      int no2 = e.no2;
+      std::string ja, jaMarked, en, enAgain;
+      Catalog::namesIn("ja", e.no, no2, ja, jaMarked);
+      Catalog::namesIn("en", e.no, no2, en, enAgain);
       nlohmann::ordered_json object;
       object["no"] = e.no;
       object["no2"] = e.no2;
       object["category"] = row + 1;
       object["slot"] = slot;
-      object["ja"] = e.ja;
-      object["ja_marked"] = e.jaMarked;
-      object["en"] = e.en;
+      object["ja"] = ja;
+      object["ja_marked"] = jaMarked;
+      object["en"] = en;
       out << jsonLine(object) << '\n';
     }
   }

@@ -15,26 +15,16 @@
 
 namespace {
 
-// Japanese tips carry their reading aids as written; the rule for names does not apply.
-constexpr std::array<const char*, 8> kTipsJa = {
-    "[宇宙人:うちゅうじん]、[全員:ぜんいん]に[会:あ]えたかな？",
-    "[流:なが]れ[星:ぼし]を[撮影:さつえい]したら[願:ねが]い[事:ごと]が[叶:かな]うかも？",
-    "[働:はたら]く[車:くるま]ロケットを[追:お]いかけよう！",
-    "[ピ:ぴ][ン:ん][ク:く][色:いろ]の[地球:ちきゅう]があるってうわさ！",
-    "[宇宙:うちゅう]に[散:ち]らばる[宝石:ほうせき]を[探:さが]そう！",
-    "[ブ:ぶ][ラ:ら][ッ:っ][ク:く][ホ:ほ][ー:ー][ル:る]に[入:はい]るとどうなる？",
-    "[宇宙:うちゅう]を[漂:ただよ]うお[菓子:かし]、おいしそう！",
-    "おもしろ[星座:せいざ]をいくつ[見:み]つけた？",
-};
-constexpr std::array<const char*, 8> kTipsEn = {
-    "Have you seen all the aliens?",
-    "Wish upon a shooting star",
-    "Let's chase the rocket service vehicles!",
-    "Is it true that there is a pink Earth?!",
-    "Look for the floating gems\nscattered all around!",
-    "What happens\nwhen you enter a black hole?",
-    "Floating Candies! Yummy!!",
-    "How many amusing constellations\nhave you found?",
+// The tips in English; translations may carry reading aids and their own line breaks.
+constexpr std::array<const char*, 8> kTips = {
+    translatedLater("Have you seen all the aliens?"),
+    translatedLater("Wish upon a shooting star"),
+    translatedLater("Let's chase the rocket service vehicles!"),
+    translatedLater("Is it true that there is a pink Earth?!"),
+    translatedLater("Look for the floating gems\nscattered all around!"),
+    translatedLater("What happens\nwhen you enter a black hole?"),
+    translatedLater("Floating Candies! Yummy!!"),
+    translatedLater("How many amusing constellations\nhave you found?"),
 };
 
 // The developer table lists the rows in this order of categories.
@@ -62,17 +52,16 @@ std::string Catalog::tally(const std::vector<Vector2Int>& subjects,
 }
 
 std::string Catalog::randomTip() {
-  const auto& tips = Language::isJapanese() ? kTipsJa : kTipsEn;
   std::size_t pick = 0;
   if (eng::Runtime* rt = eng::Runtime::current()) {
-    pick = std::uniform_int_distribution<std::size_t>(0, tips.size() - 1)(rt->random);
+    pick = std::uniform_int_distribution<std::size_t>(0, kTips.size() - 1)(rt->random);
   }
-  return tips[pick];
+  return Language::translate(kTips[pick]);
 }
 
 std::vector<std::string> Catalog::tips() {
   std::vector<std::string> all;
-  for (const char* tip : Language::isJapanese() ? kTipsJa : kTipsEn) all.push_back(tip);
+  for (const char* tip : kTips) all.push_back(Language::translate(tip));
   return all;
 }
 

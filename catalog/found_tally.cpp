@@ -4,19 +4,15 @@
 #include <algorithm>
 #include <set>
 
-#include "base/language.h"
 #include "catalog/captions.h"
 #include "catalog/catalog.h"
 #include "catalog/picture_store.h"
 
 void FoundTally::appendSubjects(std::vector<Vector2Int>& pairsOut) {
-  // In Japanese a saved code holds only the subjects its caption named; in English the caption
-  // names at most Captions::kLines of them, and only those count.
-  const bool allSubjects = Language::isJapanese();
+  // Only the subjects a picture's caption names count as found.
   PictureStore::visitPictureFiles([&](std::string_view, const PictureName& read) {
     const std::vector<Vector2Int>& pairs = read.subjects;
-    const std::size_t taken =
-        allSubjects ? pairs.size() : std::min<std::size_t>(pairs.size(), Captions::kLines);
+    const std::size_t taken = Captions::namedCount(pairs.size());
     pairsOut.insert(pairsOut.end(), pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(taken));
   });
 }

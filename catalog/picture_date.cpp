@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalog/picture_date.h"
 
+#include <cstdio>
 #include <ctime>
 #include <initializer_list>
 
@@ -78,4 +79,24 @@ PictureDate PictureDate::nextSecond() const {
   next.month = 1;
   ++next.year;
   return next;
+}
+
+std::string PictureDate::formatDay(std::string_view pattern) const {
+  std::string out;
+  char digits[8];
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '%' || i + 1 == pattern.size()) {
+      out += pattern[i];
+      continue;
+    }
+    switch (pattern[++i]) {
+      case 'Y': std::snprintf(digits, sizeof digits, "%04d", year); break;
+      case 'm': std::snprintf(digits, sizeof digits, "%02d", month); break;
+      case 'd': std::snprintf(digits, sizeof digits, "%02d", day); break;
+      case '%': std::snprintf(digits, sizeof digits, "%%"); break;
+      default: std::snprintf(digits, sizeof digits, "%%%c", pattern[i]); break;
+    }
+    out += digits;
+  }
+  return out;
 }

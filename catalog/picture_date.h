@@ -28,6 +28,9 @@ struct PictureDate {
   static std::optional<PictureDate> parse(std::string_view text);
   /// The twelve digits "yyMMddHHmmss" (the year modulo 100).
   std::string format() const;
+  /// The day as `pattern` writes it: %Y the four-digit year, %m the month and %d the day in
+  /// two digits, %% a percent sign; other characters as they stand.
+  std::string formatDay(std::string_view pattern) const;
   /// One second later, on the calendar (the last second of a year is followed by the next year's
   /// first).
   PictureDate nextSecond() const;

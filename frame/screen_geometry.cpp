@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/screen_geometry.h"
 
-#include "base/language.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -76,7 +75,6 @@ ScreenInfo ScreenGeometry::makeScreenInfo(eng::Camera* camera, eng::Canvas* canv
     canvas = eng::Canvas::sizeFor(screen.w, screen.h);
   }
   fillSizes(si, screen, canvas, banner);
-  si.isJp = Language::isJapanese();
   return si;
 }
 

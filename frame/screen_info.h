@@ -52,7 +52,6 @@ struct ScreenInfo {
   /// Space objects sound in this scene: the flight. The book and the contact sheet show them
   /// silent, so a cloud there does not announce itself.
   bool objectSounds = false;
-  bool isJp = false;
 
   // --- filled by the game scene only ---
   /// The game's body panel in its own unscaled units: the play field before debObjSize.

@@ -57,9 +57,9 @@ def curve_or_gradient(part):
 
 
 def marked_texts():
-    """The catalog's Japanese names with their reading aids."""
+    """The catalog's Japanese names and the tips with their reading aids."""
     seen = set()
-    for path in files("catalog/*.h") + files("catalog/*.cpp"):
+    for path in files("po/*.po"):
         for text in re.findall(r'"([^"\n]*\[[^"\n]*:[^"\n]*\][^"\n]*)"', read(path).decode()):
             if text not in seen:
                 seen.add(text)
@@ -102,6 +102,15 @@ def cache_entries():
     yield b"\1" + clip + b"\0" * 8
 
 
+def message_catalogs():
+    """Every translation compiled by msgfmt, as the game reads it, and in the other byte order."""
+    import subprocess
+    for path in files("po/*.po"):
+        for endianness in ["little", "big"]:
+            yield subprocess.run(["msgfmt", f"--endianness={endianness}", "-o", "-", path],
+                                 check=True, capture_output=True).stdout
+
+
 def stored_values():
     """A first start's ticks, a usage hit's local time, a book date, a window size, a safe area."""
     for text in ["5247671837043123456", "20240501134501123", "240501134501", "800x600", "0,44,0,34"]:
@@ -121,6 +130,7 @@ SEEDS = {
     "particle_settings_fuzz": lambda: json_parts(files("assets/templates/**/*.json"), particle_settings),
     "cache_files_fuzz": cache_entries,
     "stored_values_fuzz": stored_values,
+    "message_catalog_fuzz": message_catalogs,
     "curve_field_fuzz": lambda: json_parts(files("assets/templates/**/*.json") + files("assets/scenes/*.json"),
                                            curve_or_gradient),
 }

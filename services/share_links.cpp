@@ -7,13 +7,13 @@
 #include "services/parental_gate.h"
 
 bool ShareLinks::canRecommendOnLine() {
-  return Language::isJapanese() && !LinkSettings::current().lineSend.empty();
+  return Language::record().japaneseShops && !LinkSettings::current().lineSend.empty();
 }
 
 void ShareLinks::recommendOnLine() { open(LinkSettings::current().lineSend, "link_line_send"); }
 
 void ShareLinks::copyRecommendation() {
-  ParentalGate::copyText(recommendationSentence(Language::isJapanese()));
+  ParentalGate::copyText(recommendationSentence());
 }
 
 void ShareLinks::addMakerOnLine() { open(LinkSettings::current().lineFriend, "link_line_friend"); }
@@ -24,11 +24,10 @@ void ShareLinks::followOnFacebook() { open(LinkSettings::current().facebook, "li
 
 void ShareLinks::followOnInstagram() { open(LinkSettings::current().instagram, "link_instagram"); }
 
-std::string ShareLinks::recommendationSentence(bool japanese) {
-  return japanese ? "ロケットで うちゅうを たんけんして、ふしぎな ほしや うちゅうじんの しゃしんを あつめよう！"
-                    "こどもの ための うちゅうりょこう ゲーム「プロメット」"
-                  : "Fly a rocket through space and collect photos of curious planets and aliens! "
-                    "Plomet, a space travel game for children.";
+std::string ShareLinks::recommendationSentence() {
+  return Language::translate(
+      "Fly a rocket through space and collect photos of curious planets and aliens! "
+      "Plomet, a space travel game for children.");
 }
 
 void ShareLinks::open(const std::string& url, const char* what) {

@@ -20,7 +20,7 @@ class ShareLinks {
   static void followOnInstagram();
 
   /// The sentence the copy action puts on the clipboard, in the game's language.
-  static std::string recommendationSentence(bool japanese);
+  static std::string recommendationSentence();
 
  private:
   static void open(const std::string& url, const char* what);

@@ -29,7 +29,7 @@ void ShareWindow::showReadyButtons() {
   const std::pair<eng::Node*, bool> buttons[] = {
       {copyButton, true},
       {lineSendButton, ShareLinks::canRecommendOnLine()},
-      {lineFriendButton, Language::isJapanese() && !links.lineFriend.empty()},
+      {lineFriendButton, Language::record().japaneseShops && !links.lineFriend.empty()},
       {twitterButton, !links.twitter.empty()},
       {facebookButton, !links.facebook.empty()},
       {instagramButton, !links.instagram.empty()},

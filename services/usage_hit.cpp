@@ -39,7 +39,7 @@ void UsageHit::send() {
   const std::string base = settings.usableUrl(settings.accessLogUrl);
   eng::Runtime& rt = eng::runtime();
   if (base.empty() || !rt.web || !claimHour()) return;
-  const std::string url = hitUrl(base, Language::isJapanese(), UsageHitFacts::installationId(),
+  const std::string url = hitUrl(base, Language::code(), UsageHitFacts::installationId(),
                                  UsageHitFacts::country(), UsageHitFacts::versionCode());
   if (url.empty()) {
     eng::logWarning("usage hit: access_log_url is not a web address that can be sent to; nothing is sent");
@@ -59,7 +59,7 @@ void UsageHit::answered(const eng::WebResponse& response) {
   eng::logInfo("usage hit: answered with status ", response.status, ": ", response.body);
 }
 
-std::string UsageHit::hitUrl(const std::string& base, bool japanese, const std::string& id,
+std::string UsageHit::hitUrl(const std::string& base, const std::string& language, const std::string& id,
                              const std::string& country, const std::string& app) {
   // Blanks and control characters make no address.
   for (char c : base) {
@@ -80,7 +80,7 @@ std::string UsageHit::hitUrl(const std::string& base, bool japanese, const std::
   if (pathAt == hostAt + 3) return {};  // no host
   std::string url(address);
   while (url.size() > pathAt && url.back() == '/') url.pop_back();
-  url += japanese ? kJapanesePath : kEnglishPath;
+  url += language == "ja" ? kJapanesePath : kEnglishPath;
   url += "?";
   if (!query.empty()) url.append(query).append("&");
   return url + escaped(id) + "&" + escaped(country) + "&" + escaped(app);

@@ -43,10 +43,11 @@ class UsageHit : public eng::Component {
   static std::string formatLocalTime(Clock::time_point t);
   static std::optional<Clock::time_point> parseLocalTime(const std::string& text);
 
-  /// The address of the hit: the site's address with the language's path added to its path and
+  /// The address of the hit: the site's address with the language's path (the site counts
+  /// Japanese players and all others apart) added to its path and
   /// the escaped items to its query (after any query of its own), without a fragment; empty
   /// when `base` is no address.
-  static std::string hitUrl(const std::string& base, bool japanese, const std::string& id, const std::string& country,
+  static std::string hitUrl(const std::string& base, const std::string& language, const std::string& id, const std::string& country,
                             const std::string& app);
 
   /// Lets tests move the clock; the game's wall clock by default.

@@ -228,7 +228,7 @@ void TitleScene::endSettingsWait() {
   if (!waitingForSettings) return;
   waitingForSettings = false;
   offerReview();
-  if (Language::isJapanese() && RemoteSettings::values().pictureBookButton) {
+  if (Language::record().japaneseShops && RemoteSettings::values().pictureBookButton) {
     setActive(pictureBookButton, !LinkSettings::current().pictureBook.empty());
   }
   showNoticeDialog();

@@ -17,14 +17,12 @@ CONTROLLER = "Controller"
 BODY = "Canvas/panelBody"
 
 
-def text(value, font, align="MiddleCenter", color=INK, wrap=True, english=None, spacing=None):
+def text(value, font, align="MiddleCenter", color=INK, wrap=True, spacing=None):
+    """A Text in English, which the game shows in its language through the translations."""
     t = {"type": "Text", "text": value, "fontSize": font, "alignment": align, "color": color, "wrap": wrap}
     if spacing:
         t["lineSpacing"] = spacing
-    comps = [t]
-    if english is not None:
-        comps.append({"type": "TextForLanguage", "englishText": english})
-    return comps
+    return [t]
 
 
 def image(sprite, raycast=False, **extra):
@@ -149,14 +147,17 @@ FONTS = [
 STAR_MAPS = "d3-celestial — Copyright (c) 2015, Olaf Frohn. BSD 3-Clause License."
 
 
-def credits_text(japanese):
-    head = (["プロメット", "", "プログラム: GPL-3.0-or-later", "え と おと: CC BY-SA 4.0",
-             "", "つかっている ライブラリ"] if japanese else
-            ["Plomet", "", "Program: GPL-3.0-or-later", "Art and sounds: CC BY-SA 4.0", "", "Libraries"])
-    fonts = ["", "フォント" if japanese else "Fonts"]
-    stars = ["", "せいざの ほしの データ" if japanese else "Star maps of the constellations"]
-    lines = head + MADE_OF + fonts + FONTS + stars + [STAR_MAPS, "", BSD_NOTICE]
-    return "\n".join(lines)
+def credits():
+    """The credits' own headings (translated) and under each the notices that stay as written."""
+    sections = [
+        ("Plomet", []),
+        ("Program: GPL-3.0-or-later\nArt and sounds: CC BY-SA 4.0", []),
+        ("Libraries", MADE_OF),
+        ("Fonts", FONTS),
+        ("Star maps of the constellations", [STAR_MAPS, "", BSD_NOTICE]),
+    ]
+    return {"type": "CreditsText", "headings": [h for h, _ in sections],
+            "notices": ["\n".join(n) for _, n in sections]}
 
 
 CREDIT_WINDOW = WINDOW_SIZES["window_credit"]
@@ -177,8 +178,7 @@ def credit_window():
                "size": [0, CREDIT_VIEW[1]],
                "components": [{"type": "HeightFromText", "text": f"{view}/Content/txtCredit", "margin": 24}],
                "children": [{"name": "txtCredit", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-20, 0],
-                             "components": text(credits_text(True), 26, "UpperLeft",
-                                                english=credits_text(False))}]}
+                             "components": text("", 26, "UpperLeft") + [credits()]}]}
     viewport = node("Viewport", [0, (CREDIT_VIEW_TOP + CREDIT_VIEW_BOTTOM) / 2], CREDIT_VIEW,
                     [{"type": "Image", "color": "#00000000", "raycastTarget": True},
                      {"type": "Mask", "showMaskGraphic": False},
@@ -212,15 +212,14 @@ def share_window():
 
 
 # --- review request ----------------------------------------------------------------------------
-REVIEW_JA = "プロメットは たのしかった？\nおうちの ひとと いっしょに\nひょうかを おしえてね"
-REVIEW_EN = "Enjoying Plomet?\nWith a grown-up, tell us what you think in a review."
+REVIEW = "Enjoying Plomet?\nWith a grown-up, tell us what you think in a review."
 
 
 def review_window():
     return window("winReviewDialog", "title/window_review", [640, 600], [
         node("Stars", [0, 170], [400, 180], [image("title/review_stars")]),
-        node("TextGooglePlay", [0, -10], [590, 160], text(REVIEW_JA, 30, english=REVIEW_EN)),
-        node("TextAppStore", [0, -10], [590, 160], text(REVIEW_JA, 30, english=REVIEW_EN), active=False),
+        node("TextGooglePlay", [0, -10], [590, 160], text(REVIEW, 30)),
+        node("TextAppStore", [0, -10], [590, 160], text(REVIEW, 30), active=False),
         push_button("YesButton", "ui/button_yes", "PushReviewYes", [-130, -190], 160),
         push_button("NoButton", "ui/button_no", "PushReviewNo", [130, -190], 160)], panel="PanelWin")
 

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the bash completion of the game's options, made from the game's own option table at
 // build time so that it can never name an option the game does not have:
-//   plomet_write_completion OUT
+//   plomet_write_completion OUT LOCALE_FOLDER
 #include <cstdio>
 #include <fstream>
 
 #include "app/game_options.h"
+#include "base/language.h"
 #include "engine/runtime/option_help.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUT\n", argv[0]);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s OUT LOCALE_FOLDER\n", argv[0]);
     return 2;
   }
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+  // --lang offers the languages the build compiled, which are the ones it installs.
+  Language::useFolder(argv[2]);
   out << eng::bashCompletion(gameOptionSpecs(), "plomet");
   out.close();
   if (!out) {

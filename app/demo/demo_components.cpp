@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/language.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
@@ -21,7 +22,7 @@ void DemoCounter::pressed() {
 }
 
 void DemoCounter::show() {
-  if (label) label->setText("タップ " + std::to_string(count) + " かい");
+  if (label) label->setText(fillPlaceholder(Language::translate("Taps: {count}"), "count", std::to_string(count)));
 }
 
 void DemoAutoScroll::describe(eng::Schema<DemoAutoScroll>& s) {

@@ -12,4 +12,7 @@ std::string FontLibrary::findSystemFont() {
   return std::filesystem::is_regular_file(PLOMET_BUNDLED_FONT, error) ? PLOMET_BUNDLED_FONT : "";
 }
 
+// The page brings one font, which covers every character the game shows.
+std::string FontLibrary::findFallbackFont(const std::string&) { return {}; }
+
 }  // namespace eng

@@ -3,30 +3,38 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/words/language_choice.h"
 
 namespace eng {
 namespace {
-std::string languageOf(const std::string& locale) {
-  return locale.rfind("ja", 0) == 0 ? "ja" : "en";
+// The device's languages as "ll" or "ll_CC", most wanted first.
+std::vector<std::string> preferredLanguages() {
+  std::vector<std::string> out;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    for (const SDL_Locale* l = locales; l->language; ++l) {
+      out.push_back(std::string(l->language) + (l->country ? std::string("_") + l->country : ""));
+    }
+    SDL_free(locales);
+  }
+  return out;
 }
 }  // namespace
 
-std::string Platform::detectLanguage(const std::string& override) {
-  if (!override.empty()) return languageOf(override);
-  for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* v = std::getenv(var);
-    if (v && *v && std::string(v) != "C" && std::string(v) != "POSIX") return languageOf(v);
+std::string Platform::detectLanguage(const std::string& chosen, const std::vector<std::string>& shipped,
+                                     const std::string& fallback) {
+  if (!chosen.empty()) {
+    for (const std::string& code : languagesOfLocale(chosen)) {
+      if (std::find(shipped.begin(), shipped.end(), code) != shipped.end()) return code;
+    }
+    return chosen;  // the caller checked it against the shipped languages
   }
-  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-    std::string first = locales[0].language ? locales[0].language : "";
-    SDL_free(locales);
-    if (!first.empty()) return languageOf(first);
-  }
-  return "en";
+  const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+  return chooseLanguage({}, environment, shipped, preferredLanguages(), fallback);
 }
 
 std::optional<SafeArea> Platform::parseSafeArea(const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -15,8 +16,8 @@ struct SafeArea {
 };
 
 struct Platform {
-  /// "ja" or "en": the --lang setting, else LANGUAGE, LC_ALL, LC_MESSAGES, LANG, else SDL's
-  /// preferred locales; Japanese only when asked for, English otherwise.
+  /// The code of the language the game speaks ("en", "ja", "fr", ...): one it ships, chosen
+  /// by detectLanguage.
   std::string language = "en";
   /// Physical pixels per density-independent pixel, as phones report it. A desktop window has
   /// none, so it is taken from the window: the 1334-pixel-high design counts as density 2.
@@ -40,8 +41,11 @@ struct Platform {
   /// The density a screen of that height is given when the configuration sets none.
   static float densityForScreenHeight(int pixels) { return pixels > 0 ? pixels / 667.0f : 2.0f; }
 
-  /// Works out the language from the environment when `override` is empty.
-  static std::string detectLanguage(const std::string& override);
+  /// The language to speak of `shipped`: `chosen` when given (a locale such as "ja_JP" gives
+  /// the shipped language it names), else from the environment and the device's preferred
+  /// languages in gettext's order (see chooseLanguage); `fallback` when none is shipped.
+  static std::string detectLanguage(const std::string& chosen, const std::vector<std::string>& shipped,
+                                    const std::string& fallback);
   /// Opens a web address in the system's browser; only http and https addresses are opened.
   static bool openUrl(const std::string& url);
   static std::string clipboardText();

@@ -11,6 +11,19 @@ namespace eng {
 namespace {
 // The largest CJK fonts are some tens of megabytes.
 constexpr std::size_t kMaxFontBytes = 128u << 20;
+
+// `file` opened at a pixel size, kept in `sizes`. The file is read once into `bytes`, without
+// waiting (a FIFO set as font=FILE would hold the start), and every size opens from those bytes.
+TTF_Font* openSize(const std::string& file, std::string& bytes, std::map<int, TTF_Font*>& sizes, int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  if (auto it = sizes.find(pixelSize); it != sizes.end()) return it->second;
+  if (bytes.empty()) bytes = readWholeFile(file, kMaxFontBytes).value_or(std::string());
+  TTF_Font* f = bytes.empty() ? nullptr
+                              : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                                               pixelSize);
+  if (f) sizes[pixelSize] = f;
+  return f;
+}
 }  // namespace
 
 FontLibrary::FontLibrary(std::string configuredFile) {
@@ -18,7 +31,9 @@ FontLibrary::FontLibrary(std::string configuredFile) {
     logError("cannot start the font renderer: ", TTF_GetError());
     return;
   }
-  file_ = configuredFile.empty() ? findSystemFont() : std::move(configuredFile);
+  const bool configured = !configuredFile.empty();
+  file_ = configured ? std::move(configuredFile) : findSystemFont();
+  if (!configured && !file_.empty()) fallbackFile_ = findFallbackFont(file_);
   if (file_.empty()) {
     logError("no font found: install fonts-motoya-l-maruberi or fonts-vlgothic, or set font=FILE");
   }
@@ -27,24 +42,33 @@ FontLibrary::FontLibrary(std::string configuredFile) {
 FontLibrary::~FontLibrary() {
   releaseTextures();
   for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [size, f] : fallbackFonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* FontLibrary::fallbackFont(int pixelSize) {
+  if (fallbackFile_.empty()) return nullptr;
+  TTF_Font* f = openSize(fallbackFile_, fallbackBytes_, fallbackFonts_, pixelSize);
+  if (!f) {
+    logWarning("cannot open the fallback font ", logPath(fallbackFile_), ": ", TTF_GetError());
+    fallbackFile_.clear();
+  }
+  return f;
+}
+
+TTF_Font* FontLibrary::fontFor(int pixelSize, char32_t cp) {
+  TTF_Font* f = font(pixelSize);
+  if (!f || TTF_GlyphIsProvided32(f, cp)) return f;
+  TTF_Font* other = fallbackFont(pixelSize);
+  return other && TTF_GlyphIsProvided32(other, cp) ? other : f;
 }
 
 TTF_Font* FontLibrary::font(int pixelSize) {
   if (file_.empty()) return nullptr;
-  pixelSize = std::clamp(pixelSize, 1, 512);
-  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-  // The file is read once, without waiting (a FIFO set as font=FILE would hold the start), and
-  // every size opens from those bytes.
-  if (bytes_.empty()) bytes_ = readWholeFile(file_, kMaxFontBytes).value_or(std::string());
-  TTF_Font* f = bytes_.empty() ? nullptr
-                               : TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1,
-                                                pixelSize);
+  TTF_Font* f = openSize(file_, bytes_, fonts_, pixelSize);
   if (!f) {
     logError("cannot open font ", logPath(file_), ": ", TTF_GetError());
     file_.clear();
-    return nullptr;
   }
-  fonts_[pixelSize] = f;
   return f;
 }
 
@@ -59,7 +83,7 @@ float FontLibrary::ascent(int pixelSize) {
 }
 
 GlyphMetrics FontLibrary::metrics(int pixelSize, char32_t cp) {
-  TTF_Font* f = font(pixelSize);
+  TTF_Font* f = fontFor(pixelSize, cp);
   GlyphMetrics m;
   int minx, maxx, miny, maxy, advance;
   if (f && TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) {
@@ -75,11 +99,12 @@ GlyphTexture FontLibrary::glyph(SDL_Renderer* renderer, int pixelSize, char32_t 
   auto key = std::make_pair(pixelSize, cp);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   GlyphTexture g;
-  if (TTF_Font* f = font(pixelSize)) {
+  if (TTF_Font* f = fontFor(pixelSize, cp)) {
     if (SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255})) {
       g.texture = SDL_CreateTextureFromSurface(renderer, s);
       g.width = s->w;
       g.height = s->h;
+      if (TTF_Font* own = font(pixelSize); own && own != f) g.drop = TTF_FontAscent(own) - TTF_FontAscent(f);
       if (g.texture) SDL_SetTextureScaleMode(g.texture, SDL_ScaleModeLinear);
       SDL_FreeSurface(s);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's font, found through fontconfig (Motoya L Maruberi, VL Gothic as fallback), bundled
+// The game's font, found through fontconfig (Motoya L Maruberi, VL Gothic as fallback, also for
+// each character the first lacks), bundled
 // with a browser page, or given as a file by the configuration, opened at each pixel size in
 // use, with glyph textures cached.
 
@@ -21,6 +22,9 @@ struct GlyphMetrics {
 struct GlyphTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
+  /// How far below the line's top the picture's top sits, in pixels: 0 for the game's own font;
+  /// a fallback font's glyph moves so that both share one baseline.
+  int drop = 0;
 };
 
 class FontLibrary {
@@ -51,12 +55,21 @@ class FontLibrary {
   /// Path of the first installed family of kFamilies (in a browser: the font the page brings),
   /// or empty.
   static std::string findSystemFont();
+  /// Path of the next installed family of kFamilies after `chosen`, which draws the characters
+  /// `chosen` lacks (Motoya L Maruberi has no accented Latin letters), or empty.
+  static std::string findFallbackFont(const std::string& chosen);
 
  private:
   std::string file_;
   // The font file's bytes, read at the first use; every open size reads from them.
   std::string bytes_;
   std::map<int, TTF_Font*> fonts_;
+  std::string fallbackFile_;
+  std::string fallbackBytes_;
+  std::map<int, TTF_Font*> fallbackFonts_;
+  /// The font that draws `codepoint`: the game's own, or the fallback where only it has it.
+  TTF_Font* fontFor(int pixelSize, char32_t codepoint);
+  TTF_Font* fallbackFont(int pixelSize);
   SDL_Renderer* owner_ = nullptr;
   std::map<std::pair<int, char32_t>, GlyphTexture> glyphs_;
 };

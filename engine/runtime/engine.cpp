@@ -177,7 +177,7 @@ bool Engine::start(const EngineConfig& config) {
     }
   }
 
-  platform_.language = Platform::detectLanguage(config.language);
+  platform_.language = Platform::detectLanguage(config.language, config.languages, config.languages.front());
   platform_.density = config.density > 0 ? config.density : Platform::densityForScreenHeight(renderer_->height());
   platform_.noQuit = config.noQuit;
   platform_.safeArea = config.safeArea;

@@ -43,8 +43,10 @@ struct EngineConfig {
   std::uint64_t cacheMaxBytes = kDefaultCacheMegabytes << 20;
   std::string fontFile;
   bool noSound = false;
-  /// "ja", "en" or empty for the system language.
+  /// The language asked for (a code the game ships), or empty for the system's language.
   std::string language;
+  /// The languages the game ships; `fallbackLanguage`, the one its texts are written in, first.
+  std::vector<std::string> languages = {"en"};
   /// Physical pixels per density-independent pixel; 0 takes it from the screen.
   float density = 0;
   bool noQuit = false;

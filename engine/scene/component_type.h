@@ -23,6 +23,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/field_reader.h"
+#include "engine/words/scene_words.h"
 
 namespace eng {
 
@@ -99,6 +100,22 @@ class Schema {
       return FieldCodec<M>::write(static_cast<const C&>(static_cast<const T&>(c)).*member);
     };
     type_.fields_.push_back(std::move(d));
+    return *this;
+  }
+
+  /// A text field holding words the player reads: the file gives them in the source language
+  /// and the component gets them in the language being spoken.
+  template <typename C>
+    requires std::is_base_of_v<C, T>
+  Schema& words(std::string name, std::string C::*member) {
+    field(std::move(name), member);
+    auto& read = type_.fields_.back().read;
+    read = [member, plain = read](Component& c, const nlohmann::json& j, FieldReader& r) {
+      if (!plain(c, j, r)) return false;
+      std::string& value = static_cast<C&>(static_cast<T&>(c)).*member;
+      value = translateWords(value);
+      return true;
+    };
     return *this;
   }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/font_library.h"
 #include "engine/runtime/runtime.h"
@@ -12,6 +13,14 @@ namespace eng {
 namespace {
 bool breaksAnywhere(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Characters a Japanese line never starts with: small kana, the long-vowel mark, closing
+// brackets and the marks that end a phrase. Such a character takes the one before it along.
+bool neverStartsALine(char32_t c) {
+  static constexpr std::u32string_view kClosing =
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｰ、。，．・：；？！ヽヾゝゞ々）］｝」』】〉》〕〙〗ﾞﾟ）」？！";
+  return kClosing.find(c) != std::u32string_view::npos;
 }
 
 struct Alignment {
@@ -29,7 +38,7 @@ Alignment parseAlignment(const std::string& a) {
 }  // namespace
 
 void Text::describe(Schema<Text>& s) {
-  s.field("text", &Text::text)
+  s.words("text", &Text::text)
       .field("fontSize", &Text::fontSize)
       .field("color", &Text::color)
       .field("alignment", &Text::alignment)
@@ -73,6 +82,9 @@ std::vector<std::vector<Text::LineItem>> Text::breakLines(FontLibrary* fonts, co
           carry.assign(cut, cur.end());
           cur.erase(cut, cur.end());
         }
+      } else if (neverStartsALine(c) && cur.size() > 1 && breaksAnywhere(cur.back().cp)) {
+        carry.push_back(cur.back());
+        cur.pop_back();
       }
       while (!cur.empty() && cur.back().cp == U' ') cur.pop_back();
       lines.push_back(std::move(carry));
@@ -165,7 +177,7 @@ void Text::draw(DrawContext& ctx, const Mat4& m) {
     if (!tex.texture) continue;
     float w = tex.width * unitsPerRasterPixel;
     float h = tex.height * unitsPerRasterPixel;
-    float x0 = g.min.x, y1 = g.max.y - extraSpacing / 2;
+    float x0 = g.min.x, y1 = g.max.y - extraSpacing / 2 - tex.drop * unitsPerRasterPixel;
     Vec3 corners[4] = {{x0, y1 - h, 0}, {x0 + w, y1 - h, 0}, {x0 + w, y1, 0}, {x0, y1, 0}};
     ScreenVertex quad[4] = {
         {m.transformPoint(corners[0]).xy(), {0, 1}, color},

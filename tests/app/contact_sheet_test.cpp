@@ -91,7 +91,7 @@ TEST_F(ContactSheetTest, EveryCatalogEntrysCellShowsItsLook) {
     const std::vector<eng::Picture> cells = renderCategoryCells(engine_, category);
     ASSERT_EQ(cells.size(), row.size()) << "category " << category;
     for (size_t i = 0; i < cells.size(); ++i) {
-      EXPECT_GT(drawnAboveLabel(cells[i]), 0) << row[i].no << "/" << row[i].no2 << " " << row[i].en;
+      EXPECT_GT(drawnAboveLabel(cells[i]), 0) << row[i].no << "/" << row[i].no2 << " " << row[i].name;
     }
   }
 }

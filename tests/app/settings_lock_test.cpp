@@ -142,7 +142,7 @@ TEST(SettingsLock, LocksItsKeysOrFailsClosedButNeverLetsTheChildThrough) {
        Outcome::failsClosed, "cannot be read by this user (permission denied)", true},
       {"a file over 1 MiB", text(bigLock), Outcome::failsClosed, "is larger than 1 MiB"},
       {"a wrong value", text("lang=JA\nnosound\nparental_gate=on\n"), Outcome::failsClosed,
-       "line 1: \"lang\" does not take \"JA\" (ja|en)"},
+       "line 1: \"lang\" does not take \"JA\" (en|fr|ja)"},
       {"a key spelled another way", text("nosound\nparental-gate=on\n"), Outcome::failsClosed,
        "line 2: unknown setting \"parental-gate\""},
       {"a key in capitals", text("NOSOUND\nparental_gate=on\n"), Outcome::failsClosed, "unknown setting \"NOSOUND\""},

@@ -93,11 +93,11 @@ TEST(SettingsCommandLine, EveryRendererWordTheSettingTakesNamesARenderer) {
 
 TEST(SettingsCommandLine, MistakesStopWithTheirReason) {
   struct Case { std::vector<std::string> args; const char* mentions; };
-  for (const Case& c : {Case{{"--colour"}, "unknown option \"--colour\""}, Case{{"--lang"}, "--lang needs a value (ja|en)"},
+  for (const Case& c : {Case{{"--colour"}, "unknown option \"--colour\""}, Case{{"--lang"}, "--lang needs a value (en|fr|ja)"},
                         Case{{"-x"}, "unknown option \"-x\""}, Case{{"-hV"}, "unknown option \"-hV\""},
                         Case{{"stray"}, "unexpected argument \"stray\""}, Case{{"-"}, "unexpected argument \"-\""},
                         Case{{"--", "--nosound"}, "unexpected argument \"--nosound\""},
-                        Case{{"--lang", "xx"}, "--lang does not take \"xx\" (ja|en)"},
+                        Case{{"--lang", "xx"}, "--lang does not take \"xx\" (en|fr|ja)"},
                         Case{{"--lang=EN"}, "does not take \"EN\""}, Case{{"--window", "10"}, "--window does not take \"10\""},
                         Case{{"--nosound=maybe"}, "--nosound is on or off"}, Case{{"--density", "-2"}, "does not take"},
                         Case{{"--headless", "--seed", "1x"}, "does not take"}, Case{{"--safe-area", "1,2,3"}, "does not take"},
@@ -236,7 +236,7 @@ TEST(SettingsTable, NamesAreDistinctAndDependenciesExist) {
 TEST(SettingsHelp, NamesEveryOptionWithItsValueInAlignedColumns) {
   const std::string help = eng::optionHelp(gameOptionSpecs(), "plomet");
   EXPECT_TRUE(help.starts_with("Usage: plomet [OPTION]...\n")) << help;
-  for (const char* row : {"  -h, --help ", "  -V, --version ", "      --window=WxH ", "      --lang=ja|en ",
+  for (const char* row : {"  -h, --help ", "  -V, --version ", "      --window=WxH ", "      --lang=en|fr|ja ",
                           "      --data-dir=DIR ", "      --pictures-dir=DIR ", "      --remote-config-url=URL ",
                           "      --keep-photos=on|off ", "      --font=FILE ", "  parental_gate=on|off "}) {
     EXPECT_NE(help.find(row), std::string::npos) << row;

@@ -181,7 +181,8 @@ TEST_F(Book, DetailShowsThePictureItsCaptionAndItsDate) {
   };
   openMixed();
   for (const Case& c : {Case{"ja", "さつえい：2024/05/01", "つけまリボン星人"},
-                        Case{"en", "shooting date:05/01/2024", "Dolly Ribbon"}}) {
+                        Case{"en", "shooting date:05/01/2024", "Dolly Ribbon"},
+                        Case{"fr", "photo du 01/05/2024", "Madame Ruban"}}) {
     SCOPED_TRACE(c.language);
     rt().platform->language = c.language;
     reopen();  // captions are made in the language of the opening

@@ -184,10 +184,10 @@ class KeepPhoto : public BookSceneTest {
     else unsetenv("XDG_CONFIG_HOME");
     keepPhotoSettings() = saved_;
   }
-  void openPicture() {
-    file_ = saveShot({"240301100000", {{21, 0}, {6, 1}}, 0x557733});
+  void openPicture(const std::string& language = "en", const std::string& date = "240301100000") {
+    file_ = saveShot({date, {{21, 0}, {6, 1}}, 0x557733});
     ASSERT_FALSE(file_.empty());
-    open("en");
+    open(language);
     book().PushItem(std::to_string(book().pictures.front().index));
     ASSERT_TRUE(shows("panelDetail"));
   }
@@ -252,6 +252,17 @@ TEST_F(KeepPhoto, ACopyThatLeftTheFolderIsStillKeptForTheRun) {
   book().PushKeepPhoto();
   EXPECT_TRUE(kept().empty());
   EXPECT_TRUE(shows("panelDetail/Window/keepCheck"));
+}
+
+TEST_F(KeepPhoto, TheCopyIsNamedInTheGamesLanguage) {
+  // A photo of its own for each language, the newest opened.
+  struct Case { const char* language; const char* date; const char* name; };
+  for (const Case& c : {Case{"ja", "240301100000", "Plomet 2024-03-01 10.00.00 つけまリボン星人.jpg"},
+                        Case{"fr", "240302100000", "Plomet 2024-03-02 10.00.00 Madame Ruban.jpg"}}) {
+    openPicture(c.language, c.date);
+    book().PushKeepPhoto();
+    EXPECT_TRUE(kept().count(c.name)) << c.language;
+  }
 }
 
 TEST_F(KeepPhoto, AFolderThatCannotBeWrittenShowsTheCrossAndWritesNothing) {

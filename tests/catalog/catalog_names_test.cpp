@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.language) + std::to_string(info.index); });
 
 TEST(ObjectNameLookup, UnknownPairsLeaveTheCallersNames) {
-  for (auto lookUp : {&Catalog::japaneseName, &Catalog::englishName}) {
+  for (const char* language : {"ja", "en", "fr"}) {
     int no2 = 17;
     std::string name = "kept", name2 = "kept2";
-    lookUp(6, no2, name, name2);
+    Catalog::namesIn(language, 6, no2, name, name2);
     EXPECT_EQ(name, "kept");
     EXPECT_EQ(name2, "kept2");
     EXPECT_EQ(no2, 17);
@@ -71,10 +71,13 @@ TEST(ObjectNameLookup, UnknownPairsLeaveTheCallersNames) {
 TEST(ObjectNameLookup, EnglishGivesTheSameNameTwiceAndJapaneseThePlainAndMarkedName) {
   int no2 = 0;
   std::string name, name2;
-  Catalog::englishName(7, no2, name, name2);
+  Catalog::namesIn("en", 7, no2, name, name2);
   EXPECT_EQ(name, "Cat Planet");
   EXPECT_EQ(name2, "Cat Planet");
-  Catalog::japaneseName(7, no2, name, name2);
+  Catalog::namesIn("fr", 7, no2, name, name2);
+  EXPECT_EQ(name, "Planète chat");
+  EXPECT_EQ(name2, "Planète chat");
+  Catalog::namesIn("ja", 7, no2, name, name2);
   EXPECT_EQ(name, "ねこ星");
   EXPECT_EQ(name2, "ねこ[星:せい]");
 }

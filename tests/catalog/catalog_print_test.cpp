@@ -52,8 +52,8 @@ TEST(PrintCatalog, LinesAreJsonInCategoryAndSlotOrderWithTheCatalogNames) {
 
     int no2 = object["no2"];
     std::string ja, marked, en, en2;
-    Catalog::japaneseName(object["no"], no2, ja, marked);
-    Catalog::englishName(object["no"], no2, en, en2);
+    Catalog::namesIn("ja", object["no"], no2, ja, marked);
+    Catalog::namesIn("en", object["no"], no2, en, en2);
     EXPECT_EQ(object["ja"], ja);
     EXPECT_EQ(object["ja_marked"], marked);
     EXPECT_EQ(object["en"], en) << "blanks kept, as in \"Pitter Patter \"";

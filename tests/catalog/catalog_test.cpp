@@ -167,18 +167,21 @@ const std::map<std::pair<int, int>, std::string> kLiteralMarkedNames = {
 
 TEST(MarkedNames, EveryNameFollowsTheReadingAidRule) {
   for (const CatalogEntry* e : allEntries()) {
-    SCOPED_TRACE(std::to_string(e->no) + "/" + std::to_string(e->no2) + " " + e->jaMarked);
+    int no2 = e->no2;
+    std::string ja, jaMarked;
+    Catalog::namesIn("ja", e->no, no2, ja, jaMarked);
+    SCOPED_TRACE(std::to_string(e->no) + "/" + std::to_string(e->no2) + " " + jaMarked);
     std::vector<Segment> segments;
-    ASSERT_TRUE(parseMarked(eng::decodeUtf8(e->jaMarked), segments));
+    ASSERT_TRUE(parseMarked(eng::decodeUtf8(jaMarked), segments));
     const auto literal = kLiteralMarkedNames.find({e->no, e->no2});
     if (literal != kLiteralMarkedNames.end()) {
-      EXPECT_EQ(e->jaMarked, literal->second);
+      EXPECT_EQ(jaMarked, literal->second);
       if (e->no != 24) {
-        EXPECT_EQ(plainOf(segments), eng::decodeUtf8(e->ja));
+        EXPECT_EQ(plainOf(segments), eng::decodeUtf8(ja));
       }
       continue;
     }
-    EXPECT_EQ(plainOf(segments), eng::decodeUtf8(e->ja));
+    EXPECT_EQ(plainOf(segments), eng::decodeUtf8(ja));
     EXPECT_EQ(ruleBreach(segments), "");
   }
 }
@@ -202,7 +205,7 @@ TEST(MarkedNames, TheRuleCheckCatchesBreaches) {
 
 TEST(EnglishNames, AreGivenAndCarryNoMarkup) {
   for (const CatalogEntry* e : allEntries()) {
-    const std::string en = e->en;
+    const std::string en = e->name;
     EXPECT_FALSE(en.empty());
     EXPECT_EQ(en.find_first_of("[]"), std::string::npos) << en;
   }

@@ -31,8 +31,8 @@ expect() {
 help_options=$("$plomet" --help | sed -n 's/^  \(-., \)\? *\(--[a-z0-9-]*\).*/\2/p' | sort | tr '\n' ' ')
 expect "every option of --help, and no other" "$help_options" "$(offers plomet --)"
 expect "a prefix" "--keep-photos " "$(offers plomet --keep-)"
-expect "choices after the option" "en ja " "$(offers plomet --lang '')"
-expect "choices after =" "en ja " "$(offers plomet --lang =)"
+expect "choices after the option" "en fr ja " "$(offers plomet --lang '')"
+expect "choices after =" "en fr ja " "$(offers plomet --lang =)"
 expect "a choice being typed after =" "house " "$(offers plomet --ads = h)"
 expect "folders for a folder" "$work/kids " "$(offers plomet --pictures-dir "$work/kids")"
 expect "files for a file" "$work/kids $work/kidsfile " "$(offers plomet --font "$work/kids")"

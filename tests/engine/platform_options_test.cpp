@@ -10,16 +10,6 @@
 namespace eng {
 namespace {
 
-TEST(Platform, LanguageIsJapaneseOnlyWhenAskedFor) {
-  struct Case { const char* override; const char* lang; const char* expected; };
-  for (const Case& c : {Case{"ja", "", "ja"}, Case{"en", "ja_JP.UTF-8", "en"}, Case{"", "ja_JP.UTF-8", "ja"},
-                        Case{"", "de_DE.UTF-8", "en"}, Case{"ja_JP", "", "ja"}}) {
-    for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(var);
-    setenv("LANG", c.lang, 1);
-    EXPECT_EQ(Platform::detectLanguage(c.override), c.expected) << c.override << " / " << c.lang;
-  }
-}
-
 TEST(Platform, SafeAreaAndDensity) {
   auto area = Platform::parseSafeArea("0,0,88,34");
   ASSERT_TRUE(area);

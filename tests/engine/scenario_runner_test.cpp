@@ -80,7 +80,7 @@ TEST_F(ScenarioRun, ExpectationsDecideTheExitCode) {
 
 TEST_F(ScenarioRun, TapAndPressReachTheButton) {
   EXPECT_EQ(run(R"([{"frames": 1}, {"tap": "Play*"}, {"press": {"handler": "Pressed"}},
-                    {"expect": {"node": "Canvas/CountLabel", "text": "タップ 2 かい"}}])"),
+                    {"expect": {"node": "Canvas/CountLabel", "text": "Taps: 2"}}])"),
             ScenarioRunner::kPassed);
   EXPECT_EQ(run(R"([{"press": {"handler": "Pressed", "args": "7"}}])"), ScenarioRunner::kExpectationFailed);
 }
@@ -119,7 +119,7 @@ TEST_F(ScenarioRun, DumpHoldsSceneNodesPreferencesAndFiles) {
   for (auto& n : d["nodes"]) {
     if (n["path"] == "Canvas/CountLabel") {
       sawLabel = true;
-      EXPECT_EQ(n["text"], "タップ 0 かい");
+      EXPECT_EQ(n["text"], "Taps: 0");
       EXPECT_TRUE(n["active"].get<bool>());
     }
   }

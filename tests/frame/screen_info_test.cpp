@@ -354,14 +354,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"canvas750MovedCamera", 750, 1334, 750, {-1.5f, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ScreenInfoLanguage, NotesWhetherTheGameSpeaksJapanese) {
-  for (auto [language, isJp] : {std::pair{"ja", true}, std::pair{"en", false}}) {
-    GeometryEngine world(750, 1334, {}, language);
-    ASSERT_TRUE(world.ok());
-    EXPECT_EQ(world.make().isJp, isJp) << language;
-  }
-}
-
 // --- tap effect ---
 
 class TapEffect : public ::testing::Test {

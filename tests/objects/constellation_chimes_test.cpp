@@ -24,7 +24,7 @@ TEST_F(ConstellationChimes, EveryStarChimesAndEachSizeHasItsOwnChime) {
   ASSERT_NE(spawner, nullptr);
   std::map<int, std::set<std::string>> clipsBySize;
   for (const CatalogEntry& entry : catalogZodiac) {
-    SCOPED_TRACE(entry.en);
+    SCOPED_TRACE(entry.name);
     spawner->deleteObjects();
     auto* figure = dynamic_cast<Constellation*>(spawner->makeOne(entry.no, -1, {0, 0}, true));
     ASSERT_NE(figure, nullptr);

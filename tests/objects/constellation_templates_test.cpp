@@ -37,7 +37,7 @@ TEST(ConstellationTemplates, EveryConstellationHasNamedStarsWithCollidersAndLine
   ASSERT_TRUE(scene.opened);
   eng::SceneLoader loader(*eng::runtime().resources);
   for (const CatalogEntry& entry : catalogZodiac) {
-    SCOPED_TRACE(entry.en);
+    SCOPED_TRACE(entry.name);
     std::string error;
     std::unique_ptr<eng::Node> root = loader.instantiate(Spawner::templateName(entry.no), error);
     ASSERT_TRUE(root) << error;

@@ -96,7 +96,7 @@ class TouchSounds : public game::test::GameSceneTest {
 };
 
 std::string nameOf(const CatalogEntry& e) {
-  return std::to_string(e.no) + "/" + std::to_string(e.no2) + " " + e.en;
+  return std::to_string(e.no) + "/" + std::to_string(e.no2) + " " + e.name;
 }
 
 TEST_F(TouchSounds, EveryEntryAnswersATouchWithOneOfItsOwnClips) {

@@ -50,7 +50,7 @@ TEST(AccessLogAddress, TheItemsJoinTheAddressesOwnQueryAndTheFragmentIsDropped) 
       {"https://", false, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(UsageHit::hitUrl(c.base, c.japanese, "kid", "JP", "10203"), c.url) << c.base;
+    EXPECT_EQ(UsageHit::hitUrl(c.base, c.japanese ? "ja" : "fr", "kid", "JP", "10203"), c.url) << c.base;
   }
 }
 
