@@ -49,7 +49,7 @@ void addGlyphs(eng::Text& text, const eng::Node& root, std::vector<Box>& out) {
 }
 
 TEST(SummaryTipsLayout, EveryTipStaysInThePanelAndClearOfTheCloseButton) {
-  for (const std::string language : {"ja", "en"}) {
+  for (const std::string language : {"ja", "en", "fr"}) {
     game::test::HeadlessGame game;
     json nodes = json::array();
     nodes.push_back({{"name", "Main Camera"}, {"components", {{{"type", "Camera"}, {"orthoSize", 6.67}}}}});
