@@ -155,6 +155,8 @@ void Renderer::beginFrame(Color clear) {
   setClip(nullptr);
   SDL_RenderClear(renderer_);
   masks_.clear();
+  covers_.clear();
+  drawOrder_ = 0;
   ++drawCount_;
 }
 
@@ -241,6 +243,15 @@ void Renderer::append(SDL_Texture* texture, const ScreenVertex* v, int count) {
   }
 }
 
+bool Renderer::hiddenUnderCover(const ScreenVertex* v, int count) const {
+  if (covers_.empty() || count <= 0) return false;
+  const auto [lo, hi] = vertexBounds(v, count);
+  return std::any_of(covers_.begin(), covers_.end(), [&](const Cover& c) {
+    return c.order > drawOrder_ && lo.x >= c.rect.x && lo.y >= c.rect.y && hi.x <= c.rect.x + c.rect.w &&
+           hi.y <= c.rect.y + c.rect.h;
+  });
+}
+
 void Renderer::drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, int count) {
   if (collecting_) {
     if (signing_ && count > 0) {
@@ -249,6 +260,7 @@ void Renderer::drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, i
     }
     return;
   }
+  if (hiddenUnderCover(vertices, count)) return;
   if (onDraw && count > 0) onDraw(texture, vertices, count, maskedView());
   if (count == 4 && drawAsCopy(texture, vertices)) return;
   if (masks_.empty()) {

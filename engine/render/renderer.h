@@ -76,6 +76,17 @@ class Renderer {
   void drawPolygon(SDL_Texture* texture, const ScreenVertex* vertices, int count);
   void drawQuad(SDL_Texture* texture, const ScreenVertex quad[4]) { drawPolygon(texture, quad, 4); }
 
+  /// An opaque rectangle (screen pixels) that the graphic at `order` in the frame's drawing
+  /// order paints: what is drawn before it wholly inside it is hidden, so it is not drawn.
+  struct Cover {
+    SDL_FRect rect;
+    int order;
+  };
+  /// The frame's covers; beginFrame() forgets them.
+  void setCovers(std::vector<Cover> covers) { covers_ = std::move(covers); }
+  /// The place in the frame's drawing order of what is drawn from now on.
+  void setDrawOrder(int order) { drawOrder_ = order; }
+
   /// Clips everything drawn until the matching pop to the convex polygon (screen pixels),
   /// intersected with the masks already pushed.
   void pushMask(const std::vector<Vec2>& polygon);
@@ -155,6 +166,10 @@ class Renderer {
   bool software_ = false;  // SDL's own software rasteriser, with its rectangle shortcut
   int width_ = 0, height_ = 0;
   int drawCount_ = 0;
+  std::vector<Cover> covers_;
+  int drawOrder_ = 0;
+  /// Whether a cover drawn later hides the whole polygon.
+  bool hiddenUnderCover(const ScreenVertex* vertices, int count) const;
   std::vector<std::vector<Vec2>> masks_;  // each already intersected with the ones below
   bool clipped_ = false;
   SDL_Rect clip_{};

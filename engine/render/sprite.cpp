@@ -68,6 +68,50 @@ SDL_Surface* readyForTexture(SDL_Surface* s) {
   return s;
 }
 
+// The largest rectangle about the middle, shrunk evenly from the opaque cross through the
+// centre, in which every pixel is opaque: the part of a window or card that hides what lies
+// under it. In fractions of the surface, a pixel in from its edge; none for a see-through centre.
+std::optional<SDL_FRect> opaqueInteriorOf(SDL_Surface* s) {
+  const int w = s->w, h = s->h, cx = w / 2, cy = h / 2;
+  if (s->format->format != kTextureFormat || w < 3 || h < 3) return std::nullopt;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  if (SDL_GetSurfaceBlendMode(s, &mode) == 0 && mode == SDL_BLENDMODE_NONE) return SDL_FRect{0, 0, 1, 1};
+  SDL_LockSurface(s);
+  const auto opaque = [&](int x, int y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    return (row[x] & s->format->Amask) == s->format->Amask;
+  };
+  // Each row's opaque run through the centre column, from `from[y]` to `to[y]` (exclusive).
+  std::vector<int> from(static_cast<std::size_t>(h), cx), to(static_cast<std::size_t>(h), cx);
+  for (int y = 0; y < h; ++y) {
+    if (!opaque(cx, y)) continue;
+    int a = cx, b = cx + 1;
+    while (a > 0 && opaque(a - 1, y)) --a;
+    while (b < w && opaque(b, y)) ++b;
+    from[static_cast<std::size_t>(y)] = a;
+    to[static_cast<std::size_t>(y)] = b;
+  }
+  SDL_UnlockSurface(s);
+  int top = cy, bottom = cy + 1;
+  const auto rowOpen = [&](int y) { return to[static_cast<std::size_t>(y)] > from[static_cast<std::size_t>(y)]; };
+  if (!rowOpen(cy)) return std::nullopt;
+  while (top > 0 && rowOpen(top - 1)) --top;
+  while (bottom < h && rowOpen(bottom)) ++bottom;
+  const int left = from[static_cast<std::size_t>(cy)], right = to[static_cast<std::size_t>(cy)];
+  // Shrink the cross's box evenly until every row within it is opaque across it.
+  for (int in = 1; 2 * in < std::min(right - left, bottom - top); ++in) {
+    bool whole = true;
+    for (int y = top + in; y < bottom - in && whole; ++y) {
+      whole = from[static_cast<std::size_t>(y)] <= left + in && to[static_cast<std::size_t>(y)] >= right - in;
+    }
+    if (whole) {
+      const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+      return SDL_FRect{(left + in) / fw, (top + in) / fh, (right - left - 2 * in) / fw, (bottom - top - 2 * in) / fh};
+    }
+  }
+  return std::nullopt;
+}
+
 SDL_Texture* makeTexture(SDL_Renderer* renderer, SDL_Surface* s) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
   if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -184,6 +228,11 @@ SDL_Texture* Sprite::bitmapTexture(Renderer& drawer) {
 
 Sprite::Raster* Sprite::adopt(Renderer& drawer, SDL_Surface* surface, int w, int h, int draw) {
   if (!surface) return nullptr;
+  // Found once, from a raster large enough to tell the art's edge in fractions of its size.
+  if (!interiorFound_ && w >= kInteriorFromSide && h >= kInteriorFromSide) {
+    interior_ = opaqueInteriorOf(surface);
+    interiorFound_ = true;
+  }
   SDL_Texture* t = makeTexture(drawer.sdl(), surface);
   SDL_FreeSurface(surface);
   if (!t) return nullptr;

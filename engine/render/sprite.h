@@ -73,6 +73,12 @@ class Sprite {
   static int quantisedPixels(float pixels);
   /// Draws a size must be kept before it gets a raster of its own.
   static constexpr int kSettleDraws = 4;
+  /// The part of the art that is wholly opaque about its middle, in fractions of its size
+  /// (x and y from the top left), once a raster has been made and while one is held; none for
+  /// art whose middle can be seen through, and for bitmaps.
+  std::optional<SDL_FRect> opaqueInterior() const {
+    return rasters_.empty() || !isVector_ ? std::nullopt : interior_;
+  }
 
  private:
   struct Raster {
@@ -126,6 +132,10 @@ class Sprite {
   std::unordered_map<std::uint64_t, Asked> asked_;
   std::vector<std::shared_ptr<Pending>> pending_;
   int lastW_ = 0, lastH_ = 0;
+  // Rasters from this side on tell the opaque interior.
+  static constexpr int kInteriorFromSide = 32;
+  std::optional<SDL_FRect> interior_;
+  bool interiorFound_ = false;
 };
 
 }  // namespace eng

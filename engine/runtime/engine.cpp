@@ -462,6 +462,8 @@ void Engine::drawScene(const ScreenMapping& mapping, const std::vector<Renderer:
     Sprite::makeRastersSideBySide(requested);
   }
   renderer_->beginFrame(backgroundOf(runtime_.scenes));
+  // What an opaque window or card hides is not drawn under it.
+  renderer_->setCovers(findCovers(mapping));
   walkForDrawing(mapping);
   renderer_->flush();
   for (const Renderer::RasterRequest& r : requested) r.sprite->dropUnusedRasters();
@@ -476,8 +478,25 @@ std::uint64_t Engine::signFrame(const ScreenMapping& mapping, std::vector<Render
   return renderer_->endSigning();
 }
 
+std::vector<Renderer::Cover> Engine::findCovers(const ScreenMapping& mapping) const {
+  std::vector<Renderer::Cover> covers;
+  int order = 0, masks = 0;
+  GraphicVisitor v;
+  v.graphic = [&](Graphic* g, const Mat4& m, bool) {
+    ++order;
+    // Under a mask a cover may be cut: only what is drawn in the open is sure to hide.
+    if (masks > 0) return;
+    if (std::optional<SDL_FRect> rect = g->coverRect(m)) covers.push_back({*rect, order});
+  };
+  v.pushMask = [&](const std::vector<Vec2>&) { ++masks; };
+  v.popMask = [&] { --masks; };
+  walkGraphics(runtime_.scenes, mapping, v);
+  return covers;
+}
+
 void Engine::walkForDrawing(const ScreenMapping& mapping) {
   DrawContext ctx{*renderer_, fonts_.get()};
+  int order = 0;
   // Overlays are noted on the way and paint over the finished scene, in draw order.
   std::vector<ScreenOverlay*> overlays;
   GraphicVisitor v;
@@ -486,10 +505,14 @@ void Engine::walkForDrawing(const ScreenMapping& mapping) {
       if (auto* o = dynamic_cast<ScreenOverlay*>(c.get()); o && c->isActiveAndEnabled()) overlays.push_back(o);
     }
   };
-  v.graphic = [&](Graphic* g, const Mat4& m, bool) { g->draw(ctx, m); };
+  v.graphic = [&](Graphic* g, const Mat4& m, bool) {
+    renderer_->setDrawOrder(++order);
+    g->draw(ctx, m);
+  };
   v.pushMask = [&](const std::vector<Vec2>& poly) { renderer_->pushMask(poly); };
   v.popMask = [&] { renderer_->popMask(); };
   walkGraphics(runtime_.scenes, mapping, v);
+  renderer_->setDrawOrder(std::numeric_limits<int>::max());  // overlays paint over every cover
   for (ScreenOverlay* o : overlays) o->drawOverlay(*renderer_);
 }
 

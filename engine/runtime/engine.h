@@ -144,6 +144,8 @@ class Engine {
   void rememberWindowSize();
   void goToBackground(bool background);
   /// One pass over the scene's graphics, drawing (or, while the renderer collects, noting).
+  /// The opaque rectangles this frame's graphics paint, in drawing order (see Renderer::Cover).
+  std::vector<Renderer::Cover> findCovers(const ScreenMapping& mapping) const;
   void walkForDrawing(const ScreenMapping& mapping);
 
   EngineConfig config_;

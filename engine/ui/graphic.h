@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/core/transform3d.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
@@ -26,6 +28,10 @@ class Graphic : public Component {
 
   /// Draws with `toRenderer` mapping the node's local units to renderer pixels.
   virtual void draw(DrawContext& context, const Mat4& toRenderer) = 0;
+
+  /// The screen rectangle this graphic paints opaque, hiding what is drawn under it, when
+  /// `toRenderer` keeps its rect upright; none when it is see-through or not sure to be drawn.
+  virtual std::optional<SDL_FRect> coverRect(const Mat4& /*toRenderer*/) const { return std::nullopt; }
 
   /// The node's rect corners mapped to renderer pixels (bottom-left, bottom-right, top-right,
   /// top-left).

@@ -41,4 +41,24 @@ void Image::draw(DrawContext& ctx, const Mat4& m) {
   drawRectPart(ctx, m, texture, from, to, {0, 0}, {1, 1}, color);
 }
 
+std::optional<SDL_FRect> Image::coverRect(const Mat4& m) const {
+  if (!sprite || color.a < 1 || preserveAspect) return std::nullopt;
+  const std::optional<SDL_FRect> inside = sprite->opaqueInterior();
+  if (!inside) return std::nullopt;
+  Vec2 c[4];  // bottom-left, bottom-right, top-right, top-left
+  rectCorners(m, c);
+  constexpr float kStraight = 0.01f;
+  if (std::fabs(c[0].y - c[1].y) > kStraight || std::fabs(c[0].x - c[3].x) > kStraight || c[1].x <= c[0].x ||
+      c[3].y >= c[0].y) {
+    return std::nullopt;  // turned or mirrored
+  }
+  // Smoothing may blend the texels next to the interior's edge into its outermost pixels.
+  constexpr float kEdgePixels = 2;
+  const float w = c[1].x - c[0].x, h = c[0].y - c[3].y;
+  const SDL_FRect r{c[0].x + inside->x * w + kEdgePixels, c[3].y + inside->y * h + kEdgePixels,
+                    inside->w * w - 2 * kEdgePixels, inside->h * h - 2 * kEdgePixels};
+  if (r.w <= 0 || r.h <= 0) return std::nullopt;
+  return r;
+}
+
 }  // namespace eng

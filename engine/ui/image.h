@@ -17,6 +17,7 @@ class Image : public Graphic {
 
   static void describe(Schema<Image>& s);
   void draw(DrawContext& context, const Mat4& toRenderer) override;
+  std::optional<SDL_FRect> coverRect(const Mat4& toRenderer) const override;
   /// Sizes the rect to the sprite's native size.
   void setNativeSize();
 };
