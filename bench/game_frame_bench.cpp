@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Frame times of the busiest screens, every frame drawn: a scripted flight, the camera screen
-// during a pinch, and the book over 10,000 pictures, its list scrolling and then a picture in
-// the detail window (each opening frame shown apart). Each frame is timed side by side with its
+// during a pinch, and the book over 10,000 pictures, its list flung, then swept end to end, and
+// then a picture in the detail window (each opening frame shown apart). Each frame is timed side by side with its
 // floor: the same frame drawn the cheapest exact way with bare SDL calls (bench/frame_floor.h:
 // every picture from a texture of exactly its drawn size, with the game's own blend modes).
 //   game_frame_bench [FLIGHT_SECONDS] [--screen WxH] [--clips-in-step]
@@ -49,6 +49,8 @@ namespace {
 
 constexpr int kFullPictureSide = 520;
 constexpr int kBookPictures = 10000;
+// How fast the book's list is flung, in design pixels a second.
+constexpr float kFlingPerSecond = 6000;
 // A phase stops after this long, whatever its frame count; a busy machine may need it.
 constexpr double kPhaseLimitMs = 240'000;
 // One frame this long means the bench hangs.
@@ -250,12 +252,21 @@ void book(eng::Engine& engine, int frames) {
     std::fprintf(stderr, "the book did not open\n");
     return;
   }
-  // The list scrolls from the top to the bottom; then a picture shows in the detail window.
+  // The list runs down at a quick fling's speed, cards coming into view as a child flings it;
+  // then it is swept from the top to the bottom, a new screen of cards every frame, which no
+  // finger does but shows what binding cards costs; then a picture shows in the detail window.
+  constexpr float kFlingPerFrame = kFlingPerSecond / 60;
   for (int f = 0; f < frames && list.inTime(); ++f) {
-    scroll->setScroll(scroll->maxScroll() * static_cast<float>(f) / static_cast<float>(frames));
+    scroll->setScroll(std::fmod(kFlingPerFrame * static_cast<float>(f), std::max(1.0f, scroll->maxScroll())));
     list.frame();
   }
-  list.report("book of 10,000 pictures, list scrolling");
+  list.report("book of 10,000 pictures, list flung");
+  FrameTimer sweep(engine);
+  for (int f = 0; f < frames && sweep.inTime(); ++f) {
+    scroll->setScroll(scroll->maxScroll() * static_cast<float>(f) / static_cast<float>(frames));
+    sweep.frame();
+  }
+  sweep.report("book, list swept end to end");
   hangWatch->phase("the book's detail window");
   if (!bookScene->pictures.empty()) bookScene->PushItem(std::to_string(bookScene->pictures.front().index));
   FrameTimer detail(engine);
