@@ -28,7 +28,10 @@ void LoadingScene::start() {
   }
 }
 
-void LoadingScene::goScene() { isUpdateDisable = SceneFlow::fadeToPrevious(SceneNames::kTitle); }
+void LoadingScene::goScene() {
+  if (isUpdateDisable) return;
+  isUpdateDisable = SceneFlow::fadeToPrevious(SceneNames::kTitle);
+}
 
 void LoadingScene::adShown() {
   if (loadingText) loadingText->setActive(false);

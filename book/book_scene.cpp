@@ -267,6 +267,7 @@ void BookScene::PushItem(std::string_view arg) {
 }
 
 void BookScene::PushResearch() {
+  if (isUpdateDisable) return;  // on its way out already
   if (openPicture < 0 || openPicture >= static_cast<int>(pictures.size())) return;
   const BookEntry& p = pictures[static_cast<std::size_t>(openPicture)];
   const std::vector<Vector2Int> subjects = p.subjects();
@@ -316,7 +317,7 @@ void BookScene::PushBack() {
     PushBack2();
   else if (collection_.isOpen())
     PushCollectionClose();
-  else
+  else if (!isUpdateDisable)  // not while on its way to the game already
     isUpdateDisable = SceneFlow::loadNowUnremembered(SceneNames::kLoading);
 }
 

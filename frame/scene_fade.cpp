@@ -2,9 +2,11 @@
 #include "frame/scene_fade.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
 
 void SceneFade::describe(eng::Schema<SceneFade>& s) {
   s.field("fadeAlpha", &SceneFade::fadeAlpha).field("isFading", &SceneFade::isFading);
@@ -41,28 +43,51 @@ void SceneFade::drawOverlay(eng::Renderer& renderer) {
   renderer.drawScreenOverlay(whiteTexel_, {1, 1, 1, fadeAlpha});
 }
 
-void SceneFade::fadeTo(const std::string& scene, float interval) {
-  if (isFading) return;
-  isFading = true;  // set before the routine's first frame so a second request in the same frame is dropped
-  startRoutine(transition(scene, interval / 2));
+bool SceneFade::takesRequest() const {
+  if (!isFading) return true;
+  // Until the end of the frame that loads the next scene, the one asking is the one going.
+  return fadingIn_ && !waiting_ && !eng::runtime().scenes.loadPending();
 }
 
-eng::Routine SceneFade::transition(std::string scene, float half) {
-  isFading = true;
-  // A zero interval still covers the screen for one frame rather than dividing by zero.
-  auto progress = [half](float t) { return half > 0 ? std::clamp(t / half, 0.0f, 1.0f) : 1.0f; };
-  float t = 0;
-  while (t <= half) {
-    fadeAlpha = progress(t);
-    t += eng::gameTime().deltaTime;
-    co_await eng::nextFrame();
+bool SceneFade::fadeTo(const std::string& scene, float interval) {
+  if (!takesRequest()) return false;
+  Request request{scene, interval, eng::runtime().scenes.activations()};
+  if (isFading) {
+    waiting_ = std::move(request);
+    return true;
   }
-  eng::runtime().scenes.load(scene);
-  t = 0;
-  while (t <= half) {
-    fadeAlpha = 1 - progress(t);
-    t += eng::gameTime().deltaTime;
-    co_await eng::nextFrame();
+  isFading = true;  // set before the routine's first frame so a second request in the same frame is refused
+  startRoutine(transition(std::move(request)));
+  return true;
+}
+
+eng::Routine SceneFade::transition(Request request) {
+  eng::SceneManager& scenes = eng::runtime().scenes;
+  for (;;) {
+    const float half = request.interval / 2;
+    // A zero interval still covers the screen for one frame rather than dividing by zero.
+    auto progress = [half](float t) { return half > 0 ? std::clamp(t / half, 0.0f, 1.0f) : 1.0f; };
+    isFading = true;
+    fadingIn_ = false;
+    float t = 0;
+    while (t <= half) {
+      fadeAlpha = progress(t);
+      t += eng::gameTime().deltaTime;
+      co_await eng::nextFrame();
+    }
+    scenes.load(request.scene);
+    fadingIn_ = true;
+    t = 0;
+    while (t <= half) {
+      fadeAlpha = 1 - progress(t);
+      t += eng::gameTime().deltaTime;
+      co_await eng::nextFrame();
+    }
+    fadingIn_ = false;
+    std::optional<Request> next = std::exchange(waiting_, std::nullopt);
+    // A scene loaded at once meanwhile (the book's way back) has taken the asking scene away.
+    if (!next || next->askedBy != scenes.activations()) break;
+    request = std::move(*next);
   }
   isFading = false;
 }

@@ -27,13 +27,18 @@ bool canContinueTo(const std::string& scene) {
   return std::find(kScenesToContinueTo.begin(), kScenesToContinueTo.end(), scene) != kScenesToContinueTo.end();
 }
 
-void fadeOutTo(const std::string& scene) {
-  if (SceneFade* fade = SceneFade::current()) {
-    fade->fadeTo(scene, kFadeInterval);
-  } else {
-    // Without its fade manager the switch still happens, only without the white fade.
-    eng::runtime().scenes.load(scene);
-  }
+/// Whether a fading switch asked now would be taken; one that is refused records nothing, so
+/// a second tap during a fade cannot change where the loading scene or a back button leads.
+bool fadeTakesRequest() {
+  SceneFade* fade = SceneFade::current();
+  return !fade || fade->takesRequest();
+}
+
+bool fadeOutTo(const std::string& scene) {
+  if (SceneFade* fade = SceneFade::current()) return fade->fadeTo(scene, kFadeInterval);
+  // Without its fade manager the switch still happens, only without the white fade.
+  eng::runtime().scenes.load(scene);
+  return true;
 }
 }  // namespace
 
@@ -42,12 +47,13 @@ std::string SceneFlow::previousScene() { return Prefs::getString(PrefKeys::kPrev
 void SceneFlow::setPreviousScene(const std::string& scene) { Prefs::setString(PrefKeys::kPreviousScene, scene); }
 
 bool SceneFlow::fadeTo(const std::string& scene) {
+  if (!fadeTakesRequest()) return false;
   setPreviousScene(activeSceneName());
-  fadeOutTo(scene);
-  return true;
+  return fadeOutTo(scene);
 }
 
 bool SceneFlow::fadeToPrevious(const std::string& fallback) {
+  if (!fadeTakesRequest()) return false;
   std::string target = previousScene();
   // A damaged preference can name no scene at all, or the loading scene itself; either would
   // leave the loading screen waiting for ever.
@@ -56,8 +62,7 @@ bool SceneFlow::fadeToPrevious(const std::string& fallback) {
     target = fallback;
   }
   setPreviousScene(target);
-  fadeOutTo(target);
-  return true;
+  return fadeOutTo(target);
 }
 
 bool SceneFlow::loadNow(const std::string& scene) {
@@ -72,7 +77,7 @@ bool SceneFlow::loadNowUnremembered(const std::string& scene) {
 }
 
 bool SceneFlow::fadeThroughLoading(const std::string& target, const std::string& loading) {
+  if (!fadeTakesRequest()) return false;
   setPreviousScene(target);
-  fadeOutTo(loading);
-  return true;
+  return fadeOutTo(loading);
 }

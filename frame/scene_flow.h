@@ -2,8 +2,10 @@
 #pragma once
 // Switching scenes. Where the player came from is kept in the preferences, so the loading
 // scene and the book's way back know where to go; most switches fade to white through the
-// persistent fade. Each switch returns true, which the caller keeps to freeze itself until
-// the next scene takes over.
+// persistent fade. Each switch returns whether it was taken (a fading one is refused while a
+// fade runs out, see SceneFade, and then records nothing), which the caller keeps to freeze
+// itself until the next scene takes over; a controller that has frozen asks for no further
+// switch.
 
 #include <string>
 

@@ -198,6 +198,7 @@ void GameScene::PushSave() {
 void GameScene::PushRetry() { offerInterstitial(kCameraScreen); }
 
 void GameScene::PushBook() {
+  if (isUpdateDisable) return;  // on its way out already
   hideGuidanceBalloon();
   isUpdateDisable = SceneFlow::fadeTo(SceneNames::kBook);
 }
@@ -208,6 +209,7 @@ void GameScene::PushBack() {
 }
 
 void GameScene::PushBackOK() {
+  if (isUpdateDisable) return;
   isUpdateDisable = SceneFlow::fadeThroughLoading(SceneNames::kTitle, SceneNames::kLoading);
 }
 

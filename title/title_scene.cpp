@@ -121,9 +121,16 @@ void TitleScene::update() {
   }
 }
 
-void TitleScene::PushSpace() { isUpdateDisable = SceneFlow::fadeTo(SceneNames::kChoice); }
+// A scene on its way out asks for no other: a second tap would overwrite where it came from.
+void TitleScene::PushSpace() {
+  if (isUpdateDisable) return;
+  isUpdateDisable = SceneFlow::fadeTo(SceneNames::kChoice);
+}
 
-void TitleScene::PushDic() { isUpdateDisable = SceneFlow::fadeTo(SceneNames::kBook); }
+void TitleScene::PushDic() {
+  if (isUpdateDisable) return;
+  isUpdateDisable = SceneFlow::fadeTo(SceneNames::kBook);
+}
 
 void TitleScene::PushSetting() { setActive(settingsWindow, true); }
 void TitleScene::PushSettingWinClose() { setActive(settingsWindow, false); }

@@ -55,6 +55,8 @@ void ChoiceScene::PushStart() {
 }
 
 void ChoiceScene::PushBack() {
+  // Once start is taken, back would overwrite where the launch's back leads.
+  if (isUpdateDisable) return;
   isUpdateDisable = SceneFlow::fadeThroughLoading(SceneNames::kTitle, SceneNames::kLoading);
 }
 

@@ -20,8 +20,9 @@ void FactoryScene::start() {
 
 void FactoryScene::PushOk() {
   if (isUpdateDisable) return;
-  if (assembly) assembly->save();
   isUpdateDisable = SceneFlow::fadeTo(SceneNames::kLaunch);
+  // Stored only once the switch is taken: storing also stops the parts from changing.
+  if (isUpdateDisable && assembly) assembly->save();
 }
 
 void FactoryScene::PushBack() {

@@ -122,9 +122,19 @@ void LaunchScene::PushStart() {
 }
 
 // The launch scene's switches do not freeze the controller: the timeline runs on under the fade.
-void LaunchScene::PushSkip() { SceneFlow::fadeTo(SceneNames::kGame); }
+// Only the first that is taken counts, so skip and back tapped together cannot overwrite where
+// the launch came from.
+void LaunchScene::leaveFor(bool (*request)()) {
+  if (!leaving) leaving = request();
+}
 
-void LaunchScene::PushBack() { SceneFlow::fadeToPrevious(SceneNames::kChoice); }
+void LaunchScene::PushSkip() {
+  leaveFor([] { return SceneFlow::fadeTo(SceneNames::kGame); });
+}
+
+void LaunchScene::PushBack() {
+  leaveFor([] { return SceneFlow::fadeToPrevious(SceneNames::kChoice); });
+}
 
 void LaunchScene::MDown(eng::Vec2 v) {
   pressPos = v;
@@ -318,7 +328,7 @@ void LaunchScene::step(float dt) {
       if (phaseTime >= timeRocketMoveEndAfter) {
         phaseTime = 0;
         status = kDone;
-        SceneFlow::fadeTo(SceneNames::kGame);
+        PushSkip();  // on to the game, as skip goes
       }
       break;
     default:

@@ -83,6 +83,8 @@ class LaunchScene : public SceneController {
   float musicDelay = 0;
   /// Shares of the sky's scroll made while the rocket stays in the middle and while it leaves.
   float stayShare = 0, leaveShare = 0;
+  /// A switch to another scene has been taken.
+  bool leaving = false;
 
   static void describe(eng::Schema<LaunchScene>& s);
   void start() override;
@@ -100,6 +102,8 @@ class LaunchScene : public SceneController {
 
  private:
   void buildRocket();
+  /// Asks for a switch unless one has been taken already.
+  void leaveFor(bool (*request)());
   void offerSkipAfterTouch();
   /// The go picture shows: its arrow already asks for the swipe.
   bool goShown() const;

@@ -22,6 +22,7 @@ bool SceneManager::loadNow(const std::string& name) {
   if (!next) return false;
   if (active_) active_->destroyAll();
   active_ = std::move(next);
+  ++activations_;
   for (Node* keep : active_->takePersistentRequests()) markPersistent(keep);
   std::vector<Node*> fresh;
   for (auto& r : active_->roots()) fresh.push_back(r.get());

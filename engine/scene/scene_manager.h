@@ -3,6 +3,7 @@
 // The active scene and the persistent nodes, scene loads at the end of the frame, and the
 // frame passes over every running component.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ class SceneManager {
   /// Builds and activates the named scene now (start-up).
   bool loadNow(const std::string& name);
   bool loadPending() const { return pending_.has_value(); }
+  /// How many scenes have been activated so far: tells a scene from a later one of its name.
+  std::uint64_t activations() const { return activations_; }
 
   /// Moves a root node into the set that survives scene loads.
   void markPersistent(Node* node);
@@ -55,6 +58,7 @@ class SceneManager {
   Scene persistent_{"persistent"};
   std::unique_ptr<Scene> active_;
   std::optional<std::string> pending_;
+  std::uint64_t activations_ = 0;
 };
 
 template <typename T>

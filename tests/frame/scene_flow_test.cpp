@@ -68,12 +68,48 @@ TEST_F(SceneFlowTest, MissingStoredSceneMeansTheTitle) {
   EXPECT_EQ(SceneFlow::previousScene(), SceneNames::kTitle);
 }
 
-TEST_F(SceneFlowTest, SecondSwitchInTheSameFrameIsDroppedButRecorded) {
-  SceneFlow::fadeTo(SceneNames::kBook);
-  SceneFlow::fadeThroughLoading(SceneNames::kGame, SceneNames::kLoading);
-  EXPECT_EQ(SceneFlow::previousScene(), SceneNames::kGame);
+TEST_F(SceneFlowTest, SwitchRefusedWhileTheFadeRunsOutRecordsNothing) {
+  // A second tap while the screen turns white belongs to the scene that is going: it must not
+  // change where the loading scene or a later back button leads.
+  ASSERT_TRUE(SceneFlow::fadeTo(SceneNames::kBook));
+  for (int frame = 0; scene() != SceneNames::kBook; ++frame) {
+    SCOPED_TRACE(frame);
+    ASSERT_LT(frame, 60);
+    EXPECT_FALSE(SceneFlow::fadeThroughLoading(SceneNames::kGame, SceneNames::kLoading));
+    EXPECT_FALSE(SceneFlow::fadeToPrevious(SceneNames::kChoice));
+    EXPECT_FALSE(SceneFlow::fadeTo(SceneNames::kChoice));
+    EXPECT_EQ(SceneFlow::previousScene(), SceneNames::kTitle);
+    frames(1);
+  }
   frames(60);
   EXPECT_EQ(scene(), SceneNames::kBook);
+  EXPECT_EQ(SceneFlow::previousScene(), SceneNames::kTitle);
+}
+
+TEST_F(SceneFlowTest, SwitchAskedWhileTheNextSceneFadesInGoesAfterIt) {
+  ASSERT_TRUE(SceneFlow::fadeTo(SceneNames::kChoice));
+  while (scene() != SceneNames::kChoice) frames(1);
+  SceneFade* fade = SceneFade::current();
+  ASSERT_TRUE(fade->isFading);
+  EXPECT_TRUE(SceneFlow::fadeTo(SceneNames::kFactory));
+  EXPECT_EQ(SceneFlow::previousScene(), SceneNames::kChoice);
+  // One waits at most: a third request is refused and records nothing.
+  EXPECT_FALSE(SceneFlow::fadeThroughLoading(SceneNames::kTitle, SceneNames::kLoading));
+  EXPECT_EQ(SceneFlow::previousScene(), SceneNames::kChoice);
+  frames(60);
+  EXPECT_EQ(scene(), SceneNames::kFactory);
+  EXPECT_FALSE(fade->isFading);
+  EXPECT_TRUE(fade->takesRequest());
+}
+
+TEST_F(SceneFlowTest, WaitingSwitchIsDroppedWhenItsSceneIsReplacedAtOnce) {
+  ASSERT_TRUE(SceneFlow::fadeTo(SceneNames::kChoice));
+  while (scene() != SceneNames::kChoice) frames(1);
+  EXPECT_TRUE(SceneFlow::fadeTo(SceneNames::kFactory));
+  SceneFlow::loadNowUnremembered(SceneNames::kBook);
+  frames(60);
+  EXPECT_EQ(scene(), SceneNames::kBook);
+  EXPECT_FALSE(SceneFade::current()->isFading);
 }
 
 TEST_F(SceneFlowTest, FadeIsWhiteAtItsPeakAndGoneAfterwards) {
