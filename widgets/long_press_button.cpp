@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/long_press_button.h"
 
+#include <utility>
+
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
 #include "widgets/button_message.h"
@@ -33,5 +35,6 @@ void LongPressButton::update() {
 
 void LongPressButton::finishRelease() {
   status = kIdle;
+  if (std::exchange(cancelled, false)) return;
   if (onceOnly) used = true;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
@@ -22,6 +23,7 @@ void SwellButton::awake() {
   pressedScale = {size, size, size};
   restScale = {1, 1, 1};
   used = false;
+  cancelled = false;
   status = kIdle;
 }
 
@@ -30,6 +32,7 @@ void SwellButton::awake() {
 void SwellButton::onDisable() {
   if (status == kIdle) return;
   status = kIdle;
+  cancelled = false;
   phase = 0;
   node()->setLocalScale(restScale);
   if (onceOnly) used = true;
@@ -42,10 +45,18 @@ void SwellButton::onPointerDown(eng::PointerEvent&) {
   sendButtonMessage(target, pushMethod, args);
 }
 
-void SwellButton::onPointerUp(eng::PointerEvent&) {
+void SwellButton::onPointerUp(eng::PointerEvent& event) {
   if (status != kPressed) return;
   if (phase <= 0) phase = kReleaseMinimumPhase;
+  cancelled = !isOver(event.hit.get());
   status = kReleased;
+}
+
+bool SwellButton::isOver(const eng::Node* hit) const {
+  for (const eng::Node* n = hit; n; n = n->parent()) {
+    if (n == node()) return true;
+  }
+  return false;
 }
 
 void SwellButton::update() {
@@ -78,6 +89,7 @@ void SwellButton::shrink(float deltaTime) {
 
 void SwellButton::finishRelease() {
   status = kIdle;
+  if (std::exchange(cancelled, false)) return;  // a press taken back leaves a once-only button unused
   if (onceOnly) used = true;
   sendButtonMessage(target, endMethod, args);
 }

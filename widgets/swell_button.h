@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's usual button: down calls `pushMethod` and the button swells; after release it
-// shrinks back and, once at rest, calls `endMethod`. Touches during either animation are
-// ignored; with `onceOnly` the button works once.
+// shrinks back and, once at rest, calls `endMethod`. A finger that slides off the button before
+// it lifts takes the press back: the button shrinks and calls no `endMethod`. Touches during
+// either animation are ignored; with `onceOnly` the button works once.
 
 #include <string>
 
@@ -37,6 +38,8 @@ class SwellButton : public eng::Component, public eng::HandlerSource {
   float effectSeconds = kDefaultEffectSeconds;
   int status = kIdle;
   bool used = false;
+  /// The finger lifted off the button: this release ends in nothing.
+  bool cancelled = false;
 
   static void describe(eng::Schema<SwellButton>& s);
   void awake() override;
@@ -57,6 +60,8 @@ class SwellButton : public eng::Component, public eng::HandlerSource {
   void swell(float deltaTime);
   void shrink(float deltaTime);
   void applyScale();
+  /// Whether `hit`, what lies under the finger, is this button or a part of it.
+  bool isOver(const eng::Node* hit) const;
 };
 
 template <typename T>

@@ -70,6 +70,7 @@ TEST_F(PushButtonCustomTest, PressAndReleaseBeforeTheNextFrameEndsAtRestOnThatFr
   open(json::object());
   auto* b = s.component<SwellButton>(button);
   eng::PointerEvent e;
+  e.hit = s.node(button);  // lifted where it was pressed
   b->onPointerDown(e);
   b->onPointerUp(e);
   s.frames(1);
@@ -101,13 +102,47 @@ TEST_F(PushButtonCustomTest, OnlyPushWorksOnce) {
   EXPECT_EQ(s.receiver().names(), (std::vector<std::string>{"Push", "End"}));
 }
 
-TEST_F(PushButtonCustomTest, EndIsSentWhenReleasedAwayFromTheButton) {
-  open(json::object());
-  s.press(button);
-  s.up(s.screenPoint(button, {400, 400}));
+// A child who slides off a button before lifting takes the press back; the touch sound of the
+// press stays, the button's action does not come.
+struct LiftCase {
+  const char* name;
+  std::vector<eng::Vec2> slides;  // where the finger moves to, from the button's middle
+  eng::Vec2 liftAt;
+  bool ends;
+};
+
+class SwellButtonLift : public ::testing::TestWithParam<LiftCase> {};
+
+TEST_P(SwellButtonLift, EndsOnlyWhenLiftedOverTheButton) {
+  const LiftCase& c = GetParam();
+  UiScene s;
+  json button = element("Button", {0, 0}, {wired("SwellButton", {{"pushMethod", "Push"}, {"endMethod", "End"},
+                                                                 {"onceOnly", true}})});
+  button["children"] = {element("Picture", {50, 50}, json::array())};
+  button["children"][0]["size"] = {60, 60};
+  ASSERT_TRUE(s.open({button, element("Other", {0, 400}, {wired("SwellButton", {{"endMethod", "End"}})})}));
+  s.press("Canvas/Button");
+  for (eng::Vec2 to : c.slides) s.move(s.screenPoint("Canvas/Button", to));
+  s.up(s.screenPoint("Canvas/Button", c.liftAt));
   s.seconds(0.5f);
-  EXPECT_EQ(s.receiver().names(), (std::vector<std::string>{"Push", "End"}));
+  EXPECT_EQ(s.receiver().count("Push"), 1);
+  EXPECT_EQ(s.receiver().count("End"), c.ends ? 1 : 0);
+  EXPECT_FLOAT_EQ(s.node("Canvas/Button")->localScale().x, 1.0f);
+  // A press taken back leaves a once-only button as it was: the next tap still works, once.
+  s.tap("Canvas/Button");
+  s.seconds(0.5f);
+  EXPECT_EQ(s.receiver().count("End"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Release, SwellButtonLift,
+    ::testing::Values(LiftCase{"WhereItWasPressed", {}, {0, 0}, true},
+                      LiftCase{"NearItsEdge", {{80, -80}}, {90, -90}, true},
+                      LiftCase{"OverItsPicture", {}, {50, 50}, true},
+                      LiftCase{"OffTheButton", {{400, 0}}, {400, 0}, false},
+                      LiftCase{"OnAnotherButton", {{0, 400}}, {0, 400}, false},
+                      LiftCase{"SlidOffAndBackOn", {{400, 0}, {0, 0}}, {0, 0}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PushButtonCustomTest, HiddenWhilePressedComesBackAtRest) {
   open(json::object());
