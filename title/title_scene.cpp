@@ -37,6 +37,7 @@ void TitleScene::describe(eng::Schema<TitleScene>& s) {
       .field("resetDoneSound", &TitleScene::resetDoneSound)
       .field("shareWindow", &TitleScene::shareWindow)
       .field("reviewWindow", &TitleScene::reviewWindow)
+      .field("quitWindow", &TitleScene::quitWindow)
       .field("effectsSwitch", &TitleScene::effectsSwitch)
       .field("musicSwitch", &TitleScene::musicSwitch)
       .field("devModeSwitch", &TitleScene::devModeSwitch)
@@ -58,6 +59,8 @@ void TitleScene::describe(eng::Schema<TitleScene>& s) {
       .message("PushPictureBook", &TitleScene::PushPictureBook)
       .message("PushLine", &TitleScene::PushLine)
       .message("PushLineWinClose", &TitleScene::PushLineWinClose)
+      .message("PushQuitRun", &TitleScene::PushQuitRun)
+      .message("PushQuitWinClose", &TitleScene::PushQuitWinClose)
       .message("PushLW_COPY", &TitleScene::PushLW_COPY)
       .message("PushLW_LIntro", &TitleScene::PushLW_LIntro)
       .message("PushLW_LFriend", &TitleScene::PushLW_LFriend)
@@ -100,6 +103,7 @@ void TitleScene::start() {
   setActive(resetDoneSign, false);
   setActive(shareWindow, false);
   setActive(reviewWindow, false);
+  setActive(quitWindow, false);
   setActive(noticeDialog, false);
   // A button that has nowhere to go is not shown; the picture-book site waits for the
   // remote settings.
@@ -266,7 +270,7 @@ bool TitleScene::closeOpenWindow() {
     PushDicResetWinClose();
     return true;
   }
-  for (eng::Node* win : {creditsWindow, settingsWindow, shareWindow}) {
+  for (eng::Node* win : {quitWindow, creditsWindow, settingsWindow, shareWindow}) {
     if (isOpen(win)) {
       win->setActive(false);
       return true;
@@ -275,12 +279,30 @@ bool TitleScene::closeOpenWindow() {
   return false;
 }
 
+// A child mashing the back key from the choice arrives here still pressing it: the game asks
+// before it quits, and the back key answers no, so mashing only opens and closes the question.
 void TitleScene::PushBack() {
   if (closeOpenWindow()) return;
   eng::Runtime& rt = eng::runtime();
   if (rt.platform && rt.platform->noQuit) return;
+  if (quitWindow) {
+    setActive(quitWindow, true);
+  } else {
+    quit();
+  }
+}
+
+void TitleScene::PushQuitWinClose() { setActive(quitWindow, false); }
+
+void TitleScene::PushQuitRun() {
+  setActive(quitWindow, false);
+  // Leaving the game is a way out like any other: a grown-up confirms it.
+  ParentalGate::guard([this] { quit(); });
+}
+
+void TitleScene::quit() {
   isUpdateDisable = true;
-  rt.quitRequested = true;
+  eng::runtime().quitRequested = true;
 }
 
 std::chrono::system_clock::time_point TitleScene::now() { return eng::wallClockNow(); }

@@ -6,8 +6,8 @@
 // and the review request; the notice dialog comes from the remote settings. On each start it
 // writes the first-play queue once per installation and waits up to three seconds for the
 // remote settings before deciding on the review request, the picture-book site button and the
-// notice dialog. The back key closes the open window, and with none open quits (unless the
-// grown-ups set noquit).
+// notice dialog. The back key closes the open window, and with none open asks in pictures
+// whether to leave the game (unless the grown-ups set noquit); yes leaves behind the gate.
 
 #include <chrono>
 #include <memory>
@@ -39,6 +39,8 @@ class TitleScene : public SceneController {
   eng::Node* resetWindow = nullptr;
   eng::Node* shareWindow = nullptr;
   eng::Node* reviewWindow = nullptr;
+  /// Asks, in pictures, whether to leave the game when the back key is pressed on the title.
+  eng::Node* quitWindow = nullptr;
   /// Pops up once the picture reset has erased every picture, with its sound.
   eng::Node* resetDoneSign = nullptr;
   std::shared_ptr<const eng::AudioClip> resetDoneSound;
@@ -87,6 +89,8 @@ class TitleScene : public SceneController {
   void PushReviewDialogClose();
   void PushReviewNo() { PushReviewDialogClose(); }
   void PushReviewYes();
+  void PushQuitRun();
+  void PushQuitWinClose();
 
   /// The end of the wait for the remote settings; runs once per start, whichever comes first
   /// of the fetch's end and the time-out.
@@ -100,6 +104,7 @@ class TitleScene : public SceneController {
   void PushBack() override;
 
  private:
+  void quit();
   /// The notice dialog from the remote settings, if they ask for one.
   void showNoticeDialog();
   static std::chrono::system_clock::time_point now();

@@ -159,6 +159,7 @@ WINDOWS = {
     "window_share": (660, 700),
     "window_review": (640, 600),
     "window_dialog": (640, 640),
+    "window_quit": (560, 460),
 }
 
 
@@ -213,6 +214,18 @@ def lock():
             f'  <circle cx="100" cy="134" r="12" fill="{OUT}"/>\n'
             f'  <path d="M100 138 L100 160" stroke="{OUT}" stroke-width="10" stroke-linecap="round"/>\n')
     return svg(200, 200, body, radial("g", "#fff3a0", "#f2b705"))
+
+
+def quit_door():
+    """Leaving the game, without a word: a door swung open on the night sky, and an arrow going
+    out through it."""
+    body = (f'  <rect x="62" y="18" width="112" height="168" rx="12" fill="#1d2b6e" stroke="{OUT}" stroke-width="10"/>\n'
+            f'  <circle cx="146" cy="52" r="9" fill="#ffe45c"/>\n  <circle cx="118" cy="150" r="6" fill="#ffe45c"/>\n'
+            f'  <path d="M62 18 L24 32 L24 176 L62 186 Z" fill="url(#g)" stroke="{OUT}" stroke-width="10" '
+            f'stroke-linejoin="round"/>\n'
+            f'  <circle cx="34" cy="106" r="7" fill="{OUT}"/>\n')
+    body += stroke_twice("M70 106 L150 106 M128 82 L154 106 L128 130", width=16, color="#5fd36a")
+    return svg(200, 200, body, linear("g", "#ffcf7a", "#e08a2c"))
 
 
 def gate_clock():
@@ -312,7 +325,7 @@ def outputs():
     art.update({"window_gate": gate_window(), "key": key(), "answer_box": answer_box(),
                 "dialog_button": dialog_button(), "switch_track": switch_track(), "switch_track_off": switch_track_off(),
                 "switch_knob": switch_knob(),
-                "lock": lock(), "gate_clock": gate_clock(), "gate_clock_hand": gate_clock_hand(),
+                "lock": lock(), "quit_door": quit_door(), "gate_clock": gate_clock(), "gate_clock_hand": gate_clock_hand(),
                 "review_stars": review_stars(), "shooting_star": shooting_star(), "logo": logo()})
     return {ART + name + ".svg": generated_files.marked_svg(text, GENERATOR) for name, text in art.items()}
 

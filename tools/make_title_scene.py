@@ -115,6 +115,14 @@ def reset_window():
         push_button("NoButton", "ui/button_no", "PushDicResetWinClose", [130, -110], 160)])
 
 
+def quit_window():
+    # The back key on the title asks before the game closes; the back key again answers no.
+    return window("winQuit", "title/window_quit", WINDOW_SIZES["window_quit"], [
+        node("Icon", [0, 80], [190, 190], [image("title/quit_door")]),
+        push_button("YesButton", "ui/button_yes", "PushQuitRun", [-130, -110], 160),
+        push_button("NoButton", "ui/button_no", "PushQuitWinClose", [130, -110], 160)])
+
+
 # --- credits ----------------------------------------------------------------------------------
 BSD_NOTICE = (
     "Redistribution and use in source and binary forms, with or without modification, are permitted "
@@ -289,6 +297,7 @@ def title_scene():
     settings = push_button("btnSetting", "title/button_settings", "PushSetting", [-290, 590], 130)
     body = decorations() + buttons + [settings, settings_window(), reset_window(), credit_window(),
                                       share_window(), review_window(), notice_dialog(), reset_done_sign(),
+                                      quit_window(),
                                       {"template": "ui/parentalGate", "name": "parentalGate"}]
     setting = f"{BODY}/winSetting/Window"
     controller = {
@@ -301,7 +310,7 @@ def title_scene():
         "settingsWindow": f"{BODY}/winSetting", "creditsWindow": f"{BODY}/winCredit",
         "resetWindow": f"{BODY}/winDicReset", "shareWindow": f"{BODY}/winLine",
         "resetDoneSign": f"{BODY}/resetDone", "resetDoneSound": "se_reset_done",
-        "reviewWindow": f"{BODY}/winReviewDialog",
+        "reviewWindow": f"{BODY}/winReviewDialog", "quitWindow": f"{BODY}/winQuit",
         "effectsSwitch": f"{setting}/RowSE", "musicSwitch": f"{setting}/RowBGM", "devModeSwitch": f"{setting}/RowTestMode",
         "noticeDialog": f"{BODY}/commonDialog"}
     return {"nodes": [

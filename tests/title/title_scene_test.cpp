@@ -136,7 +136,7 @@ TEST_F(Title, TheResetErasesEveryPictureOnlyAfterTheRightAnswer) {
   EXPECT_EQ(Prefs::getInt("APPDEF_NEXTOBJ1", -1), queued);
 }
 
-TEST_F(Title, BackClimbsFromTheResetToTheSettingsToTheTitleAndThenQuits) {
+TEST_F(Title, BackClimbsFromTheResetToTheSettingsToTheTitleAndThenAsks) {
   open();
   title().PushSetting();
   title().PushDicReset();
@@ -147,7 +147,8 @@ TEST_F(Title, BackClimbsFromTheResetToTheSettingsToTheTitleAndThenQuits) {
   EXPECT_FALSE(shows("winSetting"));
   EXPECT_FALSE(rt().quitRequested);
   back();
-  EXPECT_TRUE(rt().quitRequested);
+  EXPECT_TRUE(shows("winQuit"));
+  EXPECT_FALSE(rt().quitRequested);
 }
 
 TEST_F(Title, BackClosesTheGateAndEachWindowButNotTheReviewRequest) {
@@ -168,7 +169,42 @@ TEST_F(Title, BackClosesTheGateAndEachWindowButNotTheReviewRequest) {
   EXPECT_FALSE(rt().quitRequested);
   title().PushReviewDialogOpen();
   back();
-  EXPECT_TRUE(rt().quitRequested);
+  EXPECT_TRUE(shows("winQuit"));  // asked over the review request, which stays
+  EXPECT_TRUE(shows("winReviewDialog"));
+  EXPECT_FALSE(rt().quitRequested);
+}
+
+TEST_F(Title, BackOnTheBareTitleAsksAndOnlyAGrownUpsYesQuits) {
+  // The question is in pictures; the back key answers no, so a child mashing it never quits.
+  enum class Answer { back, no, yesWrongGate, yesRightGate };
+  struct Case {
+    const char* name;
+    Answer answer;
+    bool quits;
+  };
+  const Case cases[] = {{"back again", Answer::back, false},
+                        {"no", Answer::no, false},
+                        {"yes, the gate answered wrongly", Answer::yesWrongGate, false},
+                        {"yes, the gate answered", Answer::yesRightGate, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    back();
+    ASSERT_TRUE(shows("winQuit"));
+    switch (c.answer) {
+      case Answer::back: back(); break;
+      case Answer::no: title().PushQuitWinClose(); break;
+      case Answer::yesWrongGate:
+      case Answer::yesRightGate:
+        title().PushQuitRun();
+        answerGate(c.answer == Answer::yesRightGate);
+        break;
+    }
+    frames(1);
+    EXPECT_FALSE(shows("winQuit"));
+    EXPECT_EQ(rt().quitRequested, c.quits);
+    EXPECT_EQ(title().isUpdateDisable, c.quits);
+  }
 }
 
 TEST_F(Title, WithNoQuitBackOnTheBareTitleDoesNothing) {
