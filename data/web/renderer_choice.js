@@ -11,9 +11,13 @@ Module.preRun.push(function plometRenderer() {
   const context = probe.getContext('webgl', { failIfMajorPerformanceCaveat: true });
   const names = context && context.getExtension('WEBGL_debug_renderer_info');
   const renderer = names ? String(context.getParameter(names.UNMASKED_RENDERER_WEBGL)) : '';
-  // Module.renderer tells the page's tests and benchmark which one draws.
+  // ?renderer=webgl or ?renderer=software in the address chooses one whatever the browser has,
+  // so that a test plays both. Module.renderer tells the page's tests and benchmark which draws.
+  const asked = new URLSearchParams(location.search).get('renderer');
+  const software = asked === 'software' || asked === 'webgl' ? asked === 'software'
+                 : !context || /SwiftShader|llvmpipe|softpipe|Software|Basic Render/i.test(renderer);
   Module.renderer = 'webgl';
-  if (!context || /SwiftShader|llvmpipe|softpipe|Software|Basic Render/i.test(renderer)) {
+  if (software) {
     Module.renderer = 'software';
     ENV.SDL_RENDER_DRIVER = 'software';
     ENV.SDL_VIDEO_HIGHDPI_DISABLED = '1';

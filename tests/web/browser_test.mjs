@@ -8,7 +8,8 @@
 //    the settings, a custom rocket built and launched with a flick, a flight steered by a finger,
 //    a photograph taken and saved, the book showing it, kept as a download past the grown-ups'
 //    gate and asked for research; then a reload, after which all of that is still there;
-//  - without threads (a page served without isolation): a photograph saved and in the book;
+//  - without threads (a page served without isolation), drawn with WebGL rather than the
+//    software renderer that headless Chromium gets: a photograph saved and in the book;
 //  - the headless scenarios replayed in the page.
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -32,6 +33,15 @@ const check = (ok, what) => {
 
 // Names of photographs that show something (the object pairs after the date), and of any.
 const named = (file) => /^PIC_V02_[0-9]{12}_[0-9]+\.jpg$/.test(file);
+
+// The title's picture fills the page, drawn by the renderer expected: the red planet at the
+// bottom right is drawn there.
+async function fillsThePage(game, expected) {
+  const red = await game.colourAt(await game.where('PlanetRed'));
+  const renderer = await game.page.evaluate('Module.renderer');
+  check(renderer === expected && red[0] > red[2] + 60,
+        `the picture fills the page (${renderer} renderer; the red planet shows rgb ${red})`);
+}
 
 // Photographs of space objects, each saved, until one shows an object of the catalog; then the
 // book.
@@ -61,10 +71,7 @@ async function withThreads(browser, server) {
   check(await game.page.evaluate("document.getElementById('start').hidden"), 'a tap on the start picture starts the game');
   await game.waitForScene('s01_Title');
   await game.screenshot('title.png');
-  // The game's picture fills the page: the red planet at the bottom right is drawn there.
-  const red = await game.colourAt(await game.where('PlanetRed'));
-  const renderer = await game.page.evaluate('Module.renderer');
-  check(red[0] > red[2] + 60, `the picture fills the page (${renderer} renderer; the red planet shows rgb ${red})`);
+  await fillsThePage(game, 'software');
 
   await game.tap('btnSetting');
   await game.tap('RowSE/Switch');
@@ -120,11 +127,12 @@ async function withThreads(browser, server) {
 }
 
 async function withoutThreads(browser, server) {
-  console.log('--- without threads, a page that is not isolated');
-  const game = await Game.open(browser, server.url + '?lang=ja&verbose=1', out);
+  console.log('--- without threads, a page that is not isolated, drawn with WebGL');
+  const game = await Game.open(browser, server.url + '?lang=ja&verbose=1&renderer=webgl', out);
   check(await game.page.evaluate('!self.crossOriginIsolated && Module.threads === false'), 'the page runs the game without threads');
   await game.tapAt(point(0.5, 0.5));
   await game.waitForScene('s01_Title');
+  await fillsThePage(game, 'webgl');
   await launch(game, { custom: false });
   await photograph(game, false);
   const saved = await game.files('Save');
