@@ -260,12 +260,17 @@ class Bench {
   double seconds_;
 };
 
-std::string figure(double v) {
-  if (std::isnan(v)) return "     -";
+// Processor seconds per wall second to a tenth of a millisecond (a resting game comes that
+// near the floor), and ratios to a tenth.
+std::string figure(double v, const char* format = "%8.4f") {
+  if (std::isnan(v)) return "       -";
   char text[32];
-  std::snprintf(text, sizeof text, "%6.3f", v);
+  std::snprintf(text, sizeof text, format, v);
   return text;
 }
+std::string ratio(double v) { return figure(v, "%8.1f"); }
+// A floor below this (10 microseconds a second) is nothing measurable, and no ratio is made of it.
+constexpr double kLeastFloor = 1e-5;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -309,6 +314,8 @@ int main(int argc, char** argv) {
       {"title", "s01_Title"},
       {"book", "s06_Book"},
       {"book: collection page", "s06_Book", Action::collection},
+      {"rocket choice", "s02_Choice"},
+      {"rocket factory", "s03_Factory"},
       {"flight, no finger down", "s05_Game"},
       {"flight, steering", "s05_Game", Action::steer},
       {"title, minimised", "s01_Title", Action::minimise},
@@ -329,13 +336,14 @@ int main(int argc, char** argv) {
     if (!now.renderer.empty()) renderer = now.renderer;
     if (c.action == Action::steer) pacing = now.pacing;
     std::printf("%-28s %8s %8s %9s %9s %9s\n", c.label, figure(then.cpu).c_str(), figure(now.cpu).c_str(),
-                figure(then.cpu / floorCpu).c_str(), figure(now.cpu / floorCpu).c_str(),
-                older && c.scene ? figure(now.cpu / then.cpu).c_str() : "");
+                ratio(floorCpu > kLeastFloor ? then.cpu / floorCpu : NAN).c_str(),
+                ratio(floorCpu > kLeastFloor ? now.cpu / floorCpu : NAN).c_str(),
+                older && c.scene ? figure(now.cpu / then.cpu, "%8.3f").c_str() : "");
   }
   std::printf(
-      "the floor is %.4f s/s: a game at rest should come as near it as a look now and then "
-      "allows\n",
-      floorCpu);
+      "the floor is %.6f s/s: a game at rest should come as near it as a look now and then "
+      "allows%s\n",
+      floorCpu, floorCpu > kLeastFloor ? "" : " (too near nothing to divide by: read the figures themselves)");
   std::printf("renderer: %s\n", renderer.empty() ? "(not logged)" : renderer.c_str());
   std::printf("steering: %s\n", pacing.empty() ? "(not logged)" : pacing.c_str());
   return 0;
