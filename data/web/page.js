@@ -3,7 +3,7 @@
 // (the only place a browser lets threads share memory), the one without threads elsewhere;
 // the start picture until a first tap, which browsers need before a page may make sound.
 //
-// The address may carry the game's language (?lang=ja or en), and, for replaying a headless
+// The address may carry the game's language (?lang=ja, en, fr: any the game ships), and, for replaying a headless
 // scenario in the page, ?scenario=NAME.json (a file under scenarios/ of this site) with
 // ?scene=NAME; ?verbose=1 prints the game's info lines too.
 'use strict';
@@ -22,9 +22,9 @@
   const scene = address.get('scene');
   const scenePattern = /^[A-Za-z0-9_]+$/;
 
-  // The data package (plomet-data.js) holds the assets and the font.
+  // The data package (plomet-data.js) holds the assets, the translations and the font.
   const args = ['--assets-dir', '/assets'];
-  const lang = choice('lang', ['ja', 'en']);
+  const lang = /^[a-z]{2,3}$/.test(address.get('lang') || '') ? address.get('lang') : null;
   if (lang) args.push('--lang', lang);
   if (address.get('verbose') === '1') args.push('--verbose');
   if (scene && scenePattern.test(scene)) args.push('--scene', scene);
