@@ -11,6 +11,7 @@
 #include "frame/screen_info.h"
 #include "engine/core/math.h"
 #include "engine/core/transform3d.h"
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/field_reader.h"
@@ -115,6 +116,10 @@ class FlightController : public eng::Component {
   /// The touch began this frame; it began on a space object, at pokePoint.
   bool touchBegan = false, pokingObject = false;
   eng::Vec2 pokePoint, finger1, finger2;
+  /// Out of the camera screen, the finger that steers among several, and whether it has moved
+  /// since it went down (a resting one gives way to a new finger).
+  int steerFinger = -1;
+  bool steerFingerMoved = false;
   /// The zoom and the fingers' distance as the pinch began.
   float pinchStartZoom = 1, pinchStartSpread = 1;
   /// The fingers' midpoint (body units) and the content point under it, which stays there.
@@ -165,6 +170,8 @@ class FlightController : public eng::Component {
 
  private:
   void readTouches();
+  /// Of several fingers out of the camera screen, the one that steers: the one that moves.
+  const eng::Touch& steeringTouch(const std::vector<eng::Touch>& touches);
   void beginPinch();
   /// The pinch target: the content point under the fingers' midpoint stays in place.
   void findPinchCentre(eng::Vec2 a, eng::Vec2 b);

@@ -39,6 +39,32 @@ void FlightController::findPinchCentre(eng::Vec2 a, eng::Vec2 b) {
   pinchContentPoint = (pinchCentre - panelCam->anchoredPosition()) / panelCam->localScale().x;
 }
 
+const eng::Touch& FlightController::steeringTouch(const std::vector<eng::Touch>& touches) {
+  const eng::Touch* driver = nullptr;
+  for (const eng::Touch& t : touches) {
+    if (t.fingerId == steerFinger) driver = &t;
+  }
+  const eng::Touch* next = driver;
+  for (const eng::Touch& t : touches) {
+    if (&t == driver) continue;
+    // A new finger takes over from one resting since it went down; a finger that moves takes
+    // over from one that does not; with the steering finger gone, the one that moves, else
+    // the latest down.
+    bool newOverResting = t.phase == eng::TouchPhase::began && !steerFingerMoved;
+    bool movingOverStill = t.phase == eng::TouchPhase::moved && driver && driver->phase != eng::TouchPhase::moved;
+    if (!driver || newOverResting || movingOverStill) {
+      next = &t;
+      if (driver || t.phase == eng::TouchPhase::moved) break;
+    }
+  }
+  if (next->fingerId != steerFinger) {
+    steerFinger = next->fingerId;
+    steerFingerMoved = false;
+  }
+  if (next->phase == eng::TouchPhase::moved) steerFingerMoved = true;
+  return *next;
+}
+
 void FlightController::readTouches() {
   eng::Runtime& rt = eng::runtime();
   const eng::Input& input = rt.input;
@@ -69,7 +95,15 @@ void FlightController::readTouches() {
   }
   if (touches.empty()) wheelPinching = false;
 
-  if (touches.size() == 2 || (touches.size() == 1 && wheelPinching)) {
+  // Out of the camera screen a second finger has nothing to pinch: it is a thumb resting on the
+  // screen while the child holds the tablet, and the finger that moves steers.
+  const bool severalSteer = touches.size() >= 2 && mode != kModeCamera;
+  if (touches.size() == 1) {
+    steerFinger = touches[0].fingerId;
+    steerFingerMoved = steerFingerMoved && touches[0].phase != eng::TouchPhase::began;
+    if (touches[0].phase == eng::TouchPhase::moved) steerFingerMoved = true;
+  }
+  if (!severalSteer && (touches.size() == 2 || (touches.size() == 1 && wheelPinching))) {
     if (touches.size() == 2) {
       finger1 = touches[0].position;
       finger2 = touches[1].position;
@@ -79,8 +113,8 @@ void FlightController::readTouches() {
     }
     if (previous != 2) beginPinch();
     touchCount = 2;
-  } else if (touches.size() == 1) {
-    const eng::Touch& t = touches[0];
+  } else if (touches.size() == 1 || severalSteer) {
+    const eng::Touch& t = severalSteer ? steeringTouch(touches) : touches[0];
     switch (t.phase) {
       case eng::TouchPhase::began:
         touchCount = 1;

@@ -131,6 +131,26 @@ TEST_F(GameFlight, TheWheelZoomsTheCameraScreen) {
   }
 }
 
+// A child holding the tablet rests a thumb on the screen; the other finger still steers, and
+// the rocket follows it wherever it moves, never the thumb.
+TEST_F(GameFlight, AFingerRestingOnTheScreenLeavesTheSteeringToTheOneThatMoves) {
+  const eng::Vec2 thumb = bodyPoint({-0.9f, -0.3f});
+  down(thumb, 1);
+  frames(5);
+  struct Aim {
+    eng::Vec2 at;
+    float heading;
+  };
+  down(bodyPoint({1, 0}), 0);
+  for (const Aim& aim : {Aim{{1, 0}, 270}, Aim{{0, 1}, 0}, Aim{{1, 0}, 270}}) {
+    move(bodyPoint(aim.at), 0);
+    frames(90);
+    EXPECT_NEAR(heading(), aim.heading, 2) << aim.at.x << "," << aim.at.y;
+  }
+  up(bodyPoint({1, 0}), 0);
+  up(thumb, 1);
+}
+
 TEST_F(GameFlight, APinchZoomsTheCameraScreen) {
   controller()->PushCamera();
   eng::Vec2 c = bodyPoint({0, 0});
