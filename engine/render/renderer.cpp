@@ -245,7 +245,9 @@ void Renderer::append(SDL_Texture* texture, const ScreenVertex* v, int count) {
 
 bool Renderer::hiddenUnderCover(const ScreenVertex* v, int count) const {
   if (covers_.empty() || count <= 0) return false;
-  const auto [lo, hi] = vertexBounds(v, count);
+  // Named, not bound: Emscripten's clang cannot capture a structured binding in a lambda.
+  const std::pair<Vec2, Vec2> bounds = vertexBounds(v, count);
+  const Vec2 lo = bounds.first, hi = bounds.second;
   return std::any_of(covers_.begin(), covers_.end(), [&](const Cover& c) {
     return c.order > drawOrder_ && lo.x >= c.rect.x && lo.y >= c.rect.y && hi.x <= c.rect.x + c.rect.w &&
            hi.y <= c.rect.y + c.rect.h;
