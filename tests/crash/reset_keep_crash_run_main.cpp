@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -135,6 +136,23 @@ bool killDuring(const std::vector<std::string>& run, const Window& window, std::
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+// Kills `run` during `window` as killDuring does, until a kill lands. A run that ends before its
+// kill came on a machine faster than when the window was measured (the load has gone down), so
+// each miss brings the window earlier; after many misses the run is given up rather than tried
+// for ever.
+bool killUntilLanded(const std::vector<std::string>& run, Window& window, std::mt19937& random,
+                     const std::function<void()>& prepare) {
+  constexpr int kMostMisses = 200;
+  for (int misses = 0; misses < kMostMisses; ++misses) {
+    prepare();
+    if (killDuring(run, window, random)) return true;
+    window.from = window.from * 4 / 5;
+    window.to = window.to * 4 / 5;
+  }
+  std::fprintf(stderr, "no kill landed before the game ended in %d tries\n", kMostMisses);
+  return false;
+}
+
 struct Counts {
   int kills = 0, midOperation = 0, cameBack = 0, lost = 0, disagreeing = 0, leftovers = 0, broken = 0,
       failedStarts = 0;
@@ -184,9 +202,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the reset does not play (or does not erase every picture)\n");
     return 1;
   }
+  Window resetKills = *resetWindow;
   while (reset.kills < kills) {
-    writeBook(f, kPictures, 64);
-    if (!killDuring(resetRun(plomet, scripts, f), *resetWindow, random)) continue;
+    if (!killUntilLanded(resetRun(plomet, scripts, f), resetKills, random, [&] { writeBook(f, kPictures, 64); }))
+      return 1;
     ++reset.kills;
     const std::set<std::string> full = namesIn(f.full()), thumbs = namesIn(f.thumbs());
     std::set<std::string> untouched;
@@ -218,9 +237,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the keep does not play (or keeps nothing)\n");
     return 1;
   }
+  Window keepKills = *keepWindow;
   while (keep.kills < kills) {
-    fs::remove_all(f.kept(), ec);
-    if (!killDuring(keepRun(plomet, scripts, f), *keepWindow, random)) continue;
+    if (!killUntilLanded(keepRun(plomet, scripts, f), keepKills, random, [&] { fs::remove_all(f.kept(), ec); }))
+      return 1;
     ++keep.kills;
     if (countTemporaries(f.pictures) > 0) ++keep.midOperation;
     const int next = waitFor(spawn(nextStart(plomet, scripts, f)));
