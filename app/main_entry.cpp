@@ -15,6 +15,7 @@
 #include "base/language.h"
 #include "base/scene_names.h"
 #include "book/keep_photo.h"
+#include "catalog/catalog_entries.h"
 #include "catalog/catalog_print.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -94,7 +95,6 @@ int plometMain(int argc, char** argv) {
   }
   eng::setVerboseLog(options.flag("verbose"));
   LinkSettings::current().apply(options);
-  if (options.flag("catalog")) return printCatalog(std::cout);
   if (headless) {
     // No window and no sound card: the same code paths, drawn offscreen.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -125,6 +125,13 @@ int plometMain(int argc, char** argv) {
         "Install the game again, or give their folder with --assets-dir.");
     return 1;
   }
+  // The catalog is content like the scenes: a bad row stops the start, naming its file and line.
+  useCatalogFile(config.assets / "catalog" / "objects.jsonl");
+  if (std::string catalogProblem; !loadCatalog(catalogProblem)) {
+    eng::reportStartFailure("The game cannot start: its catalog has a bad row: " + catalogProblem);
+    return 1;
+  }
+  if (options.flag("catalog")) return printCatalog(std::cout);
   config.fontFile = options.path("font");
   config.noSound = options.flag("nosound");
   config.language = options.get("lang");

@@ -41,9 +41,9 @@ class Catalog {
                                                       1, 1, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3,
                                                       3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 5};
   // The number tables are the catalog rows' numbers, so each planet variant weighs one entry.
-  static constexpr auto kAlienNumbers = catalogNumbers(catalogAliens);
-  static constexpr auto kPlanetNumbers = catalogNumbers(catalogPlanets);
-  static constexpr auto kConstellationNumbers = catalogNumbers(catalogZodiac);
+  static const std::vector<int>& alienNumbers();
+  static const std::vector<int>& planetNumbers();
+  static const std::vector<int>& constellationNumbers();
   /// How many recent picks the random pick avoids.
   static constexpr int kRecentPicksAvoided = 10;
 

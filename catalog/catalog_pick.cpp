@@ -54,23 +54,23 @@ Vector2Int fromDrawTable(Vector2Int drawn, std::mt19937& variantRandom) {
 Vector2Int drawOnce(std::mt19937& groupRandom, std::mt19937& numberRandom, std::mt19937& variantRandom) {
   switch (Catalog::kPickGroups[drawFrom(Catalog::kPickGroups, groupRandom)]) {
     case kAliens:
-      return {Catalog::kAlienNumbers[drawFrom(Catalog::kAlienNumbers, numberRandom)], -1};
+      return {Catalog::alienNumbers()[drawFrom(Catalog::alienNumbers(), numberRandom)], -1};
     case kVehicles:
       return fromDrawTable(kVehicleDraws[drawFrom(kVehicleDraws, numberRandom)], variantRandom);
     case kFloating:
       return fromDrawTable(kFloatingDraws[drawFrom(kFloatingDraws, numberRandom)], variantRandom);
     case kPlanets: {
-      const int no = Catalog::kPlanetNumbers[drawFrom(Catalog::kPlanetNumbers, numberRandom)];
+      const int no = Catalog::planetNumbers()[drawFrom(Catalog::planetNumbers(), numberRandom)];
       if (catalogVariantCount(no) <= 1) return {no, -1};
       int no2 = drawVariant(no, variantRandom);
       if (no == kPlainPlanetsNo && no2 == kRarePlanetVariant) no2 = drawVariant(no, variantRandom);
       return {no, no2};
     }
     case kZodiac:
-      return {Catalog::kConstellationNumbers[drawFrom(Catalog::kConstellationNumbers, numberRandom)], -1};
+      return {Catalog::constellationNumbers()[drawFrom(Catalog::constellationNumbers(), numberRandom)], -1};
     case kStrange:
     default:
-      return {catalogStrange[drawFrom(catalogStrange, numberRandom)].no, -1};
+      return {catalogRows[Category::kStrange - 1][drawFrom(catalogRows[Category::kStrange - 1], numberRandom)].no, -1};
   }
 }
 
@@ -85,6 +85,21 @@ bool isRecentPick(Vector2Int pick, const std::vector<Vector2Int>& recent) {
 }
 
 }  // namespace
+
+const std::vector<int>& Catalog::alienNumbers() {
+  static const std::vector<int> numbers = catalogNumbers(catalogRows[Category::kAlien - 1]);
+  return numbers;
+}
+
+const std::vector<int>& Catalog::planetNumbers() {
+  static const std::vector<int> numbers = catalogNumbers(catalogRows[Category::kPlanet - 1]);
+  return numbers;
+}
+
+const std::vector<int>& Catalog::constellationNumbers() {
+  static const std::vector<int> numbers = catalogNumbers(catalogRows[Category::kConstellation - 1]);
+  return numbers;
+}
 
 int Catalog::randomRange(int min, int max, std::mt19937& generator) {
   if (max - min <= 1) return min;

@@ -131,6 +131,7 @@ SEEDS = {
     "cache_files_fuzz": cache_entries,
     "stored_values_fuzz": stored_values,
     "message_catalog_fuzz": message_catalogs,
+    "catalog_file_fuzz": lambda: [read(p) for p in files("assets/catalog/*.jsonl")],
     "curve_field_fuzz": lambda: json_parts(files("assets/templates/**/*.json") + files("assets/scenes/*.json"),
                                            curve_or_gradient),
 }

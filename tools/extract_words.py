@@ -22,7 +22,7 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCE_DIRS = ["engine", "base", "sound", "catalog", "frame", "widgets", "rocket", "objects", "services",
                "book", "game", "workshop", "title", "app"]
-CATALOG_ROWS = "catalog/catalog_entries.h"
+CATALOG_ROWS = "assets/catalog/objects.jsonl"
 PLAIN_NAME_END = ", without reading aids"
 DESKTOP_FILES = ["data/plomet.desktop.in", "data/io.github.plomet.Plomet.metainfo.xml.in"]
 HEADER = '''# The words of Plomet, the template every translation starts from (see po/README.md).
@@ -90,12 +90,12 @@ def scene_words():
 def catalog_names():
     """(msgid, context, file) of every object's name, in catalog order."""
     with open(os.path.join(ROOT, CATALOG_ROWS), encoding="utf-8") as f:
-        text = f.read()
-    for no, no2, name, own_plain in re.findall(r'\{(\d+), (\d+), "((?:[^"\\]|\\.)*)"(, true)?\}', text):
-        name = name.encode().decode("unicode_escape").encode("latin-1").decode("utf-8")
-        yield name, f"object {no}/{no2}", CATALOG_ROWS
-        if own_plain:
-            yield name, f"object {no}/{no2}{PLAIN_NAME_END}", CATALOG_ROWS
+        rows = [json.loads(line) for line in f if line.strip() and not line.startswith("#")]
+    for row in rows:
+        context = f"object {row['no']}/{row['no2']}"
+        yield row["name"], context, CATALOG_ROWS
+        if row.get("own_plain_name"):
+            yield row["name"], context + PLAIN_NAME_END, CATALOG_ROWS
 
 
 def run(args):

@@ -63,10 +63,10 @@ std::vector<int> asVector(const Array& a) {
 }
 
 TEST(PickingTables, HoldTheWeightedNumbers) {
-  EXPECT_EQ(asVector(Catalog::kAlienNumbers), join({{21, 22}, span(34, 53)}));
-  EXPECT_EQ(asVector(Catalog::kPlanetNumbers), join({repeated(6, 17), span(7, 11), repeated(12, 3),
+  EXPECT_EQ(Catalog::alienNumbers(), join({{21, 22}, span(34, 53)}));
+  EXPECT_EQ(Catalog::planetNumbers(), join({repeated(6, 17), span(7, 11), repeated(12, 3),
                                                   span(26, 33), span(54, 56), repeated(57, 3)}));
-  EXPECT_EQ(asVector(Catalog::kConstellationNumbers), join({span(3, 5), span(58, 114)}));
+  EXPECT_EQ(Catalog::constellationNumbers(), join({span(3, 5), span(58, 114)}));
   EXPECT_EQ(
       asVector(Catalog::kPickGroups),
       join({repeated(0, 7), repeated(1, 7), repeated(2, 7), repeated(3, 7), repeated(4, 7), {5}}));

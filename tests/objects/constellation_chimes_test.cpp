@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "catalog/catalog.h"
 #include "catalog/catalog_entries.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/colliders.h"
@@ -23,7 +24,7 @@ TEST_F(ConstellationChimes, EveryStarChimesAndEachSizeHasItsOwnChime) {
   Spawner* spawner = flight()->scrInfo->csObjCtrl;
   ASSERT_NE(spawner, nullptr);
   std::map<int, std::set<std::string>> clipsBySize;
-  for (const CatalogEntry& entry : catalogZodiac) {
+  for (const CatalogEntry& entry : catalogRows[Category::kConstellation - 1]) {
     SCOPED_TRACE(entry.name);
     spawner->deleteObjects();
     auto* figure = dynamic_cast<Constellation*>(spawner->makeOne(entry.no, -1, {0, 0}, true));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "catalog/catalog.h"
 #include "catalog/catalog_entries.h"
 #include "engine/core/transform3d.h"
 #include "engine/physics/colliders.h"
@@ -36,7 +37,7 @@ TEST(ConstellationTemplates, EveryConstellationHasNamedStarsWithCollidersAndLine
   round_test::RoundScene scene;  // the game's assets and the clips the templates name
   ASSERT_TRUE(scene.opened);
   eng::SceneLoader loader(*eng::runtime().resources);
-  for (const CatalogEntry& entry : catalogZodiac) {
+  for (const CatalogEntry& entry : catalogRows[Category::kConstellation - 1]) {
     SCOPED_TRACE(entry.name);
     std::string error;
     std::unique_ptr<eng::Node> root = loader.instantiate(Spawner::templateName(entry.no), error);
