@@ -3,21 +3,31 @@
 # The long soak: plays the soak rounds (tools/make_soak_scenario.py) for MINUTES of game time,
 # headless, and prints the game's memory (resident set) at the start and at every five game
 # minutes, so that warm-up can be told from a leak.
-#   scripts/soak.sh [--sanitize] [MINUTES]      (default: 24 minutes)
+#   scripts/soak.sh [--sanitize] [--draw] [MINUTES]      (default: 24 minutes)
 # Without --sanitize it plays the Release build in build/; with it, an address and
 # undefined-behaviour sanitizer build in build-asan/ (made on first use), whose leak report
-# leaves out the system libraries' own leaks (tools/sanitizers/lsan.supp). Exits non-zero when
-# the scenario fails or a sanitizer reports.
+# leaves out the system libraries' own leaks (tools/sanitizers/lsan.supp). A headless run draws
+# only the frames a screenshot needs; --draw draws every frame as a window would, so that the
+# memory of drawing (textures, rasters, text) shows too. Exits non-zero when the scenario fails
+# or a sanitizer reports.
 set -e
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 build=build
 configure=""
-if [ "$1" = "--sanitize" ]; then
-  build=build-asan
-  configure="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOMET_SANITIZE=ON -DBUILD_TESTING=OFF"
+draw=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --sanitize)
+      build=build-asan
+      configure="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOMET_SANITIZE=ON -DBUILD_TESTING=OFF"
+      ;;
+    --draw) draw=--draw-every-frame ;;
+    -*) echo "usage: scripts/soak.sh [--sanitize] [--draw] [MINUTES]" >&2; exit 2 ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 minutes=${1:-24}
 # The configuration is given on first use only, so that a later soak builds what is there.
 [ -f $build/CMakeCache.txt ] || export PLOMET_CMAKE_ARGS="$configure"
@@ -31,15 +41,20 @@ export XDG_CONFIG_HOME="$repo/tests/fixtures/settings/soak" SDL_VIDEODRIVER=offs
 export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$repo/tools/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-"$build/plomet" --headless --lang ja --script "$work/soak.json" --out "$work/out" --data-dir "$work/data" &
+# shellcheck disable=SC2086
+"$build/plomet" --headless $draw --lang ja --script "$work/soak.json" --out "$work/out" --data-dir "$work/data" &
 pid=$!
 rss() { sed -n "s/^$1:[[:space:]]*\([0-9]*\) kB/\1/p" "/proc/$pid/status" 2>/dev/null; }
+# The rounds take as long as the game makes them (a black hole's capture adds its seconds), so
+# each dump's frame count gives the game minute it was written at.
+game_minute() { sed -n 's/^  "frame": \([0-9]*\),$/\1/p' "$1" | awk '{ printf "%.1f", $1 / 3600 }'; }
 # The memory swings within a round (the book's thumbnails, the photograph), so each line gives
 # the lowest and highest resident set seen since the last one: a leak lifts the lowest.
 low=""
 high=0
 peak=0
 seen=""
+echo "game minute   RSS now   lowest-highest since the last line (MB)"
 while kill -0 "$pid" 2>/dev/null; do
   now=$(rss VmRSS)
   if [ -n "$now" ]; then
@@ -51,7 +66,7 @@ while kill -0 "$pid" 2>/dev/null; do
     case " $seen " in *" $dump "*) continue ;; esac
     [ -n "$now" ] || continue
     seen="$seen $dump"
-    echo "$(basename "$dump" .json): RSS now $((now / 1024)) MB, since the last line $((${low:-0} / 1024))-$((high / 1024)) MB"
+    printf "%11s %9s   %s-%s\n" "$(game_minute "$dump")" "$((now / 1024))" "$((${low:-0} / 1024))" "$((high / 1024))"
     low=""
     high=0
   done
@@ -61,5 +76,5 @@ while kill -0 "$pid" 2>/dev/null; do
 done
 status=0
 wait "$pid" || status=$?
-echo "peak RSS $((${peak:-0} / 1024)) MB; soak of $minutes game minutes in $build: exit $status"
+echo "peak RSS $((${peak:-0} / 1024)) MB; soak of $minutes game minutes${draw:+, drawn,} in $build: exit $status"
 exit $status

@@ -19,6 +19,9 @@ import sys
 # finger goes down on open sky at the first point, never on a button.
 STEER_POINTS = [[700, 832], [375, 1280], [120, 500], [375, 80]]
 DUMP_EVERY_SECONDS = 300
+COAST_SECONDS = 10
+# A black hole holds the rocket for its capture and the darkening (8 s) before the game starts
+# afresh; while it does, its shade takes every tap.
 CAPTURE_AND_RELOAD_SECONDS = 10
 
 
@@ -37,15 +40,21 @@ def into_space():
     ]
 
 
+def wait_out_a_capture():
+    """A black hole can swallow the rocket at any time in flight, the finger up or not; the
+    round goes on once the game has started afresh, so that the photograph and the book find
+    the game as they expect."""
+    return {"until": {"node": "panelBlackHole", "active": False}, "within": CAPTURE_AND_RELOAD_SECONDS}
+
+
 def one_round():
     steps = [{"down": STEER_POINTS[0]}, {"seconds": 1.5}]
     for point in STEER_POINTS[1:]:
         steps += [{"move": point}, {"seconds": 1.5}]
     steps += [
         {"up": STEER_POINTS[-1]},
-        # Long enough for a black hole met on the way to swallow the rocket and for the game to
-        # start afresh, so that the photograph and the book find the game as they expect.
-        {"seconds": CAPTURE_AND_RELOAD_SECONDS},
+        {"seconds": COAST_SECONDS},
+        wait_out_a_capture(),
         {"tap": "CameraButton"},
         {"seconds": 0.5},
         {"tap": "ShutterButton"},
@@ -55,6 +64,8 @@ def one_round():
         {"seconds": 0.5},
         {"expect": {"files": "Save", "count": 1}},
         {"expect": {"files": "SaveThum", "count": 1}},
+        # Back in flight the rocket shows again where it drifted, maybe inside a black hole.
+        wait_out_a_capture(),
         {"press": {"handler": "PushBook"}},
         {"seconds": 1.6},
         {"expect": {"scene": "s06_Book"}},

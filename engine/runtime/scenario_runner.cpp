@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <regex>
@@ -36,11 +37,14 @@ using json = nlohmann::json;
 const std::vector<std::pair<std::string, std::vector<std::string>>> kSteps = {
     {"frames", {}}, {"seconds", {}}, {"down", {"finger"}}, {"move", {"finger"}},
     {"up", {"finger"}}, {"tap", {}}, {"press", {}}, {"key", {}}, {"wheel", {"at"}}, {"expect", {}},
-    {"screenshot", {}}, {"dump", {}}, {"prefs", {}}};
+    {"until", {"within"}}, {"screenshot", {}}, {"dump", {}}, {"prefs", {}}};
 
 // The regular expressions build one state per repeat, and their compiler overflows on a count
 // beyond 64 bits, so a script's repeat counts ("{n}", "{n,m}") are kept small.
 constexpr long kMaxRepeat = 1000;
+
+// The longest wait an "until" step may ask for, in seconds: longer than any the game makes.
+constexpr int kMostWait = 3600;
 
 bool repeatsWithin(const std::string& pattern, long most) {
   for (size_t i = 0; i < pattern.size(); ++i) {
@@ -167,6 +171,48 @@ std::vector<std::string> dataFiles(const fs::path& root) {
   std::sort(out.begin(), out.end());
   return out;
 }
+
+// What is wrong with an expectation ("expect", and what "until" waits for); empty when nothing.
+std::string expectationProblem(const json& v) {
+  if (!v.is_object()) return "an expectation is an object";
+  if (v.contains("scene")) {
+    if (v.size() != 1 || !v["scene"].is_string()) return "{\"scene\": NAME}";
+  } else if (v.contains("node")) {
+    if (!v["node"].is_string() || v.size() != 2) return "{\"node\": N, and one of active, text, sprite}";
+    bool ok = (v.contains("active") && v["active"].is_boolean()) || (v.contains("text") && v["text"].is_string()) ||
+              (v.contains("sprite") && (v["sprite"].is_string() || v["sprite"].is_null()));
+    if (!ok) return "{\"node\": N, and one of active (bool), text (string), sprite (string)}";
+  } else if (v.contains("sound")) {
+    bool heardFlag = v.size() == 2 && v.contains("heard") && v["heard"].is_boolean();
+    if ((v.size() != 1 && !heardFlag) || !v["sound"].is_string()) return "{\"sound\": CLIP[, \"heard\": bool]}";
+  } else if (v.contains("quit")) {
+    if (v.size() != 1 || !v["quit"].is_boolean()) return "{\"quit\": bool}";
+  } else if (v.contains("pref")) {
+    if (!v["pref"].is_string() || !v.contains("equals") || v.size() != 2 ||
+        !(v["equals"].is_number() || v["equals"].is_string())) {
+      return "{\"pref\": KEY, \"equals\": number or string}";
+    }
+  } else if (v.contains("files")) {
+    if (!v["files"].is_string() || !isFolderInside(v["files"].get<std::string>()) || v.size() != 2) {
+      return "{\"files\": FOLDER inside the data folder, and count or match}";
+    }
+    if (v.contains("count") ? !v["count"].is_number_integer() : !(v.contains("match") && v["match"].is_string())) {
+      return "\"count\" (whole number) or \"match\" (regular expression)";
+    }
+    if (v.contains("match")) {
+      if (!repeatsWithin(v["match"].get<std::string>(), kMaxRepeat)) {
+        return "\"match\" with repeat counts up to " + std::to_string(kMaxRepeat);
+      }
+      try { std::regex re(v["match"].get<std::string>()); } catch (const std::regex_error&) {
+        return "\"match\" is not a valid regular expression";
+      }
+    }
+  } else {
+    return "expect one of scene, node, sound, pref, files";
+  }
+  return {};
+}
+
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(Engine& engine, ScenarioOptions options)
@@ -189,7 +235,7 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
         kind = &k;
       }
     }
-    if (!kind) return bad("no known action (frames, seconds, down, move, up, tap, press, key, prefs, expect, screenshot, dump)");
+    if (!kind) return bad("no known action (frames, seconds, down, move, up, tap, press, key, wheel, prefs, expect, until, screenshot, dump)");
     for (auto& [key, v] : step.items()) {
       if (key != kind->first && std::find(kind->second.begin(), kind->second.end(), key) == kind->second.end()) {
         return bad("unknown key \"" + key + "\"");
@@ -225,43 +271,12 @@ bool ScenarioRunner::validate(const json& script, std::string& error) {
       }
     }
     if ((name == "screenshot" || name == "dump") && !isPlainFileName(v)) return bad("a plain file name");
-    if (name == "expect") {
-      if (!v.is_object()) return bad("\"expect\" is an object");
-      if (v.contains("scene")) {
-        if (v.size() != 1 || !v["scene"].is_string()) return bad("{\"scene\": NAME}");
-      } else if (v.contains("node")) {
-        if (!v["node"].is_string() || v.size() != 2) return bad("{\"node\": N, and one of active, text, sprite}");
-        bool ok = (v.contains("active") && v["active"].is_boolean()) || (v.contains("text") && v["text"].is_string()) ||
-                  (v.contains("sprite") && (v["sprite"].is_string() || v["sprite"].is_null()));
-        if (!ok) return bad("{\"node\": N, and one of active (bool), text (string), sprite (string)}");
-      } else if (v.contains("sound")) {
-        bool heardFlag = v.size() == 2 && v.contains("heard") && v["heard"].is_boolean();
-        if ((v.size() != 1 && !heardFlag) || !v["sound"].is_string()) return bad("{\"sound\": CLIP[, \"heard\": bool]}");
-      } else if (v.contains("quit")) {
-        if (v.size() != 1 || !v["quit"].is_boolean()) return bad("{\"quit\": bool}");
-      } else if (v.contains("pref")) {
-        if (!v["pref"].is_string() || !v.contains("equals") || v.size() != 2 ||
-            !(v["equals"].is_number() || v["equals"].is_string())) {
-          return bad("{\"pref\": KEY, \"equals\": number or string}");
-        }
-      } else if (v.contains("files")) {
-        if (!v["files"].is_string() || !isFolderInside(v["files"].get<std::string>()) || v.size() != 2) {
-          return bad("{\"files\": FOLDER inside the data folder, and count or match}");
-        }
-        if (v.contains("count") ? !v["count"].is_number_integer() : !(v.contains("match") && v["match"].is_string())) {
-          return bad("\"count\" (whole number) or \"match\" (regular expression)");
-        }
-        if (v.contains("match")) {
-          if (!repeatsWithin(v["match"].get<std::string>(), kMaxRepeat)) {
-            return bad("\"match\" with repeat counts up to " + std::to_string(kMaxRepeat));
-          }
-          try { std::regex re(v["match"].get<std::string>()); } catch (const std::regex_error&) {
-            return bad("\"match\" is not a valid regular expression");
-          }
-        }
-      } else {
-        return bad("expect one of scene, node, sound, pref, files");
-      }
+    if (name == "expect" || name == "until") {
+      if (std::string problem = expectationProblem(v); !problem.empty()) return bad(problem);
+    }
+    if (name == "until" && !(step.contains("within") && step["within"].is_number() &&
+                             step["within"].get<double>() >= 0 && step["within"].get<double>() <= kMostWait)) {
+      return bad("\"until\" needs \"within\", the most seconds to wait (0 to " + std::to_string(kMostWait) + ")");
     }
   }
   return true;
@@ -394,6 +409,25 @@ bool ScenarioRunner::expect(const json& e, std::string& failure) {
   return true;
 }
 
+bool ScenarioRunner::waitUntil(const json& e, double seconds, std::string& failure) {
+  const long most = std::lround(seconds * GameTime::kTargetFrameRate);
+  const SceneManager& scenes = engine_.runtime().scenes;
+  for (long frame = 0;; ++frame) {
+    if (expect(e, failure)) return true;
+    if (frame >= most || engine_.quitRequested()) break;
+    const std::uint64_t loads = scenes.activations();
+    engine_.runFrame(0);
+    // A scene that came in at the end of that frame has not started or laid itself out yet:
+    // it is judged, and the next step acts on it, after its first frame.
+    if (scenes.activations() != loads) {
+      engine_.runFrame(0);
+      ++frame;
+    }
+  }
+  failure = "not within " + std::to_string(most) + " frames: " + failure;
+  return false;
+}
+
 bool ScenarioRunner::runStep(const json& step, std::string& failure) {
   Runtime& rt = engine_.runtime();
   int finger = step.value("finger", 0);
@@ -431,6 +465,8 @@ bool ScenarioRunner::runStep(const json& step, std::string& failure) {
     tapAt(target, finger);
   } else if (step.contains("expect")) {
     return expect(step["expect"], failure);
+  } else if (step.contains("until")) {
+    return waitUntil(step["until"], step["within"].get<double>(), failure);
   } else if (step.contains("prefs")) {
     if (!rt.preferences) { failure = "no preference store"; return false; }
     for (auto& [key, value] : step["prefs"].items()) {

@@ -15,6 +15,9 @@
 //              {"pref": K, "equals": V} | {"files": DIR, "count": N | "match": REGEX} |
 //              {"sound": CLIP[, "heard": false]} |   a clip started (or not) since the last dump
 //              {"quit": bool}}                       whether the game has asked to quit
+//   {"until": {as expect}, "within": S}   plays frames until the expectation holds, failing
+//                                         after S seconds: for waits whose length the game
+//                                         decides
 //   {"screenshot": "name.png"}  {"dump": "name.json"}   written into the output folder
 
 #include <filesystem>
@@ -70,6 +73,7 @@ class ScenarioRunner {
  private:
   bool runStep(const nlohmann::json& step, std::string& failure);
   bool expect(const nlohmann::json& e, std::string& failure);
+  bool waitUntil(const nlohmann::json& e, double seconds, std::string& failure);
   void tapAt(Node* node, int finger);
   void frames(int count);
   /// Moves the sounds started since the last call into sounds_.

@@ -11,6 +11,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/text.h"
 #include "tests/engine/headless_config.h"
 #include "tests/engine/scratch_folder.h"
 
@@ -50,7 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{R"([{"expect": {"weather": "fine"}}])", "expect one of"},
                       BadScript{R"([{"prefs": {}}])", "keys and values"},
                       BadScript{R"([{"expect": {"sound": 3}}])", "CLIP"},
-                      BadScript{R"([{"prefs": {"SE": [1]}}])", "number or a string"}));
+                      BadScript{R"([{"prefs": {"SE": [1]}}])", "number or a string"},
+                      BadScript{R"([{"until": {"scene": "demo"}}])", "within"},
+                      BadScript{R"([{"until": {"scene": "demo"}, "within": -1}])", "within"},
+                      BadScript{R"([{"until": {"scene": "demo"}, "within": 1e300}])", "within"},
+                      BadScript{R"([{"until": {"node": "A"}, "within": 1}])", "one of active"},
+                      BadScript{R"([{"expect": {"scene": "demo"}, "within": 1}])", "unknown key"}));
 
 class ScenarioRun : public ::testing::Test {
  protected:
@@ -76,6 +82,44 @@ TEST_F(ScenarioRun, ExpectationsDecideTheExitCode) {
   EXPECT_EQ(run(R"([{"tap": "NoSuchNode"}])"), ScenarioRunner::kExpectationFailed);
   EXPECT_EQ(run(R"([{"expect": {"pref": "SE", "equals": 0}}])"), ScenarioRunner::kExpectationFailed);
   EXPECT_EQ(run(R"([{"frames": 2}, {"expect": {"sound": "se_button"}}])"), ScenarioRunner::kExpectationFailed);
+}
+
+// "until" plays only the frames the game needs, and fails once its time is up.
+TEST_F(ScenarioRun, UntilWaitsAsLongAsTheGameTakesAndNoLonger) {
+  Node* label = engine_.runtime().scenes.active()->findPath("Canvas/CountLabel");
+  ASSERT_NE(label, nullptr);
+  auto* owner = label->components().front().get();
+  engine_.runtime().routines.delayedCall(owner, 0.5f, [label] { label->setActive(false); });
+  const auto frameAt = [this] { return engine_.runtime().time.frameCount; };
+
+  const auto start = frameAt();
+  EXPECT_EQ(run(R"([{"until": {"node": "Canvas/CountLabel", "active": false}, "within": 5}])"),
+            ScenarioRunner::kPassed);
+  EXPECT_NEAR(static_cast<double>(frameAt() - start), 30, 2);
+
+  const auto holding = frameAt();
+  EXPECT_EQ(run(R"([{"until": {"scene": "demo"}, "within": 5}])"), ScenarioRunner::kPassed);
+  EXPECT_EQ(frameAt(), holding);
+
+  const auto never = frameAt();
+  EXPECT_EQ(run(R"([{"until": {"scene": "s01_Title"}, "within": 0.5}])"), ScenarioRunner::kExpectationFailed);
+  EXPECT_EQ(frameAt() - never, 30);
+}
+
+// A scene loaded at the end of a frame has not started: "until" lets it run its first frame
+// before the next step taps where its layout puts a button.
+TEST_F(ScenarioRun, UntilJudgesAnArrivingSceneAfterItsFirstFrame) {
+  Node* label = engine_.runtime().scenes.active()->findPath("Canvas/CountLabel");
+  ASSERT_NE(label, nullptr);
+  label->setActive(false);
+  auto* owner = engine_.runtime().scenes.active()->roots().front()->components().front().get();
+  engine_.runtime().routines.delayedCall(owner, 0.2f, [this] { engine_.runtime().scenes.load("demo"); });
+
+  EXPECT_EQ(run(R"([{"until": {"node": "Canvas/CountLabel", "active": true}, "within": 2}])"),
+            ScenarioRunner::kPassed);
+  auto* fresh = engine_.runtime().scenes.active()->findPath("Canvas/CountLabel");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->getComponent<Text>()->text, "タップ 0 かい");
 }
 
 TEST_F(ScenarioRun, TapAndPressReachTheButton) {
