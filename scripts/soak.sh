@@ -67,8 +67,9 @@ while kill -0 "$pid" 2>/dev/null; do
     [ -n "$now" ] || continue
     seen="$seen $dump"
     printf "%11s %9s   %s-%s\n" "$(game_minute "$dump")" "$((now / 1024))" "$((${low:-0} / 1024))" "$((high / 1024))"
-    low=""
-    high=0
+    # The next line starts from this sample, so a dump read in the same pass has a range too.
+    low=$now
+    high=$now
   done
   hwm=$(rss VmHWM)
   [ -z "$hwm" ] || peak=$hwm
