@@ -119,7 +119,7 @@ TEST_F(ScenarioRun, UntilJudgesAnArrivingSceneAfterItsFirstFrame) {
             ScenarioRunner::kPassed);
   auto* fresh = engine_.runtime().scenes.active()->findPath("Canvas/CountLabel");
   ASSERT_NE(fresh, nullptr);
-  EXPECT_EQ(fresh->getComponent<Text>()->text, "タップ 0 かい");
+  EXPECT_EQ(fresh->getComponent<Text>()->text, "Taps: 0");
 }
 
 TEST_F(ScenarioRun, TapAndPressReachTheButton) {
